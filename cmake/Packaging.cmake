@@ -1,0 +1,8 @@
+# A .deb of the installed layout under /opt/spendlark.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME spendlark)
+set(CPACK_PACKAGE_VENDOR "Spendlark")
+set(CPACK_PACKAGE_CONTACT "Spendlark <support@spendlark.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /opt/spendlark)
+include(CPack)

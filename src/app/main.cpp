@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include <csignal>
+
+int main(int argc, char** argv)
+{
+    // A tool or peer that closes its end of a pipe must not kill the whole program.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Spendlark"));
+    QApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    return app.exec();
+}

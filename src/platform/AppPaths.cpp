@@ -1,0 +1,92 @@
+#include "AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString envDir(const char* name)
+{
+    const QString value = qEnvironmentVariable(name);
+    // XDG says relative paths are invalid and must be ignored.
+    if (value.isEmpty() || !QDir::isAbsolutePath(value))
+        return {};
+    return QDir::cleanPath(value);
+}
+
+QString executableFile()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+
+} // namespace
+
+QString AppPaths::home()
+{
+    const QString h = envDir("HOME");
+    return h.isEmpty() ? QDir::homePath() : h;
+}
+
+QString AppPaths::dataHome()
+{
+    const QString d = envDir("XDG_DATA_HOME");
+    return d.isEmpty() ? home() + QStringLiteral("/.local/share") : d;
+}
+
+QString AppPaths::configHome()
+{
+    const QString d = envDir("XDG_CONFIG_HOME");
+    return d.isEmpty() ? home() + QStringLiteral("/.config") : d;
+}
+
+QString AppPaths::cacheHome()
+{
+    const QString d = envDir("XDG_CACHE_HOME");
+    return d.isEmpty() ? home() + QStringLiteral("/.cache") : d;
+}
+
+QString AppPaths::runtimeDir()
+{
+    const QString d = envDir("XDG_RUNTIME_DIR");
+    if (!d.isEmpty())
+        return d;
+    return QDir::tempPath() + QStringLiteral("/spendlark-runtime-") + QString::number(::getuid());
+}
+
+QString AppPaths::appSupportDir() { return dataHome() + QStringLiteral("/Spendlark"); }
+QString AppPaths::logsDir() { return appSupportDir() + QStringLiteral("/logs"); }
+QString AppPaths::configDir() { return configHome() + QStringLiteral("/Spendlark"); }
+QString AppPaths::preferencesFile() { return configDir() + QStringLiteral("/com.spendlark.Proxy.conf"); }
+QString AppPaths::appGroupFile() { return configDir() + QStringLiteral("/group.com.spendlark.Proxy.conf"); }
+QString AppPaths::crashDir() { return appSupportDir() + QStringLiteral("/crashes"); }
+
+QString AppPaths::policyFile()
+{
+    const QString overridden = qEnvironmentVariable("SPENDLARK_POLICY_FILE");
+    return overridden.isEmpty() ? QStringLiteral("/etc/spendlark/managed.json") : overridden;
+}
+
+QString AppPaths::executablePath() { return executableFile(); }
+
+QString AppPaths::installPrefix()
+{
+    return QDir::cleanPath(QFileInfo(executableFile()).absolutePath() + QStringLiteral("/.."));
+}
+
+QString AppPaths::libexecDir() { return installPrefix() + QStringLiteral("/libexec/spendlark"); }
+QString AppPaths::shareDir() { return installPrefix() + QStringLiteral("/share/spendlark"); }
+
+bool AppPaths::ensurePrivateDir(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    return ::chmod(QFile::encodeName(path).constData(), 0700) == 0;
+}

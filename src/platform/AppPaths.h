@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Every location the program reads or writes. Everything under the user's home follows
+// HOME and the XDG variables at the time of the call, so tests can point the whole
+// program at temporary folders.
+class AppPaths
+{
+public:
+    static QString home();
+    static QString dataHome();    // $XDG_DATA_HOME or ~/.local/share
+    static QString configHome();  // $XDG_CONFIG_HOME or ~/.config
+    static QString cacheHome();   // $XDG_CACHE_HOME or ~/.cache
+    static QString runtimeDir();  // $XDG_RUNTIME_DIR, or a folder under the temp dir
+
+    static QString appSupportDir();   // <data>/Spendlark
+    static QString logsDir();         // <data>/Spendlark/logs
+    static QString configDir();       // <config>/Spendlark
+    static QString preferencesFile(); // <config>/Spendlark/com.spendlark.Proxy.conf
+    static QString appGroupFile();    // <config>/Spendlark/group.com.spendlark.Proxy.conf
+    static QString crashDir();        // <data>/Spendlark/crashes
+
+    // Root-owned policy of managed (forced) preferences. SPENDLARK_POLICY_FILE overrides the
+    // location for tests; the ownership check in the policy reader still applies.
+    static QString policyFile();
+
+    // Installed layout: <prefix>/bin/spendlark, <prefix>/libexec/spendlark, <prefix>/share/spendlark.
+    // The build tree mirrors it, so these work from both.
+    static QString installPrefix();   // parent of the running executable's folder
+    static QString libexecDir();
+    static QString shareDir();
+    static QString executablePath();
+
+    // Creates the folder (and parents) and sets its mode to 0700. Returns false on failure.
+    static bool ensurePrivateDir(const QString& path);
+};

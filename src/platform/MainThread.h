@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+#include <functional>
+#include <utility>
+
+// "Main queue" helpers: run work on the GUI thread's event loop.
+namespace MainThread {
+
+inline bool isCurrent()
+{
+    auto* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Queues fn on the main thread's event loop; never runs it inline.
+inline void post(std::function<void()> fn)
+{
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+// Queues fn on the main thread, dropped if context is destroyed before it runs.
+inline void post(QObject* context, std::function<void()> fn)
+{
+    QPointer<QObject> guard(context);
+    post([guard, fn = std::move(fn)] {
+        if (guard)
+            fn();
+    });
+}
+
+// Runs fn on the main thread and waits for it; inline when already there.
+inline void runBlocking(const std::function<void()>& fn)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app || isCurrent()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(app, fn, Qt::BlockingQueuedConnection);
+}
+
+} // namespace MainThread
