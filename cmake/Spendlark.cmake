@@ -1,24 +1,42 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# sl_library(NAME <target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# One static library per src/ folder; its folder is the include root for its users.
+# sl_library(NAME <target> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One static library per src/ folder, built from every .cpp in the folder (so adding a
+# file never touches this list). The folder and src/ are include roots for its users.
 function(sl_library)
-  cmake_parse_arguments(A "" "NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(${A_NAME} STATIC ${A_SOURCES})
+  cmake_parse_arguments(A "" "NAME" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    file(WRITE ${sources} "")
+  endif()
+  add_library(${A_NAME} STATIC ${sources})
   target_include_directories(${A_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
-# sl_test(NAME <target> SOURCES ... LIBS ...)
-# A GoogleTest executable registered with CTest, one CTest entry per test case.
+# sl_test(NAME <target> [GUI] [TIMEOUT s] LIBS ...)
+# A GoogleTest executable from every .cpp in the folder, one CTest entry per test case.
+# GUI links a main that makes a QApplication (offscreen) instead of a QCoreApplication.
 function(sl_test)
   cmake_parse_arguments(A "GUI" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  if(NOT A_SOURCES)
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(NOT A_SOURCES)
+    return()
+  endif()
   add_executable(${A_NAME} ${A_SOURCES})
   set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock $<IF:$<BOOL:${A_GUI}>,sl_test_main_gui,sl_test_main>)
+  if(A_GUI)
+    set(test_main sl_test_main_gui)
+  else()
+    set(test_main sl_test_main)
+  endif()
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock ${test_main})
   target_compile_definitions(${A_NAME} PRIVATE
     SL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     SL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
