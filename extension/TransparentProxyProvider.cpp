@@ -1034,8 +1034,14 @@ void TransparentProxyProvider::acceptLoop()
                 continue;
             for (;;) {
                 int fd = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (fd < 0)
+                if (fd < 0) {
+                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                        // Out of descriptors: back off instead of spinning on a readable listener.
+                        logger.error(cat("NE accept failed: ", std::strerror(errno)));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
                     break;
+                }
                 int one = 1;
                 ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
                 Flow flow;

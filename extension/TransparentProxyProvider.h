@@ -48,7 +48,7 @@ struct StartOptions {
     std::uint16_t listenPort = 0;       // 0 picks a free port
     unsigned uid = 0;                   // whose connections are claimed
     unsigned bypassGid = 0;             // exempt group (the extension's own and the monitor's sockets)
-    std::size_t workers = 16;
+    std::size_t workers = 32;
     std::size_t pumpThreads = 2;
     std::chrono::milliseconds heartbeatInterval{15000};
 };

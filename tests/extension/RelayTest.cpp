@@ -16,6 +16,13 @@ std::uint16_t closedPort()
     ::close(fd);
     return port;
 }
+bool waitForBytes(FakeMonitor& monitor, const std::string& expected)
+{
+    auto deadline = Clock::now() + 3s;
+    while (monitor.tunnelBytes() != expected && Clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    return monitor.tunnelBytes() == expected;
+}
 } // namespace
 
 TEST_F(ProviderTest, RelaysThroughTheMonitorWithTheExactConnectAndTheReplayedClientHello)
@@ -358,4 +365,64 @@ TEST_F(ProviderTest, WithoutAStoreTheMonitorCountsAsUnhealthyAndHealthCannotBeWr
     EXPECT_EQ(exchange("q\n"), "origin:hello\n");
     ASSERT_TRUE(provider->waitForIdle(5s));
     EXPECT_EQ(provider->stats().passedFlows, 1);
+}
+
+TEST_F(ProviderTest, CopyingEndsEachDirectionOnItsOwnAndNeverWaitsForAStalledReader)
+{
+    FakeMonitor halfClose(FakeMonitor::Mode::HalfClose);
+    original->set(Endpoint{"127.0.0.1", 443});
+    writeStore("monitorPort=" + std::to_string(halfClose.port()) + "\ninterceptedDomains=api.test.example\n");
+    start();
+
+    // The monitor ends its side: the client sees the end, and can still send.
+    int fd = connectClient();
+    net::writeAll(fd, "first", 5, Clock::now() + 1s);
+    EXPECT_EQ(fakes::readFor(fd, 64, 3000ms), "monitor:hello\n"); // then end of stream
+    net::writeAll(fd, "after", 5, Clock::now() + 1s);
+    ASSERT_TRUE(waitForBytes(halfClose, "firstafter"));
+    ::close(fd);
+    settle();
+    EXPECT_TRUE(logged("Relay #1 proxy→flow: EOF"));
+    EXPECT_TRUE(logged("Relay #1 flow→proxy: EOF"));
+
+    // A client that never reads while the monitor keeps sending: the stall deadline
+    // (2 s here) ends the relay instead of holding it for good.
+    FakeMonitor flood(FakeMonitor::Mode::Flood);
+    writeStore("monitorPort=" + std::to_string(flood.port()) + "\ninterceptedDomains=api.test.example\n");
+    int stuck = connectClient();
+    int small = 4096;
+    ::setsockopt(stuck, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    net::writeAll(stuck, "hello", 5, Clock::now() + 1s);
+    auto deadline = Clock::now() + 3s;
+    while (provider->stats().activeRelayFlows == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(provider->stats().activeRelayFlows, 1u);
+    auto begin = Clock::now();
+    EXPECT_TRUE(provider->waitForIdle(8s));
+    EXPECT_GE(Clock::now() - begin, 1500ms);
+    EXPECT_TRUE(logged("Relay #2 proxy→flow: write error: write stalled"));
+    EXPECT_EQ(provider->stats().activeRelayFlows, 0u);
+    ::close(stuck);
+}
+
+TEST_F(ProviderTest, TraceLinesOnlyFromLogLevelTwo)
+{
+    FakeMonitor monitor(FakeMonitor::Mode::Accept);
+    original->set(Endpoint{"127.0.0.1", 443});
+    std::string base = "monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=api.test.example\n";
+    writeStore(base + "logLevel=1\n");
+    start();
+    EXPECT_EQ(exchange("a\n"), "monitor:hello\n");
+    settle();
+    auto traces = [&] {
+        std::lock_guard lock(linesMutex);
+        return std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.rfind("[TRACE]", 0) == 0; });
+    };
+    EXPECT_EQ(traces(), 0);
+    writeStore(base + "logLevel=2\n");
+    EXPECT_EQ(exchange("a\n"), "monitor:hello\n");
+    settle();
+    EXPECT_EQ(traces(), 3);
+    EXPECT_TRUE(logged("[TRACE] Flow #2: shouldRelay=true healthy=true bypass=false monitorPort=" +
+                       std::to_string(monitor.port())));
 }
