@@ -95,7 +95,8 @@ void closeWithReset(int& fd)
 
 static int remainingMs(Clock::time_point deadline)
 {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    // Rounded up, so a wait never ends before its deadline.
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0)
         return 0;
     return left > 1000000 ? 1000000 : int(left);
@@ -108,8 +109,11 @@ bool waitFor(int fd, short events, Clock::time_point deadline)
         int r = ::poll(&p, 1, remainingMs(deadline));
         if (r > 0)
             return true;
-        if (r == 0)
+        if (r == 0) {
+            if (Clock::now() < deadline)
+                continue;
             return false;
+        }
         if (errno != EINTR)
             return false;
     }

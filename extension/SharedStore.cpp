@@ -640,7 +640,7 @@ bool IniSharedStore::write(const StoreWrite& values)
 {
     if (path_.empty())
         return false;
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(writeMutex_);
     std::string dir = path_.substr(0, path_.rfind('/'));
     ::mkdir(dir.c_str(), 0700);
     int lockFd = acquireLock();
@@ -685,6 +685,7 @@ bool IniSharedStore::write(const StoreWrite& values)
             ::unlink(tmp.c_str());
     }
     releaseLock(lockFd);
+    std::lock_guard cacheLock(mutex_);
     cached_ = false;
     return ok;
 }

@@ -73,7 +73,8 @@ private:
     void releaseLock(int fd);
 
     std::string path_;
-    std::mutex mutex_;
+    std::mutex mutex_;      // the cached parse
+    std::mutex writeMutex_; // one write at a time; readers never wait for a write
     // The parse is kept only while the file's identity, size and time are unchanged.
     bool cached_ = false;
     dev_t dev_ = 0;

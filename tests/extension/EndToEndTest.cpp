@@ -199,6 +199,23 @@ std::map<std::string, std::string> scenario(const std::string& dir, const fakes:
     r["failopen.reason"] = reason && !reason->empty() ? reason->front() : "";
     r["flows.total"] = std::to_string(store.integer("extensionTotalFlows").value_or(-1));
 
+    // A connection made straight to the extension's port was not redirected: it is closed.
+    std::string log = slurp(logPath);
+    auto at = log.find("NE listening on port ");
+    if (at != std::string::npos) {
+        auto port = std::uint16_t(std::stoi(log.substr(at + 21)));
+        auto conn = net::connectWithin(Endpoint{"127.0.0.1", port}, 2000ms);
+        // The reset can arrive before the connect completes on this side.
+        r["direct.to.extension"] = "closed";
+        if (conn.fd >= 0) {
+            net::writeAll(conn.fd, "CONNECT x:443 HTTP/1.1\r\n\r\n", 27, Clock::now() + 1s);
+            if (!fakes::readFor(conn.fd, 1, 2000ms).empty())
+                r["direct.to.extension"] = "answered";
+            ::close(conn.fd);
+        }
+        waitUntil([&] { return slurp(logPath).find("that was not redirected") != std::string::npos; }, 2s);
+    }
+
     // 3. QUIC: UDP 443 to the same address is refused while the table stands.
     r["udp.running"] = udpProbe(udp);
     r["running"] = store.boolean("extensionRunning").value_or(false) ? "true" : "false";
@@ -302,6 +319,8 @@ TEST(ExtensionEndToEnd, RedirectsRelaysFailsOpenAndRefusesQuicInsideANetworkName
     EXPECT_EQ(r["failopen.reason"], "monitorUnreachable");
     EXPECT_EQ(r["flows.total"], "2");
 
+    EXPECT_EQ(r["direct.to.extension"], "closed");
+    EXPECT_NE(r["log"].find("that was not redirected"), std::string::npos);
     EXPECT_EQ(r["udp.running"], "refused");
     EXPECT_EQ(r["running"], "true");
 

@@ -426,3 +426,46 @@ TEST_F(ProviderTest, TraceLinesOnlyFromLogLevelTwo)
     EXPECT_TRUE(logged("[TRACE] Flow #2: shouldRelay=true healthy=true bypass=false monitorPort=" +
                        std::to_string(monitor.port())));
 }
+
+TEST_F(ProviderTest, ConcurrentRelaysCarryEveryByteUnchangedBothWays)
+{
+    FakeMonitor echo(FakeMonitor::Mode::Echo);
+    original->set(Endpoint{"127.0.0.1", 443});
+    writeStore("monitorPort=" + std::to_string(echo.port()) + "\ninterceptedDomains=api.test.example\n");
+    start();
+
+    constexpr int kClients = 8;
+    constexpr std::size_t kBytes = 3 << 20;
+    std::vector<std::string> errors(kClients);
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([&, c] {
+            std::string data(kBytes, '\0');
+            std::uint32_t x = 2463534242u + std::uint32_t(c);
+            for (auto& ch : data) {
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                ch = char(x);
+            }
+            int fd = connectClient();
+            if (fd < 0) {
+                errors[c] = "connect failed";
+                return;
+            }
+            std::thread writer([&] { net::writeAll(fd, data.data(), data.size(), Clock::now() + 20s); });
+            std::string back = fakes::readFor(fd, kBytes, 20000ms);
+            writer.join();
+            ::close(fd);
+            if (back != data)
+                errors[c] = "got " + std::to_string(back.size()) + " bytes, differing";
+        });
+    }
+    for (auto& t : clients)
+        t.join();
+    for (int c = 0; c < kClients; ++c)
+        EXPECT_EQ(errors[c], "") << "client " << c;
+    settle();
+    EXPECT_EQ(provider->stats().matchedFlows, kClients);
+    EXPECT_EQ(provider->stats().activeRelayFlows, 0u);
+}
