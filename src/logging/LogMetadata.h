@@ -26,6 +26,9 @@ public:
     template <std::unsigned_integral T>
         requires(!std::same_as<T, bool>)
     LogScalar(T v) : m_value(static_cast<unsigned __int128>(v)) {}
+    // Spelled out: in strict ISO mode the 128-bit integers are not std::integral.
+    LogScalar(__int128 v) : m_value(v) {}
+    LogScalar(unsigned __int128 v) : m_value(v) {}
     LogScalar(float v) : m_value(v) {}
     LogScalar(double v) : m_value(v) {}
     LogScalar(long double v) : m_value(v) {}
@@ -58,6 +61,8 @@ public:
     template <typename T>
         requires std::is_arithmetic_v<T>
     LogMetadataValue(T v) : m_value(LogScalar(v)) {}
+    LogMetadataValue(__int128 v) : m_value(LogScalar(v)) {}
+    LogMetadataValue(unsigned __int128 v) : m_value(LogScalar(v)) {}
     LogMetadataValue(List l) : m_value(std::move(l)) {}
     LogMetadataValue(Map m) : m_value(std::move(m)) {}
 
