@@ -75,3 +75,50 @@ TEST(AppLog, ProgramWritesCanonicalLinesToItsOwnerOnlyLogFile)
     }
     EXPECT_TRUE(sawStart) << content.toStdString();
 }
+
+// The system-log half reaches journald with the subsystem and category as fields. A private
+// mount namespace gives the program a journal socket of our own; skipped where none can be made.
+TEST(AppLog, StartLineReachesTheJournalWithSubsystemAndCategory)
+{
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "no mount namespace here";
+
+    QTemporaryDir home;
+    const QString journal = home.filePath(QStringLiteral("journal.bin"));
+    const QString logFile = home.filePath(QStringLiteral("data/Spendlark/logs/spendlark-app.log"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("APP"), QStringLiteral(SL_BUILD_DIR "/bin/spendlark"));
+    env.insert(QStringLiteral("OUT"), journal);
+    env.insert(QStringLiteral("LOG"), logFile);
+    const QString script = QStringLiteral(R"sh(
+        mount -t tmpfs none /run || exit 77
+        mkdir -p /run/systemd/journal
+        socat -u UNIX-RECV:/run/systemd/journal/socket "OPEN:$OUT,creat,append" & reader=$!
+        for i in $(seq 100); do [ -S /run/systemd/journal/socket ] && break; sleep 0.1; done
+        "$APP" & app=$!
+        for i in $(seq 600); do [ -s "$LOG" ] && break; sleep 0.1; done
+        kill -TERM $app; wait $app
+        sleep 0.3; kill $reader
+        exit 0
+    )sh");
+
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    if (run.exitCode() == 77)
+        GTEST_SKIP() << "cannot mount a private /run";
+    ASSERT_EQ(run.exitCode(), 0);
+
+    QFile f(journal);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray entries = f.readAll();
+    EXPECT_TRUE(entries.contains("MESSAGE=Spendlark starting\nPRIORITY=6\nSYSLOG_IDENTIFIER=com.spendlark.Proxy\n"
+                                 "CATEGORY=app\n"))
+        << entries.toStdString();
+}
