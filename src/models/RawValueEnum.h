@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -81,6 +82,13 @@ constexpr auto allCases()
     for (std::size_t i = 0; i < table.size(); ++i)
         out[i] = table[i].first;
     return out;
+}
+
+// Hashing by case, for QHash and QSet keys.
+template <RawValueEnum E>
+constexpr size_t qHash(E value, size_t seed = 0) noexcept
+{
+    return ::qHash(static_cast<std::underlying_type_t<E>>(value), seed);
 }
 
 namespace RawValueEnumJson {

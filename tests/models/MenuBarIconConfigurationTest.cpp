@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <functional>
 
 namespace {
@@ -111,6 +113,12 @@ TEST(MenuBarIconConfiguration, RawValuesMatchExactly)
         EXPECT_FALSE(fromRawValue<MenuBarMetricType>(QString::fromUtf8(text)).has_value()) << text;
     EXPECT_FALSE(fromRawValue<MenuBarIconStyle>("Battery").has_value());
     EXPECT_FALSE(fromRawValue<MultiProfileIconStyle>("circles").has_value());
+    // Usable as hash keys, one entry per case.
+    QSet<MenuBarMetricType> seen;
+    for (const auto type : allCases<MenuBarMetricType>())
+        seen.insert(type);
+    seen.insert(MenuBarMetricType::api);
+    EXPECT_EQ(seen.size(), 4);
     // The older single-style preference falls back to battery.
     EXPECT_EQ(fromStoredValue<MenuBarIconStyle>(QStringLiteral("fancy")), MenuBarIconStyle::battery);
     EXPECT_EQ(fromStoredValue<MenuBarIconStyle>(std::nullopt), MenuBarIconStyle::battery);
