@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 // Strict reading of stored records: a missing required key or a value of the wrong JSON type is an
 // error (nlohmann's out_of_range / type_error) naming the key; optional keys take their default when
@@ -19,32 +21,34 @@ void requireObject(const J& j)
         throw J::type_error::create(302, std::string("type must be object, but is ") + j.type_name(), &j);
 }
 
-template <typename J>
-std::string typeText(const J& v)
-{
-    return v.is_number_float() ? std::string("a non-integral number") : std::string(v.type_name());
-}
-
-// Integers as written by the platform encoder; a float is accepted only when it is a whole number
-// in range (1.0 reads as 1, 1.5 fails), as the stores' own readers do.
-template <std::integral T, typename J>
+// Integers as the platform encoder writes them. A float counts only when it is a whole number
+// (1.0 reads as 1, 1.5 fails); a value outside the type's range fails rather than wraps.
+template <std::signed_integral T, typename J>
 T integer(const J& v)
 {
-    if (v.is_number_integer())
-        return v.template get<T>();
-    if (v.is_number_float()) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.template get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            return static_cast<T>(u);
+    } else if (v.is_number_integer()) {
+        const auto i = v.template get<std::int64_t>();
+        if (std::in_range<T>(i))
+            return static_cast<T>(i);
+    } else if (v.is_number_float()) {
+        // Bounds as powers of two, exact in a double: [min, -min) for signed types.
         const double d = v.template get<double>();
-        if (std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<T>::min())
-            && d <= static_cast<double>(std::numeric_limits<T>::max()))
+        const double low = static_cast<double>(std::numeric_limits<T>::min());
+        const double high = -low;
+        if (std::isfinite(d) && std::trunc(d) == d && d >= low && d < high)
             return static_cast<T>(d);
     }
-    throw J::type_error::create(302, std::string("type must be an integer, but is ") + typeText(v), &v);
+    throw J::type_error::create(302, std::string("type must be an integer in range, but is ") + (v.is_number() ? v.dump() : std::string(v.type_name())), &v);
 }
 
 template <typename T, typename J>
 T value(const J& v)
 {
-    if constexpr (std::integral<T> && !std::same_as<T, bool>)
+    if constexpr (std::signed_integral<T>)
         return integer<T>(v);
     else
         return v.template get<T>();

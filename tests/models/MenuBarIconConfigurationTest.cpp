@@ -281,6 +281,8 @@ TEST(MenuBarIconConfiguration, MalformedConfigurationsFail)
         replace(R"("apiDisplayMode":"remaining")", R"("apiDisplayMode":"percentage")"),
         replace(R"("order":0)", R"("order":0.5)"),                           // not an integer
         replace(R"("order":0)", R"("order":"0")"),
+        replace(R"("order":0)", R"("order":9223372036854775808)"),         // beyond 64 bits
+        replace(R"("order":0)", R"("order":1e19)"),
         replace(R"("isEnabled":true)", R"("isEnabled":1)"),
         replace(R"(,"showNextSessionTime":false)", ""),                       // entry lacks a key
     };

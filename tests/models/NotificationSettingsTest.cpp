@@ -94,6 +94,8 @@ TEST(NotificationSettings, MalformedRecordsFail)
         {"customThresholds", "75"},
         {"customThresholds", nlohmann::json::array({75, "90"})},
         {"customThresholds", nlohmann::json::array({75.5})},
+        {"customThresholds", nlohmann::json::array({5'000'000'000LL})},
+        {"customThresholds", nlohmann::json::array({-5'000'000'000.0})},
     };
     for (const auto& [key, value] : wrong) {
         nlohmann::json j = full;
