@@ -8,7 +8,10 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <linux/inet_diag.h>
 #include <linux/netfilter_ipv4.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/stat.h>
@@ -101,6 +104,65 @@ std::vector<ProcSourceAppResolver::Candidate> ProcSourceAppResolver::candidates(
 
 namespace {
 
+// The socket inode of the TCP connection from `local` to `remote`, asked of the kernel
+// through sock_diag (one round trip); 0 when unknown.
+unsigned long socketInodeByDiag(const Endpoint& local, const Endpoint& remote)
+{
+    sockaddr_storage ls {}, rs {};
+    socklen_t ll = 0, rl = 0;
+    if (!net::toSockaddr(local, ls, ll) || !net::toSockaddr(remote, rs, rl) || ls.ss_family != rs.ss_family)
+        return 0;
+    int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0)
+        return 0;
+    struct {
+        nlmsghdr nlh;
+        inet_diag_req_v2 req;
+    } msg {};
+    msg.nlh.nlmsg_len = sizeof msg;
+    msg.nlh.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    msg.nlh.nlmsg_flags = NLM_F_REQUEST;
+    msg.req.sdiag_family = std::uint8_t(ls.ss_family);
+    msg.req.sdiag_protocol = IPPROTO_TCP;
+    msg.req.idiag_states = ~0u;
+    msg.req.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    msg.req.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    if (ls.ss_family == AF_INET) {
+        auto* l4 = reinterpret_cast<sockaddr_in*>(&ls);
+        auto* r4 = reinterpret_cast<sockaddr_in*>(&rs);
+        msg.req.id.idiag_sport = l4->sin_port;
+        msg.req.id.idiag_dport = r4->sin_port;
+        std::memcpy(msg.req.id.idiag_src, &l4->sin_addr, 4);
+        std::memcpy(msg.req.id.idiag_dst, &r4->sin_addr, 4);
+    } else {
+        auto* l6 = reinterpret_cast<sockaddr_in6*>(&ls);
+        auto* r6 = reinterpret_cast<sockaddr_in6*>(&rs);
+        msg.req.id.idiag_sport = l6->sin6_port;
+        msg.req.id.idiag_dport = r6->sin6_port;
+        std::memcpy(msg.req.id.idiag_src, &l6->sin6_addr, 16);
+        std::memcpy(msg.req.id.idiag_dst, &r6->sin6_addr, 16);
+    }
+    sockaddr_nl kernel {};
+    kernel.nl_family = AF_NETLINK;
+    timeval tv{0, 200000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    unsigned long inode = 0;
+    if (::sendto(fd, &msg, sizeof msg, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) == sizeof msg) {
+        alignas(nlmsghdr) char buf[8192];
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buf); n > 0 && NLMSG_OK(h, std::size_t(n)); h = NLMSG_NEXT(h, n)) {
+            if (h->nlmsg_type == SOCK_DIAG_BY_FAMILY) {
+                inode = reinterpret_cast<inet_diag_msg*>(NLMSG_DATA(h))->idiag_inode;
+                break;
+            }
+            if (h->nlmsg_type == NLMSG_ERROR || h->nlmsg_type == NLMSG_DONE)
+                break;
+        }
+    }
+    ::close(fd);
+    return inode;
+}
+
 // The socket inode of the connection whose local end is `local`, from /proc/net/tcp{,6}.
 unsigned long socketInode(const Endpoint& local)
 {
@@ -156,12 +218,14 @@ bool processHoldsSocket(int pid, unsigned long inode)
 
 } // namespace
 
-std::string ProcSourceAppResolver::identify(const Endpoint& clientLocal, const Endpoint&)
+std::string ProcSourceAppResolver::identify(const Endpoint& clientLocal, const Endpoint& originalDestination)
 {
     auto list = candidates();
     if (list.empty())
         return {};
-    unsigned long inode = socketInode(clientLocal);
+    unsigned long inode = socketInodeByDiag(clientLocal, originalDestination);
+    if (inode == 0)
+        inode = socketInode(clientLocal);
     if (inode == 0)
         return {};
     for (const auto& c : list) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -17,11 +18,20 @@ using namespace slne;
 
 namespace {
 
-std::string tempDir()
-{
-    char tmpl[] = "/tmp/slne-store.XXXXXX";
-    return ::mkdtemp(tmpl);
-}
+// A temporary folder removed with everything in it at the end of the test.
+struct TempDir {
+    std::string path;
+    TempDir()
+    {
+        char tmpl[] = "/tmp/slne-store.XXXXXX";
+        path = ::mkdtemp(tmpl);
+    }
+    ~TempDir()
+    {
+        int ignored = std::system(("rm -rf '" + path + "'").c_str());
+        (void)ignored;
+    }
+};
 
 std::string slurp(const std::string& path)
 {
@@ -63,8 +73,8 @@ TEST(ExtensionStore, DecodesQSettingsValues)
 
 TEST(ExtensionStore, ReadsTypedValuesFreshAndTreatsWrongKindsAsAbsent)
 {
-    std::string dir = tempDir();
-    std::string path = dir + "/group.com.spendlark.Proxy.conf";
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
     std::ofstream(path) << "[General]\nmonitorPort=9191\nbypassEnabled=true\nmonitorLastSeen=1765700000.5\n"
                            "interceptedDomains=api.a.com, *.b.com\nlogLevel=lots\n; a comment\n"
                            "[Other]\nmonitorPort=1\n";
@@ -86,8 +96,8 @@ TEST(ExtensionStore, ReadsTypedValuesFreshAndTreatsWrongKindsAsAbsent)
 
 TEST(ExtensionStore, WritesMergeIntoTheApplicationsFile)
 {
-    std::string dir = tempDir();
-    std::string path = dir + "/group.com.spendlark.Proxy.conf";
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
     std::string app = "[General]\nbypassEnabled=false\nextensionTotalFlows=1\n"
                       "interceptedDomains=api.a.com, \"x, y\"\nmonitorPort=9090\n\n[Other]\nkey=value\n";
     std::ofstream(path) << app;
@@ -103,7 +113,8 @@ TEST(ExtensionStore, WritesMergeIntoTheApplicationsFile)
     EXPECT_EQ(::access((path + ".lock").c_str(), F_OK), -1);
 
     // A file without [General] gets one; a missing file and folder are created.
-    std::string fresh = tempDir() + "/sub/group.com.spendlark.Proxy.conf";
+    TempDir freshDir;
+    std::string fresh = freshDir.path + "/sub/group.com.spendlark.Proxy.conf";
     IniSharedStore freshStore(fresh);
     ASSERT_TRUE(freshStore.write({{"extensionRunning", false}}));
     EXPECT_EQ(slurp(fresh), "[General]\nextensionRunning=false\n");
@@ -114,8 +125,8 @@ TEST(ExtensionStore, WritesMergeIntoTheApplicationsFile)
 
 TEST(ExtensionStore, WaitsForTheApplicationsLockAndClearsAStaleOne)
 {
-    std::string dir = tempDir();
-    std::string path = dir + "/group.com.spendlark.Proxy.conf";
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
     std::string lock = path + ".lock";
     int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(held, 0);
