@@ -79,6 +79,28 @@ std::string buildNftRuleset(const NftRuleSpec& spec)
     return s;
 }
 
+std::string buildNftAddElements(const std::vector<std::string>& tcpAddresses,
+                                const std::vector<std::string>& udpAddresses)
+{
+    std::vector<std::string> tcp4, tcp6, udp4, udp6;
+    splitFamilies(tcpAddresses, tcp4, tcp6);
+    splitFamilies(udpAddresses, udp4, udp6);
+    std::string s;
+    auto add = [&](const char* set, const std::vector<std::string>& elems) {
+        if (elems.empty())
+            return;
+        s += std::string("add element inet ") + kNftTable + " " + set + " { ";
+        for (std::size_t i = 0; i < elems.size(); ++i)
+            s += (i ? ", " : "") + elems[i];
+        s += " }\n";
+    };
+    add("tcp4", tcp4);
+    add("tcp6", tcp6);
+    add("udp4", udp4);
+    add("udp6", udp6);
+    return s;
+}
+
 NftRuleInstaller::NftRuleInstaller() : nft_(nftPath()) {}
 
 std::string NftRuleInstaller::nftPath()

@@ -23,6 +23,10 @@ inline constexpr const char* kNftTable = "spendlark";
 
 // The whole table as one nft script that replaces any earlier copy atomically.
 std::string buildNftRuleset(const NftRuleSpec& spec);
+// Adds addresses to the sets of the standing table (its chains stay as they are); empty
+// when there is nothing to add.
+std::string buildNftAddElements(const std::vector<std::string>& tcpAddresses,
+                                const std::vector<std::string>& udpAddresses);
 
 // Runs the nft program with the script on its standard input.
 class NftRuleInstaller : public RuleInstaller {

@@ -960,16 +960,16 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
     }
     bool haveV6 = listeners_.size() > 1;
 
+    haveV6_ = haveV6;
+    ruleHosts_ = ruleHosts;
+    refreshInterval_ = options.refreshInterval;
     std::vector<std::string> tcpAddresses, udpAddresses;
     if (error.empty()) {
-        for (const auto& [address, name] : dnsMapSnapshot()) {
-            bool v6 = OriginDialCandidates::isIPv6(address);
-            if (v6 && !haveV6)
-                continue;
-            if (std::any_of(ruleHosts.begin(), ruleHosts.end(), [&](const auto& r) { return ruleCovers(r, name); }))
-                tcpAddresses.push_back(address);
-            if (matchesDomain(name))
-                udpAddresses.push_back(address);
+        claimedAddresses(tcpAddresses, udpAddresses);
+        {
+            std::lock_guard lock(claimsMutex_);
+            claimedTcp_.insert(tcpAddresses.begin(), tcpAddresses.end());
+            claimedUdp_.insert(udpAddresses.begin(), udpAddresses.end());
         }
         wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         relayQueue = std::make_unique<WorkerPool>(options.workers, 1024);
@@ -1015,14 +1015,69 @@ void TransparentProxyProvider::stopProxy(const std::string& reason)
     updateExtensionHealth(false);
 }
 
+void TransparentProxyProvider::claimedAddresses(std::vector<std::string>& tcp, std::vector<std::string>& udp)
+{
+    for (const auto& [address, name] : dnsMapSnapshot()) {
+        if (OriginDialCandidates::isIPv6(address) && !haveV6_)
+            continue;
+        if (std::any_of(ruleHosts_.begin(), ruleHosts_.end(), [&](const auto& r) { return ruleCovers(r, name); }))
+            tcp.push_back(address);
+        if (matchesDomain(name))
+            udp.push_back(address);
+    }
+}
+
+void TransparentProxyProvider::refreshClaims()
+{
+    buildDNSMap();
+    std::vector<std::string> tcp, udp, newTcp, newUdp;
+    claimedAddresses(tcp, udp);
+    {
+        std::lock_guard lock(claimsMutex_);
+        for (const auto& a : tcp) {
+            if (!claimedTcp_.count(a))
+                newTcp.push_back(a);
+        }
+        for (const auto& a : udp) {
+            if (!claimedUdp_.count(a))
+                newUdp.push_back(a);
+        }
+    }
+    std::string script = buildNftAddElements(newTcp, newUdp);
+    if (script.empty() || !deps_.rules || !running_.load())
+        return;
+    std::string error = deps_.rules->install(script);
+    if (!error.empty()) {
+        logger.error(cat("NE failed to claim new addresses: ", error));
+        return;
+    }
+    std::lock_guard lock(claimsMutex_);
+    claimedTcp_.insert(newTcp.begin(), newTcp.end());
+    claimedUdp_.insert(newUdp.begin(), newUdp.end());
+    logger.info(cat("NE claiming ", newTcp.size(), " more TCP and ", newUdp.size(), " more UDP addresses"));
+}
+
 void TransparentProxyProvider::acceptLoop()
 {
     std::vector<pollfd> fds;
     for (int fd : listeners_)
         fds.push_back({fd, POLLIN, 0});
     fds.push_back({wakeFd_, POLLIN, 0});
+    auto nextRefresh = Clock::now() + refreshInterval_;
     while (running_.load()) {
-        int r = ::poll(fds.data(), fds.size(), -1);
+        if (Clock::now() >= nextRefresh) {
+            nextRefresh = Clock::now() + refreshInterval_;
+            // On a worker, so lookups never hold up accepting; one refresh at a time.
+            if (!refreshing_.exchange(true)) {
+                if (!relayQueue->submit([this] {
+                        refreshClaims();
+                        refreshing_.store(false);
+                    }))
+                    refreshing_.store(false);
+            }
+        }
+        auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextRefresh - Clock::now()).count();
+        int r = ::poll(fds.data(), fds.size(), int(std::clamp<long long>(wait, 0, 60000)));
         if (r < 0) {
             if (errno == EINTR)
                 continue;

@@ -51,6 +51,9 @@ struct StartOptions {
     std::size_t workers = 32;
     std::size_t pumpThreads = 2;
     std::chrono::milliseconds heartbeatInterval{15000};
+    // How often the configured names are looked up again, so addresses they move to are
+    // claimed too (the table's sets only grow, like the host-address map).
+    std::chrono::milliseconds refreshInterval{60000};
 };
 
 class TransparentProxyProvider {
@@ -152,6 +155,9 @@ private:
     void stampLastAIFlow();
     void recordSelfCheckProbeBypassIfNeeded(const Flow& flow, const std::string& sourceApp);
     void startPump(Flow& flow, int upstream, std::int64_t n, bool tracked);
+    // The addresses of the map that the TCP rules and the UDP block claim.
+    void claimedAddresses(std::vector<std::string>& tcp, std::vector<std::string>& udp);
+    void refreshClaims();
 
     // Store writes go through one writer thread, newest value per key, so a flow never
     // waits for the file.
@@ -178,6 +184,12 @@ private:
     std::atomic<int> settingUp_{0};
 
     std::uint16_t listenPort_ = 0;
+    bool haveV6_ = false;
+    std::vector<std::string> ruleHosts_;
+    std::mutex claimsMutex_;
+    std::set<std::string> claimedTcp_, claimedUdp_;
+    std::chrono::milliseconds refreshInterval_{60000};
+    std::atomic<bool> refreshing_{false};
     std::vector<int> listeners_;
     int wakeFd_ = -1;
     std::atomic<bool> running_{false};

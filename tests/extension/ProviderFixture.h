@@ -166,7 +166,8 @@ protected:
         return ss.str();
     }
 
-    void start(std::chrono::milliseconds heartbeat = std::chrono::milliseconds(60000))
+    void start(std::chrono::milliseconds heartbeat = std::chrono::milliseconds(60000),
+               std::chrono::milliseconds refresh = std::chrono::milliseconds(60000))
     {
         slne::ProviderDependencies deps;
         deps.store = store;
@@ -189,6 +190,7 @@ protected:
         options.workers = 4;
         options.pumpThreads = 1;
         options.heartbeatInterval = heartbeat;
+        options.refreshInterval = refresh;
         ASSERT_EQ(provider->startProxy(options), "");
         ASSERT_NE(provider->listenPort(), 0);
     }

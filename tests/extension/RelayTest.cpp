@@ -469,3 +469,27 @@ TEST_F(ProviderTest, ConcurrentRelaysCarryEveryByteUnchangedBothWays)
     EXPECT_EQ(provider->stats().matchedFlows, kClients);
     EXPECT_EQ(provider->stats().activeRelayFlows, 0u);
 }
+
+TEST_F(ProviderTest, AddressesANameMovesToAreClaimedToo)
+{
+    resolver->set("api.test.example", {"192.0.2.1"});
+    writeStore("interceptedDomains=api.test.example, *.wild.example\n");
+    start(60000ms, 100ms);
+    ASSERT_EQ(rules->installed.size(), 1u);
+    EXPECT_NE(rules->installed[0].find("set tcp4 { type ipv4_addr; elements = { 192.0.2.1 }; }"), std::string::npos);
+
+    resolver->set("api.test.example", {"192.0.2.1", "192.0.2.2", "2001:db8::2"});
+    auto deadline = Clock::now() + 3s;
+    auto installs = [&] {
+        std::lock_guard lock(rules->mutex);
+        return rules->installed;
+    };
+    while (installs().size() < 2 && Clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(installs().size(), 2u);
+    // Only the new address, and no IPv6 while nothing listens on ::1.
+    EXPECT_EQ(installs()[1], "add element inet spendlark tcp4 { 192.0.2.2 }\n"
+                             "add element inet spendlark udp4 { 192.0.2.2 }\n");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(installs().size(), 2u); // nothing new, nothing installed
+}
