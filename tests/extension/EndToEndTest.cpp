@@ -32,6 +32,8 @@ namespace {
 
 constexpr const char* kHost = "api.e2e.test";
 constexpr const char* kOriginAddress = "203.0.113.7";
+constexpr const char* kHost6 = "api6.e2e.test";
+constexpr const char* kOriginAddress6 = "2001:db8::7";
 constexpr unsigned kBypassGid = 4242;
 
 std::string findTool(const char* name)
@@ -120,7 +122,9 @@ std::map<std::string, std::string> scenario(const std::string& dir, const fakes:
         return r;
     }
     std::string hosts = dir + "/hosts";
-    std::ofstream(hosts) << "127.0.0.1 localhost\n::1 localhost\n" << kOriginAddress << " " << kHost << "\n";
+    std::ofstream(hosts) << "127.0.0.1 localhost\n::1 localhost\n"
+                         << kOriginAddress << " " << kHost << "\n"
+                         << kOriginAddress6 << " " << kHost6 << "\n";
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount(hosts.c_str(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) {
         r["skip"] = std::string("cannot bind a hosts file in the namespace: ") + std::strerror(errno);
@@ -128,7 +132,8 @@ std::map<std::string, std::string> scenario(const std::string& dir, const fakes:
     }
     std::string ip = findTool("ip");
     if (ip.empty() || run({ip, "link", "set", "lo", "up"}) != 0 ||
-        run({ip, "addr", "add", std::string(kOriginAddress) + "/32", "dev", "lo"}) != 0) {
+        run({ip, "addr", "add", std::string(kOriginAddress) + "/32", "dev", "lo"}) != 0 ||
+        run({ip, "addr", "add", std::string(kOriginAddress6) + "/128", "dev", "lo", "nodad"}) != 0) {
         r["skip"] = "cannot configure the loopback interface in the namespace";
         return r;
     }
@@ -146,7 +151,7 @@ std::map<std::string, std::string> scenario(const std::string& dir, const fakes:
     ::mkdir(config.c_str(), 0700);
     ::mkdir((config + "/Spendlark").c_str(), 0700);
     std::ofstream(storePath) << "[General]\nmonitorPort=" << monitor->port() << "\ninterceptedDomains=" << kHost
-                             << "\n";
+                             << ", " << kHost6 << "\n";
     IniSharedStore store(storePath);
 
     std::string logPath = dir + "/extension.log";
@@ -185,8 +190,12 @@ std::map<std::string, std::string> scenario(const std::string& dir, const fakes:
     r["relayed.handshake"] = relayed.handshake ? "yes" : "no: " + relayed.error;
     r["relayed.verified"] = relayed.verified ? "yes" : "no";
     r["relayed.answer"] = relayed.answer;
+    // The same over IPv6.
+    auto relayed6 = fakes::tlsRequest(kHost6, 443, monitorTls.caPem, 5000ms);
+    r["relayed6.answer"] = relayed6.handshake ? relayed6.answer : "no: " + relayed6.error;
     auto requests = monitor->requests();
     r["monitor.request"] = requests.empty() ? "" : requests.front();
+    r["monitor.request6"] = requests.size() < 2 ? "" : requests[1];
 
     // 2. Monitor gone: the flow fails open to the origin and is counted once.
     monitor->stop();
@@ -251,7 +260,7 @@ TEST(ExtensionEndToEnd, RedirectsRelaysFailsOpenAndRefusesQuicInsideANetworkName
     char tmpl[] = "/tmp/slne-e2e.XXXXXX";
     std::string dir = ::mkdtemp(tmpl);
     ::chmod(dir.c_str(), 0755);
-    auto monitorTls = fakes::makeTestCertificates(dir, kHost, "monitor");
+    auto monitorTls = fakes::makeTestCertificates(dir, kHost, "monitor", {kHost6});
     auto originTls = fakes::makeTestCertificates(dir, kHost, "origin");
     ASSERT_FALSE(monitorTls.caPem.empty() || originTls.caPem.empty()) << "openssl could not make test certificates";
 
@@ -312,12 +321,14 @@ TEST(ExtensionEndToEnd, RedirectsRelaysFailsOpenAndRefusesQuicInsideANetworkName
     EXPECT_EQ(r["relayed.handshake"], "yes");
     EXPECT_EQ(r["relayed.verified"], "yes");
     EXPECT_EQ(r["relayed.answer"], "monitor:ping");
+    EXPECT_EQ(r["relayed6.answer"], "monitor:ping");
+    EXPECT_EQ(r["monitor.request6"], "CONNECT api6.e2e.test:443 HTTP/1.1\\r\\nHost: api6.e2e.test:443\\r\\n\\r\\n");
 
     EXPECT_EQ(r["failopen.handshake"], "yes");
     EXPECT_EQ(r["failopen.answer"], "origin:ping");
     EXPECT_EQ(r["failopen.count"], "1");
     EXPECT_EQ(r["failopen.reason"], "monitorUnreachable");
-    EXPECT_EQ(r["flows.total"], "2");
+    EXPECT_EQ(r["flows.total"], "3");
 
     EXPECT_EQ(r["direct.to.extension"], "closed");
     EXPECT_NE(r["log"].find("that was not redirected"), std::string::npos);
