@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SharedStore.h"
@@ -151,4 +152,35 @@ TEST(ExtensionStore, WaitsForTheApplicationsLockAndClearsAStaleOne)
     ::utimensat(AT_FDCWD, lock.c_str(), old, 0);
     ASSERT_TRUE(store.write({{"extensionRunning", false}}));
     EXPECT_EQ(store.boolean("extensionRunning"), false);
+}
+
+TEST(ExtensionStore, NeitherSideLosesKeysWhenTheApplicationWritesAtTheSameTime)
+{
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
+    IniSharedStore store(path);
+    ASSERT_TRUE(store.write({{"extensionRunning", true}}));
+    constexpr int kRounds = 150;
+    pid_t app = ::fork();
+    if (app == 0) {
+        ::execl(SLNE_QSETTINGS_WRITER, "slne_qsettings_writer", path.c_str(), std::to_string(kRounds).c_str(),
+                nullptr);
+        ::_exit(127);
+    }
+    for (int j = 1; j <= kRounds; ++j)
+        ASSERT_TRUE(store.write({{"extensionTotalFlows", std::int64_t(j)}, {"extensionLastFlowAt", 1000.0 + j}}));
+    int status = 0;
+    ::waitpid(app, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the application did not read extensionRunning back";
+
+    EXPECT_EQ(store.integer("extensionTotalFlows"), kRounds);
+    EXPECT_EQ(store.real("extensionLastFlowAt"), 1000.0 + kRounds);
+    EXPECT_EQ(store.boolean("extensionRunning"), true);
+    EXPECT_EQ(store.boolean("appDone"), true);
+    EXPECT_EQ(store.real("monitorLastSeen"), 1765700000.0 + kRounds);
+    for (int k = 0; k < 5; ++k) {
+        int last = kRounds - ((kRounds - k) % 5);
+        EXPECT_EQ(store.integer("appKey" + std::to_string(k)), last) << k;
+    }
 }
