@@ -493,3 +493,36 @@ TEST_F(ProviderTest, AddressesANameMovesToAreClaimedToo)
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(installs().size(), 2u); // nothing new, nothing installed
 }
+
+TEST_F(ProviderTest, APassedFlowWhoseOriginIsDownIsReset)
+{
+    original->set(Endpoint{"127.0.0.1", closedPort()});
+    writeStore("monitorHealthy=false\ninterceptedDomains=api.test.example\n");
+    start();
+    EXPECT_EQ(exchange("x\n"), "");
+    settle();
+    EXPECT_TRUE(logged("Flow #1: direct connection to 127.0.0.1:"));
+    EXPECT_EQ(provider->stats().passedFlows, 1);
+    EXPECT_EQ(provider->stats().failOpenAttempts, 0);
+}
+
+TEST_F(ProviderTest, RulesThatCannotBeAppliedFailTheStart)
+{
+    rules->failWith = "Error: Could not process rule: Operation not permitted";
+    slne::ProviderDependencies deps;
+    deps.store = store;
+    deps.resolver = resolver;
+    deps.originalDestination = original;
+    deps.rules = rules;
+    deps.logger = slne::Logger([this](slne::LogLevel, const std::string& line) {
+        std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    });
+    provider = std::make_unique<Provider>(std::move(deps));
+    slne::StartOptions options;
+    options.listenAddress6.clear();
+    EXPECT_EQ(provider->startProxy(options), rules->failWith);
+    EXPECT_TRUE(logged("NE failed to set network settings: Error: Could not process rule: Operation not permitted"));
+    provider->stopProxy("start failed");
+    EXPECT_EQ(store->boolean("extensionRunning"), false);
+}
