@@ -1,21 +1,19 @@
 #include "SecretService.h"
 
-#include "DefaultsStore.h"
 #include "KeychainSecretStore.h"
 #include "MonitorControl.h"
+#include "PreferenceReads.h"
 #include "SettingsLog.h"
 
 namespace {
 
-std::optional<QString> forcedTrimmed(const DefaultsStore& defaults, const QString& key)
+std::optional<QString> forcedTrimmed(const PreferenceStore& defaults, const QString& key)
 {
     // Only a value that management forces counts; one the person stored is ignored.
-    if (!defaults.isForced(key))
+    const QVariant value = PreferenceReads::forced(defaults, key);
+    if (value.typeId() != QMetaType::QString)
         return std::nullopt;
-    const auto text = defaults.string(key);
-    if (!text)
-        return std::nullopt;
-    const QString trimmed = text->trimmed();
+    const QString trimmed = value.toString().trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
     return trimmed;
@@ -29,12 +27,12 @@ SecretStore& SecretService::store()
     return s;
 }
 
-std::optional<QString> SecretService::managedIngestKey(const DefaultsStore& defaults)
+std::optional<QString> SecretService::managedIngestKey(const PreferenceStore& defaults)
 {
     return forcedTrimmed(defaults, QString::fromLatin1(managedIngestKeyPreference));
 }
 
-std::optional<QString> SecretService::managedGatewayRewriteSecret(const QString& name, const DefaultsStore& defaults)
+std::optional<QString> SecretService::managedGatewayRewriteSecret(const QString& name, const PreferenceStore& defaults)
 {
     return forcedTrimmed(defaults, QString::fromLatin1(managedRewriteSecretPrefix) + name);
 }
@@ -77,29 +75,29 @@ bool SecretService::ingestManagedGatewayRewriteSecret(const QString& name, const
                   QStringLiteral("SecretService: Ingested managed gateway_rewrite secret '") + name + QStringLiteral("' into SecretStore"));
 }
 
-void SecretService::reconcileManagedGatewayRewriteSecrets(const QStringList& names, const DefaultsStore& defaults, SecretStore& to)
+void SecretService::reconcileManagedGatewayRewriteSecrets(const QStringList& names, const PreferenceStore& defaults, SecretStore& to)
 {
     for (const QString& name : names)
         ingestManagedGatewayRewriteSecret(name, managedGatewayRewriteSecret(name, defaults), to);
 }
 
-void SecretService::ingestManagedKeyIfNeeded(const DefaultsStore& defaults)
+void SecretService::ingestManagedKeyIfNeeded(const PreferenceStore& defaults)
 {
     ingestManagedKeyIfNeeded(defaults, store(), MonitorControl::shared());
 }
 
-void SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(const DefaultsStore& defaults)
+void SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(const PreferenceStore& defaults)
 {
     ingestManagedGatewayRewriteSecretsIfNeeded(defaults, store(), MonitorControl::shared());
 }
 
-void SecretService::ingestManagedKeyIfNeeded(const DefaultsStore& defaults, SecretStore& to, MonitorControl& monitor)
+void SecretService::ingestManagedKeyIfNeeded(const PreferenceStore& defaults, SecretStore& to, MonitorControl& monitor)
 {
     if (ingestManagedKey(managedIngestKey(defaults), to))
         monitor.applyIngestKeyChange();
 }
 
-void SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(const DefaultsStore& defaults, SecretStore& to, MonitorControl& monitor)
+void SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(const PreferenceStore& defaults, SecretStore& to, MonitorControl& monitor)
 {
     reconcileManagedGatewayRewriteSecrets(monitor.effectiveGatewayRewriteSecretNames(), defaults, to);
 }

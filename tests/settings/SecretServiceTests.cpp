@@ -1,4 +1,4 @@
-#include "DefaultsStore.h"
+#include "InMemoryPreferenceStore.h"
 #include "KeychainService.h"
 #include "SecretService.h"
 
@@ -12,11 +12,11 @@
 
 TEST(SecretService, ForcedIngestKeyIsTrimmedStoredOnceAndRestartsTheMonitorOnce)
 {
-    InMemoryDefaultsStore defaults;
+    InMemoryPreferenceStore defaults;
     InMemorySecretStore store;
     FakeMonitor monitor;
     LogCapture log;
-    defaults.force(QStringLiteral("SpendlarkIngestApiKey"), QStringLiteral(" sk-ingest-123\n"));
+    defaults.setForced(QStringLiteral("SpendlarkIngestApiKey"), QStringLiteral(" sk-ingest-123\n"));
 
     SecretService::ingestManagedKeyIfNeeded(defaults, store, monitor);
     EXPECT_EQ(store.read(QStringLiteral("ingest-api-key")), QStringLiteral("sk-ingest-123"));
@@ -31,13 +31,13 @@ TEST(SecretService, ForcedIngestKeyIsTrimmedStoredOnceAndRestartsTheMonitorOnce)
 
 TEST(SecretService, OnlyForcedNonBlankValuesCount)
 {
-    InMemoryDefaultsStore defaults;
-    defaults.setValue(QStringLiteral("SpendlarkIngestApiKey"), QStringLiteral("user-typed"));
+    InMemoryPreferenceStore defaults;
+    defaults.set(QStringLiteral("SpendlarkIngestApiKey"), QStringLiteral("user-typed"));
     EXPECT_FALSE(SecretService::managedIngestKey(defaults).has_value());
 
-    defaults.force(QStringLiteral("SpendlarkGatewayRewriteSecret_blank"), QStringLiteral(" \n\t"));
-    defaults.force(QStringLiteral("SpendlarkGatewayRewriteSecret_number"), 42);
-    defaults.force(QStringLiteral("SpendlarkGatewayRewriteSecret_ok"), QStringLiteral("\tv "));
+    defaults.setForced(QStringLiteral("SpendlarkGatewayRewriteSecret_blank"), QStringLiteral(" \n\t"));
+    defaults.setForced(QStringLiteral("SpendlarkGatewayRewriteSecret_number"), 42);
+    defaults.setForced(QStringLiteral("SpendlarkGatewayRewriteSecret_ok"), QStringLiteral("\tv "));
     EXPECT_FALSE(SecretService::managedGatewayRewriteSecret(QStringLiteral("blank"), defaults).has_value());
     EXPECT_FALSE(SecretService::managedGatewayRewriteSecret(QStringLiteral("number"), defaults).has_value());
     EXPECT_EQ(SecretService::managedGatewayRewriteSecret(QStringLiteral("ok"), defaults), QStringLiteral("v"));
@@ -50,14 +50,14 @@ TEST(SecretService, OnlyForcedNonBlankValuesCount)
 
 TEST(SecretService, ReconcileOnlyAddsAndChangesListedNames)
 {
-    InMemoryDefaultsStore defaults;
+    InMemoryPreferenceStore defaults;
     InMemorySecretStore store;
     FakeMonitor monitor;
     monitor.rewriteSecretNames = {QStringLiteral("alpha"), QStringLiteral("beta")};
     store.write(QStringLiteral("gateway-rewrite-secret.unlisted"), QStringLiteral("u"));
     store.write(QStringLiteral("gateway-rewrite-secret.beta"), QStringLiteral("user-entered"));
-    defaults.force(QStringLiteral("SpendlarkGatewayRewriteSecret_alpha"), QStringLiteral("A1"));
-    defaults.force(QStringLiteral("SpendlarkGatewayRewriteSecret_unlisted"), QStringLiteral("ignored"));
+    defaults.setForced(QStringLiteral("SpendlarkGatewayRewriteSecret_alpha"), QStringLiteral("A1"));
+    defaults.setForced(QStringLiteral("SpendlarkGatewayRewriteSecret_unlisted"), QStringLiteral("ignored"));
 
     SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(defaults, store, monitor);
     EXPECT_EQ(store.read(QStringLiteral("gateway-rewrite-secret.alpha")), QStringLiteral("A1"));
@@ -67,7 +67,7 @@ TEST(SecretService, ReconcileOnlyAddsAndChangesListedNames)
     EXPECT_EQ(monitor.ingestKeyChanges, 0);
 
     // Management withdraws the value: what was stored stays.
-    defaults.unforce(QStringLiteral("SpendlarkGatewayRewriteSecret_alpha"));
+    defaults.removeForced(QStringLiteral("SpendlarkGatewayRewriteSecret_alpha"));
     SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(defaults, store, monitor);
     EXPECT_EQ(store.read(QStringLiteral("gateway-rewrite-secret.alpha")), QStringLiteral("A1"));
 }
@@ -90,10 +90,10 @@ TEST(SecretService, FailedWritesAreLoggedAndReportNothingWritten)
 
 TEST(SecretService, SharedStoreWritesWhereOtherSecretServiceClientsFindIt)
 {
-    InMemoryDefaultsStore defaults;
+    InMemoryPreferenceStore defaults;
     FakeMonitor monitor;
     const QString key = QStringLiteral("sl-ingest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    defaults.force(QStringLiteral("SpendlarkIngestApiKey"), key);
+    defaults.setForced(QStringLiteral("SpendlarkIngestApiKey"), key);
     SecretService::ingestManagedKeyIfNeeded(defaults, SecretService::store(), monitor);
 
     QProcess p;
