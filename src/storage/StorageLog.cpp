@@ -2,7 +2,8 @@
 
 #include "DatabaseError.h"
 
-#include <QDebug>
+#include "LoggingService.h"
+#include "SystemLog.h"
 
 #include <mutex>
 
@@ -21,6 +22,14 @@ Sink& sinkSlot()
     return s;
 }
 
+// The plain system log, outside the structured log.
+std::shared_ptr<const SystemLogHandle> systemHandle()
+{
+    static const auto handle = JournalSystemLog::shared()->makeHandle(QStringLiteral("com.spendlark.Proxy"),
+                                                                      QStringLiteral("default"));
+    return handle;
+}
+
 void emitLine(const Line& line)
 {
     Sink sink;
@@ -31,28 +40,31 @@ void emitLine(const Line& line)
     if (sink)
         sink(line);
 
-    QString text = line.message;
-    if (line.error)
-        text += QStringLiteral(": ") + *line.error;
+    LoggingService& service = LoggingService::shared();
     switch (line.kind) {
-    case Kind::Error:
-        qWarning().noquote() << QStringLiteral("❌ ") + text;
-        break;
-    case Kind::StorageError:
-        qWarning().noquote() << QStringLiteral("❌ Storage Error [") + line.operation + QStringLiteral("]: ") + line.error.value_or(QString());
-        break;
-    case Kind::Warning:
-        qWarning().noquote() << QStringLiteral("⚠️ ") + text;
+    case Kind::Default:
+        service.log(line.message);
         break;
     case Kind::Info:
-        qInfo().noquote() << QStringLiteral("ℹ️ ") + text;
+        service.logInfo(line.message);
+        break;
+    case Kind::Warning:
+        service.logWarning(line.message);
+        break;
+    case Kind::Error:
+        if (line.error)
+            service.logError(line.message, *line.error);
+        else
+            service.logError(line.message);
         break;
     case Kind::StorageSave:
-        qDebug().noquote() << QStringLiteral("💾 Storage Save: ") + text;
+        service.logStorageSave(line.message);
         break;
-    case Kind::Default:
+    case Kind::StorageError:
+        service.logStorageError(line.operation, line.error.value_or(QString()));
+        break;
     case Kind::System:
-        qInfo().noquote() << text;
+        JournalSystemLog::shared()->write(*systemHandle(), SystemLogType::Default, line.message);
         break;
     }
 }
