@@ -23,14 +23,15 @@ QString describe(const std::exception& error) { return QString::fromUtf8(error.w
 
 LoggingService& LoggingService::shared()
 {
-    static LoggingService instance = [] {
+    // Never destroyed: threads and static destructors may still log while the process exits.
+    static LoggingService* const instance = [] {
         // Nothing reached from here logs through LoggingService: the writer reports its own
         // faults straight to the system log.
         LogBootstrap::bootstrap(kProcessName, LogLevel::Info);
-        return LoggingService(JournalSystemLog::shared(), LoggingSystem::makeLogger(kSubsystem.toStdString()),
-                              kSubsystem);
+        return new LoggingService(JournalSystemLog::shared(), LoggingSystem::makeLogger(kSubsystem.toStdString()),
+                                  kSubsystem);
     }();
-    return instance;
+    return *instance;
 }
 
 LoggingService::LoggingService(std::shared_ptr<SystemLog> systemLog, Logger fileLog, QString subsystem)

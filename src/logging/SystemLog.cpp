@@ -1,5 +1,7 @@
 #include "SystemLog.h"
 
+// The entries name their subsystem and category; the C++ location of this wrapper would say nothing.
+#define SD_JOURNAL_SUPPRESS_LOCATION
 #include <systemd/sd-journal.h>
 
 #include <sys/syslog.h>

@@ -13,6 +13,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +188,38 @@ TEST_F(WriterTest, LiveFileThatCannotMoveKeepsGrowing)
     w->write("ef");
     EXPECT_EQ(readFile(path), "abcdef");
     EXPECT_EQ(reports().size(), 1);
+}
+
+TEST_F(WriterTest, FolderOpenToOthersThatCannotBeTightenedIsRefusedOnce)
+{
+    // Only another user's folder resists the chmod, so a child process drops to an unprivileged
+    // user in front of a folder that root owns.
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to act as a second user";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        auto w = make();
+        for (int i = 0; i < 3; ++i)
+            w->write("dropped\n");
+        const QStringList expected{QStringLiteral("sl refusing group/world-accessible log path at %1; "
+                                                  "file logging disabled until perms are owner-only").arg(path)};
+        QStringList got;
+        for (const auto& e : systemLog->entries())
+            got << e.message;
+        ::_exit(got == expected && !QFileInfo::exists(path) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(mode(folder), 0755);
 }
 
 TEST_F(WriterTest, UnavailableSinkIsReportedOnceAndRecoversOnItsOwn)
