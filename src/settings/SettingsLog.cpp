@@ -1,6 +1,6 @@
 #include "SettingsLog.h"
 
-#include <QDebug>
+#include "LoggingService.h"
 
 #include <mutex>
 
@@ -21,23 +21,25 @@ Sink& sinkSlot()
 
 void emitLine(const Line& line)
 {
+    auto& service = LoggingService::shared();
     switch (line.kind) {
     case Kind::Default:
+        service.log(line.message);
+        break;
     case Kind::Info:
-        qInfo().noquote() << line.message;
+        service.logInfo(line.message);
         break;
     case Kind::Warning:
-        qWarning().noquote() << line.message;
+        service.logWarning(line.message);
         break;
     case Kind::Error:
         if (line.error)
-            qCritical().noquote() << line.message + QStringLiteral(": ") + *line.error;
+            service.logError(line.message, *line.error);
         else
-            qCritical().noquote() << line.message;
+            service.logError(line.message);
         break;
     case Kind::StorageError:
-        qCritical().noquote() << QStringLiteral("Storage Error [") + line.operation + QStringLiteral("]: ")
-                + line.error.value_or(QString());
+        service.logStorageError(line.operation, line.error.value_or(QString()));
         break;
     }
     std::lock_guard lock(sinkMutex());

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-// The log lines of the settings layer go through here, so one place decides where they end up
-// and tests can read them back.
+// The log lines of the settings layer: each goes to the logging service, and to a sink that
+// tests install to read them back.
 namespace SettingsLog {
 
 enum class Kind { Default, Info, Warning, Error, StorageError };

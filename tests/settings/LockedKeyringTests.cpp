@@ -1,5 +1,7 @@
 #include "GenericPasswordKeychain.h"
+#include "InMemoryPreferenceStore.h"
 #include "KeychainSecretStore.h"
+#include "ProfileStore.h"
 
 #include "settings/PrivateKeyring.h"
 
@@ -52,4 +54,32 @@ TEST(LockedKeyring, MainThreadCallsFailFastInsteadOfPrompting)
     t.join();
     ASSERT_TRUE(background.has_value());
     EXPECT_EQ(background->kind(), SecretStoreError::Case::accessDenied) << background->description().toStdString();
+}
+
+TEST(LockedKeyring, ProfileCredentialsSurviveASaveWhileTheKeyringIsLocked)
+{
+    if (!PrivateKeyring::inside()) {
+        QByteArray output;
+        EXPECT_EQ(PrivateKeyring::run(QStringLiteral("LockedKeyring.ProfileCredentialsSurviveASaveWhileTheKeyringIsLocked"), &output), 0)
+            << output.toStdString();
+        return;
+    }
+    InMemoryPreferenceStore defaults;
+    KeychainSecretStore secrets(QStringLiteral("com.spendlark.secrets"));
+    ProfileStore store(defaults, secrets);
+    Profile p(QStringLiteral("work"));
+    p.claudeSessionKey = QStringLiteral("sk-claude");
+    p.organizationId = QStringLiteral("org");
+    p.cliCredentialsJSON = QStringLiteral("{}");
+    store.saveProfiles({p});
+    ASSERT_EQ(GenericPasswordKeychain::lockDefaultCollection(), KeychainStatus::success);
+
+    auto loaded = store.loadProfiles();
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_FALSE(loaded[0].claudeSessionKey.has_value());
+    loaded[0].refreshInterval = 60;
+    store.saveProfiles(loaded); // must not take the unread secrets for deleted ones
+
+    EXPECT_TRUE(secrets.exists(SecretIdentifier::claudeSessionKey(p.id)));
+    EXPECT_TRUE(secrets.exists(SecretIdentifier::cliCredentialsJSON(p.id)));
 }
