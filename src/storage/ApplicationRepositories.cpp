@@ -61,12 +61,13 @@ void ActiveProfileIdentityRepository::replace(const QMap<QString, QString>& attr
     });
 }
 
-void IdentityTaxonomyRepository::replace(const std::vector<Rule>& rules)
+void IdentityTaxonomyRepository::replace(const IdentityTaxonomy& taxonomy)
 {
+    const auto& rules = taxonomy.rules;
     const qint64 now = unixSeconds(m_clock);
     std::vector<QString> categories;
     categories.reserve(rules.size());
-    for (const Rule& rule : rules) {
+    for (const TaxonomyRule& rule : rules) {
         try {
             categories.push_back(stringArrayJson(rule.categories));
         } catch (const nlohmann::json::exception&) {
@@ -75,10 +76,10 @@ void IdentityTaxonomyRepository::replace(const std::vector<Rule>& rules)
     }
     inTransaction(m_db, [&] {
         m_db.exec(QStringLiteral("DELETE FROM identity_taxonomy_rules"));
-        for (size_t i = 0; i < rules.size(); ++i)
+        for (qsizetype i = 0; i < rules.size(); ++i)
             m_db.execute(QStringLiteral("INSERT INTO identity_taxonomy_rules (match_attribute, match_value, categories, updated_at)\n"
                                         "VALUES (?, ?, ?, ?)"),
-                         {rules[i].matchAttribute, rules[i].matchValue, categories[i], now});
+                         {rules[i].matchAttribute, rules[i].matchValue, categories[size_t(i)], now});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "DatabaseManager.h"
 
 #include "Clock.h"
+#include "IdentityTaxonomy.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -16,14 +17,14 @@
 // back; the monitor does. Every row one call writes carries the same Unix-seconds timestamp.
 
 // active_profile_identity: the active profile's identity attributes, rewritten whole.
-class ActiveProfileIdentityRepository
+class ActiveProfileIdentityRepository final : public ActiveIdentityWriter
 {
 public:
     explicit ActiveProfileIdentityRepository(DatabaseManager& db, const Clock& clock = Clock::system())
         : m_db(db), m_clock(clock) {}
 
     // Throws DatabaseError; on failure the table keeps its previous content.
-    void replace(const QMap<QString, QString>& attributes);
+    void replace(const QMap<QString, QString>& attributes) override;
 
 private:
     DatabaseManager& m_db;
@@ -31,20 +32,14 @@ private:
 };
 
 // identity_taxonomy_rules: the managed taxonomy rules, rewritten whole in rule order.
-class IdentityTaxonomyRepository
+class IdentityTaxonomyRepository final : public IdentityTaxonomyRulesWriter
 {
 public:
-    struct Rule {
-        QString matchAttribute;
-        QString matchValue;
-        QStringList categories;
-    };
-
     explicit IdentityTaxonomyRepository(DatabaseManager& db, const Clock& clock = Clock::system())
         : m_db(db), m_clock(clock) {}
 
     // Throws DatabaseError; on failure the table keeps its previous content.
-    void replace(const std::vector<Rule>& rules);
+    void replace(const IdentityTaxonomy& taxonomy) override;
 
 private:
     DatabaseManager& m_db;

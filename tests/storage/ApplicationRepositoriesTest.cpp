@@ -64,7 +64,7 @@ TEST_F(RepositoryFixture, IdentityRewriteThatFailsMidwayKeepsThePreviousRows)
 TEST_F(RepositoryFixture, TaxonomyRulesAreWrittenInOrderWithCompactCategoryArrays)
 {
     IdentityTaxonomyRepository repo(t.db, clock);
-    repo.replace({{"department", "Research", {"ml", "r&d/labs"}}, {"team", "Tools", {}}});
+    repo.replace(IdentityTaxonomy{{{"department", "Research", {"ml", "r&d/labs"}}, {"team", "Tools", {}}}});
     auto r = rows("SELECT match_attribute, match_value, categories, updated_at FROM identity_taxonomy_rules ORDER BY id");
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].value("match_attribute").toString(), "department");
@@ -72,7 +72,7 @@ TEST_F(RepositoryFixture, TaxonomyRulesAreWrittenInOrderWithCompactCategoryArray
     EXPECT_EQ(r[1].value("categories").toString(), "[]");
     EXPECT_EQ(r[1].value("updated_at").toLongLong(), 1'750'000'000);
 
-    repo.replace({});
+    repo.replace(IdentityTaxonomy{});
     EXPECT_TRUE(rows("SELECT * FROM identity_taxonomy_rules").empty());
 }
 
