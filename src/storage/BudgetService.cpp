@@ -2,6 +2,7 @@
 
 #include "StorageLog.h"
 #include "StorageValues.h"
+#include "LocalSpendStatements.h"
 
 #include "LocalSpendUsage.h"
 
@@ -40,7 +41,7 @@ std::vector<BudgetEntry> BudgetService::fetchAll()
 std::optional<double> BudgetService::globalBudget()
 {
     try {
-        const auto rows = m_db.query(QStringLiteral("SELECT budget_amount FROM budget_config WHERE key_pattern = '*' AND hidden = 0"));
+        const auto rows = m_db.query(LocalSpendStatements::kGlobalBudget);
         if (rows.empty())
             return std::nullopt;
         return StorageValues::optionalReal(rows.front(), "budget_amount");
