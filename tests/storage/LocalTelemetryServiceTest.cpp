@@ -1,6 +1,7 @@
 #include "StorageTestSupport.h"
 
 #include "BudgetService.h"
+#include "LocalSpendStatements.h"
 #include "LocalTelemetryService.h"
 
 #include <gmock/gmock.h>
@@ -241,4 +242,24 @@ TEST(LocalTelemetryService, LockedDatabaseReportsAnErrorInsteadOfZeroSpend)
     for (const auto& line : log.lines())
         logged |= line.message == "LocalTelemetryService: summary query failed" && line.error == "Query failed: database is locked";
     EXPECT_TRUE(logged);
+}
+
+TEST(LocalSpendStatements, ShippedIndexesServeTheSpendStatements)
+{
+    using namespace LocalSpendStatements;
+    TempDatabase t;
+    const std::pair<const QString*, const char*> expected[] = {
+        {&kSummary, "idx_rtr_epoch_spend"},          {&kModels, "idx_rtr_epoch_spend"},
+        {&kVendorSummary, "idx_rtr_epoch_spend"},    {&kVendorModels, "idx_rtr_epoch_spend"},
+        {&kApiKeys, "idx_rtr_key_type_spend"},        {&kSubscriptionSummary, "idx_rtr_key_type_spend"},
+        {&kSubscriptionModels, "idx_rtr_key_type_spend"}, {&kActiveKeys, "idx_rtr_key_prefix"},
+        {&kDelivery, "idx_shipping_state_status"},
+    };
+    for (const auto& [sql, index] : expected) {
+        const DatabaseManager::Params params = sql->contains('?') ? DatabaseManager::Params{qint64(0)} : DatabaseManager::Params{};
+        QString plan;
+        for (const auto& row : t.db.query("EXPLAIN QUERY PLAN " + *sql, params))
+            plan += row.value("detail").toString() + "\n";
+        EXPECT_TRUE(plan.contains(QLatin1String(index))) << index << "\n" << plan.toStdString();
+    }
 }
