@@ -3,6 +3,7 @@
 #include "UsageHistory.h"
 
 #include "Clock.h"
+#include "ProfileServices.h"
 
 #include <QTimeZone>
 #include <QUuid>
@@ -17,7 +18,7 @@ struct ClaudeUsage;
 // Per-profile usage history in the per-user preferences: samples before each session, weekly
 // and billing-cycle reset, periodic samples between resets, caps, export and deletion.
 // Main thread only; nothing throws.
-class UsageHistoryService
+class UsageHistoryService : public UsageHistoryEraser
 {
 public:
     enum class ExportFormat { json, csv };
@@ -36,7 +37,7 @@ public:
 
     explicit UsageHistoryService(PreferenceStore& defaults, const Clock& clock = Clock::system(),
                                  std::function<QTimeZone()> timeZone = [] { return QTimeZone::systemTimeZone(); });
-    virtual ~UsageHistoryService() = default;
+    ~UsageHistoryService() override = default;
 
     static UsageHistoryService& shared();
 
@@ -54,7 +55,7 @@ public:
     virtual std::vector<UsageSnapshot> getBillingCycleSnapshots(const QUuid& profileId);
     virtual std::vector<UsageSnapshot> getAllSnapshots(const QUuid& profileId);
     virtual void exportToFile(const QUuid& profileId, const std::optional<ResetType>& resetType, ExportFormat format);
-    virtual void deleteHistory(const QUuid& profileId);
+    void deleteHistory(const QUuid& profileId) override;
     virtual void clearHistory(const QUuid& profileId);
     virtual void clearHistory(const QUuid& profileId, ResetType resetType);
 

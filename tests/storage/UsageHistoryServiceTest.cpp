@@ -1,6 +1,8 @@
 #include "StorageTestSupport.h"
 
 #include "UsageHistoryService.h"
+#include "ApplicationRepositories.h"
+#include "StorageServices.h"
 
 #include "APIUsage.h"
 #include "ClaudeUsage.h"
@@ -187,4 +189,13 @@ TEST_F(HistoryServiceFixture, UndecodableStoredHistoryIsReplacedByTheNextRecordi
 
     service.recordSessionReset(profile, usage(5, 1), clock.now());
     EXPECT_EQ(count(), 1u);
+}
+
+TEST(StorageServices, InstallHandsTheSettingsLayerTheDatabaseWriters)
+{
+    installStorageServices();
+    EXPECT_EQ(&UsageHistoryEraser::shared(), static_cast<UsageHistoryEraser*>(&UsageHistoryService::shared()));
+    auto writer = IdentityDatabase::makeActiveIdentityWriter();
+    ASSERT_TRUE(writer);
+    EXPECT_NE(dynamic_cast<ActiveProfileIdentityRepository*>(writer.get()), nullptr);
 }
