@@ -50,8 +50,13 @@ TEST(LockedKeyring, MainThreadCallsFailFastInsteadOfPrompting)
     // Off the main thread the store may ask for the password; nobody answers here, so the
     // prompt fails and the read is denied rather than hanging.
     std::optional<SecretStoreError> background;
-    std::thread t([&] { background = errorOf([&] { store.read(QStringLiteral("kept")); }); });
+    bool unlocked = true;
+    std::thread t([&] {
+        background = errorOf([&] { store.read(QStringLiteral("kept")); });
+        unlocked = store.unlock();
+    });
     t.join();
+    EXPECT_FALSE(unlocked);
     ASSERT_TRUE(background.has_value());
     EXPECT_EQ(background->kind(), SecretStoreError::Case::accessDenied) << background->description().toStdString();
 }
