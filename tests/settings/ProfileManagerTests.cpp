@@ -514,3 +514,22 @@ TEST(ProfileManagerMirror, RetriesAndTheFinalMessage)
     EXPECT_EQ(monitor.lifecycle.last(), QStringLiteral("identity-rewritten|identity rewritten: 2 attributes"));
     IdentityDatabase::installActiveIdentityWriterFactory({});
 }
+
+TEST(ProfileManagerRun, CredentialsSavedThroughTheStoreAreNotRevertedByTheNextSave)
+{
+    ProfileManagerFixture f;
+    f.manager->loadProfiles();
+    const QUuid id = f.manager->activeProfile()->id;
+
+    // A credential page stores a new key straight through the profile store.
+    ProfileCredentials credentials = f.store.loadProfileCredentials(id);
+    credentials.claudeSessionKey = QStringLiteral("sk-entered-on-the-page");
+    credentials.organizationId = QStringLiteral("org");
+    f.store.saveProfileCredentials(id, credentials);
+    EXPECT_EQ(f.manager->activeProfile()->claudeSessionKey, QStringLiteral("sk-entered-on-the-page"));
+
+    // The refresh loop then saves usage through the manager's list.
+    f.manager->saveClaudeUsage(ClaudeUsage{}, id);
+    EXPECT_EQ(f.secrets.read(SecretIdentifier::claudeSessionKey(id)), QStringLiteral("sk-entered-on-the-page"));
+    EXPECT_EQ(f.stored()[0].organizationId, QStringLiteral("org"));
+}
