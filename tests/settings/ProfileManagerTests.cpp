@@ -257,7 +257,7 @@ TEST(ProfileManagerRun, DeletingTheActiveProfileRemovesItsSecretsAndSwitchesAfte
     EXPECT_EQ(f.store.loadActiveProfileId(), b.id);
 }
 
-TEST(ProfileManagerRun, SwitchFollowsThePartsOrder)
+TEST(ProfileManagerRun, SwitchRunsItsStepsInOrder)
 {
     ProfileManagerFixture f;
     Profile out = named("Outgoing"), in = named("Incoming");
