@@ -1,7 +1,7 @@
 #include "ClaudeStatus.h"
 
 #include "JsonSupport.h"
-#include "RecordJson.h"
+#include "ModelJson.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ void encode(J& j, const ClaudeStatus& s)
 template <typename J>
 void decode(const J& j, ClaudeStatus& s)
 {
-    RecordJson::requireObject(j);
+    ModelJson::requireObject(j);
     ClaudeStatus out;
-    out.indicator = RecordJson::required<ClaudeStatus::StatusIndicator>(j, "indicator");
-    out.description = RecordJson::required<QString>(j, "description");
+    out.indicator = ModelJson::required<ClaudeStatus::StatusIndicator>(j, "indicator");
+    out.description = ModelJson::required<QString>(j, "description");
     s = out;
 }
 

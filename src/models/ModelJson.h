@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <utility>
 #include <limits>
 #include <optional>
 #include <string>
@@ -29,7 +32,7 @@ namespace ModelJson {
 }
 
 template <typename BasicJson>
-void requireObject(const BasicJson& j, const char* what)
+void requireObject(const BasicJson& j, const char* what = "record")
 {
     if (!j.is_object())
         throw nlohmann::json::type_error::create(302, std::string(what) + ": type must be object", nullptr);
@@ -45,6 +48,29 @@ const BasicJson* member(const BasicJson& object, const char* key)
     return &*it;
 }
 
+// Integers as the platform encoder writes them. A float counts only when it is a whole number
+// (1.0 reads as 1, 1.5 fails); a value outside the type's range fails rather than wraps.
+template <std::signed_integral T, typename BasicJson>
+T integer(const BasicJson& v, const char* key = "value")
+{
+    if (v.is_number_unsigned()) {
+        const auto u = v.template get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            return static_cast<T>(u);
+    } else if (v.is_number_integer()) {
+        const auto i = v.template get<std::int64_t>();
+        if (std::in_range<T>(i))
+            return static_cast<T>(i);
+    } else if (v.is_number_float()) {
+        // Bounds as powers of two, exact in a double: [min, -min) for signed types.
+        const double d = v.template get<double>();
+        const double low = static_cast<double>(std::numeric_limits<T>::min());
+        if (std::isfinite(d) && std::trunc(d) == d && d >= low && d < -low)
+            return static_cast<T>(d);
+    }
+    wrongType(key, "an integer in range");
+}
+
 // Converts one JSON value; `key` only names it in the error.
 template <typename T, typename BasicJson>
 T convert(const BasicJson& v, const char* key)
@@ -53,22 +79,8 @@ T convert(const BasicJson& v, const char* key)
         if (!v.is_boolean())
             wrongType(key, "boolean");
         return v.template get<bool>();
-    } else if constexpr (std::is_same_v<T, qint64>) {
-        if (v.is_number_unsigned()) {
-            const auto u = v.template get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-                wrongType(key, "a 64-bit integer");
-            return static_cast<qint64>(u);
-        }
-        if (v.is_number_integer())
-            return v.template get<std::int64_t>();
-        if (v.is_number_float()) {
-            // A whole number written with a fraction part still reads as an integer.
-            const double d = v.template get<double>();
-            if (std::isfinite(d) && std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-                return static_cast<qint64>(d);
-        }
-        wrongType(key, "a 64-bit integer");
+    } else if constexpr (std::signed_integral<T>) {
+        return integer<T>(v, key);
     } else if constexpr (std::is_same_v<T, double>) {
         if (!v.is_number())
             wrongType(key, "number");
@@ -86,17 +98,25 @@ T convert(const BasicJson& v, const char* key)
             wrongType(key, "a finite date");
         return Json::fromReferenceSeconds(seconds);
     } else {
-        static_assert(sizeof(T) == 0, "no reader for this type");
+        // Records and text-backed enums with their own from_json.
+        try {
+            return v.template get<T>();
+        } catch (const nlohmann::json::type_error& e) {
+            throw nlohmann::json::type_error::create(302, std::string("key '") + key + "': " + e.what(), nullptr);
+        }
     }
 }
 
+// A missing key fails with out_of_range; a present null, like any other wrong type, with type_error.
 template <typename T, typename BasicJson>
 T required(const BasicJson& object, const char* key)
 {
-    const BasicJson* v = member(object, key);
-    if (!v)
+    auto it = object.find(key);
+    if (it == object.end())
         missingKey(key);
-    return convert<T>(*v, key);
+    if (it->is_null())
+        wrongType(key, "not null");
+    return convert<T>(*it, key);
 }
 
 template <typename T, typename BasicJson>
@@ -106,6 +126,14 @@ std::optional<T> optional(const BasicJson& object, const char* key)
     if (!v)
         return std::nullopt;
     return convert<T>(*v, key);
+}
+
+// An optional key with a default: absent or null gives `fallback`, a wrong type still fails.
+template <typename T, typename BasicJson>
+T optionalOr(const BasicJson& object, const char* key, T fallback)
+{
+    const BasicJson* v = member(object, key);
+    return v ? convert<T>(*v, key) : std::move(fallback);
 }
 
 inline double dateValue(const QDateTime& t) { return Json::toReferenceSeconds(t); }
