@@ -1,3 +1,5 @@
+#include "LoggingService.h"
+
 #include <QApplication>
 
 #include <csignal>
@@ -11,5 +13,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Spendlark"));
     QApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The first use of the logging service sets up the file log for the whole process.
+    LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
     return app.exec();
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+// A key-value preference domain: the per-user preferences, the App Group store shared with
+// the network extension, or an in-memory fake in tests.
+//
+// Reads go through value(): where a managed policy forces a key, the forced value wins on
+// every read and a write does not change what is read. The typed accessors coerce loosely,
+// because the INI files behind the real stores keep numbers and Booleans as text:
+//   boolean   absent → false; a number → non-zero; text → true when it starts with
+//             "Y", "y", "T", "t" or a digit 1-9 (after blanks, a sign and zeros)
+//   integer   absent → 0; a number → truncated; text → its leading integer, else 0
+//   doubleValue absent → 0.0; a number; text → its leading number, else 0.0
+//   string    text, or a number's decimal text; anything else → none
+//   stringList a list whose items are all text; a single text reads as a one-item list
+//             (INI cannot tell them apart); a present key with no value → empty list
+//   data      bytes only
+//   date      a date, or strict ISO-8601 text
+//   map       a dictionary only
+// Every member may be called from any thread.
+class PreferenceStore : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~PreferenceStore() override = default;
+
+    // The standard per-user preferences with the managed policy overlay.
+    static PreferenceStore& shared();
+
+    // The effective value (forced first), invalid when absent.
+    virtual QVariant value(const QString& key) const = 0;
+    virtual bool contains(const QString& key) const = 0;
+    virtual void set(const QString& key, const QVariant& value) = 0;
+    virtual void remove(const QString& key) = 0;
+    // Every key with a value, stored or forced, sorted.
+    virtual QStringList keys() const = 0;
+    // True when a managed policy sets the key (a user value under it is then ignored).
+    virtual bool isForced(const QString& key) const { Q_UNUSED(key); return false; }
+    // Writes pending changes and picks up changes made by other processes.
+    virtual void sync() {}
+
+    bool boolean(const QString& key) const;
+    qint64 integer(const QString& key) const;
+    double doubleValue(const QString& key) const;
+    std::optional<QString> string(const QString& key) const;
+    std::optional<QStringList> stringList(const QString& key) const;
+    std::optional<QByteArray> data(const QString& key) const;
+    std::optional<QDateTime> date(const QString& key) const;
+    std::optional<QVariantMap> map(const QString& key) const;
+
+    // The coercion rules above, on a raw value (shared with stores that bypass value()).
+    static bool toBoolean(const QVariant& v);
+    static qint64 toInteger(const QVariant& v);
+    static double toDouble(const QVariant& v);
+
+Q_SIGNALS:
+    // A key's value may have changed: set or removed here, or its forced value changed.
+    // Emitted on the thread that made the change; connect with a context object.
+    void valueChanged(const QString& key);
+    // The managed policy changed (after the valueChanged signals of its keys).
+    void policyChanged();
+};
