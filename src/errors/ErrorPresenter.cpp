@@ -1,5 +1,7 @@
 #include "ErrorPresenter.h"
 
+#include "AppEvents.h"
+#include "LoggingService.h"
 #include "MainThread.h"
 
 #include <QClipboard>
@@ -8,6 +10,10 @@
 ErrorPresenter::ErrorPresenter(Collaborators collaborators, QObject* parent)
     : QObject(parent), m_c(std::move(collaborators))
 {
+    if (!m_c.logDebug)
+        m_c.logDebug = [](const QString& m) { LoggingService::shared().log(m, SystemLogType::Debug); };
+    if (!m_c.postOpenSettings)
+        m_c.postOpenSettings = [] { AppEvents::shared().post(AppEvents::openSettings); };
 }
 
 ErrorPresenter& ErrorPresenter::shared()

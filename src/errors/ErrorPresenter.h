@@ -42,8 +42,8 @@ public:
     struct Collaborators {
         std::shared_ptr<ErrorAlertDisplay> display;
         std::function<void(const QString&)> writeClipboard; // empty: the system clipboard
-        std::function<void(const QString&)> logDebug;       // the copy confirmation
-        std::function<void()> postOpenSettings;             // empty: only openSettingsRequested
+        std::function<void(const QString&)> logDebug;       // the copy confirmation; empty: LoggingService
+        std::function<void()> postOpenSettings;             // empty: AppEvents "openSettings"
     };
 
     explicit ErrorPresenter(Collaborators collaborators = {}, QObject* parent = nullptr);

@@ -1,3 +1,4 @@
+#include "AppEvents.h"
 #include "ErrorPresenter.h"
 
 #include <gtest/gtest.h>
@@ -117,4 +118,17 @@ TEST(ErrorPresenter, AlertForAClosedWindowIsDropped)
     delete window;
     drainEvents();
     EXPECT_TRUE(display->shown.isEmpty());
+}
+
+TEST(ErrorPresenter, OpenSettingsReachesTheAppEventObservers)
+{
+    auto display = std::make_shared<ScriptedDisplay>();
+    display->answer = ErrorPresenter::openSettingsButton;
+    ErrorPresenter presenter({display, [](const QString&) {}, [](const QString&) {}, {}});
+    QObject context;
+    int observed = 0;
+    AppEvents::shared().observe(AppEvents::openSettings, &context, [&] { ++observed; });
+    presenter.showAlert(AppError::sessionKeyNotFound());
+    drainEvents();
+    EXPECT_EQ(observed, 1);
 }
