@@ -1,7 +1,9 @@
 #include "DiagnosticBundleService.h"
 
 #include "AppPaths.h"
+#include "BuildInfo.h"
 #include "JsonSupport.h"
+#include "LoggingService.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -171,6 +173,15 @@ DiagnosticBundleService::DiagnosticBundleService() : DiagnosticBundleService(Col
 
 DiagnosticBundleService::DiagnosticBundleService(Collaborators collaborators) : m_c(std::move(collaborators))
 {
+    if (!m_c.buildFacts)
+        m_c.buildFacts = [] {
+            return DiagnosticBuildFacts{BuildInfo::version(), BuildInfo::buildNumber(), BuildInfo::gitSHA(),
+                                        BuildInfo::installedInfo()};
+        };
+    if (!m_c.debugLog)
+        m_c.debugLog = [](const QString& m) {
+            LoggingService::shared().log(LogLevel::Debug, QStringLiteral("diagnostics"), m);
+        };
     if (!m_c.runLogShow) {
         const QString journalctl = m_c.tools.journalctl;
         m_c.runLogShow = [journalctl](const LogShowRequest& request, const QString& output) {
@@ -640,7 +651,7 @@ QString DiagnosticBundleService::collect(const DiagnosticCollectOptions& o) cons
     if (o.includeNetworkExtensionLog)
         results.append(collectNetworkExtensionLog(staging, o.networkExtensionLogTimeout));
 
-    const DiagnosticBuildFacts facts = m_c.buildFacts ? m_c.buildFacts() : DiagnosticBuildFacts{};
+    const DiagnosticBuildFacts facts = m_c.buildFacts();
     DiagnosticManifest manifest;
     manifest.collectedAt = Json::formatIso8601(QDateTime::fromSecsSinceEpoch(clock().now().toSecsSinceEpoch(), Qt::UTC));
     manifest.appVersion = facts.version;

@@ -131,8 +131,8 @@ public:
     struct Collaborators {
         DiagnosticTools tools;
         LogShowRunner runLogShow; // empty: defaultLogShow with tools.journalctl
-        std::function<DiagnosticBuildFacts()> buildFacts;
-        std::function<void(const QString&)> debugLog; // the crash sweep's debug lines
+        std::function<DiagnosticBuildFacts()> buildFacts; // empty: BuildInfo
+        std::function<void(const QString&)> debugLog;     // the crash sweep's lines; empty: LoggingService
         Clock* clock = nullptr;                        // null: the system clock
         QString workRoot;                              // private parent of work folders; empty: the cache folder
     };

@@ -1,3 +1,4 @@
+#include "BuildInfo.h"
 #include "DiagnosticBundleService.h"
 
 #include "JsonSupport.h"
@@ -188,7 +189,9 @@ TEST_F(DiagnosticsTest, ArchiveHoldsManifestAndSourcesInCollectionOrder)
 
 TEST_F(DiagnosticsTest, DashboardDefaultsListEverySourceInOrder)
 {
-    DiagnosticBundleService service(collaborators());
+    auto c = collaborators();
+    c.buildFacts = {}; // the running build's own information
+    DiagnosticBundleService service(c);
     DiagnosticCollectOptions o = DiagnosticCollectOptions::dashboardDefaults(root() + QStringLiteral("/Desktop"));
     o.includeUpgradeLog = o.includeNetworkExtensionLog = true;
     const QString archive = service.collect(o);
@@ -201,6 +204,10 @@ TEST_F(DiagnosticsTest, DashboardDefaultsListEverySourceInOrder)
     expected << QStringLiteral("crash-reports") << QStringLiteral("logs") << QStringLiteral("upgrade.log")
              << QStringLiteral("network-extension.ndjson");
     EXPECT_EQ(names(m.sources), expected);
+    EXPECT_EQ(m.appVersion, BuildInfo::version());
+    EXPECT_EQ(m.gitSHA, BuildInfo::gitSHA());
+    const auto installed = BuildInfo::installedInfo();
+    EXPECT_EQ(m.installedVersion, installed ? installed->first : QStringLiteral("unknown"));
     EXPECT_EQ(DiagnosticBundleService::defaultSources().size(), 11);
     for (const auto& r : m.sources.mid(1, 11))
         EXPECT_EQ(r.status, S::skipped) << r.name.toStdString();
