@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <thread>
@@ -284,7 +285,7 @@ ProcessRunResult ProcessRunner::runWithTimeout(const QString& executable, const 
         feed(p);
     }
 
-    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, timeout)));
+    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::isnan(timeout) ? 0.0 : std::clamp(timeout, 0.0, 1e8)));
     const auto deadline = start + limit;
 
     if (pump(p, child, deadline, [&] { return child.reaped(); })) {

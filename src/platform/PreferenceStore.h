@@ -34,7 +34,8 @@ public:
     using QObject::QObject;
     ~PreferenceStore() override = default;
 
-    // The standard per-user preferences with the managed policy overlay.
+    // The standard per-user preferences with the managed policy overlay. First use after
+    // the QCoreApplication exists: the policy watcher runs on the main thread's event loop.
     static PreferenceStore& shared();
 
     // The effective value (forced first), invalid when absent.

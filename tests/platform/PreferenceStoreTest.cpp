@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -249,4 +250,30 @@ TEST(AppGroupStore, OpensTheGroupFileAndReportsAnUnusableOne)
     writeFile(blocked.path() + "/Spendlark", "not a folder");
     qputenv("XDG_CONFIG_HOME", blocked.path().toUtf8());
     EXPECT_EQ(AppGroupStore::shared(), nullptr);
+}
+
+TEST(PreferenceStore, ConcurrentWritersFromSeveralThreadsLoseNothing)
+{
+    // The watchdog writes the App Group store from its thread while the main thread and
+    // the extension read and write it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("group.conf");
+    IniPreferenceStore store(path);
+    auto writer = [&](const QString& prefix) {
+        for (int i = 0; i < 100; ++i) {
+            store.set(prefix + QString::number(i), i);
+            (void)store.integer(prefix + QString::number(i / 2));
+        }
+    };
+    std::unique_ptr<QThread> a(QThread::create(writer, QStringLiteral("a")));
+    std::unique_ptr<QThread> b(QThread::create(writer, QStringLiteral("b")));
+    a->start();
+    b->start();
+    writer(QStringLiteral("c"));
+    ASSERT_TRUE(a->wait(30000));
+    ASSERT_TRUE(b->wait(30000));
+
+    IniPreferenceStore reread(path);
+    EXPECT_EQ(reread.keys().size(), 300);
+    EXPECT_EQ(reread.integer("a99") + reread.integer("b42") + reread.integer("c0"), 141);
 }

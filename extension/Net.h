@@ -1,0 +1,55 @@
+// Small POSIX socket helpers: numeric endpoints, connects and I/O with deadlines.
+// Every socket here is non-blocking; waits go through poll with a deadline.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <sys/socket.h>
+
+namespace slne {
+
+struct Endpoint {
+    std::string address; // numeric text, IPv4 dotted or IPv6 colon form
+    std::uint16_t port = 0;
+    bool operator==(const Endpoint&) const = default;
+};
+
+using Clock = std::chrono::steady_clock;
+
+namespace net {
+
+bool toSockaddr(const Endpoint& e, sockaddr_storage& out, socklen_t& len);
+std::optional<Endpoint> fromSockaddr(const sockaddr* sa);
+std::optional<Endpoint> localEndpoint(int fd);
+std::optional<Endpoint> peerEndpoint(int fd);
+
+bool setNonBlocking(int fd);
+void closeFd(int& fd);
+// Closes with a reset, so the peer sees an error rather than an orderly end.
+void closeWithReset(int& fd);
+
+struct ConnectResult {
+    int fd = -1;
+    std::string state; // "connected", or why not: "refused", "timed out", …
+};
+// A non-blocking connect waited for until the deadline.
+ConnectResult connectWithin(const Endpoint& e, std::chrono::milliseconds timeout);
+
+// Waits for fd to be readable/writable; false at the deadline. error is set on POLLERR/POLLHUP.
+bool waitFor(int fd, short events, Clock::time_point deadline);
+
+// Writes everything before the deadline. False on error or timeout (timedOut tells which).
+bool writeAll(int fd, const void* data, std::size_t len, Clock::time_point deadline, bool* timedOut = nullptr);
+// One read of up to max bytes before the deadline: >0 bytes, 0 at end of stream, -1 on error
+// or timeout (timedOut tells which).
+long readSome(int fd, void* buf, std::size_t max, Clock::time_point deadline, bool* timedOut = nullptr);
+
+// Listens on a loopback address; port 0 picks one. -1 on failure.
+int listenOn(const Endpoint& e, int backlog = 512);
+
+} // namespace net
+} // namespace slne

@@ -1,0 +1,75 @@
+// What the provider needs from the system, as interfaces: the real ones are in
+// SystemSeams.cpp and NftRules.cpp; tests supply their own.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Net.h"
+
+namespace slne {
+
+class Resolver {
+public:
+    virtual ~Resolver() = default;
+    // Numeric addresses of a name in resolver order (repeats kept); empty with error set on failure.
+    virtual std::vector<std::string> resolve(const std::string& name, std::string& error) = 0;
+};
+
+// Where an accepted socket was going before the redirect; nothing when it was not redirected.
+class OriginalDestination {
+public:
+    virtual ~OriginalDestination() = default;
+    virtual std::optional<Endpoint> lookup(int acceptedFd) = 0;
+};
+
+// The identifier of the program that opened a redirected connection ("" when unknown).
+class SourceAppResolver {
+public:
+    virtual ~SourceAppResolver() = default;
+    virtual std::string identify(const Endpoint& clientLocal, const Endpoint& originalDestination) = 0;
+};
+
+// Installs and removes the redirect rules.
+class RuleInstaller {
+public:
+    virtual ~RuleInstaller() = default;
+    // Empty on success, else the error text.
+    virtual std::string install(const std::string& ruleset) = 0;
+    virtual std::string remove() = 0;
+};
+
+class SystemResolver : public Resolver {
+public:
+    std::vector<std::string> resolve(const std::string& name, std::string& error) override;
+};
+
+class SocketOriginalDestination : public OriginalDestination {
+public:
+    std::optional<Endpoint> lookup(int acceptedFd) override;
+};
+
+// Finds the client process through /proc: only our own programs ("spendlark" is the
+// application, "sl-monitor" the monitor) get an identifier, everything else is "".
+class ProcSourceAppResolver : public SourceAppResolver {
+public:
+    explicit ProcSourceAppResolver(unsigned uid);
+    std::string identify(const Endpoint& clientLocal, const Endpoint& originalDestination) override;
+
+private:
+    struct Candidate {
+        int pid;
+        std::string identifier;
+    };
+    std::vector<Candidate> candidates();
+
+    unsigned uid_;
+    std::mutex mutex_;
+    std::vector<Candidate> cached_;
+    Clock::time_point cachedAt_{};
+};
+
+} // namespace slne

@@ -1,0 +1,1130 @@
+#include "TransparentProxyProvider.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "ForeignProxyProbeTargets.h"
+#include "NEBypassPolicy.h"
+#include "NftRules.h"
+#include "OriginDialCandidates.h"
+#include "RelayPump.h"
+#include "WorkerPool.h"
+
+namespace slne {
+
+namespace {
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (auto& c : out)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string join(const std::vector<std::string>& items, const char* sep)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? sep : "") + items[i];
+    return out;
+}
+
+bool validUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 9;
+        if (extra == 9 || i + extra >= s.size() + (extra == 0 ? 1 : 0))
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Construction, settings
+
+TransparentProxyProvider::TransparentProxyProvider(ProviderDependencies deps)
+    : deps_(std::move(deps)), logger(deps_.logger)
+{
+    if (!deps_.resolver)
+        deps_.resolver = std::make_shared<SystemResolver>();
+    if (!deps_.originalDestination)
+        deps_.originalDestination = std::make_shared<SocketOriginalDestination>();
+    writerThread_ = std::thread([this] { writerLoop(); });
+}
+
+TransparentProxyProvider::~TransparentProxyProvider()
+{
+    running_.store(false);
+    if (wakeFd_ >= 0) {
+        std::uint64_t one = 1;
+        ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
+        (void)ignored;
+    }
+    if (acceptThread_.joinable())
+        acceptThread_.join();
+    if (relayQueue)
+        relayQueue->stop();
+    if (pump_)
+        pump_->stop();
+    for (int& fd : listeners_)
+        net::closeFd(fd);
+    net::closeFd(wakeFd_);
+    flushStore();
+    {
+        std::lock_guard lock(writerMutex_);
+        writerStop_ = true;
+    }
+    writerCv_.notify_all();
+    if (writerThread_.joinable())
+        writerThread_.join();
+}
+
+double TransparentProxyProvider::now() const
+{
+    if (deps_.now)
+        return deps_.now();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+const std::vector<std::string>& TransparentProxyProvider::builtInDomains()
+{
+    static const std::vector<std::string> domains{
+        "api.anthropic.com",        "claude.ai",
+        "api.openai.com",           "chatgpt.com",
+        "*.chatgpt.com",            "*.openai.azure.com",
+        "bedrock-runtime.*.amazonaws.com", "*.googleapis.com",
+    };
+    return domains;
+}
+
+std::uint16_t TransparentProxyProvider::monitorPort()
+{
+    if (!deps_.store)
+        return 9090;
+    auto v = deps_.store->integer("monitorPort");
+    if (!v || *v < 1 || *v > 65535)
+        return 9090;
+    return std::uint16_t(*v);
+}
+
+bool TransparentProxyProvider::isMonitorHealthy()
+{
+    if (!deps_.store)
+        return false;
+    auto raw = deps_.store->value("monitorHealthy");
+    if (!raw)
+        return true;
+    return deps_.store->boolean("monitorHealthy").value_or(false);
+}
+
+bool TransparentProxyProvider::bypassEnabled()
+{
+    return deps_.store && deps_.store->boolean("bypassEnabled").value_or(false);
+}
+
+bool TransparentProxyProvider::traceEnabled()
+{
+    return deps_.store && deps_.store->integer("logLevel").value_or(0) >= 2;
+}
+
+std::vector<std::string> TransparentProxyProvider::configuredDomains()
+{
+    if (deps_.store) {
+        auto list = deps_.store->stringList("interceptedDomains");
+        if (list && !list->empty())
+            return *list;
+    }
+    return builtInDomains();
+}
+
+// ---------------------------------------------------------------------------------------
+// Flow decision
+
+std::string TransparentProxyProvider::FlowInfo::description() const
+{
+    std::string s = hostname.value_or("unknown");
+    if (ipAddress)
+        s += " ip=" + *ipAddress;
+    s += " [";
+    s += isHTTPS ? std::string("HTTPS") : "TCP:" + port.value_or("?");
+    s += "] app=" + sourceApp;
+    return s;
+}
+
+TransparentProxyProvider::FlowInfo TransparentProxyProvider::extractFlowInfo(const Flow& flow)
+{
+    FlowInfo info;
+    if (flow.remote) {
+        info.ipAddress = flow.remote->address;
+        info.port = std::to_string(flow.remote->port);
+        std::string name = hostnameForIP(flow.remote->address);
+        if (name != flow.remote->address)
+            info.hostname = name;
+        info.isTCP = true;
+        info.isHTTPS = *info.port == "443";
+    }
+    return info;
+}
+
+void TransparentProxyProvider::handleNewFlow(Flow flow)
+{
+    ++settingUp_;
+    std::string sourceApp;
+    if (deps_.sourceApps && flow.remote)
+        sourceApp = deps_.sourceApps->identify(flow.client, *flow.remote);
+    if (NEBypassPolicy::isBypassed(sourceApp)) {
+        recordSelfCheckProbeBypassIfNeeded(flow, sourceApp);
+        passFlow(std::move(flow), 0);
+        --settingUp_;
+        return;
+    }
+    std::int64_t n;
+    {
+        std::lock_guard lock(statsLock);
+        n = ++totalFlowsSeen;
+    }
+    FlowInfo info = extractFlowInfo(flow);
+    info.sourceApp = sourceApp;
+    bool trace = traceEnabled();
+    logger.debug(cat("Flow #", n, ": host=", info.hostname ? *info.hostname : info.ipAddress.value_or("unknown"),
+                     " port=", info.port.value_or("nil"), " app=", sourceApp));
+    if (trace)
+        logger.info(cat("[TRACE] Flow #", n, ": ip=", info.ipAddress.value_or("nil"),
+                        " resolved=", info.hostname.value_or("(unresolved)"), " tcp=", info.isTCP,
+                        " https=", info.isHTTPS, " sourceApp=", sourceApp));
+    bool healthy = isMonitorHealthy();
+    bool bypass = bypassEnabled();
+    bool relay = healthy && !bypass && info.isTCP;
+    if (trace)
+        logger.info(cat("[TRACE] Flow #", n, ": shouldRelay=", relay, " healthy=", healthy, " bypass=", bypass,
+                        " monitorPort=", monitorPort()));
+    std::int64_t matched, passed;
+    {
+        std::lock_guard lock(statsLock);
+        if (relay)
+            ++matchedFlows;
+        else
+            ++passedFlows;
+        matched = matchedFlows;
+        passed = passedFlows;
+    }
+    if (relay) {
+        std::string address = flow.remote->address;
+        std::string port = std::to_string(flow.remote->port);
+        std::string host = hostnameForIP(address);
+        if (ForeignProxyProbeTargets::isProbeHost(host))
+            stampLastAIFlow();
+        logger.info(cat("🔀 RELAY flow #", n, ": ", host, ":", port, " | matched=", matched, " passed=", passed));
+        if (trace)
+            logger.info(cat("[TRACE] RELAY #", n, ": ip=", address, " resolved_host=", host, " port=", port,
+                            " app=", sourceApp));
+        updateFlowStats();
+        relayFlow(std::move(flow), host, port, n);
+        --settingUp_;
+        return;
+    }
+    if (!healthy)
+        logger.error(cat("⚠️ FAILOPEN flow #", n, ": ", info.description(), " — monitor unhealthy"));
+    else if (bypass)
+        logger.info(cat("⏭️ BYPASS flow #", n, ": ", info.description()));
+    updateFlowStats();
+    passFlow(std::move(flow), n);
+    --settingUp_;
+}
+
+void TransparentProxyProvider::recordSelfCheckProbeBypassIfNeeded(const Flow& flow, const std::string& sourceApp)
+{
+    if (sourceApp != "com.spendlark.Proxy" || !deps_.store || !flow.remote)
+        return;
+    std::string host = hostnameForIP(flow.remote->address);
+    if (!ForeignProxyProbeTargets::isProbeHost(host))
+        return;
+    publish({{ForeignProxyProbeTargets::selfCheckBypassKey(host), now()}});
+    logger.info(cat("FPD self-check: bypassed a probe-host flow to ", host,
+                    " attributed to our own app id — detector will treat any 'foreign' for it as inconclusive"));
+}
+
+bool TransparentProxyProvider::matchesDomain(const std::string& host)
+{
+    std::string h = lower(host);
+    for (const auto& domain : configuredDomains()) {
+        if (matchesPattern(h, lower(domain)))
+            return true;
+    }
+    return false;
+}
+
+bool TransparentProxyProvider::matchesPattern(const std::string& host, const std::string& pattern)
+{
+    if (pattern.find('*') == std::string::npos)
+        return host == pattern;
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t star = pattern.find('*', start);
+        pieces.push_back(pattern.substr(start, star == std::string::npos ? std::string::npos : star - start));
+        if (star == std::string::npos)
+            break;
+        start = star + 1;
+    }
+    if (pieces.size() == 2) {
+        const auto& a = pieces[0];
+        const auto& b = pieces[1];
+        return host.size() >= a.size() && host.compare(0, a.size(), a) == 0 && host.size() >= b.size() &&
+               host.compare(host.size() - b.size(), b.size(), b) == 0;
+    }
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto& piece = pieces[i];
+        if (piece.empty())
+            continue;
+        std::size_t found = host.find(piece, pos);
+        if (found == std::string::npos)
+            return false;
+        if (i == 0 && found != 0)
+            return false;
+        pos = found + piece.size();
+    }
+    return true;
+}
+
+std::optional<std::string> TransparentProxyProvider::tcpRuleHost(const std::string& domain)
+{
+    if (domain.rfind("*.", 0) == 0)
+        return domain.substr(1);
+    if (domain.find('*') == std::string::npos)
+        return domain;
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t star = domain.find('*', start);
+        std::string piece = domain.substr(start, star == std::string::npos ? std::string::npos : star - start);
+        if (!piece.empty())
+            pieces.push_back(piece);
+        if (star == std::string::npos)
+            break;
+        start = star + 1;
+    }
+    if (pieces.empty())
+        return std::nullopt;
+    std::string last = pieces.back();
+    while (!last.empty() && last.front() == '.')
+        last.erase(0, 1);
+    while (!last.empty() && last.back() == '.')
+        last.pop_back();
+    return "." + last;
+}
+
+bool TransparentProxyProvider::ruleCovers(const std::string& ruleHost, const std::string& host)
+{
+    std::string r = lower(ruleHost), h = lower(host);
+    if (!r.empty() && r.front() == '.')
+        return h.size() > r.size() && h.compare(h.size() - r.size(), r.size(), r) == 0;
+    return r == h;
+}
+
+// ---------------------------------------------------------------------------------------
+// Relay through the monitor
+
+bool TransparentProxyProvider::isValidHostname(std::string_view host)
+{
+    static const std::string allowedHostnameChars =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-";
+    if (host.empty() || host.size() > 253 || host.front() == '.' || host.back() == '.')
+        return false;
+    return std::all_of(host.begin(), host.end(),
+                       [](char c) { return allowedHostnameChars.find(c) != std::string::npos; });
+}
+
+std::optional<std::string> TransparentProxyProvider::clientHelloServerName(const unsigned char* b, std::size_t c)
+{
+    auto u16 = [&](std::size_t i) { return (std::size_t(b[i]) << 8) | b[i + 1]; };
+    if (c < 5 || b[0] != 22)
+        return std::nullopt;
+    if (c < 9 || b[5] != 1)
+        return std::nullopt;
+    std::size_t end = std::min<std::size_t>(9 + ((std::size_t(b[6]) << 16) | (std::size_t(b[7]) << 8) | b[8]), c);
+    if (end < 44)
+        return std::nullopt;
+    std::size_t s = b[43];
+    if (end < 44 + s || end < 46 + s)
+        return std::nullopt;
+    std::size_t p = 46 + s + u16(44 + s);
+    if (end <= p)
+        return std::nullopt;
+    p = p + 1 + b[p];
+    if (end < p + 2)
+        return std::nullopt;
+    std::size_t extEnd = std::min(p + 2 + u16(p), end);
+    std::size_t q = p + 2;
+    for (;;) {
+        if (q + 4 > extEnd)
+            return std::nullopt;
+        std::size_t type = u16(q), len = u16(q + 2), dEnd = q + 4 + len;
+        if (dEnd > extEnd)
+            return std::nullopt;
+        if (type != 0) {
+            q = dEnd;
+            continue;
+        }
+        std::size_t l = q + 4;
+        if (l + 2 > dEnd)
+            return std::nullopt;
+        std::size_t listEnd = std::min(l + 2 + u16(l), dEnd);
+        std::size_t e = l + 2;
+        for (;;) {
+            if (e + 3 > listEnd)
+                break;
+            std::size_t nt = b[e], nl = u16(e + 1), ne = e + 3 + nl;
+            if (ne > listEnd)
+                return std::nullopt;
+            if (nt != 0) {
+                e = ne;
+                continue;
+            }
+            std::string name(reinterpret_cast<const char*>(b + e + 3), nl);
+            if (validUtf8(name) && isValidHostname(name))
+                return name;
+            return std::nullopt;
+        }
+        q = dEnd;
+    }
+}
+
+std::string TransparentProxyProvider::connectRequest(const std::string& host, const std::string& port)
+{
+    std::string target = host + ":" + port;
+    return "CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n";
+}
+
+// Only a status line "HTTP/1.x 200" opens the tunnel; a "200" anywhere else does not.
+bool TransparentProxyProvider::isAcceptedConnectReply(std::string_view reply)
+{
+    if (!validUtf8(reply))
+        return false;
+    std::string_view line = reply.substr(0, reply.find_first_of("\r\n"));
+    if (line.size() < 12 || line.compare(0, 7, "HTTP/1.") != 0 || !std::isdigit(static_cast<unsigned char>(line[7])))
+        return false;
+    if (line[8] != ' ' || line.compare(9, 3, "200") != 0)
+        return false;
+    return line.size() == 12 || line[12] == ' ';
+}
+
+void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::string port, std::int64_t n)
+{
+    std::size_t active;
+    {
+        std::lock_guard lock(statsLock);
+        activeRelayFlows.insert(n);
+        active = activeRelayFlows.size();
+    }
+    logger.debug(cat("Relay #", n, " starting (active relays: ", active, ")"));
+    const RelayTimeouts& t = deps_.timeouts;
+    auto fail = [&](RelayFailureCause cause, std::optional<std::string> bytes) {
+        handleRelayFailure(FailingRelay{std::move(flow), std::move(bytes), cause, host, port, n});
+    };
+
+    // First chunk: the client's ClientHello.
+    std::string first(65536, '\0');
+    bool timedOut = false;
+    long got = net::readSome(flow.fd, first.data(), first.size(), Clock::now() + t.clientFirstRead, &timedOut);
+    if (got < 0 && !timedOut)
+        logger.error(cat("Relay #", n, ": peek read failed on an opened flow: ", std::strerror(errno)));
+    if (got <= 0) {
+        if (timedOut)
+            logger.error(cat("Relay #", n, ": no client bytes within ", t.clientFirstRead.count(), " ms"));
+        fail(RelayFailureCause::noInitialClientData, std::nullopt);
+        return;
+    }
+    first.resize(std::size_t(got));
+
+    if (auto sni = clientHelloServerName(reinterpret_cast<const unsigned char*>(first.data()), first.size())) {
+        logger.info(cat("Relay #", n, ": SNI ", *sni, " (endpoint host was ", host, ")"));
+        host = *sni;
+    } else {
+        logger.debug(cat("Relay #", n, ": no SNI in first chunk — using ", host));
+    }
+
+    std::uint16_t mport = monitorPort();
+    auto conn = net::connectWithin(Endpoint{"127.0.0.1", mport}, t.loopbackConnect);
+    if (conn.fd < 0) {
+        logger.error(cat("Relay #", n, ": failed to connect to sl-monitor on 127.0.0.1:", mport,
+                         " — state: ", conn.state));
+        fail(RelayFailureCause::monitorUnreachable, first);
+        return;
+    }
+    int monitor = conn.fd;
+    logger.debug(cat("Relay #", n, ": connected to proxy"));
+
+    // The host goes into the request line only after it passed the hostname check (a
+    // server name) or came from our own map; an address is used as it is.
+    std::string request = connectRequest(host, port);
+    if (!net::writeAll(monitor, request.data(), request.size(), Clock::now() + t.write)) {
+        logger.error(cat("Relay #", n, ": CONNECT send failed: ", std::strerror(errno)));
+        net::closeFd(monitor);
+        fail(RelayFailureCause::monitorConnectSendFailed, first);
+        return;
+    }
+
+    char reply[4096];
+    bool replyTimedOut = false;
+    long r = net::readSome(monitor, reply, sizeof reply, Clock::now() + t.connectReply, &replyTimedOut);
+    bool accepted = false;
+    if (r < 0 && !replyTimedOut) {
+        logger.error(cat("Relay #", n, ": CONNECT response read failed: ", std::strerror(errno)));
+    } else if (r > 0 && validUtf8(std::string_view(reply, std::size_t(r)))) {
+        std::string_view text(reply, std::size_t(r));
+        accepted = isAcceptedConnectReply(text);
+        if (accepted)
+            logger.debug(cat("Relay #", n, ": CONNECT established"));
+        else
+            logger.error(cat("Relay #", n, ": CONNECT rejected: ", text.substr(0, 100)));
+    } else if (!replyTimedOut) {
+        logger.error(cat("Relay #", n, ": CONNECT response empty"));
+    }
+    if (!accepted) {
+        logger.error(cat("Relay #", n, ": CONNECT handshake failed (timedOut=", replyTimedOut,
+                         ") — sl-monitor accepted the connection but did not complete the handshake"));
+        net::closeFd(monitor);
+        fail(RelayFailureCause::monitorHandshakeFailed, first);
+        return;
+    }
+
+    logger.info(cat("✅ Relay #", n, ": tunnel active — ", host, ":", port));
+    if (!net::writeAll(monitor, first.data(), first.size(), Clock::now() + t.write)) {
+        logger.error(cat("Relay #", n, ": ClientHello replay to sl-monitor failed: ", std::strerror(errno)));
+        net::closeFd(monitor);
+        fail(RelayFailureCause::clientHelloReplayFailed, first);
+        return;
+    }
+    startPump(flow, monitor, n, true);
+}
+
+void TransparentProxyProvider::startPump(Flow& flow, int upstream, std::int64_t n, bool tracked)
+{
+    int client = flow.fd;
+    flow.fd = -1;
+    RelayPump::DirectionEnded onEnd;
+    if (tracked)
+        onEnd = [this](std::int64_t number) { cleanupRelay(number); };
+    pump_->add(client, upstream, n, std::move(onEnd));
+}
+
+void TransparentProxyProvider::cleanupRelay(std::int64_t n)
+{
+    std::size_t active;
+    {
+        std::lock_guard lock(statsLock);
+        activeRelayFlows.erase(n);
+        active = activeRelayFlows.size();
+    }
+    logger.debug(cat("Relay #", n, " finished (active relays: ", active, ")"));
+}
+
+// A flow left to the platform goes straight to where it was going, untouched.
+void TransparentProxyProvider::passFlow(Flow flow, std::int64_t n)
+{
+    if (!flow.remote) {
+        net::closeWithReset(flow.fd);
+        return;
+    }
+    auto conn = net::connectWithin(*flow.remote, deps_.timeouts.passDial);
+    if (conn.fd < 0) {
+        logger.error(cat("Flow #", n, ": direct connection to ", flow.remote->address, ":", flow.remote->port,
+                         " failed (state: ", conn.state, ")"));
+        net::closeWithReset(flow.fd);
+        return;
+    }
+    startPump(flow, conn.fd, n, false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Fail-open to the origin
+
+void TransparentProxyProvider::handleRelayFailure(FailingRelay relay)
+{
+    switch (RelayFailureDispositions::forFailure(relay.cause)) {
+    case RelayFailureDisposition::drop:
+        cleanupRelay(relay.flowNumber);
+        net::closeFd(relay.flow.fd);
+        return;
+    case RelayFailureDisposition::close:
+        logger.info(cat("Relay #", relay.flowNumber, ": closing ", relay.host, ":", relay.port, " — ",
+                        rawValue(relay.cause), ", no client connection left to rescue"));
+        closeFlow(relay.flow, relay.flowNumber, 0);
+        return;
+    case RelayFailureDisposition::failOpen:
+        if (relay.initialData && !relay.initialData->empty()) {
+            std::string data = *relay.initialData;
+            failOpenToOrigin(std::move(relay), data);
+            return;
+        }
+        logger.error(cat("Relay #", relay.flowNumber, ": ", rawValue(relay.cause),
+                         " with no buffered ClientHello — cannot fail open, closing ", relay.host, ":", relay.port));
+        closeFlow(relay.flow, relay.flowNumber, 0);
+        return;
+    }
+}
+
+void TransparentProxyProvider::failOpenToOrigin(FailingRelay relay, const std::string& initialData)
+{
+    std::int64_t n = relay.flowNumber;
+    recordFailOpen(relay.cause, relay.host, relay.port, n);
+    if (!relay.flow.remote) {
+        logger.error(cat("Relay #", n, ": fail-open impossible — no remote endpoint on the flow; closing ", relay.host,
+                         ":", relay.port));
+        closeFlow(relay.flow, n, 0);
+        return;
+    }
+    const Endpoint endpoint = *relay.flow.remote;
+    logger.info(cat("Relay #", n, ": fail-open dialing origin ", endpoint.address, ":", endpoint.port, " for ",
+                    relay.host));
+    auto dial = [&](const std::string& address) -> int {
+        auto conn = net::connectWithin(Endpoint{address, endpoint.port}, deps_.timeouts.originDialAttempt);
+        if (conn.fd >= 0) {
+            logger.info(cat("Relay #", n, ": fail-open connected to ", address, ":", endpoint.port, " for ",
+                            relay.host));
+            return conn.fd;
+        }
+        logger.error(cat("Relay #", n, ": fail-open dial to ", address, ":", endpoint.port, " failed (state: ",
+                         conn.state, ")"));
+        return -1;
+    };
+    int origin = dial(endpoint.address);
+    if (origin < 0) {
+        auto resolved = resolvedAddresses(relay.host, deps_.timeouts.originResolve);
+        auto candidates = OriginDialCandidates::ordered(endpoint.address, resolved);
+        for (std::size_t i = 1; i < candidates.size() && origin < 0; ++i)
+            origin = dial(candidates[i]);
+    }
+    if (origin < 0) {
+        logger.error(cat("Relay #", n, ": every fail-open candidate failed for ", relay.host, ":", relay.port,
+                         " — origin unreachable, surfacing error to client"));
+        closeFlow(relay.flow, n, EHOSTUNREACH);
+        return;
+    }
+    if (!net::writeAll(origin, initialData.data(), initialData.size(), Clock::now() + deps_.timeouts.write)) {
+        logger.error(cat("Relay #", n, ": fail-open ClientHello replay to origin failed: ", std::strerror(errno)));
+        net::closeFd(origin);
+        closeFlow(relay.flow, n, ECONNRESET);
+        return;
+    }
+    logger.info(cat("Relay #", n, ": fail-open active — ", relay.host, ":", relay.port,
+                    " direct to origin, telemetry NOT captured for this flow"));
+    startPump(relay.flow, origin, n, true);
+}
+
+void TransparentProxyProvider::recordFailOpen(RelayFailureCause cause, const std::string& host,
+                                              const std::string& port, std::int64_t n)
+{
+    std::int64_t count;
+    {
+        std::lock_guard lock(statsLock);
+        count = ++failOpenAttempts;
+    }
+    logger.error(cat("⚠️ FAILOPEN relay #", n, ": ", rawValue(cause), " for ", host, ":", port,
+                     " — routing direct to origin, telemetry lost (fail-open count: ", count, ")"));
+    if (!deps_.store)
+        return;
+    publish({{"extensionFailOpenFlows", count},
+             {"extensionLastFailOpenAt", now()},
+             {"extensionLastFailOpenReason", std::string(rawValue(cause))}});
+}
+
+// A POSIX error cannot travel over TCP: a flow closed with one is reset, so the client
+// sees a failed connection rather than an orderly end.
+void TransparentProxyProvider::closeFlow(Flow& flow, std::int64_t n, int errorCode)
+{
+    if (errorCode != 0) {
+        net::closeWithReset(flow.fd);
+    } else if (flow.fd >= 0) {
+        ::shutdown(flow.fd, SHUT_RDWR);
+        net::closeFd(flow.fd);
+    }
+    cleanupRelay(n);
+}
+
+// ---------------------------------------------------------------------------------------
+// Host-address map
+
+bool TransparentProxyProvider::isNotBareIP(std::string_view text)
+{
+    if (text.empty() || text.find('.') == std::string_view::npos)
+        return false;
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        unsigned char u = static_cast<unsigned char>(c);
+        return std::isalpha(u) || u >= 0x80;
+    });
+}
+
+std::vector<std::string> TransparentProxyProvider::allIPs(const std::string& name, const std::string& context)
+{
+    std::string error;
+    auto out = deps_.resolver->resolve(name, error);
+    if (out.empty())
+        logger.error(cat("DNS resolve failed for ", name, " (", context, "): ", error.empty() ? "no result" : error));
+    return out;
+}
+
+void TransparentProxyProvider::resolveDomain(const std::string& name)
+{
+    for (const auto& address : allIPs(name, "startup DNS map")) {
+        {
+            std::lock_guard lock(dnsLock);
+            ipToHostname[address] = name;
+        }
+        logger.debug(cat("DNS: ", address, " → ", name));
+    }
+}
+
+void TransparentProxyProvider::buildDNSMap()
+{
+    std::set<std::string> names;
+    for (const auto& d : configuredDomains()) {
+        if (d.find('*') == std::string::npos)
+            names.insert(d);
+    }
+    for (const auto& h : ForeignProxyProbeTargets::hostSet())
+        names.insert(h);
+    logger.debug(cat("Building DNS map for ", names.size(), " domains"));
+    for (const auto& name : names)
+        resolveDomain(name);
+    std::size_t size;
+    {
+        std::lock_guard lock(dnsLock);
+        size = ipToHostname.size();
+    }
+    logger.debug(cat("DNS map built: ", size, " IP→hostname entries"));
+}
+
+std::string TransparentProxyProvider::hostnameForIP(const std::string& address)
+{
+    {
+        std::lock_guard lock(dnsLock);
+        if (auto it = ipToHostname.find(address); it != ipToHostname.end())
+            return it->second;
+    }
+    logger.debug(cat("DNS cache miss for ", address, " — refreshing"));
+    buildDNSMap();
+    std::lock_guard lock(dnsLock);
+    if (auto it = ipToHostname.find(address); it != ipToHostname.end())
+        return it->second;
+    return address;
+}
+
+std::map<std::string, std::string> TransparentProxyProvider::dnsMapSnapshot()
+{
+    std::lock_guard lock(dnsLock);
+    return ipToHostname;
+}
+
+std::vector<std::string> TransparentProxyProvider::resolvedAddresses(const std::string& host,
+                                                                     std::chrono::milliseconds budget)
+{
+    if (!isNotBareIP(host))
+        return {};
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+        std::vector<std::string> result;
+    };
+    auto shared = std::make_shared<Shared>();
+    auto resolver = deps_.resolver;
+    Logger log = logger;
+    // The lookup runs on its own thread and may outlive this call; it holds only what it needs.
+    std::thread([shared, resolver, host, log] {
+        std::string error;
+        auto out = resolver->resolve(host, error);
+        if (out.empty())
+            log.error(cat("DNS resolve failed for ", host, " (fail-open alternates): ",
+                          error.empty() ? "no result" : error));
+        std::lock_guard lock(shared->mutex);
+        shared->result = std::move(out);
+        shared->done = true;
+        shared->cv.notify_all();
+    }).detach();
+    std::unique_lock lock(shared->mutex);
+    if (shared->cv.wait_for(lock, budget, [&] { return shared->done; }))
+        return shared->result;
+    logger.error(cat("Relay: fail-open alternate lookup for ", host,
+                     " exceeded its budget — no alternate addresses available"));
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Health counters and heartbeat
+
+TransparentProxyProvider::Stats TransparentProxyProvider::stats()
+{
+    std::lock_guard lock(statsLock);
+    return Stats{totalFlowsSeen, matchedFlows, passedFlows, failOpenAttempts, activeRelayFlows.size()};
+}
+
+bool TransparentProxyProvider::waitForIdle(std::chrono::milliseconds timeout)
+{
+    auto deadline = Clock::now() + timeout;
+    for (;;) {
+        bool idle = settingUp_.load() == 0 && (!relayQueue || relayQueue->busy() == 0) &&
+                    (!pump_ || pump_->pairCount() == 0) && stats().activeRelayFlows == 0;
+        if (idle)
+            return true;
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void TransparentProxyProvider::publish(StoreWrite values)
+{
+    if (!deps_.store)
+        return;
+    {
+        std::lock_guard lock(writerMutex_);
+        for (auto& [key, value] : values) {
+            auto it = std::find_if(pendingWrites_.begin(), pendingWrites_.end(),
+                                   [&](const auto& p) { return p.first == key; });
+            if (it != pendingWrites_.end())
+                it->second = value;
+            else
+                pendingWrites_.emplace_back(key, value);
+        }
+        ++writesQueued_;
+    }
+    writerCv_.notify_all();
+}
+
+void TransparentProxyProvider::flushStore()
+{
+    std::unique_lock lock(writerMutex_);
+    std::uint64_t target = writesQueued_;
+    writerCv_.notify_all();
+    writerCv_.wait_for(lock, std::chrono::seconds(5), [&] { return writesDone_ >= target || writerStop_; });
+}
+
+void TransparentProxyProvider::writerLoop()
+{
+    auto nextBeat = Clock::time_point::max();
+    std::unique_lock lock(writerMutex_);
+    for (;;) {
+        if (running_.load() && nextBeat == Clock::time_point::max())
+            nextBeat = Clock::now() + heartbeatInterval_;
+        if (!running_.load())
+            nextBeat = Clock::time_point::max();
+        writerCv_.wait_until(lock, nextBeat == Clock::time_point::max() ? Clock::now() + std::chrono::seconds(1) : nextBeat,
+                             [&] { return writerStop_ || !pendingWrites_.empty(); });
+        if (running_.load() && Clock::now() >= nextBeat) {
+            // The heartbeat: a last-seen time refreshed while running, so a crashed
+            // extension shows as a stale "running".
+            pendingWrites_.emplace_back("extensionLastHeartbeat", now());
+            nextBeat = Clock::now() + heartbeatInterval_;
+        }
+        if (!pendingWrites_.empty()) {
+            StoreWrite batch = std::move(pendingWrites_);
+            pendingWrites_.clear();
+            std::uint64_t upTo = writesQueued_;
+            lock.unlock();
+            if (deps_.store)
+                deps_.store->write(batch);
+            lock.lock();
+            writesDone_ = std::max(writesDone_, upTo);
+            writerCv_.notify_all();
+            continue;
+        }
+        writesDone_ = writesQueued_;
+        writerCv_.notify_all();
+        if (writerStop_)
+            return;
+    }
+}
+
+void TransparentProxyProvider::updateExtensionHealth(bool running)
+{
+    if (!deps_.store) {
+        logger.error("NE cannot write health: shared defaults unavailable");
+        return;
+    }
+    double t = now();
+    StoreWrite values{{"extensionRunning", running}, {"extensionLastHeartbeat", t}};
+    if (running)
+        values.emplace_back("extensionStartedAt", startedAt.value_or(t));
+    publish(std::move(values));
+    flushStore();
+    logger.debug(cat("NE health updated: running=", running));
+}
+
+void TransparentProxyProvider::updateFlowStats()
+{
+    if (!deps_.store)
+        return;
+    std::int64_t total, matched, passed;
+    {
+        std::lock_guard lock(statsLock);
+        total = totalFlowsSeen;
+        matched = matchedFlows;
+        passed = passedFlows;
+    }
+    publish({{"extensionTotalFlows", total},
+             {"extensionMatchedFlows", matched},
+             {"extensionPassedFlows", passed},
+             {"extensionLastFlowAt", now()}});
+}
+
+void TransparentProxyProvider::stampLastAIFlow()
+{
+    if (!deps_.store)
+        return;
+    double t = now();
+    bool write = false;
+    {
+        std::lock_guard lock(statsLock);
+        if (t - lastAIFlowStampAt >= aiFlowStampThrottle) {
+            lastAIFlowStampAt = t;
+            write = true;
+        }
+    }
+    if (write)
+        publish({{"fpd.lastAIFlowAt", t}});
+}
+
+// ---------------------------------------------------------------------------------------
+// Start and stop
+
+std::string TransparentProxyProvider::startProxy(const StartOptions& options)
+{
+    startedAt = now();
+    heartbeatInterval_ = options.heartbeatInterval;
+    logger.info("🟢 NE starting — Phase 2 relay mode");
+    logger.info(cat("NE config: appGroup=", appGroupID, ", monitorPort=", monitorPort()));
+    if (deps_.store) {
+        std::int64_t prior = deps_.store->integer("extensionFailOpenFlows").value_or(0);
+        if (prior > 0) {
+            {
+                std::lock_guard lock(statsLock);
+                failOpenAttempts = prior;
+            }
+            logger.info(cat("NE resuming with ", prior, " prior fail-open flows recorded"));
+        }
+    }
+    updateExtensionHealth(true);
+    auto domains = configuredDomains();
+    logger.info(cat("NE domains (", domains.size(), "): ", join(domains, ", ")));
+    logger.info(cat("NE startup state: monitorHealthy=", isMonitorHealthy(), ", bypass=", bypassEnabled()));
+
+    std::vector<std::string> ruleHosts;
+    for (const auto& d : domains) {
+        if (auto h = tcpRuleHost(d))
+            ruleHosts.push_back(*h);
+    }
+    logger.info(cat("NE rules: ", ruleHosts.size() + 2, " (", domains.size(), " hostname TCP + UDP/443 v4+v6)"));
+    logger.info(cat("NE claiming domains: ", join(domains, ", ")));
+    buildDNSMap();
+
+    // Listen on loopback first, so the redirect never points at a closed port.
+    std::string error;
+    for (int attempt = 0; attempt < 8 && listeners_.empty(); ++attempt) {
+        int v4 = net::listenOn(Endpoint{options.listenAddress, options.listenPort});
+        if (v4 < 0) {
+            error = cat("cannot listen on ", options.listenAddress, ":", options.listenPort, ": ", std::strerror(errno));
+            break;
+        }
+        std::uint16_t port = net::localEndpoint(v4)->port;
+        int v6 = options.listenAddress6.empty() ? -1 : net::listenOn(Endpoint{options.listenAddress6, port});
+        if (v6 < 0 && !options.listenAddress6.empty() && errno == EADDRINUSE && options.listenPort == 0) {
+            ::close(v4);
+            continue;
+        }
+        listeners_.push_back(v4);
+        if (v6 >= 0)
+            listeners_.push_back(v6);
+        listenPort_ = port;
+    }
+    bool haveV6 = listeners_.size() > 1;
+
+    haveV6_ = haveV6;
+    ruleHosts_ = ruleHosts;
+    refreshInterval_ = options.refreshInterval;
+    std::vector<std::string> tcpAddresses, udpAddresses;
+    if (error.empty()) {
+        claimedAddresses(tcpAddresses, udpAddresses);
+        {
+            std::lock_guard lock(claimsMutex_);
+            claimedTcp_.insert(tcpAddresses.begin(), tcpAddresses.end());
+            claimedUdp_.insert(udpAddresses.begin(), udpAddresses.end());
+        }
+        wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        relayQueue = std::make_unique<WorkerPool>(options.workers, 1024);
+        pump_ = std::make_unique<RelayPump>(options.pumpThreads, logger, deps_.timeouts.writeStall);
+        running_.store(true);
+        writerCv_.notify_all();
+        acceptThread_ = std::thread([this] { acceptLoop(); });
+        if (deps_.rules) {
+            NftRuleSpec spec{options.uid, options.bypassGid, listenPort_, tcpAddresses, udpAddresses};
+            error = deps_.rules->install(buildNftRuleset(spec));
+        }
+    }
+    if (!error.empty()) {
+        logger.error(cat("NE failed to set network settings: ", error));
+        return error;
+    }
+    logger.info("NE network settings applied — TCP hostname + UDP/443 active");
+    logger.debug(cat("NE listening on port ", listenPort_, ", ", tcpAddresses.size(), " TCP and ",
+                     udpAddresses.size(), " UDP addresses claimed"));
+    return {};
+}
+
+void TransparentProxyProvider::stopProxy(const std::string& reason)
+{
+    std::int64_t uptime = startedAt ? std::int64_t(now() - *startedAt) : 0;
+    Stats s = stats();
+    logger.info(cat("🔴 NE stopping — reason=", reason, ", uptime=", uptime, "s, totalFlows=", s.totalFlowsSeen,
+                    ", matched=", s.matchedFlows, ", passed=", s.passedFlows));
+    // Without the table the user's connections go straight out again.
+    if (deps_.rules && running_.load()) {
+        std::string error = deps_.rules->remove();
+        if (!error.empty())
+            logger.error(cat("NE failed to remove its rules: ", error));
+    }
+    running_.store(false);
+    if (wakeFd_ >= 0) {
+        std::uint64_t one = 1;
+        ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
+        (void)ignored;
+    }
+    if (acceptThread_.joinable())
+        acceptThread_.join();
+    updateExtensionHealth(false);
+}
+
+void TransparentProxyProvider::claimedAddresses(std::vector<std::string>& tcp, std::vector<std::string>& udp)
+{
+    for (const auto& [address, name] : dnsMapSnapshot()) {
+        if (OriginDialCandidates::isIPv6(address) && !haveV6_)
+            continue;
+        if (std::any_of(ruleHosts_.begin(), ruleHosts_.end(), [&](const auto& r) { return ruleCovers(r, name); }))
+            tcp.push_back(address);
+        if (matchesDomain(name))
+            udp.push_back(address);
+    }
+}
+
+void TransparentProxyProvider::refreshClaims()
+{
+    buildDNSMap();
+    std::vector<std::string> tcp, udp, newTcp, newUdp;
+    claimedAddresses(tcp, udp);
+    {
+        std::lock_guard lock(claimsMutex_);
+        for (const auto& a : tcp) {
+            if (!claimedTcp_.count(a))
+                newTcp.push_back(a);
+        }
+        for (const auto& a : udp) {
+            if (!claimedUdp_.count(a))
+                newUdp.push_back(a);
+        }
+    }
+    std::string script = buildNftAddElements(newTcp, newUdp);
+    if (script.empty() || !deps_.rules || !running_.load())
+        return;
+    std::string error = deps_.rules->install(script);
+    if (!error.empty()) {
+        logger.error(cat("NE failed to claim new addresses: ", error));
+        return;
+    }
+    std::lock_guard lock(claimsMutex_);
+    claimedTcp_.insert(newTcp.begin(), newTcp.end());
+    claimedUdp_.insert(newUdp.begin(), newUdp.end());
+    logger.info(cat("NE claiming ", newTcp.size(), " more TCP and ", newUdp.size(), " more UDP addresses"));
+}
+
+void TransparentProxyProvider::acceptLoop()
+{
+    std::vector<pollfd> fds;
+    for (int fd : listeners_)
+        fds.push_back({fd, POLLIN, 0});
+    fds.push_back({wakeFd_, POLLIN, 0});
+    auto nextRefresh = Clock::now() + refreshInterval_;
+    while (running_.load()) {
+        if (Clock::now() >= nextRefresh) {
+            nextRefresh = Clock::now() + refreshInterval_;
+            // On a worker, so lookups never hold up accepting; one refresh at a time.
+            if (!refreshing_.exchange(true)) {
+                if (!relayQueue->submit([this] {
+                        refreshClaims();
+                        refreshing_.store(false);
+                    }))
+                    refreshing_.store(false);
+            }
+        }
+        auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextRefresh - Clock::now()).count();
+        int r = ::poll(fds.data(), fds.size(), int(std::clamp<long long>(wait, 0, 60000)));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            logger.error(cat("NE accept loop failed: ", std::strerror(errno)));
+            return;
+        }
+        for (std::size_t i = 0; i + 1 < fds.size(); ++i) {
+            if (!(fds[i].revents & POLLIN))
+                continue;
+            for (;;) {
+                int fd = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0) {
+                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                        // Out of descriptors: back off instead of spinning on a readable listener.
+                        logger.error(cat("NE accept failed: ", std::strerror(errno)));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                    break;
+                }
+                int one = 1;
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+                Flow flow;
+                flow.fd = fd;
+                flow.remote = deps_.originalDestination->lookup(fd);
+                if (auto peer = net::peerEndpoint(fd))
+                    flow.client = *peer;
+                if (!flow.remote) {
+                    // Only redirected connections are served: the port is no open proxy.
+                    logger.error(cat("NE closing a connection from ", flow.client.address, ":", flow.client.port,
+                                     " that was not redirected"));
+                    net::closeWithReset(flow.fd);
+                    continue;
+                }
+                auto shared = std::make_shared<Flow>(std::move(flow));
+                ++settingUp_;
+                bool queued = relayQueue->submit([this, shared] {
+                    handleNewFlow(std::move(*shared));
+                    --settingUp_;
+                });
+                if (!queued) {
+                    --settingUp_;
+                    logger.error("NE relay queue full — refusing a connection");
+                    net::closeWithReset(shared->fd);
+                }
+            }
+        }
+    }
+}
+
+} // namespace slne

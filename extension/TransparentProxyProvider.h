@@ -1,0 +1,210 @@
+// The network extension's provider: claims the user's TCP 443 connections to the AI
+// providers (redirected to it by its nftables table), relays each through the local
+// monitor with an HTTP CONNECT on loopback, connects straight to the origin when the
+// monitor path fails, and publishes its health and counters in the shared store.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "Log.h"
+#include "Net.h"
+#include "RelayFailureDisposition.h"
+#include "RelayTimeouts.h"
+#include "Seams.h"
+#include "SharedStore.h"
+
+namespace slne {
+
+class RelayPump;
+class WorkerPool;
+
+struct ProviderDependencies {
+    std::shared_ptr<SharedStore> store; // null: the store cannot be opened
+    std::shared_ptr<Resolver> resolver;
+    std::shared_ptr<OriginalDestination> originalDestination;
+    std::shared_ptr<SourceAppResolver> sourceApps; // null: every source is unknown
+    std::shared_ptr<RuleInstaller> rules;          // null: nothing to install
+    RelayTimeouts timeouts;
+    Logger logger;
+    std::function<double()> now; // seconds since 1970; the system clock when empty
+};
+
+struct StartOptions {
+    std::string listenAddress = "127.0.0.1";
+    std::string listenAddress6 = "::1"; // empty: no IPv6 listener (IPv6 flows are then not claimed)
+    std::uint16_t listenPort = 0;       // 0 picks a free port
+    unsigned uid = 0;                   // whose connections are claimed
+    unsigned bypassGid = 0;             // exempt group (the extension's own and the monitor's sockets)
+    std::size_t workers = 32;
+    std::size_t pumpThreads = 2;
+    std::chrono::milliseconds heartbeatInterval{15000};
+    // How often the configured names are looked up again, so addresses they move to are
+    // claimed too (the table's sets only grow, like the host-address map).
+    std::chrono::milliseconds refreshInterval{60000};
+};
+
+class TransparentProxyProvider {
+public:
+    struct FlowInfo {
+        std::optional<std::string> hostname;
+        std::optional<std::string> ipAddress;
+        std::optional<std::string> port;
+        bool isTCP = false;
+        bool isHTTPS = false;
+        std::string sourceApp;
+        std::string description() const;
+    };
+
+    // A claimed flow on Linux: the accepted socket and where it was going.
+    struct Flow {
+        int fd = -1;
+        std::optional<Endpoint> remote; // the original destination
+        Endpoint client;                // the client's own address and port
+    };
+
+    struct FailingRelay {
+        Flow flow;
+        std::optional<std::string> initialData;
+        RelayFailureCause cause;
+        std::string host;
+        std::string port;
+        std::int64_t flowNumber;
+    };
+
+    struct Stats {
+        std::int64_t totalFlowsSeen = 0;
+        std::int64_t matchedFlows = 0;
+        std::int64_t passedFlows = 0;
+        std::int64_t failOpenAttempts = 0;
+        std::size_t activeRelayFlows = 0;
+    };
+
+    explicit TransparentProxyProvider(ProviderDependencies deps);
+    ~TransparentProxyProvider();
+    TransparentProxyProvider(const TransparentProxyProvider&) = delete;
+    TransparentProxyProvider& operator=(const TransparentProxyProvider&) = delete;
+
+    // Start and stop. startProxy returns the error of applying the rules, or "".
+    std::string startProxy(const StartOptions& options);
+    void stopProxy(const std::string& reason);
+    std::uint16_t listenPort() const { return listenPort_; }
+
+    // Settings, read from the store on every call.
+    std::uint16_t monitorPort();
+    bool isMonitorHealthy();
+    bool bypassEnabled();
+    bool traceEnabled();
+    std::vector<std::string> configuredDomains();
+    static const std::vector<std::string>& builtInDomains();
+
+    // Flow decision.
+    void handleNewFlow(Flow flow);
+    bool matchesDomain(const std::string& host);
+    static bool matchesPattern(const std::string& host, const std::string& pattern);
+    // The host of the TCP rule a configured domain yields ("." + domain for subdomains), or none.
+    static std::optional<std::string> tcpRuleHost(const std::string& domain);
+    static bool ruleCovers(const std::string& ruleHost, const std::string& host);
+
+    // Relay.
+    static std::optional<std::string> clientHelloServerName(const unsigned char* b, std::size_t c);
+    static bool isValidHostname(std::string_view host);
+    static std::string connectRequest(const std::string& host, const std::string& port);
+    static bool isAcceptedConnectReply(std::string_view reply);
+
+    // Host-address map.
+    void buildDNSMap();
+    std::string hostnameForIP(const std::string& address);
+    std::vector<std::string> resolvedAddresses(const std::string& host, std::chrono::milliseconds budget);
+    static bool isNotBareIP(std::string_view text);
+    std::map<std::string, std::string> dnsMapSnapshot();
+
+    // Health and counters.
+    Stats stats();
+    // Waits until no flow is being set up or relayed (tests).
+    bool waitForIdle(std::chrono::milliseconds timeout);
+    // Writes every pending store value now.
+    void flushStore();
+
+private:
+    void acceptLoop();
+    void relayFlow(Flow flow, std::string host, std::string port, std::int64_t n);
+    void handleRelayFailure(FailingRelay relay);
+    void failOpenToOrigin(FailingRelay relay, const std::string& initialData);
+    void recordFailOpen(RelayFailureCause cause, const std::string& host, const std::string& port, std::int64_t n);
+    void closeFlow(Flow& flow, std::int64_t n, int errorCode);
+    void cleanupRelay(std::int64_t n);
+    void passFlow(Flow flow, std::int64_t n);
+    FlowInfo extractFlowInfo(const Flow& flow);
+    void resolveDomain(const std::string& name);
+    std::vector<std::string> allIPs(const std::string& name, const std::string& context);
+    void updateExtensionHealth(bool running);
+    void updateFlowStats();
+    void stampLastAIFlow();
+    void recordSelfCheckProbeBypassIfNeeded(const Flow& flow, const std::string& sourceApp);
+    void startPump(Flow& flow, int upstream, std::int64_t n, bool tracked);
+    // The addresses of the map that the TCP rules and the UDP block claim.
+    void claimedAddresses(std::vector<std::string>& tcp, std::vector<std::string>& udp);
+    void refreshClaims();
+
+    // Store writes go through one writer thread, newest value per key, so a flow never
+    // waits for the file.
+    void publish(StoreWrite values);
+    void writerLoop();
+    double now() const;
+
+    ProviderDependencies deps_;
+    Logger& logger;
+    const std::string appGroupID = "group.com.spendlark.Proxy";
+
+    std::mutex dnsLock;
+    std::map<std::string, std::string> ipToHostname;
+
+    std::mutex statsLock;
+    std::int64_t totalFlowsSeen = 0;
+    std::int64_t matchedFlows = 0;
+    std::int64_t passedFlows = 0;
+    std::set<std::int64_t> activeRelayFlows;
+    std::int64_t failOpenAttempts = 0;
+    double lastAIFlowStampAt = 0;
+    const double aiFlowStampThrottle = 5.0;
+    std::optional<double> startedAt;
+    std::atomic<int> settingUp_{0};
+
+    std::uint16_t listenPort_ = 0;
+    bool haveV6_ = false;
+    std::vector<std::string> ruleHosts_;
+    std::mutex claimsMutex_;
+    std::set<std::string> claimedTcp_, claimedUdp_;
+    std::chrono::milliseconds refreshInterval_{60000};
+    std::atomic<bool> refreshing_{false};
+    std::vector<int> listeners_;
+    int wakeFd_ = -1;
+    std::atomic<bool> running_{false};
+    std::thread acceptThread_;
+    std::unique_ptr<WorkerPool> relayQueue;
+    std::unique_ptr<RelayPump> pump_;
+
+    std::mutex writerMutex_;
+    std::condition_variable writerCv_;
+    StoreWrite pendingWrites_;
+    std::uint64_t writesQueued_ = 0;
+    std::uint64_t writesDone_ = 0;
+    bool writerStop_ = false;
+    std::chrono::milliseconds heartbeatInterval_{15000};
+    std::thread writerThread_;
+};
+
+} // namespace slne

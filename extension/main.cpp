@@ -1,0 +1,118 @@
+// spendlark-network-extension: runs as the systemd instance of one user, in the bypass
+// group, with CAP_NET_ADMIN only. Start installs the redirect table, SIGTERM or SIGINT
+// stops the proxy and removes it.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <grp.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include "NftRules.h"
+#include "TransparentProxyProvider.h"
+
+namespace {
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: spendlark-network-extension [--uid UID] [--bypass-group NAME|GID] [--listen-port PORT]\n"
+                 "                                   [--workers N] [--no-ipv6]\n");
+}
+
+bool parseUnsigned(const char* text, unsigned long max, unsigned long& out)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long v = std::strtoul(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v > max || text[0] == '-')
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    slne::StartOptions options;
+    options.uid = ::getuid();
+    std::string bypassGroup = "spendlark-bypass";
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        unsigned long v = 0;
+        if (arg == "--uid" && parseUnsigned(value, 0xFFFFFFFEul, v)) {
+            options.uid = unsigned(v);
+            ++i;
+        } else if (arg == "--bypass-group" && value) {
+            bypassGroup = value;
+            ++i;
+        } else if (arg == "--listen-port" && parseUnsigned(value, 65535, v)) {
+            options.listenPort = std::uint16_t(v);
+            ++i;
+        } else if (arg == "--workers" && parseUnsigned(value, 1024, v) && v > 0) {
+            options.workers = v;
+            ++i;
+        } else if (arg == "--no-ipv6") {
+            options.listenAddress6.clear();
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    unsigned long gid = 0;
+    if (parseUnsigned(bypassGroup.c_str(), 0xFFFFFFFEul, gid)) {
+        options.bypassGid = unsigned(gid);
+    } else if (const group* g = ::getgrnam(bypassGroup.c_str())) {
+        options.bypassGid = g->gr_gid;
+    } else {
+        std::fprintf(stderr, "<3>NE cannot start: group %s does not exist\n", bypassGroup.c_str());
+        return 1;
+    }
+    // The extension's own connections to the monitor and the origins are exempt from the
+    // redirect only through this group; without it they would loop back to itself.
+    if (::getegid() != options.bypassGid) {
+        std::fprintf(stderr, "<3>NE cannot start: not running in group %s (gid %u)\n", bypassGroup.c_str(),
+                     options.bypassGid);
+        return 1;
+    }
+
+    std::signal(SIGPIPE, SIG_IGN);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr); // every thread inherits the mask
+
+    slne::ProviderDependencies deps;
+    std::string storePath = slne::IniSharedStore::defaultPath();
+    if (!storePath.empty())
+        deps.store = std::make_shared<slne::IniSharedStore>(storePath);
+    deps.resolver = std::make_shared<slne::SystemResolver>();
+    deps.originalDestination = std::make_shared<slne::SocketOriginalDestination>();
+    deps.sourceApps = std::make_shared<slne::ProcSourceAppResolver>(options.uid);
+    deps.rules = std::make_shared<slne::NftRuleInstaller>();
+
+    int status = 0;
+    {
+        slne::TransparentProxyProvider provider(std::move(deps));
+        std::string error = provider.startProxy(options);
+        if (!error.empty()) {
+            provider.stopProxy("start failed");
+            status = 1;
+        } else {
+            int sig = 0;
+            sigwait(&stopSignals, &sig);
+            provider.stopProxy(std::string("signal ") + ::strsignal(sig));
+        }
+    }
+    return status;
+}

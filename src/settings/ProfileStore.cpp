@@ -1,0 +1,249 @@
+#include "ProfileStore.h"
+
+#include "JsonSupport.h"
+#include "PreferenceReads.h"
+#include "PreferenceStore.h"
+#include "SecretService.h"
+#include "SecretStore.h"
+#include "SettingsLog.h"
+
+namespace {
+
+struct SecretField {
+    std::optional<QString> Profile::*field;
+    QString (*name)(const QUuid&);
+};
+
+const SecretField kSecretFields[] = {
+    {&Profile::claudeSessionKey, &SecretIdentifier::claudeSessionKey},
+    {&Profile::apiSessionKey, &SecretIdentifier::apiSessionKey},
+    {&Profile::cliCredentialsJSON, &SecretIdentifier::cliCredentialsJSON},
+    {&Profile::openAITokenSetJSON, &SecretIdentifier::openAITokenSet},
+};
+
+const QString kActiveProfileId = QStringLiteral("activeProfileId");
+const QString kDisplayMode = QStringLiteral("profileDisplayMode");
+const QString kMultiProfileConfig = QStringLiteral("multiProfileDisplayConfig");
+
+} // namespace
+
+ProfileStore& ProfileStore::shared()
+{
+    static ProfileStore store(PreferenceStore::shared(), SecretService::store());
+    return store;
+}
+
+ProfileStore::ProfileStore(PreferenceStore& defaults, SecretStore& secretStore)
+    : m_defaults(defaults)
+    , m_secretStore(secretStore)
+{
+    SettingsLog::log(QStringLiteral("ProfileStore: Using standard app container storage"));
+}
+
+void ProfileStore::saveProfiles(const QList<Profile>& profiles)
+{
+    QList<Profile> copy = profiles;
+    for (Profile& profile : copy) {
+        for (const auto& secret : kSecretFields) {
+            const QString name = secret.name(profile.id);
+            std::optional<QString>& value = profile.*secret.field;
+            try {
+                if (value) {
+                    m_secretStore.write(name, *value);
+                    std::lock_guard lock(m_mutex);
+                    m_unreadableSecrets.remove(name);
+                } else {
+                    bool unreadable;
+                    {
+                        std::lock_guard lock(m_mutex);
+                        unreadable = m_unreadableSecrets.contains(name);
+                    }
+                    // A secret that could not be read is absent here without having been cleared.
+                    if (!unreadable)
+                        m_secretStore.remove(name);
+                }
+            } catch (const SecretStoreError&) {
+                // the store keeps what it held; the next load returns that
+            }
+            value.reset();
+        }
+    }
+
+    QByteArray bytes;
+    try {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const Profile& p : copy)
+            list.push_back(p);
+        bytes = Json::dumpBytes(list, Json::WriteOptions{false, 2});
+    } catch (const std::exception& e) {
+        SettingsLog::logStorageError(QStringLiteral("saveProfiles"), SettingsLog::describe(e));
+        return;
+    }
+    m_defaults.set(QString::fromLatin1(profilesKey), bytes);
+
+    const auto readBack = m_defaults.data(QString::fromLatin1(profilesKey));
+    if (!readBack) {
+        SettingsLog::logError(QStringLiteral("ProfileStore: Failed to verify save!"));
+        return;
+    }
+    SettingsLog::log(QStringLiteral("ProfileStore: Saved ") + QString::number(copy.size()) + QStringLiteral(" profiles (")
+                     + QString::number(readBack->size()) + QStringLiteral(" bytes)"));
+}
+
+bool ProfileStore::storedSecretMatches(const QString& name, const std::optional<QString>& value)
+{
+    std::optional<QString> stored;
+    try {
+        stored = m_secretStore.read(name);
+    } catch (const SecretStoreError&) {
+    }
+    return stored == value;
+}
+
+QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
+{
+    const auto bytes = m_defaults.data(QString::fromLatin1(profilesKey));
+    if (!bytes) {
+        SettingsLog::log(QStringLiteral("ProfileStore: No profiles found in storage"));
+        if (found)
+            *found = StoredProfileList::absent;
+        return {};
+    }
+
+    QList<Profile> profiles;
+    try {
+        const auto list = nlohmann::json::parse(bytes->constData(), bytes->constData() + bytes->size());
+        if (!list.is_array())
+            throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(list.type_name()), nullptr);
+        for (const auto& element : list)
+            profiles.append(element.get<Profile>());
+    } catch (const std::exception& e) {
+        SettingsLog::logStorageError(QStringLiteral("loadProfiles"), SettingsLog::describe(e));
+        SettingsLog::logError(QStringLiteral("ProfileStore: Failed to decode profiles, returning empty array"));
+        setAsideUnreadableList(*bytes);
+        if (found)
+            *found = StoredProfileList::undecodable;
+        return {};
+    }
+
+    for (Profile& profile : profiles) {
+        for (const auto& secret : kSecretFields) {
+            const QString name = secret.name(profile.id);
+            std::optional<QString>& value = profile.*secret.field;
+            value.reset();
+            bool unreadable = false;
+            try {
+                value = m_secretStore.read(name);
+            } catch (const SecretStoreError& e) {
+                unreadable = e.kind() != SecretStoreError::Case::notFound;
+            }
+            std::lock_guard lock(m_mutex);
+            if (unreadable)
+                m_unreadableSecrets.insert(name);
+            else
+                m_unreadableSecrets.remove(name);
+        }
+    }
+    SettingsLog::log(QStringLiteral("ProfileStore: Loaded ") + QString::number(profiles.size()) + QStringLiteral(" profiles from storage"));
+    if (found)
+        *found = StoredProfileList::decoded;
+    return profiles;
+}
+
+void ProfileStore::setAsideUnreadableList(const QByteArray& bytes)
+{
+    QString key = QString::fromLatin1(unreadableProfilesKey);
+    const auto kept = m_defaults.data(key);
+    if (kept && *kept == bytes)
+        return;
+    // An older copy that differs stays too.
+    if (kept)
+        key += QLatin1Char('.') + QString::number(QDateTime::currentMSecsSinceEpoch());
+    m_defaults.set(key, bytes);
+    SettingsLog::logError(QStringLiteral("ProfileStore: Kept the undecodable profile list under '") + key + QStringLiteral("'"));
+}
+
+void ProfileStore::saveActiveProfileId(const QUuid& id)
+{
+    m_defaults.set(kActiveProfileId, Json::uuidText(id));
+}
+
+std::optional<QUuid> ProfileStore::loadActiveProfileId() const
+{
+    const auto text = PreferenceReads::text(m_defaults, kActiveProfileId);
+    if (!text)
+        return std::nullopt;
+    const QUuid id = QUuid::fromString(*text);
+    if (id.isNull())
+        return std::nullopt;
+    return id;
+}
+
+void ProfileStore::saveDisplayMode(ProfileDisplayMode mode) { m_defaults.set(kDisplayMode, rawValue(mode)); }
+
+ProfileDisplayMode ProfileStore::loadDisplayMode() const
+{
+    return fromStoredValue<ProfileDisplayMode>(PreferenceReads::text(m_defaults, kDisplayMode));
+}
+
+void ProfileStore::saveMultiProfileConfig(const MultiProfileDisplayConfig& config)
+{
+    try {
+        nlohmann::json j = config;
+        m_defaults.set(kMultiProfileConfig, Json::dumpBytes(j));
+    } catch (const std::exception& e) {
+        SettingsLog::logStorageError(QStringLiteral("saveMultiProfileConfig"), SettingsLog::describe(e));
+    }
+}
+
+MultiProfileDisplayConfig ProfileStore::loadMultiProfileConfig() const
+{
+    const auto bytes = m_defaults.data(kMultiProfileConfig);
+    if (!bytes)
+        return MultiProfileDisplayConfig::defaultValue();
+    try {
+        return nlohmann::json::parse(bytes->constData(), bytes->constData() + bytes->size()).get<MultiProfileDisplayConfig>();
+    } catch (const std::exception& e) {
+        SettingsLog::logStorageError(QStringLiteral("loadMultiProfileConfig"), SettingsLog::describe(e));
+        return MultiProfileDisplayConfig::defaultValue();
+    }
+}
+
+void ProfileStore::saveProfileCredentials(const QUuid& profileId, const ProfileCredentials& credentials)
+{
+    QList<Profile> profiles = loadProfiles();
+    auto it = std::find_if(profiles.begin(), profiles.end(), [&](const Profile& p) { return p.id == profileId; });
+    if (it == profiles.end())
+        throw ProfileStoreError();
+    it->claudeSessionKey = credentials.claudeSessionKey;
+    it->organizationId = credentials.organizationId;
+    it->apiSessionKey = credentials.apiSessionKey;
+    it->apiOrganizationId = credentials.apiOrganizationId;
+    it->cliCredentialsJSON = credentials.cliCredentialsJSON;
+    it->openAITokenSetJSON = credentials.openAITokenSetJSON;
+    saveProfiles(profiles);
+}
+
+ProfileCredentials ProfileStore::loadProfileCredentials(const QUuid& profileId)
+{
+    const QList<Profile> profiles = loadProfiles();
+    auto it = std::find_if(profiles.cbegin(), profiles.cend(), [&](const Profile& p) { return p.id == profileId; });
+    if (it == profiles.cend())
+        throw ProfileStoreError();
+    return ProfileCredentials{it->claudeSessionKey, it->organizationId, it->apiSessionKey, it->apiOrganizationId,
+                              it->apiSessionKeyExpiry, it->cliCredentialsJSON, it->openAITokenSetJSON};
+}
+
+void ProfileStore::deleteSecrets(const QUuid& profileId)
+{
+    for (const auto& secret : kSecretFields) {
+        const QString name = secret.name(profileId);
+        try {
+            m_secretStore.remove(name);
+            std::lock_guard lock(m_mutex);
+            m_unreadableSecrets.remove(name);
+        } catch (const SecretStoreError& e) {
+            SettingsLog::logError(QStringLiteral("ProfileStore: Failed to delete a secret of removed profile ") + Json::uuidText(profileId), e);
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "DisplayPreferences.h"
+#include "MenuBarIconConfiguration.h"
+#include "Profile.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+class PreferenceStore;
+class SecretStore;
+
+// The error of the credential operations: domain "ProfileStore", code 404.
+class ProfileStoreError : public std::runtime_error
+{
+public:
+    ProfileStoreError()
+        : std::runtime_error("Profile not found")
+    {
+    }
+    static constexpr const char* domain = "ProfileStore";
+    static constexpr int code = 404;
+};
+
+// What loadProfiles() found under "profiles_v3".
+enum class StoredProfileList { absent, decoded, undecodable };
+
+// Persists the profile list, the active profile id and the display settings in the user's
+// preferences; the four secret fields of every profile go to the secret store instead.
+class ProfileStore
+{
+public:
+    static constexpr const char* profilesKey = "profiles_v3";
+    // Where an undecodable list is kept before anything can overwrite it.
+    static constexpr const char* unreadableProfilesKey = "profiles_v3.unreadable";
+
+    static ProfileStore& shared();
+    ProfileStore(PreferenceStore& defaults, SecretStore& secretStore);
+    virtual ~ProfileStore() = default;
+
+    virtual void saveProfiles(const QList<Profile>& profiles);
+    bool storedSecretMatches(const QString& name, const std::optional<QString>& value);
+    virtual QList<Profile> loadProfiles(StoredProfileList* found = nullptr);
+    void saveActiveProfileId(const QUuid& id);
+    std::optional<QUuid> loadActiveProfileId() const;
+    void saveDisplayMode(ProfileDisplayMode mode);
+    ProfileDisplayMode loadDisplayMode() const;
+    void saveMultiProfileConfig(const MultiProfileDisplayConfig& config);
+    MultiProfileDisplayConfig loadMultiProfileConfig() const;
+    // Both throw ProfileStoreError for an id that is not stored.
+    void saveProfileCredentials(const QUuid& profileId, const ProfileCredentials& credentials);
+    ProfileCredentials loadProfileCredentials(const QUuid& profileId);
+
+    // Removes the four secrets of a profile that is gone from the list.
+    void deleteSecrets(const QUuid& profileId);
+
+    PreferenceStore& defaults() const { return m_defaults; }
+    SecretStore& secretStore() const { return m_secretStore; }
+
+private:
+    void setAsideUnreadableList(const QByteArray& bytes);
+
+    PreferenceStore& m_defaults;
+    SecretStore& m_secretStore;
+    // Secret names whose read failed for a reason other than their absence (a locked keyring):
+    // the profile then holds no value, and a save must not take that for a deletion.
+    mutable std::mutex m_mutex;
+    QSet<QString> m_unreadableSecrets;
+};

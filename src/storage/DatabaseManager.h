@@ -1,0 +1,84 @@
+#pragma once
+
+#include "DatabaseError.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class QThreadPool;
+
+// One result row: column name -> value. INTEGER comes back as qint64, REAL as double, TEXT as
+// QString, a non-empty BLOB as QByteArray; NULL and empty blobs have no entry.
+using DatabaseRow = QVariantMap;
+
+// The application's single connection to the local database that the monitor fills.
+//
+// Every call runs on the caller's thread and holds the connection's lock for its duration; a
+// caller that needs several statements to run together (BEGIN … COMMIT) holds lock() across
+// them, so statements of other threads cannot slip into its transaction.
+class DatabaseManager
+{
+public:
+    // Parameter values: an invalid QVariant binds NULL, integers bind as 64-bit integers,
+    // doubles as REAL, strings as TEXT, booleans as 1/0, byte arrays as BLOB, anything else as
+    // the text of QVariant::toString().
+    using Params = QVariantList;
+
+    DatabaseManager(QString dbPath, QString migrationsDir);
+    ~DatabaseManager();
+    DatabaseManager(const DatabaseManager&) = delete;
+    DatabaseManager& operator=(const DatabaseManager&) = delete;
+
+    // spendlark.db in the application-support folder; migrations from the installed share folder.
+    static DatabaseManager& shared();
+    static QString defaultDatabasePath();
+    static QString defaultMigrationsDir();
+
+    const QString& dbPath() const { return m_dbPath; }
+    const QString& migrationsDir() const { return m_migrationsDir; }
+
+    // Opens, secures and migrates. Returns at once when already open. When any step after the
+    // file was opened fails, the connection is closed again, so the manager never reports
+    // itself open over a schema that is not whole; the next open() tries again.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    void exec(const QString& sql);
+    qint64 execute(const QString& sql, const Params& params = {});
+    // Every row, or an error: a statement that stops early (busy, locked, runtime error)
+    // throws instead of returning the rows read so far.
+    std::vector<DatabaseRow> query(const QString& sql, const Params& params = {});
+    int schemaVersion();
+    // A compiled statement; the caller finalises it.
+    sqlite3_stmt* prepare(const QString& sql);
+
+    // Holds the connection for a sequence of calls on this thread (the lock is recursive).
+    std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(m_mutex); }
+
+    // Serial queue for callers that move their database work off the main thread.
+    QThreadPool& queue();
+
+private:
+    void openLocked();
+    void closeLocked();
+    void runMigrations();
+    std::vector<std::pair<qint64, QString>> discoverMigrations() const;
+    void bind(sqlite3_stmt* stmt, const Params& params);
+    QString lastError() const;
+
+    const QString m_dbPath;
+    const QString m_migrationsDir;
+    sqlite3* m_db = nullptr;
+    mutable std::recursive_mutex m_mutex;
+    QThreadPool* m_queue = nullptr;
+    std::once_flag m_queueOnce;
+};
