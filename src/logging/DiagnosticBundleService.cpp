@@ -405,6 +405,8 @@ QList<DiagnosticSourceResult> DiagnosticBundleService::collectCoreDumps(double m
         const QString exe = QFileInfo(QString::fromStdString(entry["exe"].get<std::string>())).fileName();
         if (!ours.contains(exe))
             continue;
+        if (entry.contains("uid") && entry["uid"].is_number_integer() && entry["uid"].get<qint64>() != ::getuid())
+            continue; // another user's crash
         const QString pid = entry.contains("pid") ? QString::fromStdString(entry["pid"].dump()) : QStringLiteral("0");
         const QString time = entry.contains("time") ? QString::fromStdString(entry["time"].dump()) : QStringLiteral("0");
         const QString name = QStringLiteral("coredump-%1-%2-%3.json").arg(exe, pid, time);

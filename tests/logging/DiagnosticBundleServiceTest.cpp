@@ -437,7 +437,7 @@ TEST_F(DiagnosticsTest, CoreDumpRecordsButNeverCores)
 {
     auto c = collaborators();
     c.tools.coredumpctl = writeScript(root() + QStringLiteral("/bin/coredumpctl"),
-                                      R"(echo '[{"time":1738329000000000,"pid":42,"uid":1000,"sig":11,"corefile":"present","exe":"/opt/spendlark/bin/spendlark","size":1},{"time":1,"pid":7,"exe":"/usr/bin/bash"}]')");
+                                      QByteArray(R"(echo '[{"time":1738329000000000,"pid":42,"uid":)") + QByteArray::number(::getuid()) + R"(,"sig":11,"corefile":"present","exe":"/opt/spendlark/bin/spendlark","size":1},{"time":1,"pid":7,"exe":"/usr/bin/bash"},{"time":2,"pid":8,"uid":99999,"exe":"/opt/spendlark/bin/spendlark"}]')");
     DiagnosticBundleService service(c);
     const auto results = service.collectCoreDumps(1209600, staging());
     ASSERT_EQ(results.size(), 1);
