@@ -178,6 +178,7 @@ AppError::AppError(ErrorCode code, QString message, std::optional<QString> techn
       recoverySuggestion(std::move(recoverySuggestion)),
       context(contextOf(location))
 {
+    m_what = description().toStdString();
 }
 
 AppError AppError::sessionKeyNotFound(std::source_location location)
@@ -308,15 +309,7 @@ QString AppError::copyableErrorCode() const
     return QStringLiteral("Error-") + code.rawValue() + QLatin1Char('-') + QString::number(seconds);
 }
 
-const char* AppError::what() const noexcept
-{
-    try {
-        m_what = description().toStdString();
-    } catch (...) {
-        return "AppError";
-    }
-    return m_what.c_str();
-}
+const char* AppError::what() const noexcept { return m_what.c_str(); }
 
 QString localizedDescription(std::exception_ptr error)
 {

@@ -98,10 +98,11 @@ public:
     QString errorDescription() const { return message; }
     std::optional<QString> failureReason() const { return technicalDetails; }
 
+    // The description as it was when the error was made (the fields may change later).
     const char* what() const noexcept override;
 
 private:
-    mutable std::string m_what;
+    std::string m_what;
 };
 
 // The user-facing description of any error: an AppError's message, a validator's or URL builder's
