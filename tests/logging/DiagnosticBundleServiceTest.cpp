@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 
 #include <sqlite3.h>
@@ -460,4 +461,24 @@ TEST_F(DiagnosticsTest, LogsFolderCountsRegularFiles)
     EXPECT_TRUE(QFileInfo::exists(staging() + QStringLiteral("/logs/old/cleanup.log")));
     EXPECT_EQ(service.collectLogsDirectory(root() + QStringLiteral("/nope"), staging()),
               (DiagnosticSourceResult{QStringLiteral("logs"), S::skipped, QStringLiteral("not present")}));
+}
+
+TEST_F(DiagnosticsTest, RunsOffTheMainThread)
+{
+    DiagnosticBundleService service(collaborators());
+    DiagnosticCollectOptions o;
+    o.sources = {{QStringLiteral("a"), root() + QStringLiteral("/missing")}};
+    o.includeLogsDirectory = false;
+    o.to = root() + QStringLiteral("/out");
+    QString archive;
+    QThread* worker = QThread::create([&] { archive = service.collect(o); });
+    worker->start();
+    ASSERT_TRUE(worker->wait(60000));
+    delete worker;
+    const QString runName = QFileInfo(archive).completeBaseName();
+    const auto m = json::parse(zipEntry(archive, runName + QStringLiteral("/manifest.json")).toStdString())
+                       .get<DiagnosticManifest>();
+    EXPECT_EQ(names(m.sources), (QStringList{"a", "upgrade.log", "network-extension.ndjson"}));
+    EXPECT_EQ(m.sources[1].status, S::collected);
+    EXPECT_EQ(m.sources[2].status, S::collected);
 }
