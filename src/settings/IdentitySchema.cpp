@@ -211,8 +211,10 @@ IdentitySchemaService::IdentitySchemaService(PreferenceStore& defaults, bool sch
 
 std::variant<IdentitySchemaConfig, IdentitySchemaError> IdentitySchemaService::load() const
 {
-    // No loader is built: the forms fall back to the two plain identity fields.
-    return IdentitySchemaError::schemaDisabled;
+    if (!m_schemaEnabled)
+        return IdentitySchemaError::schemaDisabled;
+    // No loader is built behind the switch: the forms use the two plain identity fields.
+    return IdentitySchemaError::noSchema;
 }
 
 std::optional<QString> DemoSchemaSeeder::bundledSchemaPath()

@@ -100,7 +100,7 @@ void to_json(nlohmann::json& j, const IdentitySchemaValues& values);
 void to_json(nlohmann::ordered_json& j, const IdentitySchemaValues& values);
 void from_json(const nlohmann::json& j, IdentitySchemaValues& values);
 
-enum class IdentitySchemaError { schemaDisabled };
+enum class IdentitySchemaError { schemaDisabled, noSchema };
 
 // Where the setup wizard asks for the identity schema. Built with its schema switch off.
 class IdentitySchemaService

@@ -4,34 +4,52 @@
 
 namespace {
 
-class StoppedMonitor final : public MonitorControl
-{
-public:
-    bool isRunning() override { return false; }
-    bool restart(const QString&) override { return false; }
-    void applyIngestKeyChange() override {}
-    QStringList effectiveGatewayRewriteSecretNames() override { return {}; }
-    void recordLifecycleEvent(const QString&, const QString&) override {}
-};
-
-StoppedMonitor& standIn()
-{
-    static StoppedMonitor m;
-    return m;
-}
-
 std::atomic<MonitorControl*>& installed()
 {
     static std::atomic<MonitorControl*> p{nullptr};
     return p;
 }
 
+// What shared() hands out while nothing is installed: it forwards every call to the control
+// installed at the time of the call, so a holder taken early still reaches it later. Until
+// then the monitor reads as stopped.
+class InstalledMonitor final : public MonitorControl
+{
+public:
+    bool isRunning() override
+    {
+        auto* p = installed().load();
+        return p && p->isRunning();
+    }
+    bool restart(const QString& reason) override
+    {
+        auto* p = installed().load();
+        return p && p->restart(reason);
+    }
+    void applyIngestKeyChange() override
+    {
+        if (auto* p = installed().load())
+            p->applyIngestKeyChange();
+    }
+    QStringList effectiveGatewayRewriteSecretNames() override
+    {
+        auto* p = installed().load();
+        return p ? p->effectiveGatewayRewriteSecretNames() : QStringList{};
+    }
+    void recordLifecycleEvent(const QString& event, const QString& reason) override
+    {
+        if (auto* p = installed().load())
+            p->recordLifecycleEvent(event, reason);
+    }
+};
+
 } // namespace
 
 MonitorControl& MonitorControl::shared()
 {
-    MonitorControl* p = installed().load();
-    return p ? *p : standIn();
+    static InstalledMonitor forwarder;
+    auto* p = installed().load();
+    return p ? *p : forwarder;
 }
 
 void MonitorControl::install(MonitorControl* control) { installed().store(control); }

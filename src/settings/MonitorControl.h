@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // What the settings layer asks of the monitor's owner, which lives higher up. The application
-// installs the real one at start; until then a stand-in reports a stopped monitor.
+// installs the real one at start. Before that, shared() gives an object that forwards to
+// whatever is installed at each call (a stopped monitor while none is).
 class MonitorControl
 {
 public:

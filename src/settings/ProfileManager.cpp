@@ -66,7 +66,26 @@ ProfileManager::ProfileManager(ProfileManagerServices services, MirrorActiveIden
     , m_mirrorActiveIdentity(std::move(mirrorActiveIdentity))
     , m_resolveIdentity(std::move(resolveIdentity))
 {
+    // Credentials saved straight through the store reach the list held here, so the next
+    // save of this list does not write the older ones back.
+    m_services.store->addCredentialsObserver(this, [this](const QUuid& id, const ProfileCredentials& c) {
+        const int index = indexOf(id);
+        if (index < 0)
+            return;
+        QList<Profile> list = m_profiles;
+        Profile& p = list[index];
+        p.claudeSessionKey = c.claudeSessionKey;
+        p.organizationId = c.organizationId;
+        p.apiSessionKey = c.apiSessionKey;
+        p.apiOrganizationId = c.apiOrganizationId;
+        p.cliCredentialsJSON = c.cliCredentialsJSON;
+        p.openAITokenSetJSON = c.openAITokenSetJSON;
+        assignProfiles(std::move(list));
+        refreshActiveFrom(index);
+    });
 }
+
+ProfileManager::~ProfileManager() { m_services.store->removeCredentialsObserver(this); }
 
 // --- published state -------------------------------------------------------------------
 

@@ -63,6 +63,7 @@ public:
     static ProfileManager& shared();
     ProfileManager(ProfileManagerServices services, MirrorActiveIdentity mirrorActiveIdentity, ResolveIdentity resolveIdentity,
                    QObject* parent = nullptr);
+    ~ProfileManager() override;
 
     // Published state. The setters are the two-way bindings of the views: memory only.
     const QList<Profile>& profiles() const { return m_profiles; }

@@ -9,53 +9,84 @@
 
 namespace {
 
-template <typename T>
-struct Slot {
-    std::atomic<T*> installed{nullptr};
-    T& get(T& standIn) const
+std::atomic<ClaudeCodeCredentialSync*>& installedCli()
+{
+    static std::atomic<ClaudeCodeCredentialSync*> p{nullptr};
+    return p;
+}
+std::atomic<StatuslineControl*>& installedStatusline()
+{
+    static std::atomic<StatuslineControl*> p{nullptr};
+    return p;
+}
+std::atomic<UsageHistoryEraser*>& installedHistory()
+{
+    static std::atomic<UsageHistoryEraser*> p{nullptr};
+    return p;
+}
+
+// What shared() hands out while nothing is installed: it forwards each call to what is
+// installed at the time of the call, so a holder taken early still reaches the real one later.
+// Until then it does nothing: no login to copy, no status line, no history.
+class InstalledClaudeCode final : public ClaudeCodeCredentialSync
+{
+public:
+    std::optional<QString> readSystemCredentials() override
     {
-        T* p = installed.load();
-        return p ? *p : standIn;
+        auto* p = installedCli().load();
+        return p ? p->readSystemCredentials() : std::nullopt;
+    }
+    bool isTokenExpired(const QString& json) override
+    {
+        auto* p = installedCli().load();
+        return p ? p->isTokenExpired(json) : ClaudeCodeCredentialSync::isTokenExpired(json);
+    }
+    std::optional<QString> extractAccessToken(const QString& json) override
+    {
+        auto* p = installedCli().load();
+        return p ? p->extractAccessToken(json) : ClaudeCodeCredentialSync::extractAccessToken(json);
+    }
+    void syncToProfile(const QUuid& id) override
+    {
+        if (auto* p = installedCli().load())
+            p->syncToProfile(id);
+    }
+    void resyncBeforeSwitching(const QUuid& id) override
+    {
+        if (auto* p = installedCli().load())
+            p->resyncBeforeSwitching(id);
+    }
+    void applyProfileCredentials(const QUuid& id) override
+    {
+        if (auto* p = installedCli().load())
+            p->applyProfileCredentials(id);
     }
 };
 
-class NoClaudeCode final : public ClaudeCodeCredentialSync
+class InstalledStatusline final : public StatuslineControl
 {
 public:
-    std::optional<QString> readSystemCredentials() override { return std::nullopt; }
-    void syncToProfile(const QUuid&) override {}
-    void resyncBeforeSwitching(const QUuid&) override {}
-    void applyProfileCredentials(const QUuid&) override {}
+    void updateScriptsIfInstalled() override
+    {
+        if (auto* p = installedStatusline().load())
+            p->updateScriptsIfInstalled();
+    }
+    void updateProfileNameInConfig(const QString& name) override
+    {
+        if (auto* p = installedStatusline().load())
+            p->updateProfileNameInConfig(name);
+    }
 };
 
-class NoStatusline final : public StatuslineControl
+class InstalledHistory final : public UsageHistoryEraser
 {
 public:
-    void updateScriptsIfInstalled() override {}
-    void updateProfileNameInConfig(const QString&) override {}
+    void deleteHistory(const QUuid& id) override
+    {
+        if (auto* p = installedHistory().load())
+            p->deleteHistory(id);
+    }
 };
-
-class NoUsageHistory final : public UsageHistoryEraser
-{
-public:
-    void deleteHistory(const QUuid&) override {}
-};
-
-Slot<ClaudeCodeCredentialSync>& cliSlot()
-{
-    static Slot<ClaudeCodeCredentialSync> s;
-    return s;
-}
-Slot<StatuslineControl>& statuslineSlot()
-{
-    static Slot<StatuslineControl> s;
-    return s;
-}
-Slot<UsageHistoryEraser>& historySlot()
-{
-    static Slot<UsageHistoryEraser> s;
-    return s;
-}
 
 } // namespace
 
@@ -77,24 +108,27 @@ std::optional<QString> ClaudeCodeCredentialSync::extractAccessToken(const QStrin
 
 ClaudeCodeCredentialSync& ClaudeCodeCredentialSync::shared()
 {
-    static NoClaudeCode standIn;
-    return cliSlot().get(standIn);
+    static InstalledClaudeCode forwarder;
+    auto* p = installedCli().load();
+    return p ? *p : forwarder;
 }
-void ClaudeCodeCredentialSync::install(ClaudeCodeCredentialSync* sync) { cliSlot().installed = sync; }
+void ClaudeCodeCredentialSync::install(ClaudeCodeCredentialSync* sync) { installedCli().store(sync); }
 
 StatuslineControl& StatuslineControl::shared()
 {
-    static NoStatusline standIn;
-    return statuslineSlot().get(standIn);
+    static InstalledStatusline forwarder;
+    auto* p = installedStatusline().load();
+    return p ? *p : forwarder;
 }
-void StatuslineControl::install(StatuslineControl* control) { statuslineSlot().installed = control; }
+void StatuslineControl::install(StatuslineControl* control) { installedStatusline().store(control); }
 
 UsageHistoryEraser& UsageHistoryEraser::shared()
 {
-    static NoUsageHistory standIn;
-    return historySlot().get(standIn);
+    static InstalledHistory forwarder;
+    auto* p = installedHistory().load();
+    return p ? *p : forwarder;
 }
-void UsageHistoryEraser::install(UsageHistoryEraser* eraser) { historySlot().installed = eraser; }
+void UsageHistoryEraser::install(UsageHistoryEraser* eraser) { installedHistory().store(eraser); }
 
 namespace IdentityDatabase {
 namespace {

@@ -9,8 +9,10 @@
 
 class ActiveIdentityWriter;
 
-// What the profile manager asks of parts that live above the settings layer. Each has a
-// stand-in that does nothing until the application installs the real one at start.
+// What the profile manager asks of parts that live above the settings layer. The application
+// installs the real ones at start. Before that, shared() gives an object that forwards to
+// whatever is installed at each call (and does nothing while none is), so early holders
+// are not left with a stand-in.
 
 // The Claude Code command-line tool's login, copied between its credential store and profiles.
 class ClaudeCodeCredentialSync

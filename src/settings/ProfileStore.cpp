@@ -222,6 +222,25 @@ void ProfileStore::saveProfileCredentials(const QUuid& profileId, const ProfileC
     it->cliCredentialsJSON = credentials.cliCredentialsJSON;
     it->openAITokenSetJSON = credentials.openAITokenSetJSON;
     saveProfiles(profiles);
+    decltype(m_credentialsObservers) observers;
+    {
+        std::lock_guard lock(m_mutex);
+        observers = m_credentialsObservers;
+    }
+    for (const auto& [owner, observer] : observers)
+        observer(profileId, credentials);
+}
+
+void ProfileStore::addCredentialsObserver(const void* owner, CredentialsObserver observer)
+{
+    std::lock_guard lock(m_mutex);
+    m_credentialsObservers.append({owner, std::move(observer)});
+}
+
+void ProfileStore::removeCredentialsObserver(const void* owner)
+{
+    std::lock_guard lock(m_mutex);
+    m_credentialsObservers.removeIf([owner](const auto& entry) { return entry.first == owner; });
 }
 
 ProfileCredentials ProfileStore::loadProfileCredentials(const QUuid& profileId)

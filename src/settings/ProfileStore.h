@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +61,12 @@ public:
     // Removes the four secrets of a profile that is gone from the list.
     void deleteSecrets(const QUuid& profileId);
 
+    // Told after saveProfileCredentials() stored a profile's credentials, so that a holder of
+    // the list in memory takes them over instead of writing its older copy back later.
+    using CredentialsObserver = std::function<void(const QUuid& profileId, const ProfileCredentials& credentials)>;
+    void addCredentialsObserver(const void* owner, CredentialsObserver observer);
+    void removeCredentialsObserver(const void* owner);
+
     PreferenceStore& defaults() const { return m_defaults; }
     SecretStore& secretStore() const { return m_secretStore; }
 
@@ -72,4 +79,5 @@ private:
     // the profile then holds no value, and a save must not take that for a deletion.
     mutable std::mutex m_mutex;
     QSet<QString> m_unreadableSecrets;
+    QList<std::pair<const void*, CredentialsObserver>> m_credentialsObservers;
 };

@@ -27,6 +27,11 @@ SecretStore& SecretService::store()
     return s;
 }
 
+bool SecretService::unlockStore()
+{
+    return static_cast<KeychainSecretStore&>(store()).unlock();
+}
+
 std::optional<QString> SecretService::managedIngestKey(const PreferenceStore& defaults)
 {
     return forcedTrimmed(defaults, QString::fromLatin1(managedIngestKeyPreference));

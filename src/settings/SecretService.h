@@ -19,6 +19,11 @@ public:
 
     // The keyring-backed store every secret of the application lives in.
     static SecretStore& store();
+    // Unlocks the keyring behind store(), showing the keyring's own prompt when it is locked.
+    // Blocks until the person answers: run it off the main thread (the launch does so before
+    // the profiles are loaded). On the main thread the store never prompts and a locked
+    // keyring reads as access denied.
+    static bool unlockStore();
 
     static std::optional<QString> managedIngestKey(const PreferenceStore& defaults);
     static std::optional<QString> managedGatewayRewriteSecret(const QString& name, const PreferenceStore& defaults);

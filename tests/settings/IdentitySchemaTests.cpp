@@ -144,3 +144,14 @@ TEST(DemoSchemaSeeder, SeedsOnlyTheDepartmentsDictionary)
     EXPECT_FALSE(defaults.contains(QStringLiteral("extra")));
     EXPECT_TRUE(log.contains(QStringLiteral("DemoSchemaSeeder: seeded 'departments' from two.plist (2 departments)")));
 }
+
+TEST(DemoSchemaSeeder, TheBundledDemoSchemaSeedsItsDepartments)
+{
+    const auto path = DemoSchemaSeeder::bundledSchemaPath();
+    ASSERT_TRUE(path.has_value());
+    InMemoryPreferenceStore defaults;
+    DemoSchemaSeeder::seed(defaults);
+    const auto departments = defaults.map(QStringLiteral("departments"));
+    ASSERT_TRUE(departments.has_value());
+    EXPECT_EQ(departments->keys(), (QStringList{QStringLiteral("engineering"), QStringLiteral("sales")}));
+}

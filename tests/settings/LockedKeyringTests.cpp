@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <thread>
 
 namespace {
@@ -50,8 +52,13 @@ TEST(LockedKeyring, MainThreadCallsFailFastInsteadOfPrompting)
     // Off the main thread the store may ask for the password; nobody answers here, so the
     // prompt fails and the read is denied rather than hanging.
     std::optional<SecretStoreError> background;
-    std::thread t([&] { background = errorOf([&] { store.read(QStringLiteral("kept")); }); });
+    bool unlocked = true;
+    std::thread t([&] {
+        background = errorOf([&] { store.read(QStringLiteral("kept")); });
+        unlocked = store.unlock();
+    });
     t.join();
+    EXPECT_FALSE(unlocked);
     ASSERT_TRUE(background.has_value());
     EXPECT_EQ(background->kind(), SecretStoreError::Case::accessDenied) << background->description().toStdString();
 }
@@ -82,4 +89,27 @@ TEST(LockedKeyring, ProfileCredentialsSurviveASaveWhileTheKeyringIsLocked)
 
     EXPECT_TRUE(secrets.exists(SecretIdentifier::claudeSessionKey(p.id)));
     EXPECT_TRUE(secrets.exists(SecretIdentifier::cliCredentialsJSON(p.id)));
+}
+
+TEST(NoKeyring, WithoutASecretServiceTheStoreIsUnavailable)
+{
+    if (qEnvironmentVariable("SPENDLARK_NO_KEYRING") != QLatin1String("1")) {
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SPENDLARK_NO_KEYRING"), QStringLiteral("1"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/spendlark-bus"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NoKeyring.*")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        return;
+    }
+    KeychainSecretStore store(QStringLiteral("com.spendlark.secrets"));
+    const auto onRead = errorOf([&] { store.read(QStringLiteral("x")); });
+    EXPECT_EQ(onRead.kind(), SecretStoreError::Case::storeUnavailable);
+    EXPECT_EQ(onRead.status(), KeychainStatus::notAvailable);
+    const auto onWrite = errorOf([&] { store.write(QStringLiteral("x"), QStringLiteral("v")); });
+    EXPECT_EQ(onWrite.kind(), SecretStoreError::Case::storeUnavailable);
+    EXPECT_FALSE(store.exists(QStringLiteral("x")));
 }

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace {
 
 const QString kValidCli = QStringLiteral(R"({"claudeAiOauth":{"accessToken":"at-1","expiresAt":4102444800000}})");
@@ -255,7 +257,7 @@ TEST(ProfileManagerRun, DeletingTheActiveProfileRemovesItsSecretsAndSwitchesAfte
     EXPECT_EQ(f.store.loadActiveProfileId(), b.id);
 }
 
-TEST(ProfileManagerRun, SwitchFollowsThePartsOrder)
+TEST(ProfileManagerRun, SwitchRunsItsStepsInOrder)
 {
     ProfileManagerFixture f;
     Profile out = named("Outgoing"), in = named("Incoming");
@@ -513,4 +515,44 @@ TEST(ProfileManagerMirror, RetriesAndTheFinalMessage)
     EXPECT_EQ(rows.size(), 2);
     EXPECT_EQ(monitor.lifecycle.last(), QStringLiteral("identity-rewritten|identity rewritten: 2 attributes"));
     IdentityDatabase::installActiveIdentityWriterFactory({});
+}
+
+TEST(ProfileManagerRun, CredentialsSavedThroughTheStoreAreNotRevertedByTheNextSave)
+{
+    ProfileManagerFixture f;
+    f.manager->loadProfiles();
+    const QUuid id = f.manager->activeProfile()->id;
+
+    // A credential page stores a new key straight through the profile store.
+    ProfileCredentials credentials = f.store.loadProfileCredentials(id);
+    credentials.claudeSessionKey = QStringLiteral("sk-entered-on-the-page");
+    credentials.organizationId = QStringLiteral("org");
+    f.store.saveProfileCredentials(id, credentials);
+    EXPECT_EQ(f.manager->activeProfile()->claudeSessionKey, QStringLiteral("sk-entered-on-the-page"));
+
+    // The refresh loop then saves usage through the manager's list.
+    f.manager->saveClaudeUsage(ClaudeUsage{}, id);
+    EXPECT_EQ(f.secrets.read(SecretIdentifier::claudeSessionKey(id)), QStringLiteral("sk-entered-on-the-page"));
+    EXPECT_EQ(f.stored()[0].organizationId, QStringLiteral("org"));
+}
+
+TEST(ProfileManagerRun, SwitchesAreNeverNestedAndOtherThreadsAreQueued)
+{
+    ProfileManagerFixture f;
+    Profile a = named("A"), b = named("B");
+    f.seed({a, b}, a.id);
+    f.manager->loadProfiles();
+    f.monitor.running = true;
+    f.monitor.onRestart = [&](const QString&) { f.manager->activateProfile(a.id); };
+
+    f.manager->activateProfile(b.id);
+    EXPECT_TRUE(f.log.contains(QStringLiteral("Profile switch already in progress, ignoring")));
+    EXPECT_EQ(f.manager->activeProfile()->id, b.id);
+
+    f.monitor.onRestart = {};
+    std::thread other([&] { f.manager->activateProfile(a.id); });
+    other.join();
+    EXPECT_EQ(f.manager->activeProfile()->id, b.id); // not before the main loop turns
+    f.runMainLoop();
+    EXPECT_EQ(f.manager->activeProfile()->id, a.id);
 }
