@@ -1,0 +1,323 @@
+#include "NetworkLoggerService.h"
+
+#include "AppPaths.h"
+#include "JsonSupport.h"
+#include "LoggingService.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+
+#include <sys/stat.h>
+
+namespace {
+
+using json = nlohmann::json;
+
+const QString kRedacted = QStringLiteral("<redacted>");
+
+// Names of fields, parameters and cookies whose values are credentials.
+bool isSecretName(const QString& name)
+{
+    static const QRegularExpression re(
+        QStringLiteral("(token|secret|password|passwd|session_?key|sessionkey|api_?key|apikey|authorization|"
+                       "cookie|credential|^code$|^auth$|code_verifier|private_?key)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(name).hasMatch();
+}
+
+void maskJson(json& j)
+{
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (isSecretName(QString::fromStdString(it.key())) && !it->is_object() && !it->is_array() && !it->is_null())
+                *it = kRedacted.toStdString();
+            else
+                maskJson(*it);
+        }
+    } else if (j.is_array()) {
+        for (auto& v : j)
+            maskJson(v);
+    } else if (j.is_string()) {
+        const QString masked = NetworkLoggerService::maskText(QString::fromStdString(j.get<std::string>()));
+        j = masked.toStdString();
+    }
+}
+
+std::optional<QString> decodeUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString firstCharacters(const QString& text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int seen = 0;
+    qsizetype position = 0;
+    while (seen < count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next == -1)
+            return text;
+        position = next;
+        ++seen;
+    }
+    return text.left(position);
+}
+
+// Masks a body: JSON by field names, form data by parameter names, and known secret shapes anywhere.
+QString maskBody(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    auto parsed = json::parse(utf8.begin(), utf8.end(), nullptr, false);
+    if (!parsed.is_discarded() && (parsed.is_object() || parsed.is_array())) {
+        maskJson(parsed);
+        return QString::fromStdString(parsed.dump(-1, ' ', false, json::error_handler_t::replace));
+    }
+    static const QRegularExpression formField(QStringLiteral("(^|&)([^=&]+)=([^&]*)"));
+    if (!text.contains(QLatin1Char(' ')) && text.contains(QLatin1Char('='))) {
+        QString out;
+        qsizetype last = 0;
+        auto it = formField.globalMatch(text);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (!isSecretName(QUrl::fromPercentEncoding(m.captured(2).toUtf8())))
+                continue;
+            out += text.mid(last, m.capturedStart(3) - last) + kRedacted;
+            last = m.capturedEnd(3);
+        }
+        out += text.mid(last);
+        return NetworkLoggerService::maskText(out);
+    }
+    return NetworkLoggerService::maskText(text);
+}
+
+} // namespace
+
+NetworkLoggerService::NetworkLoggerService(Collaborators collaborators, QObject* parent)
+    : QObject(parent), m_c(std::move(collaborators))
+{
+    if (!m_c.clock)
+        m_c.clock = &Clock::system();
+    if (!m_c.logDebug)
+        m_c.logDebug = [](const QString& m) { LoggingService::shared().logDebug(m); };
+    if (!m_c.logWarning)
+        m_c.logWarning = [](const QString& m) { LoggingService::shared().logWarning(m); };
+    if (!m_c.logStorageError)
+        m_c.logStorageError = [](const QString& op, const QString& e) { LoggingService::shared().logStorageError(op, e); };
+
+    if (auto loaded = loadSession())
+        m_session = std::move(*loaded);
+    if (m_session.isActive && m_session.endTime && *m_session.endTime > now())
+        scheduleAutoStop(*m_session.endTime);
+    else if (m_session.isActive)
+        stopLogging();
+}
+
+NetworkLoggerService& NetworkLoggerService::shared()
+{
+    static NetworkLoggerService* service = new NetworkLoggerService();
+    return *service;
+}
+
+QDateTime NetworkLoggerService::now() const { return m_c.clock->now(); }
+
+QString NetworkLoggerService::storagePath() const
+{
+    return m_c.storagePath.isEmpty() ? AppPaths::appSupportDir() + QStringLiteral("/network_logs.json") : m_c.storagePath;
+}
+
+std::optional<NetworkLoggingSession> NetworkLoggerService::loadSession() const
+{
+    QFile file(storagePath());
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto parsed = Json::parse(file.readAll());
+    if (!parsed)
+        return std::nullopt;
+    try {
+        return parsed->get<NetworkLoggingSession>();
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void NetworkLoggerService::startLogging(double duration)
+{
+    const QDateTime start = now();
+    m_session.isActive = true;
+    m_session.startTime = start;
+    m_session.endTime = start.addMSecs(static_cast<qint64>(duration * 1000.0));
+    m_session.duration = duration;
+    scheduleAutoStop(*m_session.endTime);
+    saveSession();
+    m_c.logDebug(QStringLiteral("Network logging started for ") + QString::fromStdString(json(duration).dump())
+                 + QLatin1Char('s'));
+}
+
+void NetworkLoggerService::scheduleAutoStop(const QDateTime& until)
+{
+    if (m_timer) {
+        m_timer->stop();
+        m_timer->deleteLater();
+    }
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(static_cast<int>(std::clamp<qint64>(now().msecsTo(until), 0, std::numeric_limits<int>::max())));
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { stopLogging(); }, Qt::QueuedConnection);
+    });
+    m_timer->start();
+}
+
+void NetworkLoggerService::stopLogging()
+{
+    m_session.isActive = false;
+    if (m_timer) {
+        m_timer->stop();
+        m_timer->deleteLater();
+        m_timer = nullptr;
+    }
+    saveSession();
+    m_c.logDebug(QStringLiteral("Network logging stopped"));
+}
+
+void NetworkLoggerService::clearLogs()
+{
+    m_session.logs.clear();
+    saveSession();
+    m_c.logDebug(QStringLiteral("Network logs cleared"));
+}
+
+void NetworkLoggerService::logRequest(const QString& url, const QString& method,
+                                      const std::optional<QByteArray>& requestBody,
+                                      const std::optional<QByteArray>& responseData, std::optional<qint64> statusCode,
+                                      std::optional<double> duration, const std::optional<QString>& errorDescription)
+{
+    if (!m_session.isActive)
+        return;
+    const QDateTime at = now();
+    if (m_session.endTime && at > *m_session.endTime) {
+        stopLogging();
+        return;
+    }
+
+    NetworkRequestLog entry;
+    entry.id = QUuid::createUuid();
+    entry.timestamp = at;
+    entry.url = maskURL(url);
+    entry.method = method;
+    entry.statusCode = statusCode;
+    entry.duration = duration;
+    if (requestBody) {
+        if (auto text = decodeUtf8(*requestBody))
+            entry.requestBody = firstCharacters(maskBody(*text), requestBodyMaxLength);
+    }
+    if (responseData) {
+        if (auto text = decodeUtf8(*responseData))
+            entry.responsePreview = firstCharacters(maskBody(*text), responsePreviewMaxLength);
+        entry.fullResponseSize = responseData->size();
+    }
+    if (errorDescription)
+        entry.errorMessage = maskText(*errorDescription);
+
+    m_session.logs.append(entry);
+    if (m_session.logs.size() > maxLogs)
+        m_session.logs.remove(0, m_session.logs.size() - maxLogs);
+    saveSession();
+}
+
+std::optional<double> NetworkLoggerService::remainingTime() const
+{
+    if (!m_session.isActive || !m_session.endTime)
+        return std::nullopt;
+    const double left = static_cast<double>(now().msecsTo(*m_session.endTime)) / 1000.0;
+    return left > 0 ? left : 0.0;
+}
+
+void NetworkLoggerService::saveSession()
+{
+    QByteArray bytes;
+    try {
+        bytes = Json::dumpBytes(json(m_session));
+        if (bytes.size() > maxFileSizeBytes) {
+            m_c.logWarning(QStringLiteral("Network logs exceed max size, truncating..."));
+            // Drop the oldest entries by their encoded sizes, then check the real encoding.
+            qint64 size = bytes.size();
+            qsizetype drop = 0;
+            while (size > maxFileSizeBytes && drop < m_session.logs.size())
+                size -= Json::dumpBytes(json(m_session.logs.at(drop++))).size() + 1;
+            m_session.logs.remove(0, drop);
+            bytes = Json::dumpBytes(json(m_session));
+            while (bytes.size() > maxFileSizeBytes && !m_session.logs.isEmpty()) {
+                m_session.logs.removeFirst();
+                bytes = Json::dumpBytes(json(m_session));
+            }
+        }
+    } catch (const std::exception& e) {
+        m_c.logStorageError(QStringLiteral("saveNetworkLogs"), QString::fromUtf8(e.what()));
+        Q_EMIT sessionChanged();
+        return;
+    }
+
+    const QString path = storagePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    AppPaths::ensurePrivateDir(folder);
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ok = file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!ok) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        m_c.logStorageError(QStringLiteral("saveNetworkLogs"), error);
+    } else {
+        ::chmod(QFile::encodeName(path).constData(), 0600);
+    }
+    Q_EMIT sessionChanged();
+}
+
+QString NetworkLoggerService::maskURL(const QString& text)
+{
+    QUrl url(text);
+    if (!url.isValid())
+        return maskText(text);
+    url.setUserInfo(QString());
+    if (url.hasQuery()) {
+        QUrlQuery query(url);
+        auto items = query.queryItems(QUrl::FullyEncoded);
+        for (auto& item : items) {
+            if (isSecretName(QUrl::fromPercentEncoding(item.first.toUtf8())))
+                item.second = kRedacted;
+        }
+        query.setQueryItems(items);
+        url.setQuery(query);
+    }
+    return maskText(url.toString(QUrl::FullyEncoded));
+}
+
+QString NetworkLoggerService::maskText(const QString& text)
+{
+    // Session keys, bearer tokens and JSON Web Tokens, wherever they appear.
+    static const QRegularExpression sessionKey(QStringLiteral("sk-ant-[A-Za-z0-9_\\-]+"));
+    static const QRegularExpression bearer(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=\\-]+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression jwt(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*"));
+    QString out = text;
+    out.replace(sessionKey, kRedacted);
+    out.replace(bearer, QStringLiteral("\\1") + kRedacted);
+    out.replace(jwt, kRedacted);
+    return out;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Clock.h"
+#include "NetworkRequestLog.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// Records the provider clients' HTTP exchanges for a limited time, for the debug dashboard.
+// The capture and its entries live in network_logs.json (owner-only, replaced atomically on
+// every change), so a restart resumes a running capture. Credentials never reach the file:
+// callers pass no headers, and secrets inside URLs, bodies and error texts are masked.
+// Main thread only.
+class NetworkLoggerService : public QObject
+{
+    Q_OBJECT
+public:
+    struct Collaborators {
+        QString storagePath;   // empty: network_logs.json in the application-support folder
+        const Clock* clock = nullptr;
+        std::function<void(const QString&)> logDebug;   // empty: LoggingService
+        std::function<void(const QString&)> logWarning; // empty: LoggingService
+        std::function<void(const QString& operation, const QString& error)> logStorageError; // empty: LoggingService
+    };
+
+    NetworkLoggerService() : NetworkLoggerService(Collaborators{}) {}
+    explicit NetworkLoggerService(Collaborators collaborators, QObject* parent = nullptr);
+    static NetworkLoggerService& shared();
+
+    int maxLogs = 500;
+    qint64 maxFileSizeBytes = 10485760;
+    int requestBodyMaxLength = 2000;
+    int responsePreviewMaxLength = 1000;
+
+    const NetworkLoggingSession& session() const { return m_session; }
+    QString storagePath() const;
+
+    void startLogging(double duration);
+    void stopLogging();
+    void clearLogs();
+    void logRequest(const QString& url, const QString& method, const std::optional<QByteArray>& requestBody,
+                    const std::optional<QByteArray>& responseData, std::optional<qint64> statusCode,
+                    std::optional<double> duration, const std::optional<QString>& errorDescription);
+    std::optional<double> remainingTime() const;
+
+    // The masking applied to everything recorded.
+    static QString maskURL(const QString& url);
+    static QString maskText(const QString& text);
+
+Q_SIGNALS:
+    void sessionChanged();
+
+private:
+    std::optional<NetworkLoggingSession> loadSession() const;
+    void saveSession();
+    void scheduleAutoStop(const QDateTime& until);
+    QDateTime now() const;
+
+    Collaborators m_c;
+    NetworkLoggingSession m_session;
+    QPointer<QTimer> m_timer;
+};

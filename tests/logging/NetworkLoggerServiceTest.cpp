@@ -1,0 +1,232 @@
+#include "NetworkLoggerService.h"
+
+#include "JsonSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+using json = nlohmann::json;
+
+bool waitUntil(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+class NetworkLoggerTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    ManualClock clock{QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC)};
+    QStringList debugLines, warnings, storageErrors;
+
+    QString path() const { return dir.path() + QStringLiteral("/Spendlark/network_logs.json"); }
+
+    NetworkLoggerService::Collaborators collaborators(const Clock* c = nullptr)
+    {
+        return {path(), c ? c : &clock, [this](const QString& m) { debugLines << m; },
+                [this](const QString& m) { warnings << m; },
+                [this](const QString& op, const QString& e) { storageErrors << op + QStringLiteral(": ") + e; }};
+    }
+
+    json stored() const
+    {
+        QFile f(path());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return json::parse(f.readAll().toStdString());
+    }
+
+    static void record(NetworkLoggerService& s, const QString& url = QStringLiteral("https://claude.ai/api/organizations"),
+                       std::optional<QByteArray> request = std::nullopt, std::optional<QByteArray> response = QByteArray("{}"))
+    {
+        s.logRequest(url, QStringLiteral("GET"), request, response, 200, 0.1, std::nullopt);
+    }
+};
+
+} // namespace
+
+TEST_F(NetworkLoggerTest, StartsIdleWithoutAFile)
+{
+    NetworkLoggerService s(collaborators());
+    EXPECT_FALSE(s.session().isActive);
+    EXPECT_EQ(s.session().duration, 900);
+    EXPECT_TRUE(s.session().logs.isEmpty());
+    EXPECT_FALSE(s.remainingTime());
+    record(s); // idle: nothing recorded
+    EXPECT_TRUE(s.session().logs.isEmpty());
+}
+
+TEST_F(NetworkLoggerTest, CaptureWindowAndRemainingTime)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    EXPECT_EQ(debugLines.last(), QStringLiteral("Network logging started for 900.0s"));
+    clock.advance(std::chrono::seconds(60));
+    EXPECT_NEAR(*s.remainingTime(), 840, 0.001);
+    record(s);
+    EXPECT_EQ(s.session().logs.size(), 1);
+
+    // past the end but before the timer fired: not recorded, and the capture stops
+    clock.advance(std::chrono::seconds(841));
+    EXPECT_EQ(*s.remainingTime(), 0.0);
+    record(s);
+    EXPECT_EQ(s.session().logs.size(), 1);
+    EXPECT_FALSE(s.session().isActive);
+    EXPECT_FALSE(s.remainingTime());
+    EXPECT_EQ(debugLines.last(), QStringLiteral("Network logging stopped"));
+
+    // file: owner-only, idle, entry kept
+    EXPECT_EQ(QFileInfo(path()).permissions() & 0x0077, 0);
+    EXPECT_EQ(stored()["isActive"], false);
+    EXPECT_EQ(stored()["logs"].size(), 1u);
+}
+
+TEST_F(NetworkLoggerTest, TimerEndsTheCapture)
+{
+    NetworkLoggerService s(collaborators(&Clock::system()));
+    s.startLogging(0.2);
+    EXPECT_TRUE(s.session().isActive);
+    EXPECT_TRUE(waitUntil([&] { return !s.session().isActive; }));
+    EXPECT_FALSE(stored()["isActive"].get<bool>());
+}
+
+TEST_F(NetworkLoggerTest, RestartResumesOrStopsTheStoredCapture)
+{
+    {
+        NetworkLoggerService s(collaborators());
+        s.startLogging(600);
+        record(s);
+    }
+    clock.advance(std::chrono::seconds(1));
+    {
+        NetworkLoggerService s(collaborators());
+        EXPECT_TRUE(s.session().isActive);
+        EXPECT_NEAR(*s.remainingTime(), 599, 0.001);
+        EXPECT_EQ(s.session().logs.size(), 1);
+    }
+    clock.advance(std::chrono::seconds(600));
+    NetworkLoggerService s(collaborators());
+    EXPECT_FALSE(s.session().isActive);
+    EXPECT_EQ(s.session().logs.size(), 1);
+    EXPECT_FALSE(stored()["isActive"].get<bool>());
+
+    // an unreadable file gives a fresh idle session
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("{\"isActive\":true}");
+    f.close();
+    NetworkLoggerService fresh(collaborators());
+    EXPECT_FALSE(fresh.session().isActive);
+    EXPECT_TRUE(fresh.session().logs.isEmpty());
+}
+
+TEST_F(NetworkLoggerTest, KeepsTheNewestEntries)
+{
+    NetworkLoggerService s(collaborators());
+    s.maxLogs = 5; // the same rule as 500, smaller
+    s.startLogging(3600);
+    for (int i = 1; i <= 6; ++i)
+        record(s, QStringLiteral("https://claude.ai/api/%1").arg(i));
+    ASSERT_EQ(s.session().logs.size(), 5);
+    EXPECT_EQ(s.session().logs.first().url, QStringLiteral("https://claude.ai/api/2"));
+    EXPECT_EQ(s.session().logs.last().url, QStringLiteral("https://claude.ai/api/6"));
+    EXPECT_EQ(NetworkLoggerService(collaborators()).maxLogs, 500);
+}
+
+TEST_F(NetworkLoggerTest, BodiesAreCutByCharactersAndMustBeUtf8)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(3600);
+    s.logRequest(QStringLiteral("https://claude.ai/api/x"), QStringLiteral("POST"), QByteArray(5000, 'a'),
+                 QByteArray(300, 'b'), 200, 0.5, std::nullopt);
+    s.logRequest(QStringLiteral("https://claude.ai/api/y"), QStringLiteral("POST"), QByteArray("\xff\xfe"),
+                 QByteArray("\xc3"), std::nullopt, 0.5, QStringLiteral("The network connection was lost."));
+    // grapheme clusters, not bytes or code units
+    const QString accented = QString(1500, QChar(0x0065)).replace(QChar(0x0065), QStringLiteral("e\u0301"));
+    s.logRequest(QStringLiteral("https://claude.ai/api/z"), QStringLiteral("POST"), std::nullopt, accented.toUtf8(), 200,
+                 0.5, std::nullopt);
+
+    const auto& logs = s.session().logs;
+    EXPECT_EQ(logs[0].requestBody, QString(2000, QLatin1Char('a')));
+    EXPECT_EQ(logs[0].responsePreview, QString(300, QLatin1Char('b')));
+    EXPECT_EQ(logs[0].fullResponseSize, 300);
+    EXPECT_FALSE(logs[1].requestBody);
+    EXPECT_FALSE(logs[1].responsePreview);
+    EXPECT_EQ(logs[1].fullResponseSize, 1);
+    EXPECT_EQ(logs[1].errorMessage, QStringLiteral("The network connection was lost."));
+    EXPECT_EQ(logs[2].responsePreview->size(), 2000); // 1000 characters of two code units each
+
+    const json failed = stored()["logs"][1];
+    EXPECT_FALSE(failed.contains("requestBody"));
+    EXPECT_FALSE(failed.contains("responsePreview"));
+}
+
+TEST_F(NetworkLoggerTest, OversizedFileDropsTheOldestOnceWarned)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(3600);
+    for (int i = 0; i < 10; ++i)
+        record(s, QStringLiteral("https://claude.ai/api/%1").arg(i), std::nullopt, QByteArray(500, 'r'));
+    const qint64 full = QFileInfo(path()).size();
+    s.maxFileSizeBytes = full - 100; // the next save is too large by a bit more than one entry
+    record(s, QStringLiteral("https://claude.ai/api/10"), std::nullopt, QByteArray(500, 'r'));
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("Network logs exceed max size, truncating...")});
+    EXPECT_LE(QFileInfo(path()).size(), s.maxFileSizeBytes);
+    EXPECT_EQ(s.session().logs.size(), 9);
+    EXPECT_EQ(s.session().logs.first().url, QStringLiteral("https://claude.ai/api/2"));
+    EXPECT_EQ(stored()["logs"].size(), 9u);
+}
+
+TEST_F(NetworkLoggerTest, ClearDuringCaptureKeepsCapturing)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    record(s);
+    s.clearLogs();
+    EXPECT_TRUE(s.session().logs.isEmpty());
+    EXPECT_TRUE(s.session().isActive);
+    EXPECT_EQ(debugLines.last(), QStringLiteral("Network logs cleared"));
+    record(s);
+    EXPECT_EQ(s.session().logs.size(), 1);
+}
+
+TEST_F(NetworkLoggerTest, CredentialsNeverReachTheFile)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    const QByteArray key = "sk-ant-sid01-AbCdEf_123-xyz";
+    s.logRequest(QStringLiteral("https://user:pw@claude.ai/api/x?org=1&access_token=abc123&sessionKey=") + QString::fromLatin1(key),
+                 QStringLiteral("POST"), QByteArray(R"({"refresh_token":"rt-999","grant_type":"refresh_token","nested":{"sessionKey":"v"},"note":"key )") + key + "\"}",
+                 QByteArray(R"({"access_token":"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2ln","expires_in":3600})"), 200, 0.2,
+                 QStringLiteral("Authorization: Bearer abc.def.ghi rejected"));
+    s.logRequest(QStringLiteral("https://console.anthropic.com/oauth/token"), QStringLiteral("POST"),
+                 QByteArray("grant_type=authorization_code&code=xyz789&code_verifier=ver111&client_id=app"), std::nullopt,
+                 std::nullopt, 0.2, std::nullopt);
+
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    for (const QByteArray& secret : {QByteArray("abc123"), key, QByteArray("rt-999"), QByteArray("eyJhbGci"),
+                                     QByteArray("abc.def.ghi"), QByteArray("xyz789"), QByteArray("ver111"),
+                                     QByteArray("user:pw")})
+        EXPECT_FALSE(file.contains(secret)) << secret.toStdString();
+    const auto& logs = s.session().logs;
+    EXPECT_TRUE(logs[0].url.contains(QStringLiteral("org=1")));
+    EXPECT_TRUE(logs[0].requestBody->contains(QStringLiteral("\"grant_type\":\"refresh_token\"")));
+    EXPECT_TRUE(logs[0].responsePreview->contains(QStringLiteral("\"expires_in\":3600")));
+    EXPECT_EQ(logs[1].requestBody,
+              QStringLiteral("grant_type=authorization_code&code=<redacted>&code_verifier=<redacted>&client_id=app"));
+}
