@@ -1,6 +1,7 @@
 #include "ClaudeUsage.h"
 
 #include "Clock.h"
+#include "DateTexts.h"
 #include "ModelJson.h"
 
 using ModelJson::optional;
@@ -14,18 +15,6 @@ QTimeZone currentUserTimeZone()
     return zone;
 }
 
-QDateTime claudeWeeklyResetFallback(const QDateTime& from, const QTimeZone& zone)
-{
-    const QDate today = from.toTimeZone(zone).date();
-    if (!today.isValid())
-        return from;
-    // Qt numbers Monday 1 .. Sunday 7; on a Monday the next reset is a week away.
-    const int dayOfWeek = today.dayOfWeek();
-    const int daysToAdd = dayOfWeek == 1 ? 7 : 8 - dayOfWeek;
-    const QDateTime result(today.addDays(daysToAdd), QTime(12, 59, 0), zone);
-    return result.isValid() ? result : from;
-}
-
 ClaudeUsage ClaudeUsage::empty() { return empty(Clock::system().now(), currentUserTimeZone()); }
 
 ClaudeUsage ClaudeUsage::empty(const QDateTime& now, const QTimeZone& zone)
@@ -33,7 +22,7 @@ ClaudeUsage ClaudeUsage::empty(const QDateTime& now, const QTimeZone& zone)
     ClaudeUsage u;
     u.sessionResetTime = now.addSecs(18000);
     u.weeklyLimit = 1'000'000;
-    u.weeklyResetTime = claudeWeeklyResetFallback(now, zone);
+    u.weeklyResetTime = DateTexts::nextMonday1259pm(now, zone);
     u.hasSessionLimits = false;
     u.hasWeeklyLimits = false;
     u.lastUpdated = now;

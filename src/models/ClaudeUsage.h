@@ -52,9 +52,6 @@ struct ClaudeUsage
     bool operator==(const ClaudeUsage&) const = default;
 };
 
-// The next Monday at 12:59:00 in `zone` after `from` (a week later when `from` is a Monday).
-QDateTime claudeWeeklyResetFallback(const QDateTime& from, const QTimeZone& zone);
-
 // The current time zone, falling back to UTC when the system names none.
 QTimeZone currentUserTimeZone();
 

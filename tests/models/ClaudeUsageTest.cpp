@@ -84,7 +84,7 @@ TEST(ClaudeUsage, WeeklyFallbackIsNextMondayAtTwelveFiftyNine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(claudeWeeklyResetFallback(c.from.toUTC(), zone), QDateTime(c.expected, QTime(12, 59), zone));
+        EXPECT_EQ(ClaudeUsage::empty(c.from.toUTC(), zone).weeklyResetTime, QDateTime(c.expected, QTime(12, 59), zone));
     }
 }
 
