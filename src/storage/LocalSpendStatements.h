@@ -4,6 +4,11 @@
 
 // The statements behind the local spend figures. Each "?" is the Unix-seconds lower bound.
 // Shared with the benchmark, which runs the same text through the sqlite3 tool.
+//
+// The grouped statements read their values in a subquery that "LIMIT -1" keeps from being
+// merged into the grouping: the values then come from the spend indexes and only they travel
+// through the sort. Merged, the sort would carry the whole JSON documents (and read every
+// table row for them) and parse them again after sorting.
 namespace LocalSpendStatements {
 
 inline const QString kSummary = QStringLiteral(
@@ -20,62 +25,109 @@ inline const QString kModels = QStringLiteral(
     "SELECT\n"
     "    COALESCE(request_model, 'unknown') as model,\n"
     "    COUNT(*) as requests,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost\n"
-    "FROM round_trip_records\n"
-    "WHERE epoch >= ?\n"
+    "    COALESCE(SUM(in_tokens), 0) as input_tokens,\n"
+    "    COALESCE(SUM(out_tokens), 0) as output_tokens,\n"
+    "    COALESCE(SUM(cost_usd), 0.0) as cost\n"
+    "FROM (SELECT request_model,\n"
+    "             CAST(json_extract(usage, '$.input_tokens') AS INTEGER) AS in_tokens,\n"
+    "             CAST(json_extract(usage, '$.output_tokens') AS INTEGER) AS out_tokens,\n"
+    "             CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL) AS cost_usd\n"
+    "      FROM round_trip_records\n"
+    "      WHERE epoch >= ?\n"
+    "      LIMIT -1)\n"
     "GROUP BY request_model\n"
     "ORDER BY cost DESC");
 
+// Delivery counts over the whole outbox. Almost every row ends up "shipped", so that count is
+// the table's row count (read from the b-tree page headers, not row by row) less the rows of
+// any other status, which are few and found through the status index.
 inline const QString kDelivery = QStringLiteral(
-    "SELECT delivery_status, COUNT(*) as count\n"
-    "FROM shipping_state\n"
-    "GROUP BY delivery_status");
+    "SELECT 'pending' AS delivery_status, COUNT(*) AS count FROM shipping_state WHERE delivery_status = 'pending'\n"
+    "UNION ALL\n"
+    "SELECT 'failed', COUNT(*) FROM shipping_state WHERE delivery_status = 'failed'\n"
+    "UNION ALL\n"
+    "SELECT 'shipped',\n"
+    "    (SELECT COUNT(*) FROM shipping_state)\n"
+    "    - (SELECT COUNT(*) FROM shipping_state WHERE delivery_status < 'shipped')\n"
+    "    - (SELECT COUNT(*) FROM shipping_state WHERE delivery_status > 'shipped')\n"
+    "    - (SELECT COUNT(*) FROM shipping_state WHERE delivery_status IS NULL)");
 
+// The distinct (prefix, provider) pairs ever seen. A handful of pairs among all round trips:
+// walk the prefix index from one distinct value to the next (one index seek per step) instead
+// of reading every entry.
 inline const QString kActiveKeys = QStringLiteral(
-    "SELECT DISTINCT\n"
-    "    json_extract(request_extras, '$.api_key_prefix') as api_key_prefix,\n"
-    "    provider\n"
-    "FROM round_trip_records\n"
-    "WHERE json_extract(request_extras, '$.api_key_prefix') IS NOT NULL\n"
-    "  AND json_extract(request_extras, '$.api_key_prefix') != ''\n"
-    "ORDER BY api_key_prefix");
+    "WITH RECURSIVE\n"
+    "prefixes(prefix) AS (\n"
+    "    SELECT MIN(json_extract(request_extras, '$.api_key_prefix')) FROM round_trip_records\n"
+    "    UNION ALL\n"
+    "    SELECT (SELECT MIN(json_extract(request_extras, '$.api_key_prefix')) FROM round_trip_records\n"
+    "            WHERE json_extract(request_extras, '$.api_key_prefix') > prefixes.prefix)\n"
+    "    FROM prefixes WHERE prefix IS NOT NULL\n"
+    "),\n"
+    "pairs(prefix, provider) AS (\n"
+    "    SELECT prefix, (SELECT MIN(provider) FROM round_trip_records\n"
+    "                    WHERE json_extract(request_extras, '$.api_key_prefix') = prefixes.prefix)\n"
+    "    FROM prefixes WHERE prefix IS NOT NULL\n"
+    "    UNION ALL\n"
+    "    SELECT prefix, (SELECT MIN(provider) FROM round_trip_records\n"
+    "                    WHERE json_extract(request_extras, '$.api_key_prefix') = pairs.prefix AND provider > pairs.provider)\n"
+    "    FROM pairs WHERE provider IS NOT NULL\n"
+    ")\n"
+    "SELECT prefix AS api_key_prefix, provider\n"
+    "FROM pairs\n"
+    "WHERE provider IS NOT NULL AND prefix != ''\n"
+    "ORDER BY api_key_prefix, provider");
 
 inline const QString kVendorSummary = QStringLiteral(
     "SELECT\n"
-    "    COALESCE(json_extract(request_extras, '$.vendor'), '') as vendor,\n"
+    "    vendor,\n"
     "    COUNT(*) as requests,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER)), 0) as cache_read_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as total_cost\n"
-    "FROM round_trip_records\n"
-    "WHERE epoch >= ?\n"
+    "    COALESCE(SUM(in_tokens), 0) as input_tokens,\n"
+    "    COALESCE(SUM(out_tokens), 0) as output_tokens,\n"
+    "    COALESCE(SUM(cache_tokens), 0) as cache_read_tokens,\n"
+    "    COALESCE(SUM(cost_usd), 0.0) as total_cost\n"
+    "FROM (SELECT COALESCE(json_extract(request_extras, '$.vendor'), '') as vendor,\n"
+    "             CAST(json_extract(usage, '$.input_tokens') AS INTEGER) AS in_tokens,\n"
+    "             CAST(json_extract(usage, '$.output_tokens') AS INTEGER) AS out_tokens,\n"
+    "             CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER) AS cache_tokens,\n"
+    "             CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL) AS cost_usd\n"
+    "      FROM round_trip_records\n"
+    "      WHERE epoch >= ?\n"
+    "      LIMIT -1)\n"
     "GROUP BY vendor\n"
     "ORDER BY total_cost DESC");
 
 inline const QString kVendorModels = QStringLiteral(
     "SELECT\n"
-    "    COALESCE(json_extract(request_extras, '$.vendor'), '') as vendor,\n"
-    "    COALESCE(request_model, 'unknown') as model,\n"
+    "    vendor,\n"
+    "    model,\n"
     "    COUNT(*) as requests,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER)), 0) as cache_read_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost\n"
-    "FROM round_trip_records\n"
-    "WHERE epoch >= ?\n"
+    "    COALESCE(SUM(in_tokens), 0) as input_tokens,\n"
+    "    COALESCE(SUM(out_tokens), 0) as output_tokens,\n"
+    "    COALESCE(SUM(cache_tokens), 0) as cache_read_tokens,\n"
+    "    COALESCE(SUM(cost_usd), 0.0) as cost\n"
+    "FROM (SELECT COALESCE(json_extract(request_extras, '$.vendor'), '') as vendor,\n"
+    "             COALESCE(request_model, 'unknown') as model,\n"
+    "             CAST(json_extract(usage, '$.input_tokens') AS INTEGER) AS in_tokens,\n"
+    "             CAST(json_extract(usage, '$.output_tokens') AS INTEGER) AS out_tokens,\n"
+    "             CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER) AS cache_tokens,\n"
+    "             CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL) AS cost_usd\n"
+    "      FROM round_trip_records\n"
+    "      WHERE epoch >= ?\n"
+    "      LIMIT -1)\n"
     "GROUP BY vendor, model\n"
     "ORDER BY cost DESC");
 
 inline const QString kApiKeys = QStringLiteral(
     "SELECT\n"
-    "    COALESCE(json_extract(request_extras, '$.api_key_prefix'), 'unknown') as key_prefix,\n"
+    "    key_prefix,\n"
     "    COUNT(*) as requests,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost\n"
-    "FROM round_trip_records\n"
-    "WHERE epoch >= ? AND json_extract(request_extras, '$.api_key_type') = 'api_key'\n"
+    "    COALESCE(SUM(cost_usd), 0.0) as cost\n"
+    "FROM (SELECT COALESCE(json_extract(request_extras, '$.api_key_prefix'), 'unknown') as key_prefix,\n"
+    "             CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL) AS cost_usd\n"
+    "      FROM round_trip_records\n"
+    "      WHERE epoch >= ? AND json_extract(request_extras, '$.api_key_type') = 'api_key'\n"
+    "      LIMIT -1)\n"
     "GROUP BY key_prefix\n"
     "ORDER BY cost DESC");
 
@@ -93,12 +145,18 @@ inline const QString kSubscriptionModels = QStringLiteral(
     "SELECT\n"
     "    COALESCE(request_model, 'unknown') as model,\n"
     "    COUNT(*) as requests,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER)), 0) as cache_read_tokens,\n"
-    "    COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost\n"
-    "FROM round_trip_records\n"
-    "WHERE epoch >= ? AND json_extract(request_extras, '$.api_key_type') IN ('oauth', 'session')\n"
+    "    COALESCE(SUM(in_tokens), 0) as input_tokens,\n"
+    "    COALESCE(SUM(out_tokens), 0) as output_tokens,\n"
+    "    COALESCE(SUM(cache_tokens), 0) as cache_read_tokens,\n"
+    "    COALESCE(SUM(cost_usd), 0.0) as cost\n"
+    "FROM (SELECT request_model,\n"
+    "             CAST(json_extract(usage, '$.input_tokens') AS INTEGER) AS in_tokens,\n"
+    "             CAST(json_extract(usage, '$.output_tokens') AS INTEGER) AS out_tokens,\n"
+    "             CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER) AS cache_tokens,\n"
+    "             CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL) AS cost_usd\n"
+    "      FROM round_trip_records\n"
+    "      WHERE epoch >= ? AND json_extract(request_extras, '$.api_key_type') IN ('oauth', 'session')\n"
+    "      LIMIT -1)\n"
     "GROUP BY request_model\n"
     "ORDER BY cost DESC");
 
