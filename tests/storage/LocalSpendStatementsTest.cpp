@@ -199,3 +199,26 @@ TEST_F(StatementsFixture, DeliveryCountsAndActiveKeysMatchTheirPlainForms)
     EXPECT_EQ(fast.front(), "api_key_prefix=qlonglong:7 provider=QString: ");
     EXPECT_EQ(fast.back(), "api_key_prefix=QString:unknown provider=QString:openai ");
 }
+
+// The month statements must read each group's month as one index range, and the key list must
+// seek from one distinct prefix to the next: a plan that scans the month and sorts it, or reads
+// every round trip ever recorded, is what made the refresh slow.
+TEST(LocalSpendStatements, GroupsAreReadAsIndexRangesWithoutScanningTheRoundTrips)
+{
+    using namespace LocalSpendStatements;
+    TempDatabase t;
+    const std::pair<const QString*, const char*> expected[] = {
+        {&kApiKeys, "SEARCH round_trip_records USING INDEX idx_rtr_key_type_spend_by_prefix (<expr>=? AND <expr>=? AND epoch>?)"},
+        {&kSubscriptionModels, "SEARCH round_trip_records USING INDEX idx_rtr_key_type_spend_by_model (request_model=? AND <expr>=? AND epoch>?)"},
+        {&kActiveKeys, "SEARCH round_trip_records USING INDEX idx_rtr_key_prefix (<expr>=? AND provider>?)"},
+    };
+    for (const auto& [sql, search] : expected) {
+        const DatabaseManager::Params params = sql->contains('?') ? DatabaseManager::Params{qint64(0)} : DatabaseManager::Params{};
+        QStringList plan;
+        for (const auto& row : t.db.query("EXPLAIN QUERY PLAN " + *sql, params))
+            plan << row.value("detail").toString();
+        EXPECT_TRUE(plan.contains(QLatin1String(search))) << search << "\n" << plan.join('\n').toStdString();
+        for (const QString& step : plan)
+            EXPECT_FALSE(step.startsWith(QLatin1String("SCAN round_trip_records"))) << plan.join('\n').toStdString();
+    }
+}
