@@ -5,7 +5,7 @@
 // The statements behind the local spend figures. Each "?" or "?1" is the Unix-seconds lower bound.
 // Shared with the benchmark, which runs the same text through the sqlite3 tool.
 //
-// The grouped statements read their values in a subquery that "LIMIT -1" keeps from being
+// Today's grouped statements read their values in a subquery that "LIMIT -1" keeps from being
 // merged into the grouping: the values then come from the spend indexes and only they travel
 // through the sort. Merged, the sort would carry the whole JSON documents (and read every
 // table row for them) and parse them again after sorting.
@@ -38,9 +38,10 @@ inline const QString kModels = QStringLiteral(
     "GROUP BY request_model\n"
     "ORDER BY cost DESC");
 
-// Delivery counts over the whole outbox. Almost every row ends up "shipped", so that count is
-// the table's row count (read from the b-tree page headers, not row by row) less the rows of
-// any other status, which are few and found through the status index.
+// Delivery counts over the whole outbox. The "shipped" count is the table's row count (which
+// SQLite reads from the b-tree pages, not row by row) less the rows of every other status,
+// found through the status index. Right for any mix of statuses; fast because nearly every row
+// ends up shipped.
 inline const QString kDelivery = QStringLiteral(
     "SELECT 'pending' AS delivery_status, COUNT(*) AS count FROM shipping_state WHERE delivery_status = 'pending'\n"
     "UNION ALL\n"
