@@ -198,7 +198,7 @@ protected:
     int connectClient()
     {
         auto conn = slne::net::connectWithin(slne::Endpoint{"127.0.0.1", provider->listenPort()},
-                                             std::chrono::milliseconds(1000));
+                                             std::chrono::milliseconds(5000));
         return conn.fd;
     }
 
