@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "BuildInfo.h"
+#include "JsonRead.h"
 #include "JsonSupport.h"
 #include "LoggingService.h"
 
@@ -122,7 +123,7 @@ void from_json(const json& j, DiagnosticSourceResult& r)
     if (!status)
         throw json::type_error::create(302, "unknown status", &j);
     r.status = *status;
-    r.detail = Json::optionalMember<QString>(j, "detail");
+    r.detail = JsonRead::optional<QString>(j, "detail");
 }
 
 void to_json(json& j, const DiagnosticManifest& m)
@@ -149,8 +150,8 @@ void from_json(const json& j, DiagnosticManifest& m)
     m.collectedAt = text("collectedAt");
     m.appVersion = text("appVersion");
     m.buildNumber = text("buildNumber");
-    m.installedVersion = Json::optionalMember<QString>(j, "installedVersion");
-    m.installedBuildNumber = Json::optionalMember<QString>(j, "installedBuildNumber");
+    m.installedVersion = JsonRead::optional<QString>(j, "installedVersion");
+    m.installedBuildNumber = JsonRead::optional<QString>(j, "installedBuildNumber");
     m.gitSHA = text("gitSHA");
     m.osVersion = text("osVersion");
     m.sources.clear();

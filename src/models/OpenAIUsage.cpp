@@ -1,12 +1,12 @@
 #include "OpenAIUsage.h"
 
 #include "Clock.h"
-#include "ModelJson.h"
+#include "JsonRead.h"
 
 #include <cmath>
 
-using ModelJson::optional;
-using ModelJson::putOptional;
+using JsonRead::optional;
+using JsonRead::putOptional;
 
 std::optional<QDateTime> OpenAIUsage::Window::resetDate() const
 {
@@ -56,11 +56,11 @@ namespace {
 template <typename T, typename J>
 std::optional<T> optionalRecord(const J& object, const char* key)
 {
-    const J* v = ModelJson::member(object, key);
+    const J* v = JsonRead::member(object, key);
     if (!v)
         return std::nullopt;
     if (!v->is_object())
-        ModelJson::wrongType(key, "object");
+        JsonRead::wrongType(key, "object");
     return v->template get<T>();
 }
 
@@ -84,7 +84,7 @@ void encodeWindow(J& j, const OpenAIUsage::Window& w)
 template <typename J>
 void decodeWindow(const J& j, OpenAIUsage::Window& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.Window");
+    JsonRead::requireObject(j, "OpenAIUsage.Window");
     OpenAIUsage::Window w;
     w.usedPercent = optional<double>(j, "used_percent");
     w.limitWindowSeconds = optional<double>(j, "limit_window_seconds");
@@ -106,7 +106,7 @@ void encodeRateLimit(J& j, const OpenAIUsage::RateLimit& r)
 template <typename J>
 void decodeRateLimit(const J& j, OpenAIUsage::RateLimit& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.RateLimit");
+    JsonRead::requireObject(j, "OpenAIUsage.RateLimit");
     OpenAIUsage::RateLimit r;
     r.allowed = optional<bool>(j, "allowed");
     r.limitReached = optional<bool>(j, "limit_reached");
@@ -128,7 +128,7 @@ void encodeCredits(J& j, const OpenAIUsage::Credits& c)
 template <typename J>
 void decodeCredits(const J& j, OpenAIUsage::Credits& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.Credits");
+    JsonRead::requireObject(j, "OpenAIUsage.Credits");
     OpenAIUsage::Credits c;
     c.balance = optional<double>(j, "balance");
     c.hasCredits = optional<bool>(j, "has_credits");
@@ -147,7 +147,7 @@ void encodeSpendControl(J& j, const OpenAIUsage::SpendControl& s)
 template <typename J>
 void decodeSpendControl(const J& j, OpenAIUsage::SpendControl& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.SpendControl");
+    JsonRead::requireObject(j, "OpenAIUsage.SpendControl");
     OpenAIUsage::SpendControl s;
     s.reached = optional<bool>(j, "reached");
     out = s;
@@ -161,13 +161,13 @@ void encodeUsage(J& j, const OpenAIUsage& u)
     putRecord(j, "rate_limit", u.rateLimit);
     putRecord(j, "credits", u.credits);
     putRecord(j, "spend_control", u.spendControl);
-    j["lastUpdated"] = ModelJson::dateValue(u.lastUpdated);
+    j["lastUpdated"] = JsonRead::dateValue(u.lastUpdated);
 }
 
 template <typename J>
 OpenAIUsage decodeUsage(const J& j, const Clock& clock)
 {
-    ModelJson::requireObject(j, "OpenAIUsage");
+    JsonRead::requireObject(j, "OpenAIUsage");
     OpenAIUsage u;
     u.planType = optional<QString>(j, "plan_type");
     u.rateLimit = optionalRecord<OpenAIUsage::RateLimit>(j, "rate_limit");
