@@ -53,24 +53,6 @@ bool OpenAIUsage::hasDisplayableData() const
 
 namespace {
 
-template <typename T, typename J>
-std::optional<T> optionalRecord(const J& object, const char* key)
-{
-    const J* v = JsonRead::member(object, key);
-    if (!v)
-        return std::nullopt;
-    if (!v->is_object())
-        JsonRead::wrongType(key, "object");
-    return v->template get<T>();
-}
-
-template <typename J, typename T>
-void putRecord(J& object, const char* key, const std::optional<T>& value)
-{
-    if (value)
-        object[key] = J(*value);
-}
-
 template <typename J>
 void encodeWindow(J& j, const OpenAIUsage::Window& w)
 {
@@ -99,8 +81,8 @@ void encodeRateLimit(J& j, const OpenAIUsage::RateLimit& r)
     j = J::object();
     putOptional(j, "allowed", r.allowed);
     putOptional(j, "limit_reached", r.limitReached);
-    putRecord(j, "primary_window", r.primaryWindow);
-    putRecord(j, "secondary_window", r.secondaryWindow);
+    putOptional(j, "primary_window", r.primaryWindow);
+    putOptional(j, "secondary_window", r.secondaryWindow);
 }
 
 template <typename J>
@@ -110,8 +92,8 @@ void decodeRateLimit(const J& j, OpenAIUsage::RateLimit& out)
     OpenAIUsage::RateLimit r;
     r.allowed = optional<bool>(j, "allowed");
     r.limitReached = optional<bool>(j, "limit_reached");
-    r.primaryWindow = optionalRecord<OpenAIUsage::Window>(j, "primary_window");
-    r.secondaryWindow = optionalRecord<OpenAIUsage::Window>(j, "secondary_window");
+    r.primaryWindow = optional<OpenAIUsage::Window>(j, "primary_window");
+    r.secondaryWindow = optional<OpenAIUsage::Window>(j, "secondary_window");
     out = r;
 }
 
@@ -158,9 +140,9 @@ void encodeUsage(J& j, const OpenAIUsage& u)
 {
     j = J::object();
     putOptional(j, "plan_type", u.planType);
-    putRecord(j, "rate_limit", u.rateLimit);
-    putRecord(j, "credits", u.credits);
-    putRecord(j, "spend_control", u.spendControl);
+    putOptional(j, "rate_limit", u.rateLimit);
+    putOptional(j, "credits", u.credits);
+    putOptional(j, "spend_control", u.spendControl);
     j["lastUpdated"] = JsonRead::dateValue(u.lastUpdated);
 }
 
@@ -170,9 +152,9 @@ OpenAIUsage decodeUsage(const J& j, const Clock& clock)
     JsonRead::requireObject(j, "OpenAIUsage");
     OpenAIUsage u;
     u.planType = optional<QString>(j, "plan_type");
-    u.rateLimit = optionalRecord<OpenAIUsage::RateLimit>(j, "rate_limit");
-    u.credits = optionalRecord<OpenAIUsage::Credits>(j, "credits");
-    u.spendControl = optionalRecord<OpenAIUsage::SpendControl>(j, "spend_control");
+    u.rateLimit = optional<OpenAIUsage::RateLimit>(j, "rate_limit");
+    u.credits = optional<OpenAIUsage::Credits>(j, "credits");
+    u.spendControl = optional<OpenAIUsage::SpendControl>(j, "spend_control");
     // A fresh endpoint reply has no stamp: it is stamped when read.
     u.lastUpdated = optional<QDateTime>(j, "lastUpdated").value_or(clock.now());
     return u;
