@@ -1,7 +1,7 @@
 #include "ClaudeStatus.h"
 
-#include "JsonSupport.h"
 #include "JsonRead.h"
+#include "JsonSupport.h"
 
 namespace {
 

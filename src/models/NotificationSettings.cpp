@@ -1,7 +1,7 @@
 #include "NotificationSettings.h"
 
-#include "JsonSupport.h"
 #include "JsonRead.h"
+#include "JsonSupport.h"
 
 #include <algorithm>
 
