@@ -182,7 +182,9 @@ QByteArray cliScript()
 {
     using namespace LocalSpendStatements;
     const Bounds b = bounds();
-    const auto bind = [](QString sql, qint64 bound) { return sql.replace(QLatin1Char('?'), QString::number(bound)); };
+    const auto bind = [](QString sql, qint64 bound) {
+        return sql.replace(QLatin1String("?1"), QString::number(bound)).replace(QLatin1Char('?'), QString::number(bound));
+    };
     const QStringList statements = {
         bind(kSummary, b.day), bind(kModels, b.day), kDelivery, kActiveKeys, kGlobalBudget,
         bind(kApiKeys, b.month),
