@@ -1,33 +1,24 @@
 #include "ForeignProxyProbeTargets.h"
 
-#include <cctype>
+#include "Net.h"
 
 namespace slne::ForeignProxyProbeTargets {
 
-namespace {
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (auto& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-} // namespace
-
 const std::set<std::string>& hostSet()
 {
-    static const std::set<std::string> hosts{lower(anthropicAPIHost), lower(openAIAPIHost), lower(geminiAPIHost)};
+    static const std::set<std::string> hosts{net::asciiLower(anthropicAPIHost), net::asciiLower(openAIAPIHost),
+                                             net::asciiLower(geminiAPIHost)};
     return hosts;
 }
 
 bool isProbeHost(std::string_view host)
 {
-    return hostSet().count(lower(host)) > 0;
+    return hostSet().count(net::asciiLower(host)) > 0;
 }
 
 std::string selfCheckBypassKey(std::string_view host)
 {
-    return "fpd.selfCheckBypassedProbeAt." + lower(host);
+    return "fpd.selfCheckBypassedProbeAt." + net::asciiLower(host);
 }
 
 } // namespace slne::ForeignProxyProbeTargets

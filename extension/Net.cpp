@@ -1,5 +1,6 @@
 #include "Net.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +12,14 @@
 #include <unistd.h>
 
 namespace slne::net {
+
+std::string asciiLower(std::string_view s)
+{
+    std::string out(s);
+    for (auto& c : out)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
 
 bool toSockaddr(const Endpoint& e, sockaddr_storage& out, socklen_t& len)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sys/socket.h>
 
@@ -21,6 +22,9 @@ struct Endpoint {
 using Clock = std::chrono::steady_clock;
 
 namespace net {
+
+// Host names compare case-blind: the text lowered byte by byte.
+std::string asciiLower(std::string_view s);
 
 bool toSockaddr(const Endpoint& e, sockaddr_storage& out, socklen_t& len);
 std::optional<Endpoint> fromSockaddr(const sockaddr* sa);

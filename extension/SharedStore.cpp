@@ -19,6 +19,22 @@ namespace slne {
 
 namespace {
 
+// All that is left to read from `fd`; a read error ends it like the end of the file.
+std::string readToEnd(int fd)
+{
+    std::string data;
+    char buf[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data.append(buf, size_t(n));
+    }
+    return data;
+}
+
 void appendUtf8(std::string& out, unsigned cp)
 {
     if (cp < 0x80) {
@@ -552,16 +568,7 @@ bool IniSharedStore::refreshLocked()
         cached_ = false;
         return false;
     }
-    std::string data;
-    char buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        data.append(buf, size_t(n));
-    }
+    std::string data = readToEnd(fd);
     struct stat st2 {};
     ::fstat(fd, &st2);
     ::close(fd);
@@ -653,15 +660,7 @@ bool IniSharedStore::write(const StoreWrite& values)
         struct stat st {};
         if (::fstat(fd, &st) == 0)
             mode = st.st_mode & 07777;
-        char buf[8192];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            data.append(buf, size_t(n));
-        }
+        data = readToEnd(fd);
         ::close(fd);
     }
     std::string merged = ini::mergeGeneral(data, values);

@@ -23,14 +23,6 @@ namespace slne {
 
 namespace {
 
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (auto& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::string join(const std::vector<std::string>& items, const char* sep)
 {
     std::string out;
@@ -73,14 +65,7 @@ TransparentProxyProvider::TransparentProxyProvider(ProviderDependencies deps)
 
 TransparentProxyProvider::~TransparentProxyProvider()
 {
-    running_.store(false);
-    if (wakeFd_ >= 0) {
-        std::uint64_t one = 1;
-        ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
-        (void)ignored;
-    }
-    if (acceptThread_.joinable())
-        acceptThread_.join();
+    endAcceptLoop();
     if (relayQueue)
         relayQueue->stop();
     if (pump_)
@@ -265,9 +250,9 @@ void TransparentProxyProvider::recordSelfCheckProbeBypassIfNeeded(const Flow& fl
 
 bool TransparentProxyProvider::matchesDomain(const std::string& host)
 {
-    std::string h = lower(host);
+    std::string h = net::asciiLower(host);
     for (const auto& domain : configuredDomains()) {
-        if (matchesPattern(h, lower(domain)))
+        if (matchesPattern(h, net::asciiLower(domain)))
             return true;
     }
     return false;
@@ -336,7 +321,7 @@ std::optional<std::string> TransparentProxyProvider::tcpRuleHost(const std::stri
 
 bool TransparentProxyProvider::ruleCovers(const std::string& ruleHost, const std::string& host)
 {
-    std::string r = lower(ruleHost), h = lower(host);
+    std::string r = net::asciiLower(ruleHost), h = net::asciiLower(host);
     if (!r.empty() && r.front() == '.')
         return h.size() > r.size() && h.compare(h.size() - r.size(), r.size(), r) == 0;
     return r == h;
@@ -992,6 +977,19 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
     return {};
 }
 
+// Stops the accept loop: it sees running_ cleared once the wake descriptor rouses its poll.
+void TransparentProxyProvider::endAcceptLoop()
+{
+    running_.store(false);
+    if (wakeFd_ >= 0) {
+        std::uint64_t one = 1;
+        ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
+        (void)ignored;
+    }
+    if (acceptThread_.joinable())
+        acceptThread_.join();
+}
+
 void TransparentProxyProvider::stopProxy(const std::string& reason)
 {
     std::int64_t uptime = startedAt ? std::int64_t(now() - *startedAt) : 0;
@@ -1004,14 +1002,7 @@ void TransparentProxyProvider::stopProxy(const std::string& reason)
         if (!error.empty())
             logger.error(cat("NE failed to remove its rules: ", error));
     }
-    running_.store(false);
-    if (wakeFd_ >= 0) {
-        std::uint64_t one = 1;
-        ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
-        (void)ignored;
-    }
-    if (acceptThread_.joinable())
-        acceptThread_.join();
+    endAcceptLoop();
     updateExtensionHealth(false);
 }
 

@@ -140,6 +140,7 @@ public:
 
 private:
     void acceptLoop();
+    void endAcceptLoop();
     void relayFlow(Flow flow, std::string host, std::string port, std::int64_t n);
     void handleRelayFailure(FailingRelay relay);
     void failOpenToOrigin(FailingRelay relay, const std::string& initialData);

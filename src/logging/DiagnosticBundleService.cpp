@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "BuildInfo.h"
+#include "JsonRead.h"
 #include "JsonSupport.h"
 #include "LoggingService.h"
 
@@ -111,18 +112,18 @@ void to_json(json& j, const DiagnosticSourceResult& r)
     j = json::object();
     j["name"] = r.name.toStdString();
     j["status"] = diagnosticSourceStatusRawValue(r.status).toStdString();
-    if (r.detail)
-        j["detail"] = r.detail->toStdString();
+    JsonRead::putOptional(j, "detail", r.detail);
 }
 
 void from_json(const json& j, DiagnosticSourceResult& r)
 {
-    r.name = QString::fromStdString(j.at("name").get<std::string>());
-    const auto status = diagnosticSourceStatusFromRawValue(QString::fromStdString(j.at("status").get<std::string>()));
+    JsonRead::requireObject(j, "DiagnosticSourceResult");
+    r.name = JsonRead::required<QString>(j, "name");
+    const auto status = diagnosticSourceStatusFromRawValue(JsonRead::required<QString>(j, "status"));
     if (!status)
         throw json::type_error::create(302, "unknown status", &j);
     r.status = *status;
-    r.detail = Json::optionalMember<QString>(j, "detail");
+    r.detail = JsonRead::optional<QString>(j, "detail");
 }
 
 void to_json(json& j, const DiagnosticManifest& m)
@@ -131,10 +132,8 @@ void to_json(json& j, const DiagnosticManifest& m)
     j["collectedAt"] = m.collectedAt.toStdString();
     j["appVersion"] = m.appVersion.toStdString();
     j["buildNumber"] = m.buildNumber.toStdString();
-    if (m.installedVersion)
-        j["installedVersion"] = m.installedVersion->toStdString();
-    if (m.installedBuildNumber)
-        j["installedBuildNumber"] = m.installedBuildNumber->toStdString();
+    JsonRead::putOptional(j, "installedVersion", m.installedVersion);
+    JsonRead::putOptional(j, "installedBuildNumber", m.installedBuildNumber);
     j["gitSHA"] = m.gitSHA.toStdString();
     j["osVersion"] = m.osVersion.toStdString();
     json sources = json::array();
@@ -145,14 +144,15 @@ void to_json(json& j, const DiagnosticManifest& m)
 
 void from_json(const json& j, DiagnosticManifest& m)
 {
-    auto text = [&](const char* key) { return QString::fromStdString(j.at(key).get<std::string>()); };
-    m.collectedAt = text("collectedAt");
-    m.appVersion = text("appVersion");
-    m.buildNumber = text("buildNumber");
-    m.installedVersion = Json::optionalMember<QString>(j, "installedVersion");
-    m.installedBuildNumber = Json::optionalMember<QString>(j, "installedBuildNumber");
-    m.gitSHA = text("gitSHA");
-    m.osVersion = text("osVersion");
+    using namespace JsonRead;
+    requireObject(j, "DiagnosticManifest");
+    m.collectedAt = required<QString>(j, "collectedAt");
+    m.appVersion = required<QString>(j, "appVersion");
+    m.buildNumber = required<QString>(j, "buildNumber");
+    m.installedVersion = optional<QString>(j, "installedVersion");
+    m.installedBuildNumber = optional<QString>(j, "installedBuildNumber");
+    m.gitSHA = required<QString>(j, "gitSHA");
+    m.osVersion = required<QString>(j, "osVersion");
     m.sources.clear();
     for (const auto& s : j.at("sources"))
         m.sources.append(s.get<DiagnosticSourceResult>());

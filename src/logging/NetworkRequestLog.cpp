@@ -1,61 +1,9 @@
 #include "NetworkRequestLog.h"
 
+#include "JsonRead.h"
 #include "JsonSupport.h"
 
-namespace {
-
 using json = nlohmann::json;
-
-[[noreturn]] void wrongKind(const json& j, const char* key)
-{
-    throw json::type_error::create(302, std::string("wrong kind of value for ") + key, &j);
-}
-
-const json& required(const json& j, const char* key)
-{
-    if (!j.is_object())
-        throw json::type_error::create(302, "not an object", &j);
-    auto it = j.find(key);
-    if (it == j.end())
-        throw json::out_of_range::create(403, std::string("missing key ") + key, &j);
-    return *it;
-}
-
-const json* optional(const json& j, const char* key)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
-
-double number(const json& v, const char* key)
-{
-    if (!v.is_number())
-        wrongKind(v, key);
-    return v.get<double>();
-}
-
-qint64 integer(const json& v, const char* key)
-{
-    if (v.is_number_integer())
-        return v.get<qint64>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
-            return static_cast<qint64>(d);
-    }
-    wrongKind(v, key);
-}
-
-QString text(const json& v, const char* key)
-{
-    if (!v.is_string())
-        wrongKind(v, key);
-    return QString::fromStdString(v.get<std::string>());
-}
-
-} // namespace
 
 double loggingDurationRawValue(LoggingDuration d)
 {
@@ -131,26 +79,19 @@ void to_json(json& j, const NetworkRequestLog& log)
 
 void from_json(const json& j, NetworkRequestLog& log)
 {
+    using namespace JsonRead;
+    requireObject(j, "NetworkRequestLog");
     NetworkRequestLog out;
-    const json& id = required(j, "id");
-    out.id = QUuid::fromString(text(id, "id"));
-    if (out.id.isNull())
-        wrongKind(id, "id");
-    out.timestamp = Json::fromReferenceSeconds(number(required(j, "timestamp"), "timestamp"));
-    out.url = text(required(j, "url"), "url");
-    out.method = text(required(j, "method"), "method");
-    if (const json* v = optional(j, "statusCode"))
-        out.statusCode = integer(*v, "statusCode");
-    if (const json* v = optional(j, "duration"))
-        out.duration = number(*v, "duration");
-    if (const json* v = optional(j, "requestBody"))
-        out.requestBody = text(*v, "requestBody");
-    if (const json* v = optional(j, "responsePreview"))
-        out.responsePreview = text(*v, "responsePreview");
-    if (const json* v = optional(j, "fullResponseSize"))
-        out.fullResponseSize = integer(*v, "fullResponseSize");
-    if (const json* v = optional(j, "errorMessage"))
-        out.errorMessage = text(*v, "errorMessage");
+    out.id = required<QUuid>(j, "id");
+    out.timestamp = required<QDateTime>(j, "timestamp");
+    out.url = required<QString>(j, "url");
+    out.method = required<QString>(j, "method");
+    out.statusCode = optional<qint64>(j, "statusCode");
+    out.duration = optional<double>(j, "duration");
+    out.requestBody = optional<QString>(j, "requestBody");
+    out.responsePreview = optional<QString>(j, "responsePreview");
+    out.fullResponseSize = optional<qint64>(j, "fullResponseSize");
+    out.errorMessage = optional<QString>(j, "errorMessage");
     log = std::move(out);
 }
 
@@ -171,19 +112,16 @@ void to_json(json& j, const NetworkLoggingSession& s)
 
 void from_json(const json& j, NetworkLoggingSession& s)
 {
+    using namespace JsonRead;
+    requireObject(j, "NetworkLoggingSession");
     NetworkLoggingSession out;
-    const json& active = required(j, "isActive");
-    if (!active.is_boolean())
-        wrongKind(active, "isActive");
-    out.isActive = active.get<bool>();
-    if (const json* v = optional(j, "startTime"))
-        out.startTime = Json::fromReferenceSeconds(number(*v, "startTime"));
-    if (const json* v = optional(j, "endTime"))
-        out.endTime = Json::fromReferenceSeconds(number(*v, "endTime"));
-    out.duration = number(required(j, "duration"), "duration");
-    const json& logs = required(j, "logs");
+    out.isActive = required<bool>(j, "isActive");
+    out.startTime = optional<QDateTime>(j, "startTime");
+    out.endTime = optional<QDateTime>(j, "endTime");
+    out.duration = required<double>(j, "duration");
+    const json& logs = present(j, "logs");
     if (!logs.is_array())
-        wrongKind(logs, "logs");
+        wrongType("logs", "array");
     for (const json& entry : logs)
         out.logs.append(entry.get<NetworkRequestLog>());
     s = std::move(out);

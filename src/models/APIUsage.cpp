@@ -1,13 +1,13 @@
 #include "APIUsage.h"
 
 #include "ClaudeUsage.h"
-#include "ModelJson.h"
+#include "JsonRead.h"
 #include "MoneyText.h"
 
 #include <algorithm>
 
-using ModelJson::optional;
-using ModelJson::required;
+using JsonRead::optional;
+using JsonRead::required;
 
 QString apiCostSourceTypeText(APICostSourceType type)
 {
@@ -92,17 +92,17 @@ template <typename J>
 std::map<QString, double> decodeCostMap(const J& j, const char* key)
 {
     if (!j.is_object())
-        ModelJson::wrongType(key, "object");
+        JsonRead::wrongType(key, "object");
     std::map<QString, double> map;
     for (auto it = j.begin(); it != j.end(); ++it)
-        map[QString::fromStdString(it.key())] = ModelJson::convert<double>(it.value(), key);
+        map[QString::fromStdString(it.key())] = JsonRead::convert<double>(it.value(), key);
     return map;
 }
 
 template <typename J>
 std::optional<std::map<QString, double>> optionalCostMap(const J& object, const char* key)
 {
-    const J* v = ModelJson::member(object, key);
+    const J* v = JsonRead::member(object, key);
     if (!v)
         return std::nullopt;
     return decodeCostMap(*v, key);
@@ -122,18 +122,18 @@ void encodeSource(J& j, const APICostSource& s)
 template <typename J>
 void decodeSource(const J& j, APICostSource& out)
 {
-    ModelJson::requireObject(j, "APICostSource");
+    JsonRead::requireObject(j, "APICostSource");
     APICostSource s;
     s.keyId = required<QString>(j, "keyId");
     s.keyName = required<QString>(j, "keyName");
     const auto type = apiCostSourceTypeFromText(required<QString>(j, "sourceType"));
     if (!type)
-        ModelJson::wrongType("sourceType", "one of \"cli\", \"api\", \"unknown\"");
+        JsonRead::wrongType("sourceType", "one of \"cli\", \"api\", \"unknown\"");
     s.sourceType = *type;
     s.totalCents = required<double>(j, "totalCents");
-    const J* models = ModelJson::member(j, "costByModel");
+    const J* models = JsonRead::member(j, "costByModel");
     if (!models)
-        ModelJson::missingKey("costByModel");
+        JsonRead::missingKey("costByModel");
     s.costByModel = decodeCostMap(*models, "costByModel");
     out = std::move(s);
 }
@@ -149,7 +149,7 @@ void encodeOrganization(J& j, const APIOrganization& o)
 template <typename J>
 void decodeOrganization(const J& j, APIOrganization& o)
 {
-    ModelJson::requireObject(j, "APIOrganization");
+    JsonRead::requireObject(j, "APIOrganization");
     APIOrganization result;
     result.id = required<QString>(j, "id");
     result.name = required<QString>(j, "name");
@@ -161,10 +161,10 @@ void encodeUsage(J& j, const APIUsage& u)
 {
     j = J::object();
     j["currentSpendCents"] = u.currentSpendCents;
-    j["resetsAt"] = ModelJson::dateValue(u.resetsAt);
+    j["resetsAt"] = JsonRead::dateValue(u.resetsAt);
     j["prepaidCreditsCents"] = u.prepaidCreditsCents;
     j["currency"] = u.currency;
-    ModelJson::putOptional(j, "apiTokenCostCents", u.apiTokenCostCents);
+    JsonRead::putOptional(j, "apiTokenCostCents", u.apiTokenCostCents);
     if (u.apiCostByModel)
         j["apiCostByModel"] = encodeCostMap<J>(*u.apiCostByModel);
     if (u.costBySource) {
@@ -180,7 +180,7 @@ void encodeUsage(J& j, const APIUsage& u)
 template <typename J>
 void decodeUsage(const J& j, APIUsage& out)
 {
-    ModelJson::requireObject(j, "APIUsage");
+    JsonRead::requireObject(j, "APIUsage");
     APIUsage u;
     u.currentSpendCents = required<qint64>(j, "currentSpendCents");
     u.resetsAt = required<QDateTime>(j, "resetsAt");
@@ -188,9 +188,9 @@ void decodeUsage(const J& j, APIUsage& out)
     u.currency = required<QString>(j, "currency");
     u.apiTokenCostCents = optional<double>(j, "apiTokenCostCents");
     u.apiCostByModel = optionalCostMap(j, "apiCostByModel");
-    if (const J* list = ModelJson::member(j, "costBySource")) {
+    if (const J* list = JsonRead::member(j, "costBySource")) {
         if (!list->is_array())
-            ModelJson::wrongType("costBySource", "array");
+            JsonRead::wrongType("costBySource", "array");
         std::vector<APICostSource> sources;
         for (const J& element : *list)
             sources.push_back(element.template get<APICostSource>());

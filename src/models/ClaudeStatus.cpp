@@ -1,7 +1,7 @@
 #include "ClaudeStatus.h"
 
+#include "JsonRead.h"
 #include "JsonSupport.h"
-#include "ModelJson.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ void encode(J& j, const ClaudeStatus& s)
 template <typename J>
 void decode(const J& j, ClaudeStatus& s)
 {
-    ModelJson::requireObject(j);
+    JsonRead::requireObject(j);
     ClaudeStatus out;
-    out.indicator = ModelJson::required<ClaudeStatus::StatusIndicator>(j, "indicator");
-    out.description = ModelJson::required<QString>(j, "description");
+    out.indicator = JsonRead::required<ClaudeStatus::StatusIndicator>(j, "indicator");
+    out.description = JsonRead::required<QString>(j, "description");
     s = out;
 }
 

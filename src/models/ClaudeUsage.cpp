@@ -2,10 +2,10 @@
 
 #include "Clock.h"
 #include "DateTexts.h"
-#include "ModelJson.h"
+#include "JsonRead.h"
 
-using ModelJson::optional;
-using ModelJson::required;
+using JsonRead::optional;
+using JsonRead::required;
 
 QTimeZone currentUserTimeZone()
 {
@@ -42,8 +42,8 @@ namespace {
 template <typename J>
 void encode(J& j, const ClaudeUsage& u)
 {
-    using ModelJson::dateValue;
-    using ModelJson::putOptional;
+    using JsonRead::dateValue;
+    using JsonRead::putOptional;
     j = J::object();
     j["sessionTokensUsed"] = u.sessionTokensUsed;
     j["sessionLimit"] = u.sessionLimit;
@@ -77,7 +77,7 @@ void encode(J& j, const ClaudeUsage& u)
 template <typename J>
 void decode(const J& j, ClaudeUsage& out)
 {
-    ModelJson::requireObject(j, "ClaudeUsage");
+    JsonRead::requireObject(j, "ClaudeUsage");
     ClaudeUsage u;
     u.sessionTokensUsed = required<qint64>(j, "sessionTokensUsed");
     u.sessionLimit = required<qint64>(j, "sessionLimit");
@@ -105,15 +105,15 @@ void decode(const J& j, ClaudeUsage& out)
     u.overageBalanceCurrency = optional<QString>(j, "overageBalanceCurrency");
     u.lastUpdated = required<QDateTime>(j, "lastUpdated");
 
-    const J* zone = ModelJson::member(j, "userTimezone");
+    const J* zone = JsonRead::member(j, "userTimezone");
     if (!zone)
-        ModelJson::missingKey("userTimezone");
+        JsonRead::missingKey("userTimezone");
     if (!zone->is_object())
-        ModelJson::wrongType("userTimezone", "object");
+        JsonRead::wrongType("userTimezone", "object");
     const QString identifier = required<QString>(*zone, "identifier");
     const QTimeZone tz(identifier.toUtf8());
     if (!tz.isValid())
-        ModelJson::wrongType("userTimezone", "a known time zone identifier");
+        JsonRead::wrongType("userTimezone", "a known time zone identifier");
     u.userTimezone = tz;
     out = std::move(u);
 }

@@ -1,6 +1,6 @@
 #include "MenuBarIconConfiguration.h"
 
-#include "ModelJson.h"
+#include "JsonRead.h"
 
 #include <algorithm>
 
@@ -143,7 +143,7 @@ void encodeMetric(J& j, const MetricIconConfig& c)
 template <typename J>
 void decodeMetric(const J& j, MetricIconConfig& c)
 {
-    using namespace ModelJson;
+    using namespace JsonRead;
     requireObject(j);
     MetricIconConfig out;
     out.metricType = required<MenuBarMetricType>(j, "metricType");
@@ -174,7 +174,7 @@ void encodeConfiguration(J& j, const MenuBarIconConfiguration& c)
 template <typename J>
 void decodeConfiguration(const J& j, MenuBarIconConfiguration& c)
 {
-    using namespace ModelJson;
+    using namespace JsonRead;
     requireObject(j);
     MenuBarIconConfiguration out;
     out.monochromeMode = required<bool>(j, "monochromeMode");
@@ -215,7 +215,7 @@ void encodeMultiProfile(J& j, const MultiProfileDisplayConfig& c)
 template <typename J>
 void decodeMultiProfile(const J& j, MultiProfileDisplayConfig& c)
 {
-    using namespace ModelJson;
+    using namespace JsonRead;
     requireObject(j);
     MultiProfileDisplayConfig out;
     out.iconStyle = required<MultiProfileIconStyle>(j, "iconStyle");

@@ -1,7 +1,7 @@
 #include "NotificationSettings.h"
 
+#include "JsonRead.h"
 #include "JsonSupport.h"
-#include "ModelJson.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void encode(J& j, const NotificationSettings& s)
 template <typename J>
 void decode(const J& j, NotificationSettings& s)
 {
-    using namespace ModelJson;
+    using namespace JsonRead;
     requireObject(j);
     NotificationSettings out;
     out.enabled = required<bool>(j, "enabled");

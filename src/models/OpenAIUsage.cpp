@@ -1,12 +1,12 @@
 #include "OpenAIUsage.h"
 
 #include "Clock.h"
-#include "ModelJson.h"
+#include "JsonRead.h"
 
 #include <cmath>
 
-using ModelJson::optional;
-using ModelJson::putOptional;
+using JsonRead::optional;
+using JsonRead::putOptional;
 
 std::optional<QDateTime> OpenAIUsage::Window::resetDate() const
 {
@@ -53,24 +53,6 @@ bool OpenAIUsage::hasDisplayableData() const
 
 namespace {
 
-template <typename T, typename J>
-std::optional<T> optionalRecord(const J& object, const char* key)
-{
-    const J* v = ModelJson::member(object, key);
-    if (!v)
-        return std::nullopt;
-    if (!v->is_object())
-        ModelJson::wrongType(key, "object");
-    return v->template get<T>();
-}
-
-template <typename J, typename T>
-void putRecord(J& object, const char* key, const std::optional<T>& value)
-{
-    if (value)
-        object[key] = J(*value);
-}
-
 template <typename J>
 void encodeWindow(J& j, const OpenAIUsage::Window& w)
 {
@@ -84,7 +66,7 @@ void encodeWindow(J& j, const OpenAIUsage::Window& w)
 template <typename J>
 void decodeWindow(const J& j, OpenAIUsage::Window& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.Window");
+    JsonRead::requireObject(j, "OpenAIUsage.Window");
     OpenAIUsage::Window w;
     w.usedPercent = optional<double>(j, "used_percent");
     w.limitWindowSeconds = optional<double>(j, "limit_window_seconds");
@@ -99,19 +81,19 @@ void encodeRateLimit(J& j, const OpenAIUsage::RateLimit& r)
     j = J::object();
     putOptional(j, "allowed", r.allowed);
     putOptional(j, "limit_reached", r.limitReached);
-    putRecord(j, "primary_window", r.primaryWindow);
-    putRecord(j, "secondary_window", r.secondaryWindow);
+    putOptional(j, "primary_window", r.primaryWindow);
+    putOptional(j, "secondary_window", r.secondaryWindow);
 }
 
 template <typename J>
 void decodeRateLimit(const J& j, OpenAIUsage::RateLimit& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.RateLimit");
+    JsonRead::requireObject(j, "OpenAIUsage.RateLimit");
     OpenAIUsage::RateLimit r;
     r.allowed = optional<bool>(j, "allowed");
     r.limitReached = optional<bool>(j, "limit_reached");
-    r.primaryWindow = optionalRecord<OpenAIUsage::Window>(j, "primary_window");
-    r.secondaryWindow = optionalRecord<OpenAIUsage::Window>(j, "secondary_window");
+    r.primaryWindow = optional<OpenAIUsage::Window>(j, "primary_window");
+    r.secondaryWindow = optional<OpenAIUsage::Window>(j, "secondary_window");
     out = r;
 }
 
@@ -128,7 +110,7 @@ void encodeCredits(J& j, const OpenAIUsage::Credits& c)
 template <typename J>
 void decodeCredits(const J& j, OpenAIUsage::Credits& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.Credits");
+    JsonRead::requireObject(j, "OpenAIUsage.Credits");
     OpenAIUsage::Credits c;
     c.balance = optional<double>(j, "balance");
     c.hasCredits = optional<bool>(j, "has_credits");
@@ -147,7 +129,7 @@ void encodeSpendControl(J& j, const OpenAIUsage::SpendControl& s)
 template <typename J>
 void decodeSpendControl(const J& j, OpenAIUsage::SpendControl& out)
 {
-    ModelJson::requireObject(j, "OpenAIUsage.SpendControl");
+    JsonRead::requireObject(j, "OpenAIUsage.SpendControl");
     OpenAIUsage::SpendControl s;
     s.reached = optional<bool>(j, "reached");
     out = s;
@@ -158,21 +140,21 @@ void encodeUsage(J& j, const OpenAIUsage& u)
 {
     j = J::object();
     putOptional(j, "plan_type", u.planType);
-    putRecord(j, "rate_limit", u.rateLimit);
-    putRecord(j, "credits", u.credits);
-    putRecord(j, "spend_control", u.spendControl);
-    j["lastUpdated"] = ModelJson::dateValue(u.lastUpdated);
+    putOptional(j, "rate_limit", u.rateLimit);
+    putOptional(j, "credits", u.credits);
+    putOptional(j, "spend_control", u.spendControl);
+    j["lastUpdated"] = JsonRead::dateValue(u.lastUpdated);
 }
 
 template <typename J>
 OpenAIUsage decodeUsage(const J& j, const Clock& clock)
 {
-    ModelJson::requireObject(j, "OpenAIUsage");
+    JsonRead::requireObject(j, "OpenAIUsage");
     OpenAIUsage u;
     u.planType = optional<QString>(j, "plan_type");
-    u.rateLimit = optionalRecord<OpenAIUsage::RateLimit>(j, "rate_limit");
-    u.credits = optionalRecord<OpenAIUsage::Credits>(j, "credits");
-    u.spendControl = optionalRecord<OpenAIUsage::SpendControl>(j, "spend_control");
+    u.rateLimit = optional<OpenAIUsage::RateLimit>(j, "rate_limit");
+    u.credits = optional<OpenAIUsage::Credits>(j, "credits");
+    u.spendControl = optional<OpenAIUsage::SpendControl>(j, "spend_control");
     // A fresh endpoint reply has no stamp: it is stamped when read.
     u.lastUpdated = optional<QDateTime>(j, "lastUpdated").value_or(clock.now());
     return u;

@@ -71,14 +71,4 @@ std::optional<QDateTime> parseIso8601(const QString& text, Fraction fraction = F
 // "2025-01-15T10:00:00Z", or with milliseconds "2025-01-15T10:00:00.123Z"; always UTC.
 QString formatIso8601(const QDateTime& t, bool withMilliseconds = false);
 
-// Reads a member if present and not null.
-template <typename T, typename BasicJson>
-std::optional<T> optionalMember(const BasicJson& j, const char* key)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null())
-        return std::nullopt;
-    return it->template get<T>();
-}
-
 } // namespace Json

@@ -282,7 +282,13 @@ std::int32_t remove(const KeychainQuery& query)
     return KeychainStatus::success;
 }
 
-std::int32_t unlockDefaultCollection()
+namespace {
+
+// Runs `change` (a lock or an unlock) on the default collection. `change` gets the service, the
+// collection and a one-element list of it, and sets the error it met; that error wins over its
+// own status.
+template <typename Change>
+std::int32_t changeDefaultCollection(Change change)
 {
     ServiceRef s;
     std::int32_t status;
@@ -295,33 +301,30 @@ std::int32_t unlockDefaultCollection()
         return status;
     GList one = {collection, nullptr, nullptr};
     GError* raw = nullptr;
-    const gint unlocked = secret_collection_get_locked(collection)
-        ? secret_service_unlock_sync(s.ptr, &one, nullptr, nullptr, &raw)
-        : 1;
+    status = change(s.ptr, collection, &one, &raw);
     ErrorPtr error(raw);
     g_object_unref(collection);
-    if (error)
-        return statusFromError(error.get());
-    return unlocked > 0 ? KeychainStatus::success : KeychainStatus::interactionNotAllowed;
+    return error ? statusFromError(error.get()) : status;
+}
+
+} // namespace
+
+std::int32_t unlockDefaultCollection()
+{
+    return changeDefaultCollection([](SecretService* s, SecretCollection* collection, GList* one, GError** error) {
+        if (!secret_collection_get_locked(collection))
+            return KeychainStatus::success;
+        return secret_service_unlock_sync(s, one, nullptr, nullptr, error) > 0 ? KeychainStatus::success
+                                                                              : KeychainStatus::interactionNotAllowed;
+    });
 }
 
 std::int32_t lockDefaultCollection()
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    SecretCollection* collection = nullptr;
-    status = withDefaultCollection(s.ptr, &collection);
-    if (status != KeychainStatus::success)
-        return status;
-    GList one = {collection, nullptr, nullptr};
-    GError* raw = nullptr;
-    secret_service_lock_sync(s.ptr, &one, nullptr, nullptr, &raw);
-    ErrorPtr error(raw);
-    g_object_unref(collection);
-    return error ? statusFromError(error.get()) : KeychainStatus::success;
+    return changeDefaultCollection([](SecretService* s, SecretCollection*, GList* one, GError** error) {
+        secret_service_lock_sync(s, one, nullptr, nullptr, error);
+        return KeychainStatus::success;
+    });
 }
 
 } // namespace GenericPasswordKeychain

@@ -1,6 +1,7 @@
 #include "IdentitySchema.h"
 
 #include "AppPaths.h"
+#include "JsonRead.h"
 #include "PreferenceStore.h"
 #include "PropertyList.h"
 #include "SettingsLog.h"
@@ -150,12 +151,10 @@ void writeValues(J& j, const IdentitySchemaValues& v)
 
 const nlohmann::json& requiredObject(const nlohmann::json& j, const char* key)
 {
-    auto it = j.find(key);
-    if (it == j.end())
-        throw nlohmann::json::out_of_range::create(403, std::string("key '") + key + "' not found", nullptr);
-    if (!it->is_object())
-        fail(std::string("key '") + key + "': type must be object");
-    return *it;
+    const auto& v = JsonRead::present(j, key);
+    if (!v.is_object())
+        JsonRead::wrongType(key, "object");
+    return v;
 }
 
 } // namespace
@@ -165,14 +164,9 @@ void to_json(nlohmann::ordered_json& j, const IdentitySchemaValues& values) { wr
 
 void from_json(const nlohmann::json& j, IdentitySchemaValues& values)
 {
-    if (!j.is_object())
-        fail("identityValues: type must be object");
+    JsonRead::requireObject(j, "identityValues");
     IdentitySchemaValues out;
-    if (auto it = j.find("department"); it != j.end() && !it->is_null()) {
-        if (!it->is_string())
-            fail("key 'department': type must be string");
-        out.department = QString::fromStdString(it->get<std::string>());
-    }
+    out.department = JsonRead::optional<QString>(j, "department");
     for (const auto& [k, v] : requiredObject(j, "fields").items()) {
         if (!v.is_string())
             fail("key 'fields': values must be strings");

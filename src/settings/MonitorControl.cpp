@@ -1,14 +1,8 @@
 #include "MonitorControl.h"
 
-#include <atomic>
+#include "InstalledService.h"
 
 namespace {
-
-std::atomic<MonitorControl*>& installed()
-{
-    static std::atomic<MonitorControl*> p{nullptr};
-    return p;
-}
 
 // What shared() hands out while nothing is installed: it forwards every call to the control
 // installed at the time of the call, so a holder taken early still reaches it later. Until
@@ -18,38 +12,33 @@ class InstalledMonitor final : public MonitorControl
 public:
     bool isRunning() override
     {
-        auto* p = installed().load();
+        auto* p = installedService<MonitorControl>().load();
         return p && p->isRunning();
     }
     bool restart(const QString& reason) override
     {
-        auto* p = installed().load();
+        auto* p = installedService<MonitorControl>().load();
         return p && p->restart(reason);
     }
     void applyIngestKeyChange() override
     {
-        if (auto* p = installed().load())
+        if (auto* p = installedService<MonitorControl>().load())
             p->applyIngestKeyChange();
     }
     QStringList effectiveGatewayRewriteSecretNames() override
     {
-        auto* p = installed().load();
+        auto* p = installedService<MonitorControl>().load();
         return p ? p->effectiveGatewayRewriteSecretNames() : QStringList{};
     }
     void recordLifecycleEvent(const QString& event, const QString& reason) override
     {
-        if (auto* p = installed().load())
+        if (auto* p = installedService<MonitorControl>().load())
             p->recordLifecycleEvent(event, reason);
     }
 };
 
 } // namespace
 
-MonitorControl& MonitorControl::shared()
-{
-    static InstalledMonitor forwarder;
-    auto* p = installed().load();
-    return p ? *p : forwarder;
-}
+MonitorControl& MonitorControl::shared() { return installedServiceOr<MonitorControl, InstalledMonitor>(); }
 
-void MonitorControl::install(MonitorControl* control) { installed().store(control); }
+void MonitorControl::install(MonitorControl* control) { installedService<MonitorControl>().store(control); }

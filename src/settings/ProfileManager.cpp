@@ -153,6 +153,15 @@ bool ProfileManager::changeEntry(const QUuid& id, const std::function<void(Profi
     return true;
 }
 
+bool ProfileManager::pushStaticContext(const Profile& profile, const QString& restartReason)
+{
+    m_services.contextBridge->write(profile);
+    if (!m_services.monitor->isRunning())
+        return false;
+    m_services.monitor->restart(restartReason);
+    return true;
+}
+
 // --- loading ----------------------------------------------------------------------------
 
 void ProfileManager::loadProfiles()
@@ -421,9 +430,7 @@ void ProfileManager::performActivation(const QUuid& id)
     m_mirrorActiveIdentity(result);
 
     try {
-        m_services.contextBridge->write(result);
-        if (m_services.monitor->isRunning()) {
-            m_services.monitor->restart(QStringLiteral("profile-switch"));
+        if (pushStaticContext(result, QStringLiteral("profile-switch"))) {
             SettingsLog::log(QStringLiteral("\u2713 Proxy restarted with staticContext for: ") + result.name);
         } else {
             SettingsLog::log(QStringLiteral("ProxyManager not running; staticContext will apply on next start"));
@@ -634,9 +641,7 @@ void ProfileManager::updateStaticContext(const std::optional<QMap<QString, QStri
         return;
     const Profile& updated = m_profiles[indexOf(id)];
     try {
-        m_services.contextBridge->write(updated);
-        if (m_services.monitor->isRunning()) {
-            m_services.monitor->restart(QStringLiteral("profile-context-edit"));
+        if (pushStaticContext(updated, QStringLiteral("profile-context-edit"))) {
             SettingsLog::log(QStringLiteral("\u2713 Applied staticContext edit + restarted proxy for: ") + updated.name);
         } else {
             SettingsLog::log(QStringLiteral("staticContext updated; proxy not running \u2014 will apply on next start"));

@@ -139,6 +139,9 @@ private:
     void save();
     // Finds the entry, changes it, refreshes the active copy and saves; false when not found.
     bool changeEntry(const QUuid& id, const std::function<void(Profile&)>& change);
+    // Hands the profile's context to the proxy; a running proxy restarts to pick it up. True
+    // when it restarted.
+    bool pushStaticContext(const Profile& profile, const QString& restartReason);
     void removeCredentials(const QUuid& id, bool claudeAI);
     Profile createDefaultProfile();
     void syncCLICredentialsToDefaultProfile(const QUuid& id);

@@ -1,29 +1,13 @@
 #include "ProfileServices.h"
 
 #include "IdentityTaxonomy.h"
+#include "InstalledService.h"
 #include "JsonSupport.h"
 #include "Profile.h"
 
-#include <atomic>
 #include <mutex>
 
 namespace {
-
-std::atomic<ClaudeCodeCredentialSync*>& installedCli()
-{
-    static std::atomic<ClaudeCodeCredentialSync*> p{nullptr};
-    return p;
-}
-std::atomic<StatuslineControl*>& installedStatusline()
-{
-    static std::atomic<StatuslineControl*> p{nullptr};
-    return p;
-}
-std::atomic<UsageHistoryEraser*>& installedHistory()
-{
-    static std::atomic<UsageHistoryEraser*> p{nullptr};
-    return p;
-}
 
 // What shared() hands out while nothing is installed: it forwards each call to what is
 // installed at the time of the call, so a holder taken early still reaches the real one later.
@@ -33,32 +17,32 @@ class InstalledClaudeCode final : public ClaudeCodeCredentialSync
 public:
     std::optional<QString> readSystemCredentials() override
     {
-        auto* p = installedCli().load();
+        auto* p = installedService<ClaudeCodeCredentialSync>().load();
         return p ? p->readSystemCredentials() : std::nullopt;
     }
     bool isTokenExpired(const QString& json) override
     {
-        auto* p = installedCli().load();
+        auto* p = installedService<ClaudeCodeCredentialSync>().load();
         return p ? p->isTokenExpired(json) : ClaudeCodeCredentialSync::isTokenExpired(json);
     }
     std::optional<QString> extractAccessToken(const QString& json) override
     {
-        auto* p = installedCli().load();
+        auto* p = installedService<ClaudeCodeCredentialSync>().load();
         return p ? p->extractAccessToken(json) : ClaudeCodeCredentialSync::extractAccessToken(json);
     }
     void syncToProfile(const QUuid& id) override
     {
-        if (auto* p = installedCli().load())
+        if (auto* p = installedService<ClaudeCodeCredentialSync>().load())
             p->syncToProfile(id);
     }
     void resyncBeforeSwitching(const QUuid& id) override
     {
-        if (auto* p = installedCli().load())
+        if (auto* p = installedService<ClaudeCodeCredentialSync>().load())
             p->resyncBeforeSwitching(id);
     }
     void applyProfileCredentials(const QUuid& id) override
     {
-        if (auto* p = installedCli().load())
+        if (auto* p = installedService<ClaudeCodeCredentialSync>().load())
             p->applyProfileCredentials(id);
     }
 };
@@ -68,12 +52,12 @@ class InstalledStatusline final : public StatuslineControl
 public:
     void updateScriptsIfInstalled() override
     {
-        if (auto* p = installedStatusline().load())
+        if (auto* p = installedService<StatuslineControl>().load())
             p->updateScriptsIfInstalled();
     }
     void updateProfileNameInConfig(const QString& name) override
     {
-        if (auto* p = installedStatusline().load())
+        if (auto* p = installedService<StatuslineControl>().load())
             p->updateProfileNameInConfig(name);
     }
 };
@@ -83,7 +67,7 @@ class InstalledHistory final : public UsageHistoryEraser
 public:
     void deleteHistory(const QUuid& id) override
     {
-        if (auto* p = installedHistory().load())
+        if (auto* p = installedService<UsageHistoryEraser>().load())
             p->deleteHistory(id);
     }
 };
@@ -106,29 +90,14 @@ std::optional<QString> ClaudeCodeCredentialSync::extractAccessToken(const QStrin
     return QString::fromStdString(token->get<std::string>());
 }
 
-ClaudeCodeCredentialSync& ClaudeCodeCredentialSync::shared()
-{
-    static InstalledClaudeCode forwarder;
-    auto* p = installedCli().load();
-    return p ? *p : forwarder;
-}
-void ClaudeCodeCredentialSync::install(ClaudeCodeCredentialSync* sync) { installedCli().store(sync); }
+ClaudeCodeCredentialSync& ClaudeCodeCredentialSync::shared() { return installedServiceOr<ClaudeCodeCredentialSync, InstalledClaudeCode>(); }
+void ClaudeCodeCredentialSync::install(ClaudeCodeCredentialSync* sync) { installedService<ClaudeCodeCredentialSync>().store(sync); }
 
-StatuslineControl& StatuslineControl::shared()
-{
-    static InstalledStatusline forwarder;
-    auto* p = installedStatusline().load();
-    return p ? *p : forwarder;
-}
-void StatuslineControl::install(StatuslineControl* control) { installedStatusline().store(control); }
+StatuslineControl& StatuslineControl::shared() { return installedServiceOr<StatuslineControl, InstalledStatusline>(); }
+void StatuslineControl::install(StatuslineControl* control) { installedService<StatuslineControl>().store(control); }
 
-UsageHistoryEraser& UsageHistoryEraser::shared()
-{
-    static InstalledHistory forwarder;
-    auto* p = installedHistory().load();
-    return p ? *p : forwarder;
-}
-void UsageHistoryEraser::install(UsageHistoryEraser* eraser) { installedHistory().store(eraser); }
+UsageHistoryEraser& UsageHistoryEraser::shared() { return installedServiceOr<UsageHistoryEraser, InstalledHistory>(); }
+void UsageHistoryEraser::install(UsageHistoryEraser* eraser) { installedService<UsageHistoryEraser>().store(eraser); }
 
 namespace IdentityDatabase {
 namespace {

@@ -3,6 +3,7 @@
 #include "StorageLog.h"
 
 #include "AppPaths.h"
+#include "DecimalText.h"
 #include "JsonSupport.h"
 #include "PreferenceStore.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -54,13 +54,7 @@ QString installSourceRawValue(InstallSource source)
 
 QString InstallHistoryRecord::id() const
 {
-    const double seconds = double(timestamp.toMSecsSinceEpoch()) / 1000.0;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
-        text += QStringLiteral(".0");
-    return version + QLatin1Char('-') + text;
+    return version + QLatin1Char('-') + shortestDecimalText(double(timestamp.toMSecsSinceEpoch()) / 1000.0);
 }
 
 InstallHistoryStore::InstallHistoryStore(QString filePath, PreferenceStore& defaults, const Clock& clock)

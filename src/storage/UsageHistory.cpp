@@ -2,10 +2,11 @@
 
 #include "APIUsage.h"
 #include "ClaudeUsage.h"
+#include "DecimalText.h"
+#include "JsonRead.h"
 #include "JsonSupport.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,10 +26,7 @@ J encodeSnapshot(const UsageSnapshot& s, DateFn date)
     j["id"] = Json::uuidText(s.id).toStdString();
     j["timestamp"] = date(s.timestamp);
     j["resetType"] = resetTypeRawValue(s.resetType).toStdString();
-    auto put = [&j](const char* key, const auto& value) {
-        if (value)
-            j[key] = *value;
-    };
+    auto put = [&j](const char* key, const auto& value) { JsonRead::putOptional(j, key, value); };
     put("sessionTokensUsed", s.sessionTokensUsed);
     put("sessionPercentage", s.sessionPercentage);
     put("weeklyTokensUsed", s.weeklyTokensUsed);
@@ -39,8 +37,7 @@ J encodeSnapshot(const UsageSnapshot& s, DateFn date)
     put("sonnetWeeklyPercentage", s.sonnetWeeklyPercentage);
     put("apiSpendCents", s.apiSpendCents);
     put("apiPrepaidCreditsCents", s.apiPrepaidCreditsCents);
-    if (s.apiCurrency)
-        j["apiCurrency"] = s.apiCurrency->toStdString();
+    put("apiCurrency", s.apiCurrency);
     j["triggeringResetTime"] = date(s.triggeringResetTime);
     return j;
 }
@@ -53,70 +50,41 @@ bool allFinite(const UsageSnapshot& s)
     return true;
 }
 
-std::optional<qint64> optionalInt(const nlohmann::json& j, const char* key)
+// Counts are stored as JSON integers: a float, even a whole one, is refused.
+std::optional<qint64> optionalCount(const nlohmann::json& j, const char* key)
 {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null())
+    const nlohmann::json* v = JsonRead::member(j, key);
+    if (!v)
         return std::nullopt;
-    if (!it->is_number_integer())
-        throw std::runtime_error(std::string("\"") + key + "\" is not an integer");
-    return it->get<qint64>();
-}
-
-std::optional<double> optionalDouble(const nlohmann::json& j, const char* key)
-{
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null())
-        return std::nullopt;
-    if (!it->is_number())
-        throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-    return it->get<double>();
-}
-
-QDateTime requiredDate(const nlohmann::json& j, const char* key)
-{
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number())
-        throw std::runtime_error(std::string("missing date \"") + key + "\"");
-    return Json::fromReferenceSeconds(it->get<double>());
+    if (!v->is_number_integer())
+        JsonRead::wrongType(key, "integer");
+    return JsonRead::integer<qint64>(*v, key);
 }
 
 UsageSnapshot decodeSnapshot(const nlohmann::json& j)
 {
-    if (!j.is_object())
-        throw std::runtime_error("a snapshot is not an object");
+    using namespace JsonRead;
+    requireObject(j, "snapshot");
     UsageSnapshot s;
-    auto id = j.find("id");
-    if (id == j.end() || !id->is_string())
-        throw std::runtime_error("missing \"id\"");
-    s.id = QUuid::fromString(QString::fromStdString(id->get<std::string>()));
-    if (s.id.isNull())
-        throw std::runtime_error("\"id\" is not a UUID");
-    s.timestamp = requiredDate(j, "timestamp");
-    auto type = j.find("resetType");
-    if (type == j.end() || !type->is_string())
-        throw std::runtime_error("missing \"resetType\"");
-    const auto parsedType = resetTypeFromRawValue(QString::fromStdString(type->get<std::string>()));
+    s.id = required<QUuid>(j, "id");
+    s.timestamp = required<QDateTime>(j, "timestamp");
+    const QString type = required<QString>(j, "resetType");
+    const auto parsedType = resetTypeFromRawValue(type);
     if (!parsedType)
-        throw std::runtime_error("unknown reset type \"" + type->get<std::string>() + "\"");
+        throw std::runtime_error("unknown reset type \"" + type.toStdString() + "\"");
     s.resetType = *parsedType;
-    s.sessionTokensUsed = optionalInt(j, "sessionTokensUsed");
-    s.sessionPercentage = optionalDouble(j, "sessionPercentage");
-    s.weeklyTokensUsed = optionalInt(j, "weeklyTokensUsed");
-    s.weeklyPercentage = optionalDouble(j, "weeklyPercentage");
-    s.opusWeeklyTokensUsed = optionalInt(j, "opusWeeklyTokensUsed");
-    s.opusWeeklyPercentage = optionalDouble(j, "opusWeeklyPercentage");
-    s.sonnetWeeklyTokensUsed = optionalInt(j, "sonnetWeeklyTokensUsed");
-    s.sonnetWeeklyPercentage = optionalDouble(j, "sonnetWeeklyPercentage");
-    s.apiSpendCents = optionalInt(j, "apiSpendCents");
-    s.apiPrepaidCreditsCents = optionalInt(j, "apiPrepaidCreditsCents");
-    auto currency = j.find("apiCurrency");
-    if (currency != j.end() && !currency->is_null()) {
-        if (!currency->is_string())
-            throw std::runtime_error("\"apiCurrency\" is not text");
-        s.apiCurrency = QString::fromStdString(currency->get<std::string>());
-    }
-    s.triggeringResetTime = requiredDate(j, "triggeringResetTime");
+    s.sessionTokensUsed = optionalCount(j, "sessionTokensUsed");
+    s.sessionPercentage = optional<double>(j, "sessionPercentage");
+    s.weeklyTokensUsed = optionalCount(j, "weeklyTokensUsed");
+    s.weeklyPercentage = optional<double>(j, "weeklyPercentage");
+    s.opusWeeklyTokensUsed = optionalCount(j, "opusWeeklyTokensUsed");
+    s.opusWeeklyPercentage = optional<double>(j, "opusWeeklyPercentage");
+    s.sonnetWeeklyTokensUsed = optionalCount(j, "sonnetWeeklyTokensUsed");
+    s.sonnetWeeklyPercentage = optional<double>(j, "sonnetWeeklyPercentage");
+    s.apiSpendCents = optionalCount(j, "apiSpendCents");
+    s.apiPrepaidCreditsCents = optionalCount(j, "apiPrepaidCreditsCents");
+    s.apiCurrency = optional<QString>(j, "apiCurrency");
+    s.triggeringResetTime = required<QDateTime>(j, "triggeringResetTime");
     return s;
 }
 
@@ -128,17 +96,6 @@ QString percentCell(const std::optional<double>& v)
 QString integerCell(const std::optional<qint64>& v)
 {
     return v ? QString::number(*v) : QString();
-}
-
-// Shortest decimal that reads back as the same double, with at least one fraction digit.
-QString shortestDecimal(double value)
-{
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (std::isfinite(value) && !text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
 }
 
 // A cell that a spreadsheet reads as text: a leading formula character is neutralised and a
@@ -154,6 +111,17 @@ QString textCell(const QString& text)
         cell = QLatin1Char('"') + cell + QLatin1Char('"');
     }
     return cell;
+}
+
+// A new snapshot of `type`, taken at `now` for the reset at `resetTime`, before its figures.
+UsageSnapshot stamped(ResetType type, const QDateTime& resetTime, const QDateTime& now)
+{
+    UsageSnapshot s;
+    s.id = QUuid::createUuid();
+    s.timestamp = now;
+    s.resetType = type;
+    s.triggeringResetTime = resetTime;
+    return s;
 }
 
 } // namespace
@@ -178,42 +146,30 @@ std::optional<ResetType> resetTypeFromRawValue(const QString& text)
 
 UsageSnapshot UsageSnapshot::fromSessionReset(const ClaudeUsage& usage, const QDateTime& resetTime, const QDateTime& now)
 {
-    UsageSnapshot s;
-    s.id = QUuid::createUuid();
-    s.timestamp = now;
-    s.resetType = ResetType::sessionReset;
+    UsageSnapshot s = stamped(ResetType::sessionReset, resetTime, now);
     s.sessionTokensUsed = usage.sessionTokensUsed;
     s.sessionPercentage = usage.sessionPercentage;
-    s.triggeringResetTime = resetTime;
     return s;
 }
 
 UsageSnapshot UsageSnapshot::fromWeeklyReset(const ClaudeUsage& usage, const QDateTime& resetTime, const QDateTime& now)
 {
-    UsageSnapshot s;
-    s.id = QUuid::createUuid();
-    s.timestamp = now;
-    s.resetType = ResetType::weeklyReset;
+    UsageSnapshot s = stamped(ResetType::weeklyReset, resetTime, now);
     s.weeklyTokensUsed = usage.weeklyTokensUsed;
     s.weeklyPercentage = usage.weeklyPercentage;
     s.opusWeeklyTokensUsed = usage.opusWeeklyTokensUsed;
     s.opusWeeklyPercentage = usage.opusWeeklyPercentage;
     s.sonnetWeeklyTokensUsed = usage.sonnetWeeklyTokensUsed;
     s.sonnetWeeklyPercentage = usage.sonnetWeeklyPercentage;
-    s.triggeringResetTime = resetTime;
     return s;
 }
 
 UsageSnapshot UsageSnapshot::fromBillingCycleReset(const APIUsage& usage, const QDateTime& resetTime, const QDateTime& now)
 {
-    UsageSnapshot s;
-    s.id = QUuid::createUuid();
-    s.timestamp = now;
-    s.resetType = ResetType::billingCycle;
+    UsageSnapshot s = stamped(ResetType::billingCycle, resetTime, now);
     s.apiSpendCents = usage.currentSpendCents;
     s.apiPrepaidCreditsCents = usage.prepaidCreditsCents;
     s.apiCurrency = usage.currency;
-    s.triggeringResetTime = resetTime;
     return s;
 }
 
@@ -266,7 +222,7 @@ QString UsageHistoryData::exportToCSV(const QTimeZone& zone) const
             integerCell(s.weeklyTokensUsed),
             percentCell(s.opusWeeklyPercentage),
             percentCell(s.sonnetWeeklyPercentage),
-            s.apiSpendCents ? shortestDecimal(double(*s.apiSpendCents) / 100.0) : QString(),
+            s.apiSpendCents ? shortestDecimalText(double(*s.apiSpendCents) / 100.0) : QString(),
             s.apiCurrency ? textCell(*s.apiCurrency) : QString(),
         };
         csv += cells.join(QLatin1Char(',')) + QLatin1Char('\n');

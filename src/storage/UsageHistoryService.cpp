@@ -4,27 +4,15 @@
 
 #include "APIUsage.h"
 #include "ClaudeUsage.h"
+#include "DecimalText.h"
 #include "JsonSupport.h"
 #include "PreferenceStore.h"
 
 #include <QSaveFile>
 #include <QSet>
 
-#include <charconv>
-#include <cmath>
 
 namespace {
-
-// Shortest text that reads back as the same double, e.g. 45.0 or 12.5.
-QString percentText(double value)
-{
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (std::isfinite(value) && !text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
-}
 
 bool nothingUsed(qint64 tokens, double percentage)
 {
@@ -111,7 +99,7 @@ void UsageHistoryService::recordSessionReset(const QUuid& profileId, const std::
     append(profileId, UsageSnapshot::fromSessionReset(*previousUsage, resetTime, m_clock.now()),
            std::pair(ResetType::sessionReset, maxSessionSnapshots));
     StorageLog::logInfo(QStringLiteral("Recorded session reset snapshot for profile ") + shortId(profileId) + QStringLiteral(": ")
-                        + percentText(previousUsage->sessionPercentage) + QStringLiteral("% usage"));
+                        + shortestDecimalText(previousUsage->sessionPercentage) + QStringLiteral("% usage"));
 }
 
 void UsageHistoryService::recordWeeklyReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
@@ -127,7 +115,7 @@ void UsageHistoryService::recordWeeklyReset(const QUuid& profileId, const std::o
     }
     append(profileId, UsageSnapshot::fromWeeklyReset(*previousUsage, resetTime, m_clock.now()), std::nullopt);
     StorageLog::logInfo(QStringLiteral("Recorded weekly reset snapshot for profile ") + shortId(profileId) + QStringLiteral(": ")
-                        + percentText(previousUsage->weeklyPercentage) + QStringLiteral("% usage"));
+                        + shortestDecimalText(previousUsage->weeklyPercentage) + QStringLiteral("% usage"));
 }
 
 void UsageHistoryService::recordBillingCycleReset(const QUuid& profileId, const std::optional<APIUsage>& previousUsage,
@@ -161,16 +149,10 @@ void UsageHistoryService::recordSessionPeriodic(const QUuid& profileId, const Cl
     const QString key = lastSessionRecordTimePrefix + idText(profileId);
     if (!dueForPeriodic(key, moment, sessionRecordingInterval))
         return;
-    UsageSnapshot s;
-    s.id = QUuid::createUuid();
-    s.timestamp = m_clock.now();
-    s.resetType = ResetType::sessionReset;
-    s.sessionTokensUsed = usage.sessionTokensUsed;
-    s.sessionPercentage = usage.sessionPercentage;
-    s.triggeringResetTime = moment;
-    append(profileId, s, std::pair(ResetType::sessionReset, maxSessionSnapshots));
+    append(profileId, UsageSnapshot::fromSessionReset(usage, moment, m_clock.now()),
+           std::pair(ResetType::sessionReset, maxSessionSnapshots));
     m_defaults.set(key, moment);
-    StorageLog::logInfo(QStringLiteral("Recorded periodic session snapshot: ") + percentText(usage.sessionPercentage) + QStringLiteral("%"));
+    StorageLog::logInfo(QStringLiteral("Recorded periodic session snapshot: ") + shortestDecimalText(usage.sessionPercentage) + QStringLiteral("%"));
 }
 
 void UsageHistoryService::recordWeeklyPeriodic(const QUuid& profileId, const ClaudeUsage& usage)
@@ -179,20 +161,10 @@ void UsageHistoryService::recordWeeklyPeriodic(const QUuid& profileId, const Cla
     const QString key = lastWeeklyRecordTimePrefix + idText(profileId);
     if (!dueForPeriodic(key, moment, weeklyRecordingInterval))
         return;
-    UsageSnapshot s;
-    s.id = QUuid::createUuid();
-    s.timestamp = m_clock.now();
-    s.resetType = ResetType::weeklyReset;
-    s.weeklyTokensUsed = usage.weeklyTokensUsed;
-    s.weeklyPercentage = usage.weeklyPercentage;
-    s.opusWeeklyTokensUsed = usage.opusWeeklyTokensUsed;
-    s.opusWeeklyPercentage = usage.opusWeeklyPercentage;
-    s.sonnetWeeklyTokensUsed = usage.sonnetWeeklyTokensUsed;
-    s.sonnetWeeklyPercentage = usage.sonnetWeeklyPercentage;
-    s.triggeringResetTime = moment;
-    append(profileId, s, std::pair(ResetType::weeklyReset, maxWeeklySnapshots));
+    append(profileId, UsageSnapshot::fromWeeklyReset(usage, moment, m_clock.now()),
+           std::pair(ResetType::weeklyReset, maxWeeklySnapshots));
     m_defaults.set(key, moment);
-    StorageLog::logInfo(QStringLiteral("Recorded periodic weekly snapshot: ") + percentText(usage.weeklyPercentage) + QStringLiteral("%"));
+    StorageLog::logInfo(QStringLiteral("Recorded periodic weekly snapshot: ") + shortestDecimalText(usage.weeklyPercentage) + QStringLiteral("%"));
 }
 
 std::vector<UsageSnapshot> UsageHistoryService::getSessionSnapshots(const QUuid& profileId) { return loadHistory(profileId).sessionSnapshots(); }

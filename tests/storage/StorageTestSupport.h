@@ -3,14 +3,14 @@
 #include "DatabaseManager.h"
 #include "StorageLog.h"
 
+#include "logging/LogTapCapture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <mutex>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <vector>
 
 // The migration files as the build ships them (build/share/spendlark/migrations).
 inline QString shippedMigrationsDir()
@@ -27,36 +27,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // Collects storage log lines while alive.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        StorageLog::setSink([this](const StorageLog::Line& line) {
-            std::lock_guard lock(m_mutex);
-            m_lines.push_back(line);
-        });
-    }
-    ~LogCapture() { StorageLog::setSink({}); }
-
-    std::vector<StorageLog::Line> lines() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& l : lines())
-            out << l.message;
-        return out;
-    }
-    bool contains(const QString& message) const { return messages().contains(message); }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<StorageLog::Line> m_lines;
-};
+using LogCapture = LogTapCapture<StorageLog>;
 
 // A second connection to the same file, as the monitor process would hold.
 class MonitorConnection

@@ -1,8 +1,8 @@
 #pragma once
 
-// Strict readers for the JSON forms of the value records. A failure throws the JSON library's
-// own exception (nlohmann::json::exception) with a message that names the key, so one catch
-// covers every record and a nested record that fails makes its container fail too.
+// Strict readers for stored JSON records. A failure throws the JSON library's own exception
+// (nlohmann::json::exception) with a message that names the key, so one catch covers every
+// record and a nested record that fails makes its container fail too.
 
 #include "JsonSupport.h"
 
@@ -18,7 +18,7 @@
 #include <string>
 #include <type_traits>
 
-namespace ModelJson {
+namespace JsonRead {
 
 [[noreturn]] inline void missingKey(const char* key)
 {
@@ -107,16 +107,24 @@ T convert(const BasicJson& v, const char* key)
     }
 }
 
-// A missing key fails with out_of_range; a present null, like any other wrong type, with type_error.
-template <typename T, typename BasicJson>
-T required(const BasicJson& object, const char* key)
+// The value at `key`, which must be there: a missing key fails with out_of_range, a present
+// null with type_error.
+template <typename BasicJson>
+const BasicJson& present(const BasicJson& object, const char* key)
 {
     auto it = object.find(key);
     if (it == object.end())
         missingKey(key);
     if (it->is_null())
         wrongType(key, "not null");
-    return convert<T>(*it, key);
+    return *it;
+}
+
+// A missing key fails with out_of_range; a present null, like any other wrong type, with type_error.
+template <typename T, typename BasicJson>
+T required(const BasicJson& object, const char* key)
+{
+    return convert<T>(present(object, key), key);
 }
 
 template <typename T, typename BasicJson>
@@ -150,4 +158,4 @@ void putOptional(BasicJson& object, const char* key, const std::optional<T>& val
         object[key] = *value;
 }
 
-} // namespace ModelJson
+} // namespace JsonRead
