@@ -25,6 +25,19 @@ const QString kActiveProfileId = QStringLiteral("activeProfileId");
 const QString kDisplayMode = QStringLiteral("profileDisplayMode");
 const QString kMultiProfileConfig = QStringLiteral("multiProfileDisplayConfig");
 
+// A parse error quotes the text it last read, which in an older list can be part of a secret:
+// keep only the message before that quote.
+QString describeDecodeFailure(const std::exception& e)
+{
+    QString text = SettingsLog::describe(e);
+    if (dynamic_cast<const nlohmann::json::parse_error*>(&e)) {
+        const qsizetype quoted = text.indexOf(QLatin1String("; last read:"));
+        if (quoted >= 0)
+            text.truncate(quoted);
+    }
+    return text;
+}
+
 } // namespace
 
 ProfileStore& ProfileStore::shared()
@@ -118,7 +131,7 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
         for (const auto& element : list)
             profiles.append(element.get<Profile>());
     } catch (const std::exception& e) {
-        SettingsLog::logStorageError(QStringLiteral("loadProfiles"), SettingsLog::describe(e));
+        SettingsLog::logStorageError(QStringLiteral("loadProfiles"), describeDecodeFailure(e));
         SettingsLog::logError(QStringLiteral("ProfileStore: Failed to decode profiles, returning empty array"));
         setAsideUnreadableList(*bytes);
         if (found)

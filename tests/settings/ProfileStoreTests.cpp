@@ -191,6 +191,33 @@ TEST(ProfileStore, UndecodableListIsKeptAsideAndLeftInPlace)
     EXPECT_EQ(copies, 1);
 }
 
+TEST(ProfileStore, AnUndecodableListKeepsItsTextOutOfTheLog)
+{
+    // Older lists kept secrets inline; a damaged one must not echo them into the log.
+    const QByteArray head = R"([{"id":"6B0E9A52-3C1D-4F43-9B8E-2A1D5C7E9F01","name":"old","claudeSessionKey":"sk-ant-LEAKME)";
+    const QByteArray cases[] = {
+        head,                        // cut off inside the string
+        head + "\n" + R"(rest"}])", // a raw line break inside the string
+        head + R"(\u00zz"}])",       // a broken escape
+    };
+    for (const QByteArray& stored : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        QTemporaryDir dir;
+        IniPreferenceStore defaults(dir.filePath(QStringLiteral("com.spendlark.Proxy.conf")));
+        ScriptedSecretStore secrets;
+        ProfileStore store(defaults, secrets);
+        defaults.set(QStringLiteral("profiles_v3"), stored);
+        LogCapture log;
+        StoredProfileList found = StoredProfileList::decoded;
+        EXPECT_TRUE(store.loadProfiles(&found).isEmpty());
+        EXPECT_EQ(found, StoredProfileList::undecodable);
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_EQ(log.lines()[0].kind, SettingsLog::Kind::StorageError);
+        EXPECT_TRUE(log.lines()[0].error && log.lines()[0].error->contains(QStringLiteral("parse error")));
+        EXPECT_FALSE(log.anyContains(QStringLiteral("LEAKME")));
+    }
+}
+
 TEST(ProfileStore, ActiveIdDisplayModeAndMultiProfileSettings)
 {
     Fixture f;
