@@ -117,6 +117,17 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
 {
     const auto bytes = m_defaults.data(QString::fromLatin1(profilesKey));
     if (!bytes) {
+        // A value that is there but not data (a hand-edited line reads back as text) is still
+        // a stored list: treat it like one that does not decode, so nothing replaces it.
+        const QVariant other = m_defaults.value(QString::fromLatin1(profilesKey));
+        if (other.isValid()) {
+            SettingsLog::logStorageError(QStringLiteral("loadProfiles"), QStringLiteral("the stored list is not data"));
+            SettingsLog::logError(QStringLiteral("ProfileStore: Failed to decode profiles, returning empty array"));
+            setAsideUnreadableList(other);
+            if (found)
+                *found = StoredProfileList::undecodable;
+            return {};
+        }
         SettingsLog::log(QStringLiteral("ProfileStore: No profiles found in storage"));
         if (found)
             *found = StoredProfileList::absent;
@@ -133,7 +144,7 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
     } catch (const std::exception& e) {
         SettingsLog::logStorageError(QStringLiteral("loadProfiles"), describeDecodeFailure(e));
         SettingsLog::logError(QStringLiteral("ProfileStore: Failed to decode profiles, returning empty array"));
-        setAsideUnreadableList(*bytes);
+        setAsideUnreadableList(QVariant(*bytes));
         if (found)
             *found = StoredProfileList::undecodable;
         return {};
@@ -163,16 +174,16 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
     return profiles;
 }
 
-void ProfileStore::setAsideUnreadableList(const QByteArray& bytes)
+void ProfileStore::setAsideUnreadableList(const QVariant& value)
 {
     QString key = QString::fromLatin1(unreadableProfilesKey);
-    const auto kept = m_defaults.data(key);
-    if (kept && *kept == bytes)
+    const QVariant kept = m_defaults.value(key);
+    if (kept.isValid() && kept == value)
         return;
     // An older copy that differs stays too.
-    if (kept)
+    if (kept.isValid())
         key += QLatin1Char('.') + QString::number(QDateTime::currentMSecsSinceEpoch());
-    m_defaults.set(key, bytes);
+    m_defaults.set(key, value);
     SettingsLog::logError(QStringLiteral("ProfileStore: Kept the undecodable profile list under '") + key + QStringLiteral("'"));
 }
 

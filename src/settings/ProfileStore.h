@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <QVariant>
 
 #include <functional>
 #include <mutex>
@@ -71,7 +72,7 @@ public:
     SecretStore& secretStore() const { return m_secretStore; }
 
 private:
-    void setAsideUnreadableList(const QByteArray& bytes);
+    void setAsideUnreadableList(const QVariant& value);
 
     PreferenceStore& m_defaults;
     SecretStore& m_secretStore;

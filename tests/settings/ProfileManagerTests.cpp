@@ -107,6 +107,18 @@ TEST(ProfileManagerRun, UndecodableListIsNeitherReplacedNorLost)
     EXPECT_TRUE(f.log.anyContains(QStringLiteral("could not be read")));
 }
 
+TEST(ProfileManagerRun, AStoredListThatIsNotDataIsNotReplacedByADefaultProfile)
+{
+    ProfileManagerFixture f;
+    const QString text = QStringLiteral(R"([{"id":"6B0E9A52-3C1D-4F43-9B8E-2A1D5C7E9F01","name":"work"}])");
+    f.defaults.set(QStringLiteral("profiles_v3"), text);
+    f.manager->loadProfiles();
+    EXPECT_TRUE(f.manager->storedListWasUnreadable());
+    EXPECT_TRUE(f.manager->profiles().isEmpty());
+    EXPECT_EQ(f.defaults.value(QStringLiteral("profiles_v3")), QVariant(text));
+    EXPECT_EQ(f.journal.events.count(QStringLiteral("saveProfiles")), 0);
+}
+
 TEST(ProfileManagerRun, CreateNamesCopiesSettingsAndSaves)
 {
     ProfileManagerFixture f;

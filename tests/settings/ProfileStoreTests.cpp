@@ -218,6 +218,31 @@ TEST(ProfileStore, AnUndecodableListKeepsItsTextOutOfTheLog)
     }
 }
 
+TEST(ProfileStore, AListThatReadsBackAsTextIsUndecodableNotAbsent)
+{
+    // A hand-edited line loses its data marker: INI then reads the list back as text (or, with
+    // its commas, as a list of texts). It is still the person's list, not a first run.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("com.spendlark.Proxy.conf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nprofiles_v3=[{\"id\":\"6B0E9A52-3C1D-4F43-9B8E-2A1D5C7E9F01\", \"name\":\"work\"}]\n");
+    file.close();
+    IniPreferenceStore defaults(path);
+    ScriptedSecretStore secrets;
+    ProfileStore store(defaults, secrets);
+    const QVariant stored = defaults.value(QStringLiteral("profiles_v3"));
+    ASSERT_TRUE(stored.isValid());
+
+    LogCapture log;
+    StoredProfileList found = StoredProfileList::absent;
+    EXPECT_TRUE(store.loadProfiles(&found).isEmpty());
+    EXPECT_EQ(found, StoredProfileList::undecodable);
+    EXPECT_TRUE(log.contains(QStringLiteral("ProfileStore: Failed to decode profiles, returning empty array")));
+    EXPECT_EQ(defaults.value(QStringLiteral("profiles_v3")), stored);
+    EXPECT_EQ(defaults.value(QStringLiteral("profiles_v3.unreadable")), stored);
+}
+
 TEST(ProfileStore, ActiveIdDisplayModeAndMultiProfileSettings)
 {
     Fixture f;
