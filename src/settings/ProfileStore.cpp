@@ -176,13 +176,16 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
 
 void ProfileStore::setAsideUnreadableList(const QVariant& value)
 {
-    QString key = QString::fromLatin1(unreadableProfilesKey);
-    const QVariant kept = m_defaults.value(key);
-    if (kept.isValid() && kept == value)
-        return;
+    const QString base = QString::fromLatin1(unreadableProfilesKey);
+    // Each distinct list is kept once, under the plain key or a dated one.
+    for (const QString& k : m_defaults.keys()) {
+        if ((k == base || k.startsWith(base + QLatin1Char('.'))) && m_defaults.value(k) == value)
+            return;
+    }
     // An older copy that differs stays too.
-    if (kept.isValid())
-        key += QLatin1Char('.') + QString::number(QDateTime::currentMSecsSinceEpoch());
+    QString key = base;
+    for (qint64 stamp = QDateTime::currentMSecsSinceEpoch(); m_defaults.contains(key); ++stamp)
+        key = base + QLatin1Char('.') + QString::number(stamp);
     m_defaults.set(key, value);
     SettingsLog::logError(QStringLiteral("ProfileStore: Kept the undecodable profile list under '") + key + QStringLiteral("'"));
 }

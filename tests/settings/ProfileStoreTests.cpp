@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -241,6 +242,28 @@ TEST(ProfileStore, AListThatReadsBackAsTextIsUndecodableNotAbsent)
     EXPECT_TRUE(log.contains(QStringLiteral("ProfileStore: Failed to decode profiles, returning empty array")));
     EXPECT_EQ(defaults.value(QStringLiteral("profiles_v3")), stored);
     EXPECT_EQ(defaults.value(QStringLiteral("profiles_v3.unreadable")), stored);
+}
+
+TEST(ProfileStore, EachDistinctUndecodableListIsKeptOnceHoweverOftenItLoads)
+{
+    Fixture f;
+    const QByteArray first("[{\"id\":\"first\"}]");
+    const QByteArray second("[{\"id\":\"second\"}]");
+    f.defaults.set(QStringLiteral("profiles_v3"), first);
+    f.store.loadProfiles();
+    f.defaults.set(QStringLiteral("profiles_v3"), second);
+    for (int launch = 0; launch < 3; ++launch) {
+        QThread::msleep(2); // launches happen at different times
+        f.store.loadProfiles();
+    }
+
+    QList<QVariant> kept;
+    for (const auto& key : f.defaults.keys())
+        if (key.startsWith(QStringLiteral("profiles_v3.unreadable")))
+            kept << f.defaults.value(key);
+    EXPECT_EQ(kept.size(), 2);
+    EXPECT_TRUE(kept.contains(QVariant(first)));
+    EXPECT_TRUE(kept.contains(QVariant(second)));
 }
 
 TEST(ProfileStore, ActiveIdDisplayModeAndMultiProfileSettings)
