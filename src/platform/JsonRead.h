@@ -94,9 +94,10 @@ T convert(const BasicJson& v, const char* key)
         if (!v.is_number())
             wrongType(key, "number (seconds since 2001-01-01)");
         const double seconds = v.template get<double>();
-        if (!std::isfinite(seconds))
-            wrongType(key, "a finite date");
-        return Json::fromReferenceSeconds(seconds);
+        const QDateTime date = Json::fromReferenceSeconds(seconds);
+        if (!date.isValid())
+            wrongType(key, "a date within range");
+        return date;
     } else {
         // Records and text-backed enums with their own from_json.
         try {

@@ -68,6 +68,9 @@ double toReferenceSeconds(const QDateTime& t)
 
 QDateTime fromReferenceSeconds(double seconds)
 {
+    // Beyond about ±280,000 years the millisecond count no longer fits; such a value is no date.
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 8.0e15)
+        return {};
     const double ms = std::round(seconds * 1000.0) + static_cast<double>(kReferenceDateUnixSeconds) * 1000.0;
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
 }

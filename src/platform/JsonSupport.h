@@ -58,7 +58,7 @@ std::optional<nlohmann::ordered_json> parseOrdered(const QByteArray& bytes);
 // Points in time as seconds since 2001-01-01 00:00:00 UTC (the reference date of stored records).
 constexpr qint64 kReferenceDateUnixSeconds = 978307200;
 double toReferenceSeconds(const QDateTime& t);
-QDateTime fromReferenceSeconds(double seconds);
+QDateTime fromReferenceSeconds(double seconds); // invalid for a non-finite or far-off value
 
 QString uuidText(const QUuid& u); // upper-case, no braces
 

@@ -4,6 +4,8 @@
 
 #include <QTimeZone>
 
+#include <limits>
+
 TEST(JsonSupport, SortedAndOrderedOutput)
 {
     nlohmann::json sorted;
@@ -41,6 +43,8 @@ TEST(JsonSupport, ReferenceDateSeconds)
     EXPECT_EQ(Json::toReferenceSeconds(ref.addSecs(90).addMSecs(500)), 90.5);
     EXPECT_EQ(Json::fromReferenceSeconds(-1.0), ref.addSecs(-1));
     EXPECT_EQ(Json::fromReferenceSeconds(760000000.25).toMSecsSinceEpoch(), (978307200LL + 760000000) * 1000 + 250);
+    for (double far : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(Json::fromReferenceSeconds(far).isValid()) << far;
 }
 
 TEST(JsonSupport, StrictIso8601)
