@@ -1,7 +1,8 @@
 // Times one menu-bar refresh of local spend (today's usage, this month's API-key and
 // subscription spend, today's spend per vendor: every statement of the local spend service)
 // on a database of 1,000,000 round trips spread over 60 days, and the same statements run by
-// the sqlite3 command-line tool on the same file.
+// the sqlite3 command-line tool on the same file. Also times the monitor's insert of a round
+// trip into that database, which pays for every spend index.
 //
 //   build/bench/bench_storage [--db PATH] [--migrations DIR] [google-benchmark flags]
 //
