@@ -74,10 +74,41 @@ QString firstCharacters(const QString& text, int count)
     return text.left(position);
 }
 
+// Masking and re-encoding recurse once per level of nesting. Real replies nest a few levels;
+// a body nested deeper is masked as plain text, so a hostile one cannot exhaust the stack.
+constexpr int kMaxMaskedNesting = 256;
+
+bool nestsDeeperThan(const QByteArray& utf8, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : utf8) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Masks a body: JSON by field names, form data by parameter names, and known secret shapes anywhere.
 QString maskBody(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
+    if (nestsDeeperThan(utf8, kMaxMaskedNesting))
+        return NetworkLoggerService::maskText(text);
     auto parsed = json::parse(utf8.begin(), utf8.end(), nullptr, false);
     if (!parsed.is_discarded() && (parsed.is_object() || parsed.is_array())) {
         maskJson(parsed);

@@ -230,3 +230,19 @@ TEST_F(NetworkLoggerTest, CredentialsNeverReachTheFile)
     EXPECT_EQ(logs[1].requestBody,
               QStringLiteral("grant_type=authorization_code&code=<redacted>&code_verifier=<redacted>&client_id=app"));
 }
+
+TEST_F(NetworkLoggerTest, DeeplyNestedBodyIsRecordedWithoutExhaustingTheStack)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    // Valid JSON nested far deeper than any real reply; must not recurse once per level.
+    const int depth = 1'000'000;
+    const QByteArray body = QByteArray(depth, '[') + QByteArray("\"sk-ant-sid01-Deep_key-1\"") + QByteArray(depth, ']');
+    s.logRequest(QStringLiteral("https://claude.ai/api/x"), QStringLiteral("POST"), body, body, 200, 0.1, std::nullopt);
+    ASSERT_EQ(s.session().logs.size(), 1);
+    EXPECT_EQ(s.session().logs[0].fullResponseSize, body.size());
+    EXPECT_EQ(s.session().logs[0].responsePreview->size(), 1000);
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("Deep_key"));
+}
