@@ -26,10 +26,29 @@ const QString kRedacted = QStringLiteral("<redacted>");
 bool isSecretName(const QString& name)
 {
     static const QRegularExpression re(
-        QStringLiteral("(token|secret|password|passwd|session_?key|sessionkey|api_?key|apikey|authorization|"
-                       "cookie|credential|^code$|^auth$|code_verifier|private_?key)"),
+        QStringLiteral("(token|secret|password|passwd|session[_-]?key|api[_-]?key|authorization|"
+                       "cookie|credential|^code$|^auth$|code[_-]verifier|private[_-]?key)"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(name).hasMatch();
+}
+
+// Masks the values of secret-named name=value pairs in URL text (query or fragment, split by
+// "&" or ";"), for text that QUrl cannot take apart.
+QString maskUrlPairs(const QString& text)
+{
+    static const QRegularExpression pair(QStringLiteral("(^|[?&;#])([^=&;#?]+)=([^&;#]*)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = pair.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (!isSecretName(QUrl::fromPercentEncoding(m.captured(2).toUtf8())))
+            continue;
+        out += text.mid(last, m.capturedStart(3) - last) + QStringLiteral("%3Credacted%3E");
+        last = m.capturedEnd(3);
+    }
+    out += text.mid(last);
+    return out;
 }
 
 void maskJson(json& j)
@@ -324,8 +343,10 @@ QString NetworkLoggerService::maskURL(const QString& text)
 {
     QUrl url(text);
     if (!url.isValid())
-        return maskText(text);
+        return maskText(maskUrlPairs(text));
     url.setUserInfo(QString());
+    if (url.hasFragment()) // sign-in replies may carry tokens there
+        url.setFragment(maskUrlPairs(url.fragment(QUrl::FullyEncoded)), QUrl::TolerantMode);
     if (url.hasQuery()) {
         QUrlQuery query(url);
         auto items = query.queryItems(QUrl::FullyEncoded);

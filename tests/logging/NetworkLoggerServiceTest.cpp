@@ -246,3 +246,29 @@ TEST_F(NetworkLoggerTest, DeeplyNestedBodyIsRecordedWithoutExhaustingTheStack)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains("Deep_key"));
 }
+
+TEST_F(NetworkLoggerTest, CredentialsInUnusualPlacesNeverReachTheFile)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    // A URL that does not parse, a fragment, and names written with hyphens.
+    s.logRequest(QStringLiteral("https://claude.ai:99999/x?org=1&sessionKey=secret-one"), QStringLiteral("GET"),
+                 std::nullopt, std::nullopt, std::nullopt, 0.1, std::nullopt);
+    s.logRequest(QStringLiteral("https://claude.ai/cb?org=2#access_token=secret-two&state=s"), QStringLiteral("GET"),
+                 std::nullopt, std::nullopt, 200, 0.1, std::nullopt);
+    s.logRequest(QStringLiteral("https://claude.ai/x?org=3&api-key=secret-three"), QStringLiteral("POST"),
+                 QByteArray(R"({"x-api-key":"secret-four","Session-Key":"secret-five"})"), std::nullopt, 200, 0.1,
+                 std::nullopt);
+
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    for (const char* secret : {"secret-one", "secret-two", "secret-three", "secret-four", "secret-five"})
+        EXPECT_FALSE(file.contains(secret)) << secret;
+    const auto& logs = s.session().logs;
+    ASSERT_EQ(logs.size(), 3);
+    EXPECT_TRUE(logs[0].url.contains(QStringLiteral("org=1")));
+    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("org=2")));
+    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("state=s")));
+    EXPECT_TRUE(logs[2].url.contains(QStringLiteral("org=3")));
+}
