@@ -51,12 +51,23 @@ QString maskUrlPairs(const QString& text)
     return out;
 }
 
+// Everything under a secret-named field is secret, however it is nested.
+void redactAll(json& j)
+{
+    if (j.is_object() || j.is_array()) {
+        for (auto& v : j)
+            redactAll(v);
+    } else if (!j.is_null()) {
+        j = kRedacted.toStdString();
+    }
+}
+
 void maskJson(json& j)
 {
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (isSecretName(QString::fromStdString(it.key())) && !it->is_object() && !it->is_array() && !it->is_null())
-                *it = kRedacted.toStdString();
+            if (isSecretName(QString::fromStdString(it.key())))
+                redactAll(*it);
             else
                 maskJson(*it);
         }
@@ -367,7 +378,20 @@ QString NetworkLoggerService::maskText(const QString& text)
     static const QRegularExpression bearer(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=\\-]+"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression jwt(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*"));
-    QString out = text;
+    // Cookie and header text: "sessionKey=…; other=…".
+    static const QRegularExpression namedValue(QStringLiteral("([A-Za-z0-9_.\\-]+)=([^\\s;&,\"'<>]+)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = namedValue.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString value = m.captured(2);
+        if (value == kRedacted || value == QLatin1String("%3Credacted%3E") || !isSecretName(m.captured(1)))
+            continue;
+        out += text.mid(last, m.capturedStart(2) - last) + kRedacted;
+        last = m.capturedEnd(2);
+    }
+    out += text.mid(last);
     out.replace(sessionKey, kRedacted);
     out.replace(bearer, QStringLiteral("\\1") + kRedacted);
     out.replace(jwt, kRedacted);

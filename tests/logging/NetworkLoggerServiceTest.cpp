@@ -272,3 +272,22 @@ TEST_F(NetworkLoggerTest, CredentialsInUnusualPlacesNeverReachTheFile)
     EXPECT_TRUE(logs[1].url.contains(QStringLiteral("state=s")));
     EXPECT_TRUE(logs[2].url.contains(QStringLiteral("org=3")));
 }
+
+TEST_F(NetworkLoggerTest, SecretsInCookieTextAndUnderSecretNamedListsAreMasked)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    s.logRequest(QStringLiteral("https://claude.ai/x"), QStringLiteral("POST"),
+                 QByteArray(R"({"session_keys":["secret-one"],"credentials":{"a":"secret-two","n":7},"org":"o-1"})"),
+                 QByteArray("Set-Cookie: sessionKey=secret-three; Path=/; lastActiveOrg=o-2"), 401, 0.1,
+                 QStringLiteral("rejected cookie sessionKey=secret-four"));
+
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    for (const char* secret : {"secret-one", "secret-two", "secret-three", "secret-four"})
+        EXPECT_FALSE(file.contains(secret)) << secret;
+    const auto& log = s.session().logs.last();
+    EXPECT_TRUE(log.requestBody->contains(QStringLiteral("\"org\":\"o-1\"")));
+    EXPECT_TRUE(log.responsePreview->contains(QStringLiteral("lastActiveOrg=o-2")));
+}
