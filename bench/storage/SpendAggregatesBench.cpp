@@ -1,9 +1,13 @@
 // Times one menu-bar refresh of local spend (today's usage, this month's API-key and
 // subscription spend, today's spend per vendor: every statement of the local spend service)
 // on a database of 1,000,000 round trips spread over 60 days, and the same statements run by
-// the sqlite3 command-line tool on the same file.
+// the sqlite3 command-line tool on the same file. Also times the monitor's insert of a round
+// trip into that database, which pays for every spend index.
 //
-//   build/bench/bench_storage [--db PATH] [google-benchmark flags]
+//   build/bench/bench_storage [--db PATH] [--migrations DIR] [google-benchmark flags]
+//
+// --migrations runs against another set of migration files than the build ships, e.g. an
+// earlier schema's (a copy of the folder without the newest files) for before/after figures.
 //
 // The database is built once (about a minute) and kept at PATH (default
 // /tmp/spendlark-bench/spendlark.db) for later runs.
@@ -34,6 +38,7 @@ constexpr qint64 kSpanSeconds = 60LL * 86400;
 const QDateTime kNow = QDateTime(QDate(2025, 6, 15), QTime(18, 0), Qt::UTC);
 
 QString g_dbPath = QStringLiteral("/tmp/spendlark-bench/spendlark.db");
+QString g_migrations = QStringLiteral(SL_MIGRATIONS_DIR);
 
 void check(int rc, sqlite3* db, const char* what)
 {
@@ -47,7 +52,7 @@ qint64 recordCount()
 {
     if (!QFileInfo::exists(g_dbPath))
         return 0;
-    DatabaseManager db(g_dbPath, QStringLiteral(SL_MIGRATIONS_DIR));
+    DatabaseManager db(g_dbPath, g_migrations);
     db.open();
     return db.query(QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records")).at(0).value("n").toLongLong();
 }
@@ -59,7 +64,7 @@ void buildDatabase()
         return;
     QDir(QFileInfo(g_dbPath).absolutePath()).removeRecursively();
     {
-        DatabaseManager db(g_dbPath, QStringLiteral(SL_MIGRATIONS_DIR));
+        DatabaseManager db(g_dbPath, g_migrations);
         db.open(); // schema and indexes
         BudgetService(db).setGlobalBudget(50);
     }
@@ -153,7 +158,7 @@ struct Bounds {
 Bounds bounds()
 {
     ManualClock clock(kNow);
-    DatabaseManager db(g_dbPath, QStringLiteral(SL_MIGRATIONS_DIR));
+    DatabaseManager db(g_dbPath, g_migrations);
     BudgetService budgets(db, clock);
     LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); });
     return {service.startOfDayEpoch(), service.startOfMonthEpoch()};
@@ -162,7 +167,7 @@ Bounds bounds()
 void BM_SpendRefresh_App(benchmark::State& state)
 {
     ManualClock clock(kNow);
-    DatabaseManager db(g_dbPath, QStringLiteral(SL_MIGRATIONS_DIR));
+    DatabaseManager db(g_dbPath, g_migrations);
     db.open();
     BudgetService budgets(db, clock);
     LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); });
@@ -238,7 +243,7 @@ void BM_Statement_App(benchmark::State& state)
     };
     const Item& item = items[state.range(0)];
     state.SetLabel(item.name);
-    DatabaseManager db(g_dbPath, QStringLiteral(SL_MIGRATIONS_DIR));
+    DatabaseManager db(g_dbPath, g_migrations);
     db.open();
     DatabaseManager::Params params;
     if (item.bound == 1)
@@ -249,8 +254,73 @@ void BM_Statement_App(benchmark::State& state)
         benchmark::DoNotOptimize(db.query(*item.sql, params));
 }
 
+// The monitor's side: what one round trip costs to insert into the full database, now that every
+// spend index computes its values on insert. Rows are written from a second connection, as the
+// monitor writes them, either many in one transaction or each committed on its own; they are
+// removed again outside the timing, so the database stays as built.
+void insertRoundTrips(benchmark::State& state, bool transactionPerRow)
+{
+    constexpr int kRows = 500;
+    sqlite3* db = nullptr;
+    check(sqlite3_open(g_dbPath.toUtf8().constData(), &db), db, "open");
+    sqlite3_busy_timeout(db, 3000);
+    // In WAL mode a commit then writes without waiting for the disk: the figure is the work of
+    // the insert and its index entries, not the disk's flush time, which would swamp it.
+    check(sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr), db, "synchronous");
+    sqlite3_stmt* trip = nullptr;
+    check(sqlite3_prepare_v2(db,
+                             "INSERT INTO round_trip_records (event_id, trace_id, epoch, provider, method, host, path, "
+                             "status_code, duration_ms, request_model, response_model, usage, request_extras) "
+                             "VALUES (?, ?, ?, 'anthropic', 'POST', 'api.anthropic.com', '/v1/messages', 200, ?, "
+                             "'claude-sonnet-4-5', 'claude-sonnet-4-5', ?, ?)",
+                             -1, &trip, nullptr),
+          db, "prepare");
+    std::mt19937_64 rng(7);
+    qint64 next = 0;
+    const qint64 epoch = kNow.toSecsSinceEpoch();
+    double insertNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!transactionPerRow)
+            check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+        for (int i = 0; i < kRows; ++i) {
+            const QByteArray eventId = "bench-insert-" + QByteArray::number(++next);
+            const qint64 input = 200 + qint64(rng() % 20000);
+            const QByteArray usage = QStringLiteral(R"({"input_tokens":%1,"output_tokens":%2,"cache_read_tokens":%3,"cache_creation_tokens":0,"estimated_cost_usd":%4})")
+                                         .arg(input).arg(input / 5).arg(input * 2).arg(double(input) * 3e-6, 0, 'g', 12).toUtf8();
+            const QByteArray extras = R"({"vendor":"anthropic","client":"cli","api_key_type":"api_key","api_key_prefix":"sk-anthropic-)"
+                                      + QByteArray::number(int(rng() % 12)) + R"("})";
+            sqlite3_bind_text(trip, 1, eventId.constData(), int(eventId.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(trip, 2, eventId.constData(), int(eventId.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(trip, 3, epoch + next);
+            sqlite3_bind_int64(trip, 4, 300 + qint64(rng() % 30000));
+            sqlite3_bind_text(trip, 5, usage.constData(), int(usage.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(trip, 6, extras.constData(), int(extras.size()), SQLITE_TRANSIENT);
+            check(sqlite3_step(trip), db, "insert round trip");
+            sqlite3_reset(trip);
+        }
+        if (!transactionPerRow)
+            check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+        insertNs += double(timer.nsecsElapsed());
+        state.PauseTiming();
+        check(sqlite3_exec(db, "DELETE FROM round_trip_records WHERE event_id >= 'bench-insert-' AND event_id < 'bench-insert.'",
+                           nullptr, nullptr, nullptr),
+              db, "clean up");
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(trip);
+    sqlite3_close(db);
+    state.counters["us_per_row"] = benchmark::Counter(insertNs / 1e3 / (double(kRows) * double(state.iterations())));
+}
+
+void BM_Insert_OneTransaction(benchmark::State& state) { insertRoundTrips(state, false); }
+void BM_Insert_TransactionPerRow(benchmark::State& state) { insertRoundTrips(state, true); }
+
 } // namespace
 
+BENCHMARK(BM_Insert_OneTransaction)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Insert_TransactionPerRow)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SpendRefresh_App)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SpendRefresh_SqliteCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Statement_App)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
@@ -262,6 +332,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--db" && i + 1 < argc)
             g_dbPath = QString::fromLocal8Bit(argv[++i]);
+        else if (std::string_view(argv[i]) == "--migrations" && i + 1 < argc)
+            g_migrations = QString::fromLocal8Bit(argv[++i]);
         else
             rest.push_back(argv[i]);
     }

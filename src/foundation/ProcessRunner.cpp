@@ -240,6 +240,9 @@ ProcessRunResult ProcessRunner::runWithTimeout(const QString& executable, const 
         posix_spawn_file_actions_adddup2(&actions, childIn.fd, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, childOut.fd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, childErr.fd, STDERR_FILENO);
+    // Only its three streams: a descriptor some library opened without close-on-exec (the write
+    // end of its own pipe, say) must not live on in the tool.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 
     // The tool starts with default signal handling and nothing blocked, whatever this
     // process set (it ignores SIGPIPE, for one).

@@ -26,18 +26,48 @@ const QString kRedacted = QStringLiteral("<redacted>");
 bool isSecretName(const QString& name)
 {
     static const QRegularExpression re(
-        QStringLiteral("(token|secret|password|passwd|session_?key|sessionkey|api_?key|apikey|authorization|"
-                       "cookie|credential|^code$|^auth$|code_verifier|private_?key)"),
+        QStringLiteral("(token|secret|password|passwd|session[_-]?key|api[_-]?key|authorization|"
+                       "cookie|credential|^code$|^auth$|code[_-]verifier|private[_-]?key)"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(name).hasMatch();
+}
+
+// Masks the values of secret-named name=value pairs in URL text (query or fragment, split by
+// "&" or ";"), for text that QUrl cannot take apart.
+QString maskUrlPairs(const QString& text)
+{
+    static const QRegularExpression pair(QStringLiteral("(^|[?&;#])([^=&;#?]+)=([^&;#]*)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = pair.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (!isSecretName(QUrl::fromPercentEncoding(m.captured(2).toUtf8())))
+            continue;
+        out += text.mid(last, m.capturedStart(3) - last) + QStringLiteral("%3Credacted%3E");
+        last = m.capturedEnd(3);
+    }
+    out += text.mid(last);
+    return out;
+}
+
+// Everything under a secret-named field is secret, however it is nested.
+void redactAll(json& j)
+{
+    if (j.is_object() || j.is_array()) {
+        for (auto& v : j)
+            redactAll(v);
+    } else if (!j.is_null()) {
+        j = kRedacted.toStdString();
+    }
 }
 
 void maskJson(json& j)
 {
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (isSecretName(QString::fromStdString(it.key())) && !it->is_object() && !it->is_array() && !it->is_null())
-                *it = kRedacted.toStdString();
+            if (isSecretName(QString::fromStdString(it.key())))
+                redactAll(*it);
             else
                 maskJson(*it);
         }
@@ -74,10 +104,41 @@ QString firstCharacters(const QString& text, int count)
     return text.left(position);
 }
 
+// Masking and re-encoding recurse once per level of nesting. Real replies nest a few levels;
+// a body nested deeper is masked as plain text, so a hostile one cannot exhaust the stack.
+constexpr int kMaxMaskedNesting = 256;
+
+bool nestsDeeperThan(const QByteArray& utf8, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : utf8) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Masks a body: JSON by field names, form data by parameter names, and known secret shapes anywhere.
 QString maskBody(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
+    if (nestsDeeperThan(utf8, kMaxMaskedNesting))
+        return NetworkLoggerService::maskText(text);
     auto parsed = json::parse(utf8.begin(), utf8.end(), nullptr, false);
     if (!parsed.is_discarded() && (parsed.is_object() || parsed.is_array())) {
         maskJson(parsed);
@@ -293,8 +354,10 @@ QString NetworkLoggerService::maskURL(const QString& text)
 {
     QUrl url(text);
     if (!url.isValid())
-        return maskText(text);
+        return maskText(maskUrlPairs(text));
     url.setUserInfo(QString());
+    if (url.hasFragment()) // sign-in replies may carry tokens there
+        url.setFragment(maskUrlPairs(url.fragment(QUrl::FullyEncoded)), QUrl::TolerantMode);
     if (url.hasQuery()) {
         QUrlQuery query(url);
         auto items = query.queryItems(QUrl::FullyEncoded);
@@ -315,7 +378,20 @@ QString NetworkLoggerService::maskText(const QString& text)
     static const QRegularExpression bearer(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=\\-]+"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression jwt(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*"));
-    QString out = text;
+    // Cookie and header text: "sessionKey=…; other=…".
+    static const QRegularExpression namedValue(QStringLiteral("([A-Za-z0-9_.\\-]+)=([^\\s;&,\"'<>]+)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = namedValue.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString value = m.captured(2);
+        if (value == kRedacted || value == QLatin1String("%3Credacted%3E") || !isSecretName(m.captured(1)))
+            continue;
+        out += text.mid(last, m.capturedStart(2) - last) + kRedacted;
+        last = m.capturedEnd(2);
+    }
+    out += text.mid(last);
     out.replace(sessionKey, kRedacted);
     out.replace(bearer, QStringLiteral("\\1") + kRedacted);
     out.replace(jwt, kRedacted);

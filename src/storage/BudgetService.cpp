@@ -102,13 +102,13 @@ std::vector<DiscoveredKeyPrefix> BudgetService::discoveredKeyPrefixes()
     try {
         rows = m_db.query(QStringLiteral(
             "SELECT\n"
-            "    json_extract(request_extras, '$.api_key_prefix') as api_key_prefix,\n"
+            "    " SL_EXTRAS_VALUE("api_key_prefix") " as api_key_prefix,\n"
             "    provider,\n"
             "    COUNT(*) as reqs,\n"
-            "    COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost\n"
+            "    COALESCE(SUM(CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL)), 0.0) as cost\n"
             "FROM round_trip_records\n"
-            "WHERE json_extract(request_extras, '$.api_key_prefix') IS NOT NULL\n"
-            "  AND json_extract(request_extras, '$.api_key_prefix') != ''\n"
+            "WHERE " SL_EXTRAS_VALUE("api_key_prefix") " IS NOT NULL\n"
+            "  AND " SL_EXTRAS_VALUE("api_key_prefix") " != ''\n"
             "GROUP BY api_key_prefix, provider\n"
             "ORDER BY cost DESC"));
     } catch (const std::exception& e) {

@@ -80,6 +80,19 @@ TEST(ProcessRunner, ToolStartsWithDefaultSignalHandling)
     EXPECT_EQ(ProcessRunner::runWithTimeout(sh, {"-c", "kill -PIPE $$; exit 0"}, 5).exitCode, SIGPIPE);
 }
 
+TEST(ProcessRunner, ToolInheritsNoDescriptorButItsThreeStreams)
+{
+    // A pipe some library opened without close-on-exec: a tool holding its write end would keep
+    // that library's reader from ever seeing end of file.
+    int leaked[2];
+    ASSERT_EQ(::pipe(leaked), 0);
+    const ProcessRunResult r = ProcessRunner::runWithTimeout(
+        sh, {"-c", "[ -e /proc/self/fd/$1 ] && echo leaked; echo end", "sh", QString::number(leaked[1])}, 5);
+    ::close(leaked[0]);
+    ::close(leaked[1]);
+    EXPECT_EQ(r.stdout, "end\n");
+}
+
 TEST(ProcessRunner, LaunchFailureCarriesThePlatformError)
 {
     try {

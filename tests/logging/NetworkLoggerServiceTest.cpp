@@ -230,3 +230,64 @@ TEST_F(NetworkLoggerTest, CredentialsNeverReachTheFile)
     EXPECT_EQ(logs[1].requestBody,
               QStringLiteral("grant_type=authorization_code&code=<redacted>&code_verifier=<redacted>&client_id=app"));
 }
+
+TEST_F(NetworkLoggerTest, DeeplyNestedBodyIsRecordedWithoutExhaustingTheStack)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    // Valid JSON nested far deeper than any real reply; must not recurse once per level.
+    const int depth = 1'000'000;
+    const QByteArray body = QByteArray(depth, '[') + QByteArray("\"sk-ant-sid01-Deep_key-1\"") + QByteArray(depth, ']');
+    s.logRequest(QStringLiteral("https://claude.ai/api/x"), QStringLiteral("POST"), body, body, 200, 0.1, std::nullopt);
+    ASSERT_EQ(s.session().logs.size(), 1);
+    EXPECT_EQ(s.session().logs[0].fullResponseSize, body.size());
+    EXPECT_EQ(s.session().logs[0].responsePreview->size(), 1000);
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("Deep_key"));
+}
+
+TEST_F(NetworkLoggerTest, CredentialsInUnusualPlacesNeverReachTheFile)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    // A URL that does not parse, a fragment, and names written with hyphens.
+    s.logRequest(QStringLiteral("https://claude.ai:99999/x?org=1&sessionKey=secret-one"), QStringLiteral("GET"),
+                 std::nullopt, std::nullopt, std::nullopt, 0.1, std::nullopt);
+    s.logRequest(QStringLiteral("https://claude.ai/cb?org=2#access_token=secret-two&state=s"), QStringLiteral("GET"),
+                 std::nullopt, std::nullopt, 200, 0.1, std::nullopt);
+    s.logRequest(QStringLiteral("https://claude.ai/x?org=3&api-key=secret-three"), QStringLiteral("POST"),
+                 QByteArray(R"({"x-api-key":"secret-four","Session-Key":"secret-five"})"), std::nullopt, 200, 0.1,
+                 std::nullopt);
+
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    for (const char* secret : {"secret-one", "secret-two", "secret-three", "secret-four", "secret-five"})
+        EXPECT_FALSE(file.contains(secret)) << secret;
+    const auto& logs = s.session().logs;
+    ASSERT_EQ(logs.size(), 3);
+    EXPECT_TRUE(logs[0].url.contains(QStringLiteral("org=1")));
+    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("org=2")));
+    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("state=s")));
+    EXPECT_TRUE(logs[2].url.contains(QStringLiteral("org=3")));
+}
+
+TEST_F(NetworkLoggerTest, SecretsInCookieTextAndUnderSecretNamedListsAreMasked)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    s.logRequest(QStringLiteral("https://claude.ai/x"), QStringLiteral("POST"),
+                 QByteArray(R"({"session_keys":["secret-one"],"credentials":{"a":"secret-two","n":7},"org":"o-1"})"),
+                 QByteArray("Set-Cookie: sessionKey=secret-three; Path=/; lastActiveOrg=o-2"), 401, 0.1,
+                 QStringLiteral("rejected cookie sessionKey=secret-four"));
+
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    for (const char* secret : {"secret-one", "secret-two", "secret-three", "secret-four"})
+        EXPECT_FALSE(file.contains(secret)) << secret;
+    const auto& log = s.session().logs.last();
+    EXPECT_TRUE(log.requestBody->contains(QStringLiteral("\"org\":\"o-1\"")));
+    EXPECT_TRUE(log.responsePreview->contains(QStringLiteral("lastActiveOrg=o-2")));
+}

@@ -90,11 +90,14 @@ TEST_F(BudgetFixture, DiscoveredPrefixesComeMostExpensiveFirst)
         ('3', 3, 'anthropic', '{"estimated_cost_usd":1.0}', '{"api_key_prefix":"P"}'),
         ('4', 4, 'openai',    '{"estimated_cost_usd":2.0}', '{"api_key_prefix":"Q"}'),
         ('5', 5, 'openai',    '{"estimated_cost_usd":9.0}', '{"api_key_prefix":""}'),
-        ('6', 6, 'openai',    '{"estimated_cost_usd":9.0}', '{}'))");
+        ('6', 6, 'openai',    '{"estimated_cost_usd":9.0}', '{}'),
+        ('7', 7, 'anthropic', '{"estimated_cost_usd":5.0',  '{"api_key_prefix":"P"}'),
+        ('8', 8, 'openai',    '{"estimated_cost_usd":9.0}', '{"api_key_prefix":"Q"'))");
+    // Text that is not JSON counts as a document without the key: no cost, no prefix.
     const auto found = budgets.discoveredKeyPrefixes();
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], (DiscoveredKeyPrefix{"Q", "openai", 1, 2.0}));
-    EXPECT_EQ(found[1], (DiscoveredKeyPrefix{"P", "anthropic", 3, 1.5}));
+    EXPECT_EQ(found[1], (DiscoveredKeyPrefix{"P", "anthropic", 4, 1.5}));
 }
 
 TEST_F(BudgetFixture, ClosedDatabaseFailsQuietlyForReadsAndLogsWrites)

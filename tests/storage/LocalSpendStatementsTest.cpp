@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 // The spend statements walk indexes and read groups as index ranges for speed. Each must give
@@ -15,48 +16,48 @@ namespace {
 
 const QString kPlainModels = QStringLiteral(
     "SELECT COALESCE(request_model, 'unknown') as model, COUNT(*) as requests,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("input_tokens") " AS INTEGER)), 0) as input_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("output_tokens") " AS INTEGER)), 0) as output_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL)), 0.0) as cost"
     " FROM round_trip_records WHERE epoch >= ? GROUP BY request_model ORDER BY cost DESC");
 
 const QString kPlainDelivery = QStringLiteral("SELECT delivery_status, COUNT(*) as count FROM shipping_state GROUP BY delivery_status");
 
 const QString kPlainActiveKeys = QStringLiteral(
-    "SELECT DISTINCT json_extract(request_extras, '$.api_key_prefix') as api_key_prefix, provider FROM round_trip_records"
-    " WHERE json_extract(request_extras, '$.api_key_prefix') IS NOT NULL AND json_extract(request_extras, '$.api_key_prefix') != ''"
+    "SELECT DISTINCT " SL_EXTRAS_VALUE("api_key_prefix") " as api_key_prefix, provider FROM round_trip_records"
+    " WHERE " SL_EXTRAS_VALUE("api_key_prefix") " IS NOT NULL AND " SL_EXTRAS_VALUE("api_key_prefix") " != ''"
     " ORDER BY api_key_prefix");
 
 const QString kPlainVendorSummary = QStringLiteral(
-    "SELECT COALESCE(json_extract(request_extras, '$.vendor'), '') as vendor, COUNT(*) as requests,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER)), 0) as cache_read_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as total_cost"
+    "SELECT COALESCE(" SL_EXTRAS_VALUE("vendor") ", '') as vendor, COUNT(*) as requests,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("input_tokens") " AS INTEGER)), 0) as input_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("output_tokens") " AS INTEGER)), 0) as output_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("cache_read_tokens") " AS INTEGER)), 0) as cache_read_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL)), 0.0) as total_cost"
     " FROM round_trip_records WHERE epoch >= ? GROUP BY vendor ORDER BY total_cost DESC");
 
 const QString kPlainVendorModels = QStringLiteral(
-    "SELECT COALESCE(json_extract(request_extras, '$.vendor'), '') as vendor, COALESCE(request_model, 'unknown') as model,"
+    "SELECT COALESCE(" SL_EXTRAS_VALUE("vendor") ", '') as vendor, COALESCE(request_model, 'unknown') as model,"
     " COUNT(*) as requests,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER)), 0) as cache_read_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("input_tokens") " AS INTEGER)), 0) as input_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("output_tokens") " AS INTEGER)), 0) as output_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("cache_read_tokens") " AS INTEGER)), 0) as cache_read_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL)), 0.0) as cost"
     " FROM round_trip_records WHERE epoch >= ? GROUP BY vendor, model ORDER BY cost DESC");
 
 const QString kPlainApiKeys = QStringLiteral(
-    "SELECT COALESCE(json_extract(request_extras, '$.api_key_prefix'), 'unknown') as key_prefix, COUNT(*) as requests,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost"
-    " FROM round_trip_records WHERE epoch >= ? AND json_extract(request_extras, '$.api_key_type') = 'api_key'"
+    "SELECT COALESCE(" SL_EXTRAS_VALUE("api_key_prefix") ", 'unknown') as key_prefix, COUNT(*) as requests,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL)), 0.0) as cost"
+    " FROM round_trip_records WHERE epoch >= ? AND " SL_EXTRAS_VALUE("api_key_type") " = 'api_key'"
     " GROUP BY key_prefix ORDER BY cost DESC");
 
 const QString kPlainSubscriptionModels = QStringLiteral(
     "SELECT COALESCE(request_model, 'unknown') as model, COUNT(*) as requests,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.input_tokens') AS INTEGER)), 0) as input_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.output_tokens') AS INTEGER)), 0) as output_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.cache_read_tokens') AS INTEGER)), 0) as cache_read_tokens,"
-    " COALESCE(SUM(CAST(json_extract(usage, '$.estimated_cost_usd') AS REAL)), 0.0) as cost"
-    " FROM round_trip_records WHERE epoch >= ? AND json_extract(request_extras, '$.api_key_type') IN ('oauth', 'session')"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("input_tokens") " AS INTEGER)), 0) as input_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("output_tokens") " AS INTEGER)), 0) as output_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("cache_read_tokens") " AS INTEGER)), 0) as cache_read_tokens,"
+    " COALESCE(SUM(CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL)), 0.0) as cost"
+    " FROM round_trip_records WHERE epoch >= ? AND " SL_EXTRAS_VALUE("api_key_type") " IN ('oauth', 'session')"
     " GROUP BY request_model ORDER BY cost DESC");
 
 // A row as text with each value's type, so 1 and "1" or 2 and 2.0 stay apart.
@@ -88,15 +89,31 @@ bool descending(const std::vector<DatabaseRow>& rows, const char* column)
     return true;
 }
 
-struct StatementsFixture : ::testing::Test {
+// Text the monitor may store in usage or request_extras that is not JSON, among it documents
+// cut short that would otherwise name tokens, a cost, a vendor, a key type and a prefix.
+const char* const kNotJson[] = {
+    "{bad",
+    "",
+    "not json",
+    R"({"input_tokens":7,"output_tokens":3,"cache_read_tokens":1,"estimated_cost_usd":4)",
+    R"({"vendor":"anthropic","api_key_type":"api_key","api_key_prefix":"sk-a")",
+    R"({"vendor":"openai","api_key_type":"oauth")",
+};
+
+struct RoundTrips {
     TempDatabase t;
     MonitorConnection monitor{t.path};
     int nextId = 0;
+    // Write NULL where fill() would write a document that is not JSON.
+    bool notJsonAsNull = false;
 
     // Sums are binary fractions, so they are exact whatever order the rows are added in.
     void record(qint64 epoch, const char* provider, const char* model, const char* usage, const char* extras)
     {
-        const auto quoted = [](const char* s) { return s ? "'" + QString::fromUtf8(s) + "'" : QStringLiteral("NULL"); };
+        const auto quoted = [this](const char* s) {
+            const bool notJson = std::find(std::begin(kNotJson), std::end(kNotJson), s) != std::end(kNotJson);
+            return s && !(notJson && notJsonAsNull) ? "'" + QString::fromUtf8(s) + "'" : QStringLiteral("NULL");
+        };
         monitor.exec(QStringLiteral("INSERT INTO round_trip_records (event_id, epoch, provider, request_model, usage, request_extras) "
                                     "VALUES ('e%1', %2, '%3', %4, %5, %6)")
                          .arg(++nextId).arg(epoch).arg(provider, quoted(model), quoted(usage), quoted(extras)));
@@ -137,9 +154,22 @@ struct StatementsFixture : ::testing::Test {
                 }
             }
         }
+        // The monitor's insert of a document that is not JSON must go through (record() throws
+        // if it fails), alongside good rows of the same model, vendor and key.
+        for (qint64 epoch : {100, 300, 400}) {
+            for (const char* notJson : kNotJson) {
+                record(epoch, "anthropic", "a", notJson, extras[0]);
+                record(epoch, "openai", nullptr, notJson, extras[7]);
+                record(epoch, "openai", "b", usages[0], notJson);
+                record(epoch, "", "a", notJson, notJson);
+            }
+        }
         for (const char* status : {"pending", "pending", "shipped", "shipped", "shipped", "failed", "retrying", "Shipped", "a", "zzz"})
             monitor.exec(QStringLiteral("INSERT INTO shipping_state (event_id, delivery_status) VALUES ('s%1', '%2')").arg(++nextId).arg(status));
     }
+};
+
+struct StatementsFixture : ::testing::Test, RoundTrips {
 };
 
 } // namespace
@@ -221,4 +251,120 @@ TEST(LocalSpendStatements, GroupsAreReadAsIndexRangesWithoutScanningTheRoundTrip
         for (const QString& step : plan)
             EXPECT_FALSE(step.startsWith(QLatin1String("SCAN round_trip_records"))) << plan.join('\n').toStdString();
     }
+}
+
+// A document that is not JSON reads as one without any of the keys: every statement gives the
+// same rows as when the monitor had stored NULL in its place. The round trip still counts.
+TEST(LocalSpendStatements, DocumentsThatAreNotJsonCountAsDocumentsWithoutTheirKeys)
+{
+    using namespace LocalSpendStatements;
+    RoundTrips stored;
+    stored.fill();
+    RoundTrips nulls;
+    nulls.notJsonAsNull = true;
+    nulls.fill();
+    EXPECT_EQ(stored.t.db.query("SELECT COUNT(*) AS n FROM round_trip_records WHERE usage IS NOT NULL AND NOT json_valid(usage)").at(0).value("n").toLongLong(),
+              qint64(3 * 3 * std::size(kNotJson)));
+
+    const std::pair<const char*, const QString*> statements[] = {
+        {"summary", &kSummary},
+        {"models", &kModels},
+        {"active keys", &kActiveKeys},
+        {"vendor summary", &kVendorSummary},
+        {"vendor models", &kVendorModels},
+        {"API keys", &kApiKeys},
+        {"subscription summary", &kSubscriptionSummary},
+        {"subscription models", &kSubscriptionModels},
+    };
+    for (qint64 bound : {0, 301}) {
+        for (const auto& [name, sql] : statements) {
+            SCOPED_TRACE(std::string(name) + " since " + std::to_string(bound));
+            const DatabaseManager::Params params = sql->contains('?') ? DatabaseManager::Params{bound} : DatabaseManager::Params{};
+            const auto rows = stored.t.db.query(*sql, params);
+            EXPECT_FALSE(rows.empty());
+            EXPECT_EQ(sorted(rows), sorted(nulls.t.db.query(*sql, params)));
+        }
+    }
+}
+
+// The figures of the good round trips beside one with a broken usage and one with broken extras.
+TEST(LocalSpendStatements, RoundTripsBesideOnesThatAreNotJsonKeepTheirFigures)
+{
+    using namespace LocalSpendStatements;
+    RoundTrips r;
+    const char* key = R"({"vendor":"anthropic","api_key_type":"api_key","api_key_prefix":"sk-a"})";
+    const char* subscription = R"({"vendor":"openai","api_key_type":"oauth","api_key_prefix":"oat-1"})";
+    r.record(100, "anthropic", "a", R"({"input_tokens":10,"output_tokens":5,"cache_read_tokens":2,"estimated_cost_usd":0.5})", key);
+    r.record(100, "openai", "b", R"({"input_tokens":20,"output_tokens":4,"cache_read_tokens":1,"estimated_cost_usd":0.25})", subscription);
+    r.record(100, "anthropic", "a", kNotJson[3], key);
+    r.record(100, "openai", "b", R"({"input_tokens":1,"output_tokens":1,"cache_read_tokens":1,"estimated_cost_usd":8})", kNotJson[5]);
+
+    const auto one = [&](const QString& sql) {
+        const auto rows = r.t.db.query(sql, {qint64(0)});
+        return rows.size() == 1 ? describe(rows[0]) : "rows: " + std::to_string(rows.size());
+    };
+    EXPECT_EQ(one(kSummary),
+              "cache_read_tokens=qlonglong:4 input_tokens=qlonglong:31 output_tokens=qlonglong:10 requests=qlonglong:4 total_cost=double:8.75 ");
+    EXPECT_EQ(one(kApiKeys), "cost=double:0.5 key_prefix=QString:sk-a requests=qlonglong:2 ");
+    EXPECT_EQ(one(kSubscriptionSummary),
+              "cache_read_tokens=qlonglong:1 input_tokens=qlonglong:20 output_tokens=qlonglong:4 requests=qlonglong:1 total_cost=double:0.25 ");
+    EXPECT_EQ(one(kSubscriptionModels),
+              "cache_read_tokens=qlonglong:1 cost=double:0.25 input_tokens=qlonglong:20 model=QString:b output_tokens=qlonglong:4 requests=qlonglong:1 ");
+
+    std::vector<std::string> vendors;
+    for (const auto& row : r.t.db.query(kVendorSummary, {qint64(0)}))
+        vendors.push_back(describe(row));
+    EXPECT_EQ(vendors, (std::vector<std::string>{
+                           "cache_read_tokens=qlonglong:1 input_tokens=qlonglong:1 output_tokens=qlonglong:1 requests=qlonglong:1 total_cost=double:8 vendor=QString: ",
+                           "cache_read_tokens=qlonglong:2 input_tokens=qlonglong:10 output_tokens=qlonglong:5 requests=qlonglong:2 total_cost=double:0.5 vendor=QString:anthropic ",
+                           "cache_read_tokens=qlonglong:1 input_tokens=qlonglong:20 output_tokens=qlonglong:4 requests=qlonglong:1 total_cost=double:0.25 vendor=QString:openai ",
+                       }));
+}
+
+// A database that ran the first spend indexes refused the monitor's round trip whose usage is not
+// JSON. The upgrade replaces those indexes: the same insert is stored, the earlier rows keep their
+// figures, and the statements still read from the indexes.
+TEST(LocalSpendStatements, UpgradedDatabaseStoresRoundTripsThatAreNotJson)
+{
+    using namespace LocalSpendStatements;
+    QTemporaryDir dir;
+    const QString migrations = dir.path() + "/migrations";
+    const QString path = dir.path() + "/Spendlark/spendlark.db";
+    QDir().mkpath(migrations);
+    const QStringList shipped = QDir(shippedMigrationsDir()).entryList({"*.sql"}, QDir::Files, QDir::Name);
+    ASSERT_TRUE(shipped.contains("0006_json_safe_spend_indexes.sql"));
+    const auto copy = [&](const QString& name) { ASSERT_TRUE(QFile::copy(shippedMigrationsDir() + "/" + name, migrations + "/" + name)); };
+    for (const QString& name : shipped) {
+        if (name < "0006")
+            copy(name);
+    }
+    const char* good = "INSERT INTO round_trip_records (event_id, epoch, usage, request_extras) "
+                       "VALUES ('e1', 10, '{\"input_tokens\":10,\"estimated_cost_usd\":0.5}', '{\"vendor\":\"v\"}')";
+    const char* notJson = "INSERT INTO round_trip_records (event_id, epoch, usage, request_extras) "
+                          "VALUES ('e2', 10, '{\"input_tokens\":7', '{\"vendor\":\"v\"}')";
+    {
+        DatabaseManager before(path, migrations);
+        before.open();
+        ASSERT_EQ(before.schemaVersion(), 5);
+        MonitorConnection monitor(path);
+        monitor.exec(good);
+        EXPECT_THROW(monitor.exec(notJson), std::runtime_error);
+    }
+    for (const QString& name : shipped) {
+        if (name >= "0006")
+            copy(name);
+    }
+    DatabaseManager db(path, migrations);
+    db.open();
+    EXPECT_EQ(db.schemaVersion(), 6);
+    MonitorConnection(path).exec(notJson);
+
+    const auto summary = db.query(kSummary, {qint64(0)});
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(describe(summary[0]),
+              "cache_read_tokens=qlonglong:0 input_tokens=qlonglong:10 output_tokens=qlonglong:0 requests=qlonglong:2 total_cost=double:0.5 ");
+    QString plan;
+    for (const auto& row : db.query("EXPLAIN QUERY PLAN " + kSummary, {qint64(0)}))
+        plan += row.value("detail").toString() + "\n";
+    EXPECT_TRUE(plan.contains("USING INDEX idx_rtr_epoch_spend")) << plan.toStdString();
 }
