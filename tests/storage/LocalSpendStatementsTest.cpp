@@ -321,10 +321,10 @@ TEST(LocalSpendStatements, RoundTripsBesideOnesThatAreNotJsonKeepTheirFigures)
                        }));
 }
 
-// A database that ran the first spend indexes refused the monitor's round trip whose usage is not
-// JSON. The upgrade replaces those indexes: the same insert is stored, the earlier rows keep their
-// figures, and the statements still read from the indexes.
-TEST(LocalSpendStatements, UpgradedDatabaseStoresRoundTripsThatAreNotJson)
+// A round trip whose usage is not JSON, stored before the spend indexes existed, does not stop the
+// upgrade that adds them; afterwards the monitor can still store such a round trip, the good rows
+// keep their figures, and the statements read from the indexes.
+TEST(LocalSpendStatements, UpgradeAndLaterInsertsAcceptRoundTripsThatAreNotJson)
 {
     using namespace LocalSpendStatements;
     QTemporaryDir dir;
@@ -332,37 +332,39 @@ TEST(LocalSpendStatements, UpgradedDatabaseStoresRoundTripsThatAreNotJson)
     const QString path = dir.path() + "/Spendlark/spendlark.db";
     QDir().mkpath(migrations);
     const QStringList shipped = QDir(shippedMigrationsDir()).entryList({"*.sql"}, QDir::Files, QDir::Name);
-    ASSERT_TRUE(shipped.contains("0006_json_safe_spend_indexes.sql"));
+    ASSERT_TRUE(shipped.contains("0004_spend_indexes.sql"));
     const auto copy = [&](const QString& name) { ASSERT_TRUE(QFile::copy(shippedMigrationsDir() + "/" + name, migrations + "/" + name)); };
     for (const QString& name : shipped) {
-        if (name < "0006")
+        if (name < "0004")
             copy(name);
     }
     const char* good = "INSERT INTO round_trip_records (event_id, epoch, usage, request_extras) "
                        "VALUES ('e1', 10, '{\"input_tokens\":10,\"estimated_cost_usd\":0.5}', '{\"vendor\":\"v\"}')";
     const char* notJson = "INSERT INTO round_trip_records (event_id, epoch, usage, request_extras) "
                           "VALUES ('e2', 10, '{\"input_tokens\":7', '{\"vendor\":\"v\"}')";
+    const char* extrasNotJson = "INSERT INTO round_trip_records (event_id, epoch, usage, request_extras) "
+                                "VALUES ('e3', 10, '{\"input_tokens\":1}', 'vendor=v')";
     {
         DatabaseManager before(path, migrations);
         before.open();
-        ASSERT_EQ(before.schemaVersion(), 5);
+        ASSERT_EQ(before.schemaVersion(), 3);
         MonitorConnection monitor(path);
         monitor.exec(good);
-        EXPECT_THROW(monitor.exec(notJson), std::runtime_error);
+        monitor.exec(notJson);
     }
     for (const QString& name : shipped) {
-        if (name >= "0006")
+        if (name >= "0004")
             copy(name);
     }
     DatabaseManager db(path, migrations);
     db.open();
-    EXPECT_EQ(db.schemaVersion(), 6);
-    MonitorConnection(path).exec(notJson);
+    EXPECT_EQ(db.schemaVersion(), 5);
+    MonitorConnection(path).exec(extrasNotJson);
 
     const auto summary = db.query(kSummary, {qint64(0)});
     ASSERT_EQ(summary.size(), 1u);
     EXPECT_EQ(describe(summary[0]),
-              "cache_read_tokens=qlonglong:0 input_tokens=qlonglong:10 output_tokens=qlonglong:0 requests=qlonglong:2 total_cost=double:0.5 ");
+              "cache_read_tokens=qlonglong:0 input_tokens=qlonglong:11 output_tokens=qlonglong:0 requests=qlonglong:3 total_cost=double:0.5 ");
     QString plan;
     for (const auto& row : db.query("EXPLAIN QUERY PLAN " + kSummary, {qint64(0)}))
         plan += row.value("detail").toString() + "\n";
