@@ -448,6 +448,10 @@ void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::strin
     } else {
         logger.debug(cat("Relay #", n, ": no SNI in first chunk — using ", host));
     }
+    // A mapped name comes from the store's domain list: one that is no plain host name
+    // must not shape the request line, so the address stands in for it.
+    if (!isValidHostname(host) && flow.remote)
+        host = flow.remote->address;
 
     std::uint16_t mport = monitorPort();
     auto conn = net::connectWithin(Endpoint{"127.0.0.1", mport}, t.loopbackConnect);
@@ -460,8 +464,8 @@ void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::strin
     int monitor = conn.fd;
     logger.debug(cat("Relay #", n, ": connected to proxy"));
 
-    // The host goes into the request line only after it passed the hostname check (a
-    // server name) or came from our own map; an address is used as it is.
+    // The host goes into the request line only after it passed the hostname check; an
+    // address is used as it is.
     std::string request = connectRequest(host, port);
     if (!net::writeAll(monitor, request.data(), request.size(), Clock::now() + t.write)) {
         logger.error(cat("Relay #", n, ": CONNECT send failed: ", std::strerror(errno)));

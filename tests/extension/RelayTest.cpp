@@ -73,6 +73,27 @@ TEST_F(ProviderTest, RelaysThroughTheMonitorWithTheExactConnectAndTheReplayedCli
     EXPECT_TRUE(logged("✅ Relay #2: tunnel active — api.test.example:" + port));
 }
 
+TEST_F(ProviderTest, AConfiguredNameThatIsNoHostNameNeverReachesTheConnectLine)
+{
+    FakeMonitor monitor(FakeMonitor::Mode::Accept);
+    FakeOrigin origin(Endpoint{"127.0.0.1", 0});
+    original->set(Endpoint{"127.0.0.1", origin.port()});
+    const std::string name = "api.test.example\r\nX-Injected: yes";
+    resolver->set(name, {"127.0.0.1"});
+    writeStore("monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=\"api.test.example\\r\\n"
+               "X-Injected: yes\"\n");
+    start();
+    ASSERT_EQ(provider->configuredDomains(), std::vector<std::string>{name});
+    ASSERT_EQ(provider->hostnameForIP("127.0.0.1"), name);
+    std::string port = std::to_string(origin.port());
+
+    // No server name in the first bytes: the address stands in for the unusable name.
+    EXPECT_EQ(exchange("GET / HTTP/1.1\r\n\r\n"), "monitor:hello\n");
+    settle();
+    ASSERT_EQ(monitor.requests().size(), 1u);
+    EXPECT_EQ(monitor.requests()[0], "CONNECT 127.0.0.1:" + port + " HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n");
+}
+
 TEST_F(ProviderTest, MonitorFailuresFailOpenToTheOriginAndAreCounted)
 {
     FakeOrigin origin(Endpoint{"127.0.0.1", 0});
