@@ -627,16 +627,16 @@ void TransparentProxyProvider::recordFailOpen(RelayFailureCause cause, const std
 {
     std::int64_t count;
     {
+        // Queued under the lock, so a concurrent fail-open can never leave its older count
+        // last in the store (the next start is seeded from it).
         std::lock_guard lock(statsLock);
         count = ++failOpenAttempts;
+        publish({{"extensionFailOpenFlows", count},
+                 {"extensionLastFailOpenAt", now()},
+                 {"extensionLastFailOpenReason", std::string(rawValue(cause))}});
     }
     logger.error(cat("⚠️ FAILOPEN relay #", n, ": ", rawValue(cause), " for ", host, ":", port,
                      " — routing direct to origin, telemetry lost (fail-open count: ", count, ")"));
-    if (!deps_.store)
-        return;
-    publish({{"extensionFailOpenFlows", count},
-             {"extensionLastFailOpenAt", now()},
-             {"extensionLastFailOpenReason", std::string(rawValue(cause))}});
 }
 
 // A POSIX error cannot travel over TCP: a flow closed with one is reset, so the client
@@ -865,16 +865,12 @@ void TransparentProxyProvider::updateFlowStats()
 {
     if (!deps_.store)
         return;
-    std::int64_t total, matched, passed;
-    {
-        std::lock_guard lock(statsLock);
-        total = totalFlowsSeen;
-        matched = matchedFlows;
-        passed = passedFlows;
-    }
-    publish({{"extensionTotalFlows", total},
-             {"extensionMatchedFlows", matched},
-             {"extensionPassedFlows", passed},
+    // Queued under the lock (the file is written later, by the writer): snapshots reach the
+    // store in the order they were taken, so the last one left there is the newest.
+    std::lock_guard lock(statsLock);
+    publish({{"extensionTotalFlows", totalFlowsSeen},
+             {"extensionMatchedFlows", matchedFlows},
+             {"extensionPassedFlows", passedFlows},
              {"extensionLastFlowAt", now()}});
 }
 

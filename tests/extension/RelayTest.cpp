@@ -149,6 +149,32 @@ TEST_F(ProviderTest, MonitorFailuresFailOpenToTheOriginAndAreCounted)
     EXPECT_EQ(provider->stats().matchedFlows, 4);
 }
 
+TEST_F(ProviderTest, ConcurrentFailOpensLeaveTheLatestCountsInTheStore)
+{
+    FakeOrigin origin(Endpoint{"127.0.0.1", 0});
+    original->set(Endpoint{"127.0.0.1", origin.port()});
+    writeStore("interceptedDomains=api.test.example\nmonitorPort=" + std::to_string(closedPort()) + "\n");
+    useClock = true;
+    jitterClock = true;
+    start();
+    std::string hello = buildClientHello("api.test.example");
+    int total = 0;
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::thread> clients;
+        for (int i = 0; i < 8; ++i)
+            clients.emplace_back([&] { EXPECT_EQ(exchange(hello), "origin:hello\n"); });
+        for (auto& c : clients)
+            c.join();
+        total += 8;
+        settle();
+        // The count seeds the next start of the extension: an older snapshot left last is a lost fail-open.
+        ASSERT_EQ(provider->stats().failOpenAttempts, total);
+        ASSERT_EQ(store->integer("extensionFailOpenFlows"), total) << "round " << round;
+        ASSERT_EQ(store->integer("extensionTotalFlows"), total) << "round " << round;
+        ASSERT_EQ(store->integer("extensionMatchedFlows"), total) << "round " << round;
+    }
+}
+
 TEST_F(ProviderTest, ClientsThatSendNothingAreClosedWithoutAFailOpen)
 {
     FakeMonitor monitor(FakeMonitor::Mode::Accept);
