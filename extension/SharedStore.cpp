@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -656,10 +657,13 @@ bool IniSharedStore::write(const StoreWrite& values)
     // Read afresh under the lock so the application's latest values are kept.
     std::string data;
     mode_t mode = 0600;
+    std::optional<std::int64_t> oldMtimeNs;
     if (int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
         struct stat st {};
-        if (::fstat(fd, &st) == 0)
+        if (::fstat(fd, &st) == 0) {
             mode = st.st_mode & 07777;
+            oldMtimeNs = mtimeNsOf(st);
+        }
         data = readToEnd(fd);
         ::close(fd);
     }
@@ -677,6 +681,15 @@ bool IniSharedStore::write(const StoreWrite& values)
             ok = n > 0;
             if (ok)
                 off += size_t(n);
+        }
+        // QSettings takes a file of the same size and the same modification time in whole
+        // milliseconds as unchanged and would write its stale copy back over ours; file times
+        // move in clock ticks, so make ours at least a millisecond later than the old one.
+        struct stat written {};
+        if (ok && oldMtimeNs && ::fstat(fd, &written) == 0 && mtimeNsOf(written) / 1000000 <= *oldMtimeNs / 1000000) {
+            std::int64_t ms = *oldMtimeNs / 1000000 + 1;
+            struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+            ::futimens(fd, times);
         }
         ok = ::close(fd) == 0 && ok;
         ok = ok && ::rename(tmp.c_str(), path_.c_str()) == 0;

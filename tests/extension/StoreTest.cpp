@@ -184,3 +184,49 @@ TEST(ExtensionStore, NeitherSideLosesKeysWhenTheApplicationWritesAtTheSameTime)
         EXPECT_EQ(store.integer("appKey" + std::to_string(k)), last) << k;
     }
 }
+
+TEST(ExtensionStore, TheApplicationSeesAnUpdateRightAfterItsOwnWriteThatKeepsTheSize)
+{
+    // QSettings tells a changed file by its size and its modification time in milliseconds;
+    // an update of the same size in the same millisecond as the application's own write
+    // must still look changed, or the application's next write puts the old value back.
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
+    IniSharedStore store(path);
+    ASSERT_TRUE(store.write({{"extensionTotalFlows", std::int64_t(100)}}));
+    constexpr int kRounds = 40;
+    int toApp[2], fromApp[2];
+    ASSERT_EQ(::pipe(toApp), 0);
+    ASSERT_EQ(::pipe(fromApp), 0);
+    pid_t app = ::fork();
+    if (app == 0) {
+        ::dup2(toApp[0], STDIN_FILENO);
+        ::dup2(fromApp[1], STDOUT_FILENO);
+        ::execl(SLNE_QSETTINGS_WRITER, "slne_qsettings_writer", path.c_str(), "interleave",
+                std::to_string(kRounds).c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(toApp[0]);
+    ::close(fromApp[1]);
+    auto awaitApp = [&] {
+        char line[2];
+        return ::read(fromApp[0], line, 2) == 2 && line[0] == 'w';
+    };
+    int lost = 0;
+    for (int j = 1; j <= kRounds; ++j) {
+        ASSERT_TRUE(awaitApp());
+        if (j > 1 && store.integer("extensionTotalFlows") != 100 + j - 1)
+            ++lost;
+        ASSERT_TRUE(store.write({{"extensionTotalFlows", std::int64_t(100 + j)}}));
+        ASSERT_EQ(::write(toApp[1], "\n", 1), 1);
+    }
+    ::close(toApp[1]);
+    ::close(fromApp[0]);
+    int status = 0;
+    ::waitpid(app, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(lost, 0) << "the application's writes put an older extensionTotalFlows back";
+    EXPECT_EQ(store.integer("extensionTotalFlows"), 100 + kRounds);
+    EXPECT_EQ(store.integer("appKey"), 100 + kRounds);
+}
