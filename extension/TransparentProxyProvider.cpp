@@ -943,6 +943,9 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
             listeners_.push_back(v6);
         listenPort_ = port;
     }
+    // Every port tried was taken: a redirect now would point at no one.
+    if (listeners_.empty() && error.empty())
+        error = cat("cannot listen on ", options.listenAddress, " and ", options.listenAddress6, ": no free port");
     bool haveV6 = listeners_.size() > 1;
 
     haveV6_ = haveV6;

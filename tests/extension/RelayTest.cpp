@@ -573,3 +573,24 @@ TEST_F(ProviderTest, RulesThatCannotBeAppliedFailTheStart)
     provider->stopProxy("start failed");
     EXPECT_EQ(store->boolean("extensionRunning"), false);
 }
+
+TEST_F(ProviderTest, AStartThatGetsNoListenerFailsAndInstallsNoRedirect)
+{
+    slne::ProviderDependencies deps;
+    deps.store = store;
+    deps.resolver = resolver;
+    deps.originalDestination = original;
+    deps.rules = rules;
+    deps.logger = slne::Logger([this](slne::LogLevel, const std::string& line) {
+        std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    });
+    provider = std::make_unique<Provider>(std::move(deps));
+    // The second listener always collides with the first, so every port tried is taken.
+    slne::StartOptions options;
+    options.listenAddress6 = "127.0.0.1";
+    EXPECT_NE(provider->startProxy(options), "");
+    EXPECT_TRUE(rules->installed.empty());
+    EXPECT_TRUE(logged("NE failed to set network settings: "));
+    provider->stopProxy("start failed");
+}
