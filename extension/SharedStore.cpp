@@ -1,5 +1,6 @@
 #include "SharedStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -683,12 +684,25 @@ bool IniSharedStore::write(const StoreWrite& values)
                 off += size_t(n);
         }
         // QSettings takes a file of the same size and the same modification time in whole
-        // milliseconds as unchanged and would write its stale copy back over ours; file times
-        // move in clock ticks, so make ours at least a millisecond later than the old one.
+        // milliseconds as unchanged and would write its stale copy back over ours. File times
+        // move in clock ticks, so a rewrite in the same tick is stamped with the precise time,
+        // waiting out the millisecond when needed (never ahead of the clock unless the old
+        // stamp already is).
         struct stat written {};
         if (ok && oldMtimeNs && ::fstat(fd, &written) == 0 && mtimeNsOf(written) / 1000000 <= *oldMtimeNs / 1000000) {
-            std::int64_t ms = *oldMtimeNs / 1000000 + 1;
-            struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+            const std::int64_t oldMs = *oldMtimeNs / 1000000;
+            auto realNs = [] {
+                return std::int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+            };
+            std::int64_t ns = realNs();
+            if (ns / 1000000 <= oldMs && oldMs - ns / 1000000 < 5) {
+                std::this_thread::sleep_for(std::chrono::nanoseconds((oldMs + 1) * 1000000 - ns));
+                ns = realNs();
+            }
+            ns = std::max(ns, (oldMs + 1) * 1000000);
+            struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ns / 1000000000), long(ns % 1000000000)}};
             ::futimens(fd, times);
         }
         ok = ::close(fd) == 0 && ok;
