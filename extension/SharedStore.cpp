@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -596,6 +597,42 @@ std::optional<IniValue> IniSharedStore::value(const std::string& key)
 
 // The lock protocol of QSettings (QLockFile): "<file>.lock" created exclusively and held
 // with flock while the file is rewritten. A lock file nobody holds is stale and removed.
+namespace {
+
+// Whether the program named in a lock file ("pid\nprogram\nhost\n…", as QLockFile writes it)
+// still runs on this machine: QLockFile releases its file lock just before removing the
+// file, so an unlocked file is not yet proof that its owner is gone.
+bool ownerAlive(const std::string& content)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (lines.size() < 3 && start <= content.size()) {
+        std::size_t end = content.find('\n', start);
+        lines.push_back(content.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (lines.size() < 2)
+        return false;
+    char host[HOST_NAME_MAX + 1] = {};
+    ::gethostname(host, sizeof host - 1);
+    if (lines.size() > 2 && !lines[2].empty() && lines[2] != host)
+        return false;
+    long pid = 0;
+    auto r = std::from_chars(lines[0].data(), lines[0].data() + lines[0].size(), pid);
+    if (r.ec != std::errc() || pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
+        return false;
+    char exe[PATH_MAX];
+    ssize_t n = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), exe, sizeof exe - 1);
+    if (n <= 0)
+        return true; // cannot tell: take it as running
+    std::string path(exe, std::size_t(n));
+    return path.substr(path.rfind('/') + 1) == lines[1];
+}
+
+} // namespace
+
 int IniSharedStore::acquireLock()
 {
     std::string lockPath = path_ + ".lock";
@@ -615,7 +652,7 @@ int IniSharedStore::acquireLock()
         } else if (errno == EEXIST) {
             int other = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
             if (other >= 0) {
-                bool stale = ::flock(other, LOCK_EX | LOCK_NB) == 0;
+                bool stale = ::flock(other, LOCK_EX | LOCK_NB) == 0 && !ownerAlive(readToEnd(other));
                 struct stat byPath {}, byFd {};
                 if (stale && ::fstat(other, &byFd) == 0 && ::stat(lockPath.c_str(), &byPath) == 0 &&
                     byFd.st_ino == byPath.st_ino) {

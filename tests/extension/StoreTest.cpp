@@ -2,6 +2,7 @@
 // application's keys, under its lock file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +154,37 @@ TEST(ExtensionStore, WaitsForTheApplicationsLockAndClearsAStaleOne)
     ::utimensat(AT_FDCWD, lock.c_str(), old, 0);
     ASSERT_TRUE(store.write({{"extensionRunning", false}}));
     EXPECT_EQ(store.boolean("extensionRunning"), false);
+}
+
+TEST(ExtensionStore, ALockFileOfALiveApplicationIsNeverTakenForStale)
+{
+    // QLockFile lets go of its file lock a moment before it removes the file; a lock held for
+    // a while seen in that moment must not be removed, or the application removes ours next.
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
+    std::string lock = path + ".lock";
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    char exe[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+    std::string program = exe;
+    std::ofstream(lock) << ::getpid() << "\n" << program.substr(program.rfind('/') + 1) << "\n" << host << "\n";
+    struct timespec old[2] = {{::time(nullptr) - 10, 0}, {::time(nullptr) - 10, 0}};
+    ::utimensat(AT_FDCWD, lock.c_str(), old, 0);
+    struct stat planted {};
+    ASSERT_EQ(::stat(lock.c_str(), &planted), 0);
+
+    IniSharedStore store(path);
+    std::atomic<bool> written{false};
+    std::thread writer([&] { written = store.write({{"extensionRunning", true}}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    struct stat now {};
+    EXPECT_EQ(::stat(lock.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, planted.st_ino);
+    ::unlink(lock.c_str()); // the application finishes its unlock
+    writer.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(store.boolean("extensionRunning"), true);
 }
 
 TEST(ExtensionStore, NeitherSideLosesKeysWhenTheApplicationWritesAtTheSameTime)
