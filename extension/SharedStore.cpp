@@ -652,17 +652,16 @@ int IniSharedStore::acquireLock()
         } else if (errno == EEXIST) {
             int other = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
             if (other >= 0) {
-                bool stale = ::flock(other, LOCK_EX | LOCK_NB) == 0 && !ownerAlive(readToEnd(other));
+                bool unheld = ::flock(other, LOCK_EX | LOCK_NB) == 0;
                 struct stat byPath {}, byFd {};
-                if (stale && ::fstat(other, &byFd) == 0 && ::stat(lockPath.c_str(), &byPath) == 0 &&
+                if (unheld && ::fstat(other, &byFd) == 0 && ::stat(lockPath.c_str(), &byPath) == 0 &&
                     byFd.st_ino == byPath.st_ino) {
                     // Nobody holds it: its owner died. Wait a moment so a fresh owner that has
-                    // created but not yet locked the file is not mistaken for a dead one.
-                    struct stat again {};
-                    if (::fstat(other, &again) == 0 &&
-                        std::chrono::system_clock::now().time_since_epoch() -
-                                std::chrono::seconds(again.st_mtim.tv_sec) >
-                            std::chrono::seconds(2))
+                    // created but not yet locked the file is not mistaken for a dead one; one
+                    // whose owner still runs is stale only at QLockFile's own age of 30 s.
+                    auto age = std::chrono::system_clock::now().time_since_epoch() -
+                               std::chrono::seconds(byFd.st_mtim.tv_sec);
+                    if (age > std::chrono::seconds(2) && (age > std::chrono::seconds(30) || !ownerAlive(readToEnd(other))))
                         ::unlink(lockPath.c_str());
                 }
                 ::close(other);

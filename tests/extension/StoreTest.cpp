@@ -185,6 +185,13 @@ TEST(ExtensionStore, ALockFileOfALiveApplicationIsNeverTakenForStale)
     writer.join();
     EXPECT_TRUE(written);
     EXPECT_EQ(store.boolean("extensionRunning"), true);
+
+    // Left behind by a program that still runs: stale at QLockFile's own age of 30 s.
+    std::ofstream(lock) << ::getpid() << "\n" << program.substr(program.rfind('/') + 1) << "\n" << host << "\n";
+    struct timespec older[2] = {{::time(nullptr) - 40, 0}, {::time(nullptr) - 40, 0}};
+    ::utimensat(AT_FDCWD, lock.c_str(), older, 0);
+    EXPECT_TRUE(store.write({{"extensionRunning", false}}));
+    EXPECT_EQ(store.boolean("extensionRunning"), false);
 }
 
 TEST(ExtensionStore, NeitherSideLosesKeysWhenTheApplicationWritesAtTheSameTime)
