@@ -1,16 +1,19 @@
 #include "SharedStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -594,6 +597,42 @@ std::optional<IniValue> IniSharedStore::value(const std::string& key)
 
 // The lock protocol of QSettings (QLockFile): "<file>.lock" created exclusively and held
 // with flock while the file is rewritten. A lock file nobody holds is stale and removed.
+namespace {
+
+// Whether the program named in a lock file ("pid\nprogram\nhost\n…", as QLockFile writes it)
+// still runs on this machine: QLockFile releases its file lock just before removing the
+// file, so an unlocked file is not yet proof that its owner is gone.
+bool ownerAlive(const std::string& content)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (lines.size() < 3 && start <= content.size()) {
+        std::size_t end = content.find('\n', start);
+        lines.push_back(content.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (lines.size() < 2)
+        return false;
+    char host[HOST_NAME_MAX + 1] = {};
+    ::gethostname(host, sizeof host - 1);
+    if (lines.size() > 2 && !lines[2].empty() && lines[2] != host)
+        return false;
+    long pid = 0;
+    auto r = std::from_chars(lines[0].data(), lines[0].data() + lines[0].size(), pid);
+    if (r.ec != std::errc() || pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
+        return false;
+    char exe[PATH_MAX];
+    ssize_t n = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), exe, sizeof exe - 1);
+    if (n <= 0)
+        return true; // cannot tell: take it as running
+    std::string path(exe, std::size_t(n));
+    return path.substr(path.rfind('/') + 1) == lines[1];
+}
+
+} // namespace
+
 int IniSharedStore::acquireLock()
 {
     std::string lockPath = path_ + ".lock";
@@ -613,17 +652,16 @@ int IniSharedStore::acquireLock()
         } else if (errno == EEXIST) {
             int other = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
             if (other >= 0) {
-                bool stale = ::flock(other, LOCK_EX | LOCK_NB) == 0;
+                bool unheld = ::flock(other, LOCK_EX | LOCK_NB) == 0;
                 struct stat byPath {}, byFd {};
-                if (stale && ::fstat(other, &byFd) == 0 && ::stat(lockPath.c_str(), &byPath) == 0 &&
+                if (unheld && ::fstat(other, &byFd) == 0 && ::stat(lockPath.c_str(), &byPath) == 0 &&
                     byFd.st_ino == byPath.st_ino) {
                     // Nobody holds it: its owner died. Wait a moment so a fresh owner that has
-                    // created but not yet locked the file is not mistaken for a dead one.
-                    struct stat again {};
-                    if (::fstat(other, &again) == 0 &&
-                        std::chrono::system_clock::now().time_since_epoch() -
-                                std::chrono::seconds(again.st_mtim.tv_sec) >
-                            std::chrono::seconds(2))
+                    // created but not yet locked the file is not mistaken for a dead one; one
+                    // whose owner still runs is stale only at QLockFile's own age of 30 s.
+                    auto age = std::chrono::system_clock::now().time_since_epoch() -
+                               std::chrono::seconds(byFd.st_mtim.tv_sec);
+                    if (age > std::chrono::seconds(2) && (age > std::chrono::seconds(30) || !ownerAlive(readToEnd(other))))
                         ::unlink(lockPath.c_str());
                 }
                 ::close(other);
@@ -656,10 +694,13 @@ bool IniSharedStore::write(const StoreWrite& values)
     // Read afresh under the lock so the application's latest values are kept.
     std::string data;
     mode_t mode = 0600;
+    std::optional<std::int64_t> oldMtimeNs;
     if (int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
         struct stat st {};
-        if (::fstat(fd, &st) == 0)
+        if (::fstat(fd, &st) == 0) {
             mode = st.st_mode & 07777;
+            oldMtimeNs = mtimeNsOf(st);
+        }
         data = readToEnd(fd);
         ::close(fd);
     }
@@ -677,6 +718,28 @@ bool IniSharedStore::write(const StoreWrite& values)
             ok = n > 0;
             if (ok)
                 off += size_t(n);
+        }
+        // QSettings takes a file of the same size and the same modification time in whole
+        // milliseconds as unchanged and would write its stale copy back over ours. File times
+        // move in clock ticks, so a rewrite in the same tick is stamped with the precise time,
+        // waiting out the millisecond when needed (never ahead of the clock unless the old
+        // stamp already is).
+        struct stat written {};
+        if (ok && oldMtimeNs && ::fstat(fd, &written) == 0 && mtimeNsOf(written) / 1000000 <= *oldMtimeNs / 1000000) {
+            const std::int64_t oldMs = *oldMtimeNs / 1000000;
+            auto realNs = [] {
+                return std::int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+            };
+            std::int64_t ns = realNs();
+            if (ns / 1000000 <= oldMs && oldMs - ns / 1000000 < 5) {
+                std::this_thread::sleep_for(std::chrono::nanoseconds((oldMs + 1) * 1000000 - ns));
+                ns = realNs();
+            }
+            ns = std::max(ns, (oldMs + 1) * 1000000);
+            struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ns / 1000000000), long(ns % 1000000000)}};
+            ::futimens(fd, times);
         }
         ok = ::close(fd) == 0 && ok;
         ok = ok && ::rename(tmp.c_str(), path_.c_str()) == 0;

@@ -448,6 +448,10 @@ void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::strin
     } else {
         logger.debug(cat("Relay #", n, ": no SNI in first chunk — using ", host));
     }
+    // A mapped name comes from the store's domain list: one that is no plain host name
+    // must not shape the request line, so the address stands in for it.
+    if (!isValidHostname(host) && flow.remote)
+        host = flow.remote->address;
 
     std::uint16_t mport = monitorPort();
     auto conn = net::connectWithin(Endpoint{"127.0.0.1", mport}, t.loopbackConnect);
@@ -460,8 +464,8 @@ void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::strin
     int monitor = conn.fd;
     logger.debug(cat("Relay #", n, ": connected to proxy"));
 
-    // The host goes into the request line only after it passed the hostname check (a
-    // server name) or came from our own map; an address is used as it is.
+    // The host goes into the request line only after it passed the hostname check; an
+    // address is used as it is.
     std::string request = connectRequest(host, port);
     if (!net::writeAll(monitor, request.data(), request.size(), Clock::now() + t.write)) {
         logger.error(cat("Relay #", n, ": CONNECT send failed: ", std::strerror(errno)));
@@ -623,16 +627,16 @@ void TransparentProxyProvider::recordFailOpen(RelayFailureCause cause, const std
 {
     std::int64_t count;
     {
+        // Queued under the lock, so a concurrent fail-open can never leave its older count
+        // last in the store (the next start is seeded from it).
         std::lock_guard lock(statsLock);
         count = ++failOpenAttempts;
+        publish({{"extensionFailOpenFlows", count},
+                 {"extensionLastFailOpenAt", now()},
+                 {"extensionLastFailOpenReason", std::string(rawValue(cause))}});
     }
     logger.error(cat("⚠️ FAILOPEN relay #", n, ": ", rawValue(cause), " for ", host, ":", port,
                      " — routing direct to origin, telemetry lost (fail-open count: ", count, ")"));
-    if (!deps_.store)
-        return;
-    publish({{"extensionFailOpenFlows", count},
-             {"extensionLastFailOpenAt", now()},
-             {"extensionLastFailOpenReason", std::string(rawValue(cause))}});
 }
 
 // A POSIX error cannot travel over TCP: a flow closed with one is reset, so the client
@@ -861,16 +865,12 @@ void TransparentProxyProvider::updateFlowStats()
 {
     if (!deps_.store)
         return;
-    std::int64_t total, matched, passed;
-    {
-        std::lock_guard lock(statsLock);
-        total = totalFlowsSeen;
-        matched = matchedFlows;
-        passed = passedFlows;
-    }
-    publish({{"extensionTotalFlows", total},
-             {"extensionMatchedFlows", matched},
-             {"extensionPassedFlows", passed},
+    // Queued under the lock (the file is written later, by the writer): snapshots reach the
+    // store in the order they were taken, so the last one left there is the newest.
+    std::lock_guard lock(statsLock);
+    publish({{"extensionTotalFlows", totalFlowsSeen},
+             {"extensionMatchedFlows", matchedFlows},
+             {"extensionPassedFlows", passedFlows},
              {"extensionLastFlowAt", now()}});
 }
 
@@ -943,6 +943,9 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
             listeners_.push_back(v6);
         listenPort_ = port;
     }
+    // Every port tried was taken: a redirect now would point at no one.
+    if (listeners_.empty() && error.empty())
+        error = cat("cannot listen on ", options.listenAddress, " and ", options.listenAddress6, ": no free port");
     bool haveV6 = listeners_.size() > 1;
 
     haveV6_ = haveV6;

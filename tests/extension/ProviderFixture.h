@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -180,8 +181,17 @@ protected:
             std::lock_guard lock(linesMutex);
             lines.push_back(line);
         });
-        if (useClock)
-            deps.now = [this] { return clock.load(); };
+        if (useClock) {
+            deps.now = [this] {
+                // A clock that takes a moment to answer widens every window between taking
+                // a value and publishing it.
+                if (jitterClock) {
+                    thread_local std::minstd_rand random(unsigned(std::hash<std::thread::id>()(std::this_thread::get_id())));
+                    std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
+                }
+                return clock.load();
+            };
+        }
         provider = std::make_unique<Provider>(std::move(deps));
         slne::StartOptions options;
         options.listenAddress6.clear();
@@ -247,6 +257,7 @@ protected:
     std::mutex linesMutex;
     std::vector<std::string> lines;
     bool useClock = false;
+    bool jitterClock = false;
     std::atomic<double> clock{1765700000.0};
     std::unique_ptr<Provider> provider;
 };

@@ -73,6 +73,27 @@ TEST_F(ProviderTest, RelaysThroughTheMonitorWithTheExactConnectAndTheReplayedCli
     EXPECT_TRUE(logged("✅ Relay #2: tunnel active — api.test.example:" + port));
 }
 
+TEST_F(ProviderTest, AConfiguredNameThatIsNoHostNameNeverReachesTheConnectLine)
+{
+    FakeMonitor monitor(FakeMonitor::Mode::Accept);
+    FakeOrigin origin(Endpoint{"127.0.0.1", 0});
+    original->set(Endpoint{"127.0.0.1", origin.port()});
+    const std::string name = "api.test.example\r\nX-Injected: yes";
+    resolver->set(name, {"127.0.0.1"});
+    writeStore("monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=\"api.test.example\\r\\n"
+               "X-Injected: yes\"\n");
+    start();
+    ASSERT_EQ(provider->configuredDomains(), std::vector<std::string>{name});
+    ASSERT_EQ(provider->hostnameForIP("127.0.0.1"), name);
+    std::string port = std::to_string(origin.port());
+
+    // No server name in the first bytes: the address stands in for the unusable name.
+    EXPECT_EQ(exchange("GET / HTTP/1.1\r\n\r\n"), "monitor:hello\n");
+    settle();
+    ASSERT_EQ(monitor.requests().size(), 1u);
+    EXPECT_EQ(monitor.requests()[0], "CONNECT 127.0.0.1:" + port + " HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n");
+}
+
 TEST_F(ProviderTest, MonitorFailuresFailOpenToTheOriginAndAreCounted)
 {
     FakeOrigin origin(Endpoint{"127.0.0.1", 0});
@@ -126,6 +147,32 @@ TEST_F(ProviderTest, MonitorFailuresFailOpenToTheOriginAndAreCounted)
     EXPECT_TRUE(logged("⚠️ FAILOPEN relay #4: monitorUnreachable for api.test.example:"));
     EXPECT_TRUE(logged("direct to origin, telemetry NOT captured for this flow"));
     EXPECT_EQ(provider->stats().matchedFlows, 4);
+}
+
+TEST_F(ProviderTest, ConcurrentFailOpensLeaveTheLatestCountsInTheStore)
+{
+    FakeOrigin origin(Endpoint{"127.0.0.1", 0});
+    original->set(Endpoint{"127.0.0.1", origin.port()});
+    writeStore("interceptedDomains=api.test.example\nmonitorPort=" + std::to_string(closedPort()) + "\n");
+    useClock = true;
+    jitterClock = true;
+    start();
+    std::string hello = buildClientHello("api.test.example");
+    int total = 0;
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::thread> clients;
+        for (int i = 0; i < 8; ++i)
+            clients.emplace_back([&] { EXPECT_EQ(exchange(hello), "origin:hello\n"); });
+        for (auto& c : clients)
+            c.join();
+        total += 8;
+        settle();
+        // The count seeds the next start of the extension: an older snapshot left last is a lost fail-open.
+        ASSERT_EQ(provider->stats().failOpenAttempts, total);
+        ASSERT_EQ(store->integer("extensionFailOpenFlows"), total) << "round " << round;
+        ASSERT_EQ(store->integer("extensionTotalFlows"), total) << "round " << round;
+        ASSERT_EQ(store->integer("extensionMatchedFlows"), total) << "round " << round;
+    }
 }
 
 TEST_F(ProviderTest, ClientsThatSendNothingAreClosedWithoutAFailOpen)
@@ -525,4 +572,25 @@ TEST_F(ProviderTest, RulesThatCannotBeAppliedFailTheStart)
     EXPECT_TRUE(logged("NE failed to set network settings: Error: Could not process rule: Operation not permitted"));
     provider->stopProxy("start failed");
     EXPECT_EQ(store->boolean("extensionRunning"), false);
+}
+
+TEST_F(ProviderTest, AStartThatGetsNoListenerFailsAndInstallsNoRedirect)
+{
+    slne::ProviderDependencies deps;
+    deps.store = store;
+    deps.resolver = resolver;
+    deps.originalDestination = original;
+    deps.rules = rules;
+    deps.logger = slne::Logger([this](slne::LogLevel, const std::string& line) {
+        std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    });
+    provider = std::make_unique<Provider>(std::move(deps));
+    // The second listener always collides with the first, so every port tried is taken.
+    slne::StartOptions options;
+    options.listenAddress6 = "127.0.0.1";
+    EXPECT_NE(provider->startProxy(options), "");
+    EXPECT_TRUE(rules->installed.empty());
+    EXPECT_TRUE(logged("NE failed to set network settings: "));
+    provider->stopProxy("start failed");
 }

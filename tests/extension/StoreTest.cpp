@@ -2,6 +2,7 @@
 // application's keys, under its lock file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,6 +156,44 @@ TEST(ExtensionStore, WaitsForTheApplicationsLockAndClearsAStaleOne)
     EXPECT_EQ(store.boolean("extensionRunning"), false);
 }
 
+TEST(ExtensionStore, ALockFileOfALiveApplicationIsNeverTakenForStale)
+{
+    // QLockFile lets go of its file lock a moment before it removes the file; a lock held for
+    // a while seen in that moment must not be removed, or the application removes ours next.
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
+    std::string lock = path + ".lock";
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    char exe[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+    std::string program = exe;
+    std::ofstream(lock) << ::getpid() << "\n" << program.substr(program.rfind('/') + 1) << "\n" << host << "\n";
+    struct timespec old[2] = {{::time(nullptr) - 10, 0}, {::time(nullptr) - 10, 0}};
+    ::utimensat(AT_FDCWD, lock.c_str(), old, 0);
+    struct stat planted {};
+    ASSERT_EQ(::stat(lock.c_str(), &planted), 0);
+
+    IniSharedStore store(path);
+    std::atomic<bool> written{false};
+    std::thread writer([&] { written = store.write({{"extensionRunning", true}}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    struct stat now {};
+    EXPECT_EQ(::stat(lock.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, planted.st_ino);
+    ::unlink(lock.c_str()); // the application finishes its unlock
+    writer.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(store.boolean("extensionRunning"), true);
+
+    // Left behind by a program that still runs: stale at QLockFile's own age of 30 s.
+    std::ofstream(lock) << ::getpid() << "\n" << program.substr(program.rfind('/') + 1) << "\n" << host << "\n";
+    struct timespec older[2] = {{::time(nullptr) - 40, 0}, {::time(nullptr) - 40, 0}};
+    ::utimensat(AT_FDCWD, lock.c_str(), older, 0);
+    EXPECT_TRUE(store.write({{"extensionRunning", false}}));
+    EXPECT_EQ(store.boolean("extensionRunning"), false);
+}
+
 TEST(ExtensionStore, NeitherSideLosesKeysWhenTheApplicationWritesAtTheSameTime)
 {
     TempDir tmp;
@@ -183,4 +223,50 @@ TEST(ExtensionStore, NeitherSideLosesKeysWhenTheApplicationWritesAtTheSameTime)
         int last = kRounds - ((kRounds - k) % 5);
         EXPECT_EQ(store.integer("appKey" + std::to_string(k)), last) << k;
     }
+}
+
+TEST(ExtensionStore, TheApplicationSeesAnUpdateRightAfterItsOwnWriteThatKeepsTheSize)
+{
+    // QSettings tells a changed file by its size and its modification time in milliseconds;
+    // an update of the same size in the same millisecond as the application's own write
+    // must still look changed, or the application's next write puts the old value back.
+    TempDir tmp;
+    std::string path = tmp.path + "/group.com.spendlark.Proxy.conf";
+    IniSharedStore store(path);
+    ASSERT_TRUE(store.write({{"extensionTotalFlows", std::int64_t(100)}}));
+    constexpr int kRounds = 40;
+    int toApp[2], fromApp[2];
+    ASSERT_EQ(::pipe(toApp), 0);
+    ASSERT_EQ(::pipe(fromApp), 0);
+    pid_t app = ::fork();
+    if (app == 0) {
+        ::dup2(toApp[0], STDIN_FILENO);
+        ::dup2(fromApp[1], STDOUT_FILENO);
+        ::execl(SLNE_QSETTINGS_WRITER, "slne_qsettings_writer", path.c_str(), "interleave",
+                std::to_string(kRounds).c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(toApp[0]);
+    ::close(fromApp[1]);
+    auto awaitApp = [&] {
+        char line[2];
+        return ::read(fromApp[0], line, 2) == 2 && line[0] == 'w';
+    };
+    int lost = 0;
+    for (int j = 1; j <= kRounds; ++j) {
+        ASSERT_TRUE(awaitApp());
+        if (j > 1 && store.integer("extensionTotalFlows") != 100 + j - 1)
+            ++lost;
+        ASSERT_TRUE(store.write({{"extensionTotalFlows", std::int64_t(100 + j)}}));
+        ASSERT_EQ(::write(toApp[1], "\n", 1), 1);
+    }
+    ::close(toApp[1]);
+    ::close(fromApp[0]);
+    int status = 0;
+    ::waitpid(app, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(lost, 0) << "the application's writes put an older extensionTotalFlows back";
+    EXPECT_EQ(store.integer("extensionTotalFlows"), 100 + kRounds);
+    EXPECT_EQ(store.integer("appKey"), 100 + kRounds);
 }

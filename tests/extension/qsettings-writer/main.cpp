@@ -1,9 +1,14 @@
 // Stands in for the application in the store tests: writes keys of its own into the shared
 // store file with QSettings, the way the application does, many times over.
+//   slne_qsettings_writer FILE ROUNDS              writes as fast as it can
+//   slne_qsettings_writer FILE interleave ROUNDS   after each write prints "w" and waits
+//                                                  for a line on its input
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -11,6 +16,24 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
+    if (std::strcmp(argv[2], "interleave") == 0 && argc > 3) {
+        const int rounds = std::atoi(argv[3]);
+        char line[16];
+        for (int i = 1; i <= rounds; ++i) {
+            {
+                QSettings settings(path, QSettings::IniFormat);
+                settings.setValue(QStringLiteral("appKey"), 100 + i);
+                settings.sync();
+                if (settings.status() != QSettings::NoError)
+                    return 1;
+            }
+            std::fputs("w\n", stdout);
+            std::fflush(stdout);
+            if (!std::fgets(line, sizeof line, stdin))
+                return 4;
+        }
+        return 0;
+    }
     const int rounds = std::atoi(argv[2]);
     for (int i = 1; i <= rounds; ++i) {
         QSettings settings(path, QSettings::IniFormat);
