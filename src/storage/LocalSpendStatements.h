@@ -18,6 +18,16 @@
 #define SL_USAGE_VALUE(key) "json_extract(CASE WHEN json_valid(usage) THEN usage END, '$." key "')"
 #define SL_EXTRAS_VALUE(key) "json_extract(CASE WHEN json_valid(request_extras) THEN request_extras END, '$." key "')"
 
+// The distinct key prefixes in index order: a walk from one value to the next, one seek per step.
+#define SL_PREFIXES_CTE \
+    "prefixes(prefix) AS (\n" \
+    "    SELECT MIN(" SL_EXTRAS_VALUE("api_key_prefix") ") FROM round_trip_records\n" \
+    "    UNION ALL\n" \
+    "    SELECT (SELECT MIN(" SL_EXTRAS_VALUE("api_key_prefix") ") FROM round_trip_records\n" \
+    "            WHERE " SL_EXTRAS_VALUE("api_key_prefix") " > prefixes.prefix)\n" \
+    "    FROM prefixes WHERE prefix IS NOT NULL\n" \
+    "),\n"
+
 namespace LocalSpendStatements {
 
 inline const QString kSummary = QStringLiteral(
@@ -67,13 +77,7 @@ inline const QString kDelivery = QStringLiteral(
 // of reading every entry.
 inline const QString kActiveKeys = QStringLiteral(
     "WITH RECURSIVE\n"
-    "prefixes(prefix) AS (\n"
-    "    SELECT MIN(" SL_EXTRAS_VALUE("api_key_prefix") ") FROM round_trip_records\n"
-    "    UNION ALL\n"
-    "    SELECT (SELECT MIN(" SL_EXTRAS_VALUE("api_key_prefix") ") FROM round_trip_records\n"
-    "            WHERE " SL_EXTRAS_VALUE("api_key_prefix") " > prefixes.prefix)\n"
-    "    FROM prefixes WHERE prefix IS NOT NULL\n"
-    "),\n"
+    SL_PREFIXES_CTE
     "pairs(prefix, provider) AS (\n"
     "    SELECT prefix, (SELECT MIN(provider) FROM round_trip_records\n"
     "                    WHERE " SL_EXTRAS_VALUE("api_key_prefix") " = prefixes.prefix)\n"
@@ -133,13 +137,7 @@ inline const QString kVendorModels = QStringLiteral(
 // needs no sort. Rows without a prefix are added under "unknown", as is a literal "unknown".
 inline const QString kApiKeys = QStringLiteral(
     "WITH RECURSIVE\n"
-    "prefixes(prefix) AS (\n"
-    "    SELECT MIN(" SL_EXTRAS_VALUE("api_key_prefix") ") FROM round_trip_records\n"
-    "    UNION ALL\n"
-    "    SELECT (SELECT MIN(" SL_EXTRAS_VALUE("api_key_prefix") ") FROM round_trip_records\n"
-    "            WHERE " SL_EXTRAS_VALUE("api_key_prefix") " > prefixes.prefix)\n"
-    "    FROM prefixes WHERE prefix IS NOT NULL\n"
-    "),\n"
+    SL_PREFIXES_CTE
     "per_prefix(key_prefix, requests, cost) AS (\n"
     "    SELECT " SL_EXTRAS_VALUE("api_key_prefix") ",\n"
     "           COUNT(*),\n"
