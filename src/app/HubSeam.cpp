@@ -1,0 +1,25 @@
+#include "HubSeam.h"
+
+#include "InstalledService.h"
+#include "MenuBarStandIn.h"
+
+namespace {
+
+class HubStandIn final : public HubSeam
+{
+public:
+    std::unique_ptr<MenuBarManaging> makeMenuBarManager() override { return std::make_unique<MenuBarStandIn>(); }
+    void ensureUpdateManager() override {}
+    void requestNotificationPermissions(std::function<void(const QString&)>) override {}
+};
+
+} // namespace
+
+HubSeam& HubSeam::shared()
+{
+    static HubStandIn standIn;
+    auto* installed = installedService<HubSeam>().load();
+    return installed ? *installed : standIn;
+}
+
+void HubSeam::install(HubSeam* seam) { installedService<HubSeam>().store(seam); }
