@@ -15,11 +15,6 @@ public:
 
 } // namespace
 
-HubSeam& HubSeam::shared()
-{
-    static HubStandIn standIn;
-    auto* installed = installedService<HubSeam>().load();
-    return installed ? *installed : standIn;
-}
+HubSeam& HubSeam::shared() { return installedServiceOrStandIn<HubSeam, HubStandIn>(); }
 
 void HubSeam::install(HubSeam* seam) { installedService<HubSeam>().store(seam); }

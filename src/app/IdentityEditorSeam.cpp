@@ -12,11 +12,6 @@ public:
 
 } // namespace
 
-IdentityEditorSeam& IdentityEditorSeam::shared()
-{
-    static IdentityEditorStandIn standIn;
-    auto* installed = installedService<IdentityEditorSeam>().load();
-    return installed ? *installed : standIn;
-}
+IdentityEditorSeam& IdentityEditorSeam::shared() { return installedServiceOrStandIn<IdentityEditorSeam, IdentityEditorStandIn>(); }
 
 void IdentityEditorSeam::install(IdentityEditorSeam* seam) { installedService<IdentityEditorSeam>().store(seam); }

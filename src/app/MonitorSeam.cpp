@@ -97,11 +97,6 @@ QString logMarker(InfraState state)
     return {};
 }
 
-MonitorSeam& MonitorSeam::shared()
-{
-    static MonitorStandIn standIn;
-    auto* installed = installedService<MonitorSeam>().load();
-    return installed ? *installed : standIn;
-}
+MonitorSeam& MonitorSeam::shared() { return installedServiceOrStandIn<MonitorSeam, MonitorStandIn>(); }
 
 void MonitorSeam::install(MonitorSeam* seam) { installedService<MonitorSeam>().store(seam); }

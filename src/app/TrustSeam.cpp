@@ -78,11 +78,6 @@ QString displayName(ExtensionState state)
     return {};
 }
 
-TrustSeam& TrustSeam::shared()
-{
-    static TrustStandIn standIn;
-    auto* installed = installedService<TrustSeam>().load();
-    return installed ? *installed : standIn;
-}
+TrustSeam& TrustSeam::shared() { return installedServiceOrStandIn<TrustSeam, TrustStandIn>(); }
 
 void TrustSeam::install(TrustSeam* seam) { installedService<TrustSeam>().store(seam); }

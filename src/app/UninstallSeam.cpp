@@ -70,11 +70,6 @@ public:
 
 } // namespace
 
-UninstallSeam& UninstallSeam::shared()
-{
-    static UninstallStandIn standIn;
-    auto* installed = installedService<UninstallSeam>().load();
-    return installed ? *installed : standIn;
-}
+UninstallSeam& UninstallSeam::shared() { return installedServiceOrStandIn<UninstallSeam, UninstallStandIn>(); }
 
 void UninstallSeam::install(UninstallSeam* seam) { installedService<UninstallSeam>().store(seam); }

@@ -46,11 +46,6 @@ public:
 
 } // namespace
 
-WizardSeam& WizardSeam::shared()
-{
-    static WizardStandIn standIn;
-    auto* installed = installedService<WizardSeam>().load();
-    return installed ? *installed : standIn;
-}
+WizardSeam& WizardSeam::shared() { return installedServiceOrStandIn<WizardSeam, WizardStandIn>(); }
 
 void WizardSeam::install(WizardSeam* seam) { installedService<WizardSeam>().store(seam); }
