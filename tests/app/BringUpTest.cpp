@@ -209,3 +209,23 @@ TEST(BringUp, ExtensionSequenceActsOnTheStateItFinds)
         EXPECT_EQ(journal.all(), c.calls);
     }
 }
+
+TEST(BringUp, TheProvisioningOutcomeIsTheCertGenerateRow)
+{
+    const struct {
+        CAProvisionResult result;
+        BoardRow row;
+    } cases[] = {
+        {CAProvisionResult::healthy, {S::certGenerate, T::ok, "CA cert + key present"}},
+        {CAProvisionResult::regenerated, {S::certGenerate, T::ok, "CA cert generated"}},
+        {CAProvisionResult::deferred,
+         {S::certGenerate, T::skipped, "Couldn't read CA key (keyring locked?) — left existing CA as-is; re-checks next launch"}},
+    };
+    for (const auto& c : cases) {
+        BringUp b;
+        b.trust.provision = c.result;
+        b.run();
+        ASSERT_GE(b.monitor.rows().size(), 3u);
+        EXPECT_EQ(b.monitor.rows()[2], c.row);
+    }
+}
