@@ -1,3 +1,4 @@
+#include "LegacySettings.h"
 #include "LoggingService.h"
 
 #include <QApplication>
@@ -16,5 +17,7 @@ int main(int argc, char** argv)
 
     // The first use of the logging service sets up the file log for the whole process.
     LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
+    // Session keys that an earlier version left in the plain preferences move into the keyring.
+    DataStore::shared().moveSessionKeysToKeychain();
     return app.exec();
 }

@@ -12,13 +12,14 @@ namespace {
 struct SecretField {
     std::optional<QString> Profile::*field;
     QString (*name)(const QUuid&);
+    const char* jsonKey; // the field's key in a profile record
 };
 
 const SecretField kSecretFields[] = {
-    {&Profile::claudeSessionKey, &SecretIdentifier::claudeSessionKey},
-    {&Profile::apiSessionKey, &SecretIdentifier::apiSessionKey},
-    {&Profile::cliCredentialsJSON, &SecretIdentifier::cliCredentialsJSON},
-    {&Profile::openAITokenSetJSON, &SecretIdentifier::openAITokenSet},
+    {&Profile::claudeSessionKey, &SecretIdentifier::claudeSessionKey, "claudeSessionKey"},
+    {&Profile::apiSessionKey, &SecretIdentifier::apiSessionKey, "apiSessionKey"},
+    {&Profile::cliCredentialsJSON, &SecretIdentifier::cliCredentialsJSON, "cliCredentialsJSON"},
+    {&Profile::openAITokenSetJSON, &SecretIdentifier::openAITokenSet, "openAITokenSetJSON"},
 };
 
 const QString kActiveProfileId = QStringLiteral("activeProfileId");
@@ -176,18 +177,12 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
 
 void ProfileStore::setAsideUnreadableList(const QVariant& value)
 {
-    const QString base = QString::fromLatin1(unreadableProfilesKey);
-    // Each distinct list is kept once, under the plain key or a dated one.
-    for (const QString& k : m_defaults.keys()) {
-        if ((k == base || k.startsWith(base + QLatin1Char('.'))) && m_defaults.value(k) == value)
-            return;
-    }
-    // An older copy that differs stays too.
-    QString key = base;
-    for (qint64 stamp = QDateTime::currentMSecsSinceEpoch(); m_defaults.contains(key); ++stamp)
-        key = base + QLatin1Char('.') + QString::number(stamp);
-    m_defaults.set(key, value);
-    SettingsLog::logError(QStringLiteral("ProfileStore: Kept the undecodable profile list under '") + key + QStringLiteral("'"));
+    // Each distinct list is kept once, under the plain key or a dated one; an older copy that
+    // differs stays too.
+    bool alreadyKept = false;
+    const QString key = m_defaults.keepAside(QString::fromLatin1(unreadableProfilesKey), value, &alreadyKept);
+    if (!alreadyKept)
+        SettingsLog::logError(QStringLiteral("ProfileStore: Kept the undecodable profile list under '") + key + QStringLiteral("'"));
 }
 
 void ProfileStore::saveActiveProfileId(const QUuid& id)
@@ -263,6 +258,14 @@ CredentialWriteResult ProfileStore::saveProfileCredentials(const QUuid& profileI
     for (const auto& [owner, observer] : observers)
         observer(profileId, credentials);
     return {};
+}
+
+QList<std::pair<QString, QString>> ProfileStore::secretFieldNames(const QUuid& profileId)
+{
+    QList<std::pair<QString, QString>> names;
+    for (const auto& secret : kSecretFields)
+        names.append({QString::fromLatin1(secret.jsonKey), secret.name(profileId)});
+    return names;
 }
 
 QList<ProfileStore::SecretChange> ProfileStore::secretChanges(const Profile& current, const ProfileCredentials& next)

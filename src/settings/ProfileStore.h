@@ -74,6 +74,9 @@ public:
     // one that `current` holds. A secret absent from both is left alone (it may only have been
     // unreadable when `current` was loaded).
     static QList<SecretChange> secretChanges(const Profile& current, const ProfileCredentials& next);
+    // The four secret fields of a profile: the key of each in a profile record, and the name
+    // its value is kept under in the secret store.
+    static QList<std::pair<QString, QString>> secretFieldNames(const QUuid& profileId);
 
     // Removes the four secrets of a profile that is gone from the list.
     void deleteSecrets(const QUuid& profileId);
