@@ -45,19 +45,39 @@ bool nestsDeeperThan(const QByteArray& utf8, int limit)
     return false;
 }
 
+struct Replacement {
+    qsizetype start;
+    qsizetype end;
+    QString text;
+};
+
+// The text with a span of each match swapped for what `replacementFor` gives (none leaves the
+// match alone). A match that starts inside an earlier replaced span is skipped.
+template <typename F>
+QString rewriteMatches(const QString& t, const QRegularExpression& re, F&& replacementFor)
+{
+    QString out;
+    qsizetype last = 0;
+    for (auto it = re.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart(0) < last)
+            continue;
+        if (const std::optional<Replacement> r = replacementFor(m)) {
+            out += t.mid(last, r->start - last) + r->text;
+            last = r->end;
+        }
+    }
+    out += t.mid(last);
+    return out;
+}
+
 // A name as it was meant: "\u0073ession%4Bey" reads as "sessionKey".
 QString decodeName(const QString& raw)
 {
     static const QRegularExpression escape(QStringLiteral("\\\\+u([0-9A-Fa-f]{4})"));
-    QString name;
-    qsizetype last = 0;
-    auto it = escape.globalMatch(raw);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        name += raw.mid(last, m.capturedStart() - last) + QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
-        last = m.capturedEnd();
-    }
-    name += raw.mid(last);
+    const QString name = rewriteMatches(raw, escape, [](const QRegularExpressionMatch& m) {
+        return std::optional<Replacement>({m.capturedStart(), m.capturedEnd(), QChar(char16_t(m.captured(1).toUShort(nullptr, 16)))});
+    });
     return QUrl::fromPercentEncoding(name.toUtf8());
 }
 
@@ -121,14 +141,10 @@ QString maskPairs(const QString& t, const QString& marker)
         "(?:(?<![A-Za-z0-9_.\\-\\[\\]%\\\\])|(?<=%3[ABDFabdf]|%2[0236CFcf]|%40))"
         "((?:[A-Za-z0-9_.\\-\\[\\]]|%(?!3[ABDFabdf]|2[0236CFcf]|40)[0-9A-Fa-f]{2}|\\\\+u[0-9A-Fa-f]{4})++)"
         "(\\\\*[\"'])?[ \\t]*+(=>|:=|=|:|%3[Dd]|%3[Aa])[ \\t\\r\\n]*+"));
-    QString out;
-    qsizetype last = 0;
-    auto it = pair.globalMatch(t);
-    while (it.hasNext()) {
-        const auto m = it.next();
+    return rewriteMatches(t, pair, [&](const QRegularExpressionMatch& m) -> std::optional<Replacement> {
         const qsizetype v = m.capturedEnd(0);
-        if (m.capturedStart(0) < last || v >= t.size() || !isSecretName(decodeName(m.captured(1))))
-            continue;
+        if (v >= t.size() || !isSecretName(decodeName(m.captured(1))))
+            return std::nullopt;
         const QString closing = m.captured(2);
         const qsizetype nameLevel = closing.isEmpty() ? 0 : closing.size() - 1;
         const QString separator = m.captured(3).toLower();
@@ -169,32 +185,22 @@ QString maskPairs(const QString& t, const QString& marker)
             while (end > v && t[end - 1].isSpace())
                 --end;
             if (end == v)
-                continue;
+                return std::nullopt;
             replacement = marker;
         }
-        out += t.mid(last, v - last) + replacement;
-        last = end;
-    }
-    out += t.mid(last);
-    return out;
+        return Replacement{v, end, replacement};
+    });
 }
 
 // <password>…</password> and the like.
 QString maskElements(const QString& t, const QString& marker)
 {
     static const QRegularExpression element(QStringLiteral("<([A-Za-z_][A-Za-z0-9_.:\\-]*)(\\s[^<>]*)?>([^<]*)</\\1\\s*>"));
-    QString out;
-    qsizetype last = 0;
-    auto it = element.globalMatch(t);
-    while (it.hasNext()) {
-        const auto m = it.next();
+    return rewriteMatches(t, element, [&](const QRegularExpressionMatch& m) -> std::optional<Replacement> {
         if (!isSecretName(m.captured(1)) || m.capturedLength(3) == 0)
-            continue;
-        out += t.mid(last, m.capturedStart(3) - last) + marker;
-        last = m.capturedEnd(3);
-    }
-    out += t.mid(last);
-    return out;
+            return std::nullopt;
+        return Replacement{m.capturedStart(3), m.capturedEnd(3), marker};
+    });
 }
 
 // "scheme://user:password@host" in any spelling: plain, with JSON-escaped slashes, or
@@ -203,18 +209,9 @@ QString maskUserInfo(const QString& t, const QString& marker)
 {
     static const QRegularExpression userInfo(QStringLiteral(
         "(//|\\\\/\\\\/|%2[Ff]%2[Ff])([^/\\s?#@\"'<>\\\\]+?)(@|%40)"));
-    QString out;
-    qsizetype last = 0;
-    auto it = userInfo.globalMatch(t);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.capturedStart(0) < last)
-            continue;
-        out += t.mid(last, m.capturedStart(2) - last) + marker;
-        last = m.capturedEnd(2);
-    }
-    out += t.mid(last);
-    return out;
+    return rewriteMatches(t, userInfo, [&](const QRegularExpressionMatch& m) {
+        return std::optional<Replacement>({m.capturedStart(2), m.capturedEnd(2), marker});
+    });
 }
 
 // Credentials recognised by their shape wherever they appear.
