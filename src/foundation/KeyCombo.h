@@ -24,6 +24,12 @@ struct KeyCombo {
     // Keeps only the four modifier bits.
     static KeyCombo make(std::uint16_t keyCode, std::uint64_t modifiers) { return {keyCode, modifiers & modifierMask}; }
 
+    // The modifier signs in the order control, option, shift, command, then the key name,
+    // without separators (e.g. "⌃⇧/").
+    QString displayString() const;
+    // The name of a virtual key code on the US layout; "Key" + the code for any other.
+    static QString keyName(std::uint16_t keyCode);
+
     bool operator==(const KeyCombo&) const = default;
 };
 
