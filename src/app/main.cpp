@@ -1,6 +1,13 @@
+#include "AlertSheetDisplay.h"
+#include "AppPaths.h"
+#include "ErrorPresenter.h"
 #include "LoggingService.h"
+#include "SettingsPages.h"
+#include "SettingsWindowOpener.h"
+#include "Theme.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <csignal>
 
@@ -16,5 +23,14 @@ int main(int argc, char** argv)
 
     // The first use of the logging service sets up the file log for the whole process.
     LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
+
+    // English texts for every key, so no raw key shows.
+    QTranslator english;
+    if (english.load(QStringLiteral("spendlark_en"), AppPaths::shareDir() + QStringLiteral("/i18n")))
+        QApplication::installTranslator(&english);
+    Theme::shared().start();
+    ErrorPresenter::shared().setDisplay(std::make_shared<AlertSheetDisplay>());
+    SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    SettingsWindowOpener settingsOpener;
     return app.exec();
 }
