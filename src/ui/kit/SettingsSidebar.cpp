@@ -667,10 +667,14 @@ QList<QWidget*> SettingsSidebar::entries() const
 
 void SettingsSidebar::installNavigation()
 {
-    for (QWidget* w : entries()) {
+    const QList<QWidget*> list = entries();
+    for (QWidget* w : list) {
         w->removeEventFilter(this);
         w->installEventFilter(this);
     }
+    // Tab walks the entries top to bottom, whatever order they were made in.
+    for (int i = 1; i < list.size(); ++i)
+        QWidget::setTabOrder(list[i - 1], list[i]);
 }
 
 bool SettingsSidebar::eventFilter(QObject* watched, QEvent* event)

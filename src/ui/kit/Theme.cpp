@@ -102,7 +102,7 @@ void Theme::start()
     if (!bus.isConnected())
         return;
     bus.connect(m_service, QString::fromLatin1(portalPath), QString::fromLatin1(portalInterface),
-                QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QDBusMessage)));
     QDBusMessage read = QDBusMessage::createMethodCall(m_service, QString::fromLatin1(portalPath),
                                                        QString::fromLatin1(portalInterface), QStringLiteral("Read"));
     read << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
@@ -131,11 +131,13 @@ void Theme::force(Scheme scheme)
     apply(scheme);
 }
 
-void Theme::onSettingChanged(const QString& ns, const QString& key, const QDBusVariant& value)
+void Theme::onSettingChanged(const QDBusMessage& message)
 {
-    if (m_forced || ns != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme"))
+    const QVariantList args = message.arguments();
+    if (m_forced || args.size() != 3 || args.at(0).toString() != QLatin1String("org.freedesktop.appearance")
+        || args.at(1).toString() != QLatin1String("color-scheme"))
         return;
-    applyPortalValue(value.variant());
+    applyPortalValue(args.at(2));
 }
 
 void Theme::applyPortalValue(const QVariant& value)

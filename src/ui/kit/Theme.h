@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QPalette>
 #include <QString>
@@ -40,8 +40,9 @@ public:
 Q_SIGNALS:
     void schemeChanged(Theme::Scheme scheme);
 
-private Q_SLOTS:
-    void onSettingChanged(const QString& ns, const QString& key, const QDBusVariant& value);
+public Q_SLOTS:
+    // The portal's SettingChanged(namespace, key, value).
+    void onSettingChanged(const QDBusMessage& message);
 
 private:
     void applyPortalValue(const QVariant& value);
