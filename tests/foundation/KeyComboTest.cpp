@@ -2,30 +2,37 @@
 
 #include <gtest/gtest.h>
 
-TEST(KeyComboDisplay, ModifierSignsInFixedOrderThenKeyName)
+TEST(KeyCombo, DisplayStringPutsModifierSymbolsInFixedOrderBeforeTheKeyName)
 {
-    struct Case {
-        std::uint16_t code;
+    const struct {
+        std::uint16_t keyCode;
         std::uint64_t flags;
-        const char* expected;
+        const char16_t* expected;
+    } cases[] = {
+        {44, KeyCombo::controlFlag | KeyCombo::shiftFlag, u"\u2303\u21E7/"},
+        {49, KeyCombo::commandFlag | KeyCombo::optionFlag | KeyCombo::shiftFlag | KeyCombo::controlFlag, u"\u2303\u2325\u21E7\u2318\u2423"},
+        {65, 0, u"Key65"},
+        {30, KeyCombo::controlFlag | KeyCombo::shiftFlag, u"\u2303\u21E7]"},
+        {42, KeyCombo::optionFlag, u"\u2325\\"},
+        {0, KeyCombo::commandFlag, u"\u2318A"},
+        {22, 0, u"6"},
+        {36, 0, u"\u21A9"},
+        {122, 0, u"F1"},
+        {113, 0, u"F15"},
+        {106, 0, u"Key106"}, // F16 and up fall back
+        // Bits outside the four modifiers (caps lock) are kept as stored and ignored here.
+        {44, KeyCombo::controlFlag | 0x10000, u"\u2303/"},
     };
-    const Case cases[] = {
-        {44, 0x60000, "⌃⇧/"},
-        {49, 0x1E0000, "⌃⌥⇧⌘␣"},
-        {65, 0, "Key65"},
-        {40, 0x120000, "⇧⌘K"},
-        {42, 0x100000, "⌘\\"},
-        {53, 0, "⎋"},
-        {113, 0x80000, "⌥F15"},
-        // Bits outside the four modifiers (caps lock) show nothing.
-        {0, 0x110000, "⌘A"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ((KeyCombo{c.code, c.flags}.displayString()), QString::fromUtf8(c.expected)) << c.code;
+    for (const auto& c : cases) {
+        const KeyCombo combo{c.keyCode, c.flags};
+        EXPECT_EQ(combo.displayString(), QString::fromUtf16(c.expected)) << c.keyCode;
+    }
 }
 
-TEST(KeyComboDisplay, UnknownCodesFallBackToKeyNumber)
+TEST(KeyCombo, CarbonModifierMaskLooksOnlyAtTheFourModifiers)
 {
-    for (std::uint16_t code : {10, 52, 54, 63, 114, 115, 117, 127, 4000})
-        EXPECT_EQ(KeyCombo::keyName(code), QStringLiteral("Key") + QString::number(code));
+    EXPECT_EQ((KeyCombo{44, 0x60000}.carbonModifiers()), 0x1200u);
+    EXPECT_EQ((KeyCombo{44, 0x1E0000 | 0x10000}.carbonModifiers()), 0x1B00u);
+    EXPECT_EQ((KeyCombo{44, 0}.carbonModifiers()), 0u);
+    EXPECT_EQ((KeyCombo{300, 0}.carbonKeyCode()), 300u);
 }
