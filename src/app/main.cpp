@@ -1,4 +1,6 @@
 #include "Entry.h"
+#include "SettingsPages.h"
+#include "SettingsWindow.h"
 
 #include <csignal>
 
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     // The subsystems install their services here, before the entry picks a run mode.
+    SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
