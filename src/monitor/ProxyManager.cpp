@@ -32,6 +32,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,7 +72,28 @@ std::optional<QString> readUtf8(const QString& path)
 
 // Writes all of data to a pipe before the deadline. False (with errno set) when the reader is
 // gone (EPIPE), stops reading, or anything else fails; never raises SIGPIPE.
+bool writeAllUnsignalled(int fd, const QByteArray& data, SteadyClock::time_point deadline);
+
 bool writeAll(int fd, const QByteArray& data, SteadyClock::time_point deadline)
+{
+    // SIGPIPE stays blocked in this thread for the write, and one it raised is taken back, so a
+    // reader that died is an EPIPE whatever the process does with the signal.
+    sigset_t pipe, previous;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+    const bool ok = writeAllUnsignalled(fd, data, deadline);
+    const int error = errno;
+    if (!ok && error == EPIPE && !sigismember(&previous, SIGPIPE)) {
+        const timespec zero {0, 0};
+        ::sigtimedwait(&pipe, nullptr, &zero);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return ok;
+}
+
+bool writeAllUnsignalled(int fd, const QByteArray& data, SteadyClock::time_point deadline)
 {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
