@@ -74,12 +74,8 @@ QString InfrastructureStatus::logTag(State state)
 
 InfrastructureStatus& InfrastructureStatus::shared()
 {
-    static InfrastructureStatus* board = [] {
-        auto* b = new InfrastructureStatus(); // read by views until the end
-        if (auto* app = QCoreApplication::instance())
-            b->moveToThread(app->thread()); // first use may come from the bring-up's worker
-        return b;
-    }();
+    // Read by views until the end; first use may come from the bring-up's worker.
+    static InfrastructureStatus* board = MainThread::adopt(new InfrastructureStatus());
     return *board;
 }
 

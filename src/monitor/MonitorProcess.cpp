@@ -1,52 +1,26 @@
 #include "MonitorProcess.h"
 
+#include "ChildSpawn.h"
+
 #include <cerrno>
 #include <csignal>
-#include <vector>
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 std::shared_ptr<MonitorProcess> MonitorProcess::spawn(const Spec& spec, SignalSender sendSignal, int* error)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, spec.stdinFd, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, spec.outputFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, spec.outputFd, STDERR_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-    // Default handling for every signal (we ignore SIGPIPE, and ignored signals would carry
-    // over the exec), an empty mask, and a process group of its own, so a Ctrl-C meant for
-    // the application reaches the monitor only through our orderly stop.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-
-    std::vector<QByteArray> argStore {spec.executable};
-    for (const QByteArray& a : spec.arguments)
-        argStore.push_back(a);
-    std::vector<char*> argv;
-    for (QByteArray& a : argStore)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> envStore(spec.environment.cbegin(), spec.environment.cend());
-    std::vector<char*> envp;
-    for (QByteArray& e : envStore)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
+    ChildSpawn child;
+    child.executable = spec.executable;
+    child.arguments = spec.arguments;
+    child.environment = &spec.environment;
+    child.stdinFd = spec.stdinFd;
+    child.stdoutFd = spec.outputFd;
+    child.stderrFd = spec.outputFd;
+    // A Ctrl-C meant for the application reaches the monitor only through our orderly stop.
+    child.ownProcessGroup = true;
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, spec.executable.constData(), &actions, &attr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
+    const int rc = child.spawn(&pid);
     if (rc != 0) {
         if (error)
             *error = rc;

@@ -18,10 +18,7 @@ MonitorWatchdog& MonitorWatchdog::shared()
     static MonitorWatchdog* watchdog = [] {
         Options o;
         o.appGroup = [] { return AppGroupStore::shared(); };
-        auto* w = new MonitorWatchdog(std::move(o)); // probes may finish after exit begins
-        if (auto* app = QCoreApplication::instance())
-            w->moveToThread(app->thread());
-        return w;
+        return MainThread::adopt(new MonitorWatchdog(std::move(o))); // probes may finish after exit begins
     }();
     return *watchdog;
 }

@@ -31,13 +31,8 @@ QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("f
 
 ProxyLifecycleCoordinator& ProxyLifecycleCoordinator::shared()
 {
-    static ProxyLifecycleCoordinator* coordinator = [] {
-        // No extension control is installed yet: the coordinator runs without one.
-        auto* c = new ProxyLifecycleCoordinator(Options {});
-        if (auto* app = QCoreApplication::instance())
-            c->moveToThread(app->thread());
-        return c;
-    }();
+    // No extension control is installed yet: the coordinator runs without one.
+    static ProxyLifecycleCoordinator* coordinator = MainThread::adopt(new ProxyLifecycleCoordinator(Options {}));
     return *coordinator;
 }
 
