@@ -1,5 +1,4 @@
 #include "LoggingService.h"
-#include "MonitorWiring.h"
 
 #include <QApplication>
 
@@ -17,6 +16,5 @@ int main(int argc, char** argv)
 
     // The first use of the logging service sets up the file log for the whole process.
     LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
-    MonitorWiring::install(app);
     return app.exec();
 }
