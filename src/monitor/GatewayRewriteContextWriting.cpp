@@ -10,7 +10,7 @@
 
 GatewayRewriteContextWriting& GatewayRewriteContextWriting::shared()
 {
-    return installedServiceOr<GatewayRewriteContextWriting, EmptyGatewayRewriteContextWriter>();
+    return installedServiceOrStandIn<GatewayRewriteContextWriting, EmptyGatewayRewriteContextWriter>();
 }
 
 void GatewayRewriteContextWriting::install(GatewayRewriteContextWriting* writer)

@@ -15,7 +15,7 @@ MonitorAuthorityError::MonitorAuthorityError(std::int32_t status)
 
 MonitorAuthority& MonitorAuthority::shared()
 {
-    return installedServiceOr<MonitorAuthority, KeyringMonitorAuthority>();
+    return installedServiceOrStandIn<MonitorAuthority, KeyringMonitorAuthority>();
 }
 
 void MonitorAuthority::install(MonitorAuthority* authority) { installedService<MonitorAuthority>().store(authority); }

@@ -1,6 +1,6 @@
 #include "PortListeners.h"
 
-#include <QFile>
+#include "ProcessTable.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -219,16 +219,8 @@ std::optional<QString> PortListeners::executablePath(qint32 pid)
 {
     if (pid <= 0)
         return std::nullopt;
-    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
-    char buffer[4096];
-    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
-    if (n < 1 || size_t(n) >= sizeof buffer)
-        return std::nullopt;
-    QString path = QFile::decodeName(QByteArray(buffer, n));
-    static const QString deleted = QStringLiteral(" (deleted)");
-    if (path.endsWith(deleted))
-        path.chop(deleted.size());
-    return path;
+    const QString path = ProcessTable::executableOf(pid_t(pid));
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
 bool PortListeners::canConnect(quint16 port, std::chrono::milliseconds timeout)

@@ -14,7 +14,6 @@
 #include "ProxyLifecycleLog.h"
 #include "SecretService.h"
 #include "SharedDataStore.h"
-#include "TerminationSignals.h"
 
 #include <QDir>
 #include <QFile>
@@ -714,15 +713,6 @@ ProxyManager::PortReapResult ProxyManager::reapStalePortOwners()
     if (second.unattributed)
         return {PortReapOutcome::foreignProcess, 0, QStringLiteral("unknown")};
     return {reaped ? PortReapOutcome::reaped : PortReapOutcome::clear, 0, {}};
-}
-
-void ProxyManager::installSignalHandlers(std::function<void()> onSignal)
-{
-    for (const int signalNumber : {SIGTERM, SIGINT})
-        TerminationSignals::install(signalNumber, [onSignal](int) {
-            if (onSignal)
-                onSignal();
-        });
 }
 
 // ---------------------------------------------------------------------------------------------

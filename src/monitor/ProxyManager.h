@@ -108,10 +108,6 @@ public:
     // when it is one of ours, and removes the file.
     void killOrphanedMonitor();
 
-    // SIGTERM and SIGINT: onSignal runs on the main thread (it sets the quit reason to
-    // "signal" and asks the application to quit). Main thread, once.
-    void installSignalHandlers(std::function<void()> onSignal);
-
     std::optional<qint32> processIdentifier();
     std::optional<QDateTime> startedAt();
     bool lastGatewayRewriteStartReady();

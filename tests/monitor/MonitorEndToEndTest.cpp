@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
-// The real program in an installed layout (<prefix>/bin, <prefix>/libexec/spendlark) with a
-// temporary HOME and its own keyring holding the CA key.
+// The program in an installed layout (<prefix>/bin, <prefix>/libexec/spendlark) with a
+// temporary HOME and its own keyring holding the CA key. Until the certificate-trust subsystem
+// is installed, the real program never finds the authority trusted and skips the monitor, so
+// the supervision runs use the same program with an authority that counts as trusted.
 namespace {
 
 const QByteArray kCaKey = "-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7e2e\n-----END PRIVATE KEY-----\n";
@@ -24,12 +26,16 @@ struct InstalledProgram {
     QString monitorPath() const { return prefix.path() + QStringLiteral("/libexec/spendlark/sl-monitor"); }
     QString dataDir() const { return AppPaths::appSupportDir(); }
 
-    explicit InstalledProgram(bool withMonitor)
+    enum class Build { real, trustingCA };
+
+    InstalledProgram(Build build, bool withMonitor)
     {
         QDir().mkpath(prefix.path() + QStringLiteral("/bin"));
         QDir().mkpath(prefix.path() + QStringLiteral("/libexec/spendlark"));
         QDir().mkpath(prefix.path() + QStringLiteral("/share/spendlark"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(SL_BUILD_DIR "/bin/spendlark"), prefix.path() + QStringLiteral("/bin/spendlark")));
+        const QString binary = build == Build::real ? QStringLiteral(SL_BUILD_DIR "/bin/spendlark")
+                                                    : QStringLiteral(SL_BUILD_DIR "/tests/fixtures/spendlark-trusting-ca");
+        EXPECT_TRUE(QFile::copy(binary, prefix.path() + QStringLiteral("/bin/spendlark")));
         if (withMonitor) {
             EXPECT_TRUE(QFile::copy(MonitorSandbox::fakeBinary(), monitorPath()));
             MonitorSandbox::setControl(QStringLiteral("api-port 0\n"), monitorPath()); // leave 9091 to others
@@ -100,7 +106,7 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
 {
     if (runInPrivateKeyring("MonitorEndToEnd.TheProgramSupervisesTheMonitorAndStopsItOnSigterm"))
         return;
-    InstalledProgram p(true);
+    InstalledProgram p(InstalledProgram::Build::trustingCA, true);
 
     // The monitor gets the key from the keyring, and the extension's store reads healthy.
     ASSERT_TRUE(waitUntil([&] { return !MonitorSandbox::records(p.monitorPath()).isEmpty(); }, std::chrono::seconds(15)));
@@ -133,18 +139,32 @@ TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
 {
     if (runInPrivateKeyring("MonitorEndToEnd.WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning"))
         return;
-    InstalledProgram p(false);
-    const QString logPath = AppPaths::logsDir() + QStringLiteral("/spendlark-app.log");
-    const auto logText = [&] {
-        QFile f(logPath);
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll());
+    struct Case {
+        const char* name;
+        InstalledProgram::Build build;
+        QString line;
     };
-    ASSERT_TRUE(waitUntil([&] { return logText().contains(QStringLiteral("Init [FAIL] Proxy: sl-monitor binary not found")); },
-                          std::chrono::seconds(15)))
-        << logText().toStdString();
-    EXPECT_FALSE(p.program.waitForFinished(1000));
-    EXPECT_EQ(p.program.state(), QProcess::Running);
-    ::kill(p.program.processId(), SIGTERM);
-    ASSERT_TRUE(p.program.waitForFinished(15000));
+    const Case cases[] = {
+        {"no monitor installed", InstalledProgram::Build::trustingCA, QStringLiteral("Init [FAIL] Proxy: sl-monitor binary not found")},
+        {"the real program, no trust subsystem yet", InstalledProgram::Build::real,
+         QStringLiteral("Init [FAIL] Proxy: Skipped — CA cert not trusted")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(AppPaths::appSupportDir() + QStringLiteral("/proxy-lifecycle.jsonl"));
+        QFile::remove(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
+        InstalledProgram p(c.build, false);
+        const auto logText = [] {
+            QFile f(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
+            f.open(QIODevice::ReadOnly);
+            return QString::fromUtf8(f.readAll());
+        };
+        ASSERT_TRUE(waitUntil([&] { return logText().contains(c.line); }, std::chrono::seconds(15))) << logText().toStdString();
+        EXPECT_FALSE(p.program.waitForFinished(1000));
+        EXPECT_EQ(p.program.state(), QProcess::Running);
+
+        ::kill(p.program.processId(), SIGTERM);
+        ASSERT_TRUE(p.program.waitForFinished(15000));
+        EXPECT_EQ(p.journal(), (QStringList {QStringLiteral("app-start"), QStringLiteral("app-quit signal")}));
+    }
 }
