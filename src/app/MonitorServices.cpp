@@ -1,6 +1,5 @@
 #include "MonitorServices.h"
 
-#include "AppLog.h"
 #include "InfrastructureStatus.h"
 #include "MonitorControl.h"
 #include "MonitorSeam.h"
@@ -71,17 +70,6 @@ public:
         ProxyManager::shared().beginTermination();
     }
     void startStaleBundleDetector() override {}
-
-    int installLaunchServices(bool) override
-    {
-        AppLog::log(QStringLiteral("LaunchServiceInstall: the launch agent is not part of this build"));
-        return 1;
-    }
-    bool relaunchViaLaunchd() override
-    {
-        AppLog::log(QStringLiteral("LaunchServiceInstall: relaunch handoff not available in this build; running unsupervised"));
-        return false;
-    }
 };
 
 } // namespace

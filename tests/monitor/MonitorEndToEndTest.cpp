@@ -164,7 +164,7 @@ TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
         EXPECT_EQ(p.program.state(), QProcess::Running);
 
         ::kill(p.program.processId(), SIGTERM);
-        ASSERT_TRUE(p.program.waitForFinished(15000));
-        EXPECT_EQ(p.journal(), (QStringList {QStringLiteral("app-start"), QStringLiteral("app-quit signal")}));
+        ASSERT_TRUE(p.program.waitForFinished(15000)) << logText().toStdString();
+        EXPECT_EQ(p.journal(), (QStringList {QStringLiteral("app-start"), QStringLiteral("app-quit signal")})) << logText().toStdString();
     }
 }
