@@ -1,11 +1,13 @@
 #include "MenuBarApplication.h"
 
+#include "AlertSheetDisplay.h"
 #include "AppDelegate.h"
 #include "ErrorPresenter.h"
 #include "LoggingService.h"
-#include "MessageBoxAlertDisplay.h"
 #include "PreferenceStore.h"
+#include "SettingsWindowOpener.h"
 #include "TerminationSignals.h"
+#include "Theme.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -24,9 +26,11 @@ int runMenuBarApplication(int& argc, char** argv)
 
     Translations translations(Translations::defaultDirectory(), PreferenceStore::shared());
     translations.start();
+    Theme::shared().start();
+    SettingsWindowOpener settingsOpener;
 
     auto services = AppDelegate::Services::standard(QApplication::arguments());
-    services.installErrorDisplay = [] { ErrorPresenter::shared().setDisplay(std::make_shared<MessageBoxAlertDisplay>()); };
+    services.installErrorDisplay = [] { ErrorPresenter::shared().setDisplay(std::make_shared<AlertSheetDisplay>()); };
     AppDelegate delegate(std::move(services));
 
     QObject::connect(&TerminationSignals::shared(), &TerminationSignals::received, &delegate, &AppDelegate::handleTerminationSignal);

@@ -1,5 +1,7 @@
 #include "Entry.h"
 #include "MonitorServices.h"
+#include "SettingsPages.h"
+#include "SettingsWindow.h"
 
 #include <csignal>
 
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
 
     // The subsystems install their services here, before the entry picks a run mode.
     installMonitorServices();
+    SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
