@@ -140,16 +140,23 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
                                              : m_manager->sendCustomRequest(nr, method);
         const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply.data(),
                                                                              [](QNetworkReply* r) { r->deleteLater(); });
-        bool timedOut = false;
+        // Both aborts run from the event loop, never inside the timer's or the cancellation's
+        // own signal: the abort finishes the reply, which resumes this coroutine at once, and
+        // the coroutine may then destroy the timer.
+        const auto timedOut = std::make_shared<bool>(false);
         QTimer deadline;
         deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, reply, [&timedOut, reply] {
-            timedOut = true;
-            reply->abort();
-        });
+        QObject::connect(
+            &deadline, &QTimer::timeout, reply,
+            [timedOut, reply] {
+                *timedOut = true;
+                if (reply && !reply->isFinished())
+                    reply->abort();
+            },
+            Qt::QueuedConnection);
         deadline.start(request.timeout);
         if (cancellation)
-            QObject::connect(cancellation.get(), &HTTPCancellation::cancelled, reply, &QNetworkReply::abort);
+            QObject::connect(cancellation.get(), &HTTPCancellation::cancelled, reply, &QNetworkReply::abort, Qt::QueuedConnection);
 
         if (!reply->isFinished()) {
             QNetworkReply* pending = reply.data();
@@ -157,7 +164,7 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
         }
         deadline.stop();
 
-        if (timedOut)
+        if (*timedOut)
             throw HTTPTransportError::timedOut();
         if (cancellation && cancellation->isCancelled())
             throw HTTPTransportError::cancelled();
