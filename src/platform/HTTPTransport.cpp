@@ -55,15 +55,24 @@ QString describe(QNetworkReply::NetworkError error, const QString& fallback)
     }
 }
 
-// True when the reply's error means the answer is incomplete or absent. Errors that Qt
-// derives from an HTTP status (4xx content errors, 5xx server errors) leave a whole answer.
+// True when the reply's error means the answer is incomplete or absent. Qt also turns HTTP
+// error statuses into reply errors (in several ranges); those leave a whole answer.
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
-    if (error == QNetworkReply::NoError)
+    switch (error) {
+    case QNetworkReply::NoError:
         return false;
-    const int e = int(error);
-    const bool fromStatus = (e >= 201 && e <= 299) || (e >= 401 && e <= 499);
-    return !fromStatus;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolFailure:
+        return true;
+    default:
+        return int(error) < 100; // the connection-level errors
+    }
 }
 
 } // namespace
