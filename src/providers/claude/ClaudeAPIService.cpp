@@ -11,6 +11,7 @@
 #include "HTTPTransport.h"
 #include "JsonSupport.h"
 #include "LegacySettings.h"
+#include "CaptureMasking.h"
 #include "NetworkLoggerService.h"
 #include "ProfileManager.h"
 #include "ProfileServices.h"
@@ -312,7 +313,7 @@ QCoro::Task<QByteArray> ClaudeAPIService::Impl::performRequest(QString endpoint,
     if (c.debugAPILogging()) {
         if (const auto text = utf8Prefix(body, 500))
             ClaudeLog::logDebug(QStringLiteral("API Response [") + endpoint + QStringLiteral("]: ")
-                                + NetworkLoggerService::maskText(*text) + QStringLiteral("..."));
+                                + CaptureMasking::maskText(*text) + QStringLiteral("..."));
     }
 
     if (status == 200)
@@ -645,7 +646,7 @@ QCoro::Task<UsageCostResponse> ClaudeAPIService::Impl::fetchUsageCost(QString or
         ClaudeLog::log(QStringLiteral("fetchUsageCost decode error: ") + e.detail());
         const QByteArray head = response.body.left(2000);
         ClaudeLog::log(QStringLiteral("fetchUsageCost raw response: ")
-                       + (QUtf8StringView(head).isValidUtf8() ? NetworkLoggerService::maskText(QString::fromUtf8(head))
+                       + (QUtf8StringView(head).isValidUtf8() ? CaptureMasking::maskText(QString::fromUtf8(head))
                                                               : QStringLiteral("non-utf8")));
         throw;
     }

@@ -4,6 +4,7 @@
 #include "ClaudeLog.h"
 #include "DateTexts.h"
 #include "JsonSupport.h"
+#include "CaptureMasking.h"
 #include "NetworkLoggerService.h"
 
 #include <charconv>
@@ -129,7 +130,7 @@ ClaudeUsage ClaudeUsageParser::parse(const QByteArray& body) const
             throw AppError(ErrorCode::apiParsingFailed, QStringLiteral("Failed to parse usage data"), std::nullopt, nullptr, false);
         if (m_env.debugAPILogging && m_env.debugAPILogging() && QUtf8StringView(body).isValidUtf8())
             ClaudeLog::logDebug(QStringLiteral("Failed to parse usage response: ")
-                                + NetworkLoggerService::maskText(QString::fromUtf8(body)));
+                                + CaptureMasking::maskText(QString::fromUtf8(body)));
         throw AppError(ErrorCode::apiParsingFailed, QStringLiteral("Failed to parse usage data"),
                        QStringLiteral("Unable to parse JSON response structure"), nullptr, false,
                        QStringLiteral("Please check the error log and report this issue"));
