@@ -39,7 +39,7 @@ double BillingCycleChartModel::spend(const UsageSnapshot& s) { return s.apiSpend
 QList<double> BillingCycleChartModel::yTicks() const
 {
     const double top = yMax();
-    const double raw = top / 5;
+    const double raw = top / 6; // about six ticks, as a chart would choose
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     double step = magnitude;
     for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
