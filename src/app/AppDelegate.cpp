@@ -15,6 +15,7 @@
 #include "IdentityTaxonomy.h"
 #include "InfrastructureBringUp.h"
 #include "InstallHistoryStore.h"
+#include "LegacySettings.h"
 #include "MainThread.h"
 #include "MonitorControl.h"
 #include "MonitorSeam.h"
@@ -94,6 +95,7 @@ AppDelegate::Services AppDelegate::Services::standard(const QStringList& argumen
     s.appGroup = [] { return AppGroupStore::shared(); };
     s.installStorageServices = [] { ::installStorageServices(); };
     s.unlockSecretStore = [] { return SecretService::unlockStore(); };
+    s.moveLegacySessionKeys = [] { DataStore::shared().moveSessionKeysToKeychain(); };
     s.schedule = [](std::chrono::milliseconds delay, std::function<void()> task) {
         QTimer::singleShot(delay, QCoreApplication::instance(), std::move(task));
     };
@@ -162,6 +164,8 @@ void AppDelegate::continueLaunch()
 
     SecretService::ingestManagedKeyIfNeeded(*m.defaults, *m.secrets, *m.monitorControl);
     SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(*m.defaults, *m.secrets, *m.monitorControl);
+    if (m.moveLegacySessionKeys)
+        m.moveLegacySessionKeys();
 
     initializeInfrastructure();
     m.profiles->loadProfiles();

@@ -69,6 +69,8 @@ public:
         std::function<void()> installStorageServices;
         // Unlocks the keyring; runs on a worker thread and may wait for the person.
         std::function<bool()> unlockSecretStore;
+        // Moves session keys an earlier version left in the plain preferences into the keyring.
+        std::function<void()> moveLegacySessionKeys;
         // Puts error alerts on screen from here on.
         std::function<void()> installErrorDisplay;
         // Runs `task` on the main loop after `delay`.
