@@ -1,4 +1,5 @@
 #include "Entry.h"
+#include "MonitorServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     // The subsystems install their services here, before the entry picks a run mode.
+    installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
