@@ -1,0 +1,40 @@
+#include "ClaudeStatusService.h"
+
+#include <QNetworkAccessManager>
+
+QUrl ClaudeStatusService::statusURLFor(const QString& baseURL)
+{
+    try {
+        return URLBuilder::claudeStatus(QStringLiteral("/status.json"), baseURL).build();
+    } catch (const URLBuilderError&) {
+        return QUrl(QStringLiteral("https://status.anthropic.com/api/v2/status.json"));
+    }
+}
+
+ClaudeStatusService::ClaudeStatusService(QNetworkAccessManager* network, QUrl statusURL,
+                                         std::chrono::milliseconds timeout)
+    : m_ownNetwork(network ? nullptr : std::make_unique<QNetworkAccessManager>()),
+      m_network(network ? network : m_ownNetwork.get()),
+      m_statusURL(std::move(statusURL)),
+      m_timeout(timeout)
+{
+}
+
+ClaudeStatusService::~ClaudeStatusService() = default;
+
+QCoro::Task<ClaudeStatus> ClaudeStatusService::fetchStatus()
+{
+    const QByteArray body = co_await StatusPageFetch::get(*m_network, m_statusURL, m_timeout);
+    co_return decode(body);
+}
+
+ClaudeStatus ClaudeStatusService::decode(const QByteArray& body)
+{
+    const nlohmann::json document = StatusPageFetch::parseObject(body);
+    const nlohmann::json& status = StatusPageFetch::requiredObject(document, "status");
+    const QString indicator = StatusPageFetch::requiredString(status, "indicator");
+    ClaudeStatus result;
+    result.description = StatusPageFetch::requiredString(status, "description");
+    result.indicator = fromRawValue<ClaudeStatus::StatusIndicator>(indicator).value_or(ClaudeStatus::StatusIndicator::unknown);
+    return result;
+}

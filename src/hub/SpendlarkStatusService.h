@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SpendlarkStatus.h"
+#include "StatusPageFetch.h"
+
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+
+// Reads the aggregate state of the maker's own status page. Main thread.
+class SpendlarkStatusService
+{
+public:
+    // The page's base address, a build setting.
+    static QString defaultBaseURL();
+    // <base>/index.json
+    static QUrl statusURLFor(const QString& baseURL = defaultBaseURL());
+
+    explicit SpendlarkStatusService(QNetworkAccessManager* network = nullptr, QUrl statusURL = statusURLFor(),
+                                    std::chrono::milliseconds timeout = StatusPageFetch::defaultTimeout);
+    ~SpendlarkStatusService();
+
+    const QUrl& statusURL() const { return m_statusURL; }
+
+    // Throws StatusPageError: transport, timeout or decoding, unchanged.
+    QCoro::Task<SpendlarkStatus> fetchStatus();
+
+    // data.attributes.aggregate_state; throws StatusPageError (decoding).
+    static SpendlarkStatus decode(const QByteArray& body);
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
+    QNetworkAccessManager* m_network;
+    const QUrl m_statusURL;
+    const std::chrono::milliseconds m_timeout;
+};
