@@ -354,40 +354,51 @@ QCoro::Task<QString> UpdateManager::download(AppcastItem item)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         throw std::runtime_error("cannot create the download file");
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    // Shared with the progress handler, which may run after this frame is gone.
+    struct Progress {
+        QFile file;
+        qint64 received = 0;
+        bool tooLong = false;
+        bool writeFailed = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    if (!progress->file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw std::runtime_error("cannot write the download file");
     }
+    const qint64 limit = item.length;
+    auto drain = [progress, limit](QNetworkReply* r) {
+        if (progress->tooLong || progress->writeFailed)
+            return;
+        const QByteArray chunk = r->readAll();
+        progress->received += chunk.size();
+        if (progress->received > limit)
+            progress->tooLong = true;
+        else if (progress->file.write(chunk) != chunk.size())
+            progress->writeFailed = true;
+        if (progress->tooLong || progress->writeFailed)
+            // Queued: an abort finishes the reply at once, which would resume the waiting
+            // coroutine from inside this handler.
+            QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
 
     QPointer<UpdateManager> self(this);
     ReplyPtr reply(m_network->get(requestFor(item.packageURL, downloadTimeoutMs)));
-    qint64 received = 0;
-    bool tooLong = false, writeFailed = false;
-    auto drain = [&] {
-        const QByteArray chunk = reply->readAll();
-        received += chunk.size();
-        if (received > item.length) {
-            tooLong = true;
-            reply->abort();
-            return;
-        }
-        if (file.write(chunk) != chunk.size()) {
-            writeFailed = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
-        drain();
+    QNetworkReply* r = reply.get();
+    QObject::connect(r, &QNetworkReply::readyRead, r, [r, drain, progress, self] {
+        drain(r);
         if (self) {
-            m_session.bytesReceived = received;
-            Q_EMIT sessionChanged();
+            self->m_session.bytesReceived = progress->received;
+            Q_EMIT self->sessionChanged();
         }
     });
-    co_await reply.get();
-    if (!tooLong && !writeFailed && reply->error() == QNetworkReply::NoError)
-        drain();
-    file.close();
+    co_await r;
+    QObject::disconnect(r, &QNetworkReply::readyRead, nullptr, nullptr);
+    if (r->error() == QNetworkReply::NoError)
+        drain(r);
+    progress->file.close();
+    const qint64 received = progress->received;
+    const bool tooLong = progress->tooLong, writeFailed = progress->writeFailed;
 
     if (tooLong)
         throw std::runtime_error("the package is larger than the feed announced");
@@ -430,9 +441,11 @@ QCoro::Task<void> UpdateManager::runInstall(AppcastItem item)
     setStage(Stage::verifying);
     const QByteArray signature = item.edSignature;
     const QByteArray key = *m_c.publicKey;
-    const bool valid = co_await QtConcurrent::run([path, signature, key] {
+    // The future is a named local: GCC 12 mishandles a lambda temporary inside co_await.
+    QFuture<bool> verifying = QtConcurrent::run([path, signature, key] {
         return UpdateSignature::verifyFile(path, signature, key);
     });
+    const bool valid = co_await verifying;
     if (!self)
         co_return;
     if (!valid) {

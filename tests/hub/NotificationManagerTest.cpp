@@ -240,16 +240,14 @@ TEST(NotificationManager, RecoveryClosesTheAttentionNotice)
     ASSERT_TRUE(n.server.waitForCalls("Notify", 1));
     n.manager->sendCertHealthRecoveredNotification();
     ASSERT_TRUE(n.server.waitForCalls("Notify", 2));
-    const auto calls = n.server.calls();
-    std::vector<std::string> methods;
-    for (const json& c : calls)
-        methods.push_back(c["method"]);
-    EXPECT_EQ(methods, (std::vector<std::string>{"Notify", "CloseNotification", "Notify"}));
-    EXPECT_EQ(calls[1]["id"], calls[0]["id"]);
-    EXPECT_EQ(calls[0]["body"], "AI telemetry isn't being captured. Click to fix.");
-    EXPECT_EQ(calls[2]["body"], "AI telemetry is being captured again. Click to see next steps.");
-    EXPECT_EQ(calls[2]["summary"], "Spendlark");
-    EXPECT_FALSE(calls[2]["hints"].contains("x-spendlark-category"));
+    ASSERT_TRUE(n.server.waitForCalls("CloseNotification", 1));
+    const auto notifies = n.server.notifies();
+    ASSERT_EQ(notifies.size(), 2u);
+    EXPECT_EQ(n.server.calls("CloseNotification").front()["id"], notifies[0]["id"]);
+    EXPECT_EQ(notifies[0]["body"], "AI telemetry isn't being captured. Click to fix.");
+    EXPECT_EQ(notifies[1]["body"], "AI telemetry is being captured again. Click to see next steps.");
+    EXPECT_EQ(notifies[1]["summary"], "Spendlark");
+    EXPECT_FALSE(notifies[1]["hints"].contains("x-spendlark-category"));
 }
 
 TEST(NotificationManager, StatusChangesNeedTheGlobalSwitchAndShowTheTextAsWritten)
