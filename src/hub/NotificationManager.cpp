@@ -8,6 +8,7 @@
 #include "PreferenceReads.h"
 #include "PreferenceStore.h"
 #include "RawValueEnum.h"
+#include "TranslatedFormat.h"
 #include "Scheduler.h"
 
 #include <QRegularExpression>
@@ -21,21 +22,6 @@ const QString usageCategory = QStringLiteral("USAGE_ALERT");
 const QString statusCategory = QStringLiteral("STATUS_ALERT");
 const QString successCategory = QStringLiteral("SUCCESS_ALERT");
 const QString infoCategory = QStringLiteral("INFO_ALERT");
-
-// A translated format with %1, %2…; a table that lacks the key gives the key itself, which
-// takes no arguments.
-QString formatted(const QString& text, const QStringList& arguments)
-{
-    QString out = text;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString marker = QLatin1Char('%') + QString::number(i + 1);
-        if (!out.contains(marker))
-            return out;
-    }
-    for (const QString& argument : arguments)
-        out = out.arg(argument);
-    return out;
-}
 
 NotificationContent content(const QString& title, const QString& body, NotificationSound sound, const QString& category)
 {
@@ -109,25 +95,25 @@ QString NotificationManager::message(AlertType type, double percentage, const st
         return QStringLiteral("You've used ") + p + QStringLiteral(" of your session limit. ") + r;
     case AlertType::sessionWarning:
         //% "You've used %1 of your session limit. %2"
-        return formatted(qtTrId("notification.session_warning.message"), {p, r});
+        return translatedFormat(qtTrId("notification.session_warning.message"), {p, r});
     case AlertType::sessionCritical:
         //% "You've used %1 of your session limit. %2"
-        return formatted(qtTrId("notification.session_critical.message"), {p, r});
+        return translatedFormat(qtTrId("notification.session_critical.message"), {p, r});
     case AlertType::sessionReset:
         //% "Your session has reset. Full capacity is available again."
         return qtTrId("notification.session_reset.message");
     case AlertType::weeklyWarning:
         //% "You've used %1 of your weekly limit. %2"
-        return formatted(qtTrId("notification.weekly_warning.message"), {p, r});
+        return translatedFormat(qtTrId("notification.weekly_warning.message"), {p, r});
     case AlertType::weeklyCritical:
         //% "You've used %1 of your weekly limit. %2"
-        return formatted(qtTrId("notification.weekly_critical.message"), {p, r});
+        return translatedFormat(qtTrId("notification.weekly_critical.message"), {p, r});
     case AlertType::opusWarning:
         //% "You've used %1 of your weekly Opus limit. %2"
-        return formatted(qtTrId("notification.opus_warning.message"), {p, r});
+        return translatedFormat(qtTrId("notification.opus_warning.message"), {p, r});
     case AlertType::opusCritical:
         //% "You've used %1 of your weekly Opus limit. %2"
-        return formatted(qtTrId("notification.opus_critical.message"), {p, r});
+        return translatedFormat(qtTrId("notification.opus_critical.message"), {p, r});
     case AlertType::sessionKeyExpiring:
         if (resetTime && resetTime->isValid())
             return QStringLiteral("Your API session key expires ") + FormatterHelper::timeUntilReset(*resetTime, now)
@@ -289,7 +275,7 @@ void NotificationManager::sendAutoSwitchNotification(const QString& fromProfile,
     //% "Profile Switched"
     const QString title = qtTrId("notification.profile_auto_switched.title");
     //% "Switched from %1 to %2."
-    const QString body = formatted(qtTrId("notification.profile_auto_switched.message"), {fromProfile, toProfile});
+    const QString body = translatedFormat(qtTrId("notification.profile_auto_switched.message"), {fromProfile, toProfile});
     post(QStringLiteral("auto_switch_") + shortestDecimalText(seconds),
          content(title, body, NotificationSound::systemDefault(), infoCategory),
          QStringLiteral("Failed to send auto-switch notification"));
