@@ -1,4 +1,5 @@
 #include "LoggingService.h"
+#include "HubServices.h"
 
 #include <QApplication>
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
 
     // The first use of the logging service sets up the file log for the whole process.
     LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
+    startHubServices();
     return app.exec();
 }

@@ -65,7 +65,7 @@ public:
         std::optional<qint64> currentBuild;     // none: this build's number
         QString downloadFolder;                 // empty: <cache>/Spendlark/updates
         std::function<void(const QString&)> markPendingUpdate; // empty: the install history's marker
-        std::function<void(const QString&)> setPendingQuitReason; // the application delegate's
+        std::function<void(const QString&)> setPendingQuitReason; // empty: nothing recorded
         std::function<void()> relaunch;         // empty: start the installed program, then quit
     };
 
@@ -94,6 +94,11 @@ public:
     void willRelaunchForUpdate();
 
     UpdateUserDriver& userDriver() { return m_userDriver; }
+    // Where the quit reason of an update relaunch goes: the application delegate's.
+    void setPendingQuitReasonHandler(std::function<void(const QString&)> handler)
+    {
+        m_c.setPendingQuitReason = std::move(handler);
+    }
     const Session& session() const { return m_session; }
 
     // The update window's buttons.
