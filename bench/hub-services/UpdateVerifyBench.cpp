@@ -14,8 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
+#include "hub/TestCrypto.h"
+
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -57,16 +57,9 @@ int main(int argc, char** argv)
     // Package of random bytes, key pair, signature.
     QByteArray data(sizeMb * 1024 * 1024, Qt::Uninitialized);
     RAND_bytes(reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free);
-    QByteArray publicKey(32, '\0');
-    size_t publicSize = 32;
-    EVP_PKEY_get_raw_public_key(key.get(), reinterpret_cast<unsigned char*>(publicKey.data()), &publicSize);
-    QByteArray signature(64, '\0');
-    size_t signatureSize = 64;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get());
-    EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &signatureSize,
-                   reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
+    const TestSigningKey key;
+    const QByteArray publicKey = key.publicKey();
+    const QByteArray signature = key.sign(data);
     {
         QFile f(package);
         f.open(QIODevice::WriteOnly);
@@ -74,8 +67,7 @@ int main(int argc, char** argv)
         QFile s(signatureFile);
         s.open(QIODevice::WriteOnly);
         s.write(signature);
-        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_file(publicPem.toLocal8Bit().constData(), "w"), &BIO_free);
-        PEM_write_bio_PUBKEY(bio.get(), key.get());
+        key.writePem(dir.filePath(QStringLiteral("private.pem")), publicPem);
     }
     data.clear();
     data.squeeze();

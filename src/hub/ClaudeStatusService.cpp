@@ -1,7 +1,5 @@
 #include "ClaudeStatusService.h"
 
-#include <QNetworkAccessManager>
-
 QUrl ClaudeStatusService::statusURLFor(const QString& baseURL)
 {
     try {
@@ -11,20 +9,14 @@ QUrl ClaudeStatusService::statusURLFor(const QString& baseURL)
     }
 }
 
-ClaudeStatusService::ClaudeStatusService(QNetworkAccessManager* network, QUrl statusURL,
-                                         std::chrono::milliseconds timeout)
-    : m_ownNetwork(network ? nullptr : std::make_unique<QNetworkAccessManager>()),
-      m_network(network ? network : m_ownNetwork.get()),
-      m_statusURL(std::move(statusURL)),
-      m_timeout(timeout)
+ClaudeStatusService::ClaudeStatusService(QNetworkAccessManager* network, QUrl statusURL, std::chrono::milliseconds timeout)
+    : m_page(network, std::move(statusURL), timeout)
 {
 }
 
-ClaudeStatusService::~ClaudeStatusService() = default;
-
 QCoro::Task<ClaudeStatus> ClaudeStatusService::fetchStatus()
 {
-    const QByteArray body = co_await StatusPageFetch::get(*m_network, m_statusURL, m_timeout);
+    const QByteArray body = co_await m_page.fetch();
     co_return decode(body);
 }
 

@@ -1,7 +1,5 @@
 #include "SpendlarkStatusService.h"
 
-#include <QNetworkAccessManager>
-
 QString SpendlarkStatusService::defaultBaseURL() { return QStringLiteral(SL_STATUS_PAGE_URL); }
 
 QUrl SpendlarkStatusService::statusURLFor(const QString& baseURL)
@@ -12,20 +10,14 @@ QUrl SpendlarkStatusService::statusURLFor(const QString& baseURL)
     return QUrl(base + QStringLiteral("/index.json"));
 }
 
-SpendlarkStatusService::SpendlarkStatusService(QNetworkAccessManager* network, QUrl statusURL,
-                                               std::chrono::milliseconds timeout)
-    : m_ownNetwork(network ? nullptr : std::make_unique<QNetworkAccessManager>()),
-      m_network(network ? network : m_ownNetwork.get()),
-      m_statusURL(std::move(statusURL)),
-      m_timeout(timeout)
+SpendlarkStatusService::SpendlarkStatusService(QNetworkAccessManager* network, QUrl statusURL, std::chrono::milliseconds timeout)
+    : m_page(network, std::move(statusURL), timeout)
 {
 }
 
-SpendlarkStatusService::~SpendlarkStatusService() = default;
-
 QCoro::Task<SpendlarkStatus> SpendlarkStatusService::fetchStatus()
 {
-    const QByteArray body = co_await StatusPageFetch::get(*m_network, m_statusURL, m_timeout);
+    const QByteArray body = co_await m_page.fetch();
     co_return decode(body);
 }
 

@@ -8,7 +8,6 @@
 #include <QCoroTask>
 
 #include <chrono>
-#include <memory>
 
 class QNetworkAccessManager;
 
@@ -23,9 +22,8 @@ public:
 
     explicit SpendlarkStatusService(QNetworkAccessManager* network = nullptr, QUrl statusURL = statusURLFor(),
                                     std::chrono::milliseconds timeout = StatusPageFetch::defaultTimeout);
-    ~SpendlarkStatusService();
 
-    const QUrl& statusURL() const { return m_statusURL; }
+    const QUrl& statusURL() const { return m_page.url(); }
 
     // Throws StatusPageError: transport, timeout or decoding, unchanged.
     QCoro::Task<SpendlarkStatus> fetchStatus();
@@ -34,8 +32,5 @@ public:
     static SpendlarkStatus decode(const QByteArray& body);
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
-    QNetworkAccessManager* m_network;
-    const QUrl m_statusURL;
-    const std::chrono::milliseconds m_timeout;
+    StatusPageFetch::Client m_page;
 };

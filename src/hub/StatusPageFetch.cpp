@@ -28,6 +28,18 @@ bool isHttpStatusError(const QNetworkReply& reply)
 
 namespace StatusPageFetch {
 
+Client::Client(QNetworkAccessManager* network, QUrl url, std::chrono::milliseconds timeout)
+    : m_ownNetwork(network ? nullptr : std::make_unique<QNetworkAccessManager>()),
+      m_network(network ? network : m_ownNetwork.get()),
+      m_url(std::move(url)),
+      m_timeout(timeout)
+{
+}
+
+Client::~Client() = default;
+
+QCoro::Task<QByteArray> Client::fetch() { return get(*m_network, m_url, m_timeout); }
+
 QCoro::Task<QByteArray> get(QNetworkAccessManager& network, QUrl url, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);

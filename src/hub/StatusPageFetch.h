@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 class QNetworkAccessManager;
@@ -37,6 +38,23 @@ private:
 namespace StatusPageFetch {
 
 constexpr std::chrono::milliseconds defaultTimeout{10'000};
+
+// One status page's address and time limit, over a network manager of its own or a shared one.
+class Client
+{
+public:
+    Client(QNetworkAccessManager* network, QUrl url, std::chrono::milliseconds timeout);
+    ~Client();
+    const QUrl& url() const { return m_url; }
+    // get() on the page's address.
+    QCoro::Task<QByteArray> fetch();
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
+    QNetworkAccessManager* m_network;
+    const QUrl m_url;
+    const std::chrono::milliseconds m_timeout;
+};
 
 // GET without any header of ours, cookie or stored credential; the time limit counts while no
 // data moves. The body is returned whatever the HTTP status. Throws StatusPageError
