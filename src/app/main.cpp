@@ -1,7 +1,7 @@
-#include "LoggingService.h"
+#include "Entry.h"
 #include "HubServices.h"
-
-#include <QApplication>
+#include "SettingsPages.h"
+#include "SettingsWindow.h"
 
 #include <csignal>
 
@@ -10,13 +10,9 @@ int main(int argc, char** argv)
     // A tool or peer that closes its end of a pipe must not kill the whole program.
     std::signal(SIGPIPE, SIG_IGN);
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Spendlark"));
-    QApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    // The subsystems install their services here, before the entry picks a run mode.
+    SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    installHubServices();
 
-    // The first use of the logging service sets up the file log for the whole process.
-    LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
-    startHubServices();
-    return app.exec();
+    return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -9,8 +9,8 @@ QUrl ClaudeStatusService::statusURLFor(const QString& baseURL)
     }
 }
 
-ClaudeStatusService::ClaudeStatusService(QNetworkAccessManager* network, QUrl statusURL, std::chrono::milliseconds timeout)
-    : m_page(network, std::move(statusURL), timeout)
+ClaudeStatusService::ClaudeStatusService(HTTPTransport* transport, QUrl statusURL, std::chrono::milliseconds timeout)
+    : m_page(transport, std::move(statusURL), timeout)
 {
 }
 

@@ -10,7 +10,7 @@
 
 #include <chrono>
 
-class QNetworkAccessManager;
+class HTTPTransport;
 
 // Reads the overall indicator of Claude's public status API. Main thread.
 class ClaudeStatusService
@@ -20,7 +20,7 @@ public:
     // when the base cannot be built into a URL.
     static QUrl statusURLFor(const QString& baseURL = URLBuilder::defaultClaudeStatusBaseURL());
 
-    explicit ClaudeStatusService(QNetworkAccessManager* network = nullptr, QUrl statusURL = statusURLFor(),
+    explicit ClaudeStatusService(HTTPTransport* transport = nullptr, QUrl statusURL = statusURLFor(),
                                  std::chrono::milliseconds timeout = StatusPageFetch::defaultTimeout);
 
     const QUrl& statusURL() const { return m_page.url(); }

@@ -10,8 +10,8 @@ QUrl SpendlarkStatusService::statusURLFor(const QString& baseURL)
     return QUrl(base + QStringLiteral("/index.json"));
 }
 
-SpendlarkStatusService::SpendlarkStatusService(QNetworkAccessManager* network, QUrl statusURL, std::chrono::milliseconds timeout)
-    : m_page(network, std::move(statusURL), timeout)
+SpendlarkStatusService::SpendlarkStatusService(HTTPTransport* transport, QUrl statusURL, std::chrono::milliseconds timeout)
+    : m_page(transport, std::move(statusURL), timeout)
 {
 }
 

@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-class QNetworkAccessManager;
+class HTTPTransport;
 
 // Reads the aggregate state of the maker's own status page. Main thread.
 class SpendlarkStatusService
@@ -20,7 +20,7 @@ public:
     // <base>/index.json
     static QUrl statusURLFor(const QString& baseURL = defaultBaseURL());
 
-    explicit SpendlarkStatusService(QNetworkAccessManager* network = nullptr, QUrl statusURL = statusURLFor(),
+    explicit SpendlarkStatusService(HTTPTransport* transport = nullptr, QUrl statusURL = statusURLFor(),
                                     std::chrono::milliseconds timeout = StatusPageFetch::defaultTimeout);
 
     const QUrl& statusURL() const { return m_page.url(); }

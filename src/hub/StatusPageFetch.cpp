@@ -1,67 +1,32 @@
 #include "StatusPageFetch.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
+#include "HTTPTransport.h"
 
-#include <QCoroNetworkReply>
-
-#include <memory>
-
-StatusPageError::StatusPageError(Kind kind, const QString& description, QNetworkReply::NetworkError networkError)
-    : std::runtime_error(description.toStdString()), m_kind(kind), m_networkError(networkError)
+StatusPageError::StatusPageError(Kind kind, const QString& description)
+    : std::runtime_error(description.toStdString()), m_kind(kind)
 {
 }
-
-namespace {
-
-// An HTTP error status still brings a body, which the status pages are read from regardless;
-// only failures below HTTP (connection, TLS, proxy, protocol) count as transport errors.
-bool isHttpStatusError(const QNetworkReply& reply)
-{
-    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        return false;
-    const int code = reply.error();
-    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
-}
-
-} // namespace
 
 namespace StatusPageFetch {
 
-Client::Client(QNetworkAccessManager* network, QUrl url, std::chrono::milliseconds timeout)
-    : m_ownNetwork(network ? nullptr : std::make_unique<QNetworkAccessManager>()),
-      m_network(network ? network : m_ownNetwork.get()),
-      m_url(std::move(url)),
-      m_timeout(timeout)
+Client::Client(HTTPTransport* transport, QUrl url, std::chrono::milliseconds timeout)
+    : m_transport(transport ? *transport : HTTPTransport::shared()), m_url(std::move(url)), m_timeout(timeout)
 {
 }
 
-Client::~Client() = default;
-
-QCoro::Task<QByteArray> Client::fetch() { return get(*m_network, m_url, m_timeout); }
-
-QCoro::Task<QByteArray> get(QNetworkAccessManager& network, QUrl url, std::chrono::milliseconds timeout)
+QCoro::Task<QByteArray> Client::fetch()
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(timeout.count()));
-    // The shared network manager keeps cookies and credentials for other clients; none of
-    // them belongs on a public status page.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(network.get(request),
-                                                                  [](QNetworkReply* r) { r->deleteLater(); });
-    co_await reply.get();
-
-    const auto error = reply->error();
-    if (error != QNetworkReply::NoError && !isHttpStatusError(*reply)) {
-        // Nothing here aborts the request, so a cancel can only be the transfer time limit.
-        const bool timedOut = error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError;
-        throw StatusPageError(timedOut ? StatusPageError::Kind::timeout : StatusPageError::Kind::transport,
-                              timedOut ? QStringLiteral("The request timed out.") : reply->errorString(), error);
+    HTTPRequest request;
+    request.url = m_url;
+    request.timeout = m_timeout;
+    try {
+        const HTTPResponse response = co_await m_transport.send(request);
+        co_return response.body;
+    } catch (const HTTPTransportError& e) {
+        throw StatusPageError(e.kind() == HTTPTransportError::Kind::timedOut ? StatusPageError::Kind::timeout
+                                                                             : StatusPageError::Kind::transport,
+                              e.errorDescription());
     }
-    co_return reply->readAll();
 }
 
 } // namespace StatusPageFetch

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QString>
 #include <QUrl>
 
@@ -10,56 +9,45 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <memory>
 #include <stdexcept>
 
-class QNetworkAccessManager;
+class HTTPTransport;
 
-// A failed status-page read, as the caller gets it: the transfer failed, went quiet for the
-// whole time limit, or its body is not the expected document.
+// A failed status-page read, as the caller gets it: the transfer failed, did not finish
+// within the time limit, or its body is not the expected document. The description is the
+// transport's or the decoder's own.
 class StatusPageError : public std::runtime_error
 {
 public:
     enum class Kind { transport, timeout, decoding };
 
-    StatusPageError(Kind kind, const QString& description,
-                    QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
+    StatusPageError(Kind kind, const QString& description);
 
     Kind kind() const { return m_kind; }
     QString description() const { return QString::fromUtf8(what()); }
-    // The network layer's code for transport and timeout failures.
-    QNetworkReply::NetworkError networkError() const { return m_networkError; }
 
 private:
     Kind m_kind;
-    QNetworkReply::NetworkError m_networkError;
 };
 
 namespace StatusPageFetch {
 
 constexpr std::chrono::milliseconds defaultTimeout{10'000};
 
-// One status page's address and time limit, over a network manager of its own or a shared one.
+// One status page: a GET of its address with no header of ours, read whatever its HTTP status.
 class Client
 {
 public:
-    Client(QNetworkAccessManager* network, QUrl url, std::chrono::milliseconds timeout);
-    ~Client();
+    Client(HTTPTransport* transport, QUrl url, std::chrono::milliseconds timeout);
     const QUrl& url() const { return m_url; }
-    // get() on the page's address.
+    // The body; throws StatusPageError (transport or timeout).
     QCoro::Task<QByteArray> fetch();
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
-    QNetworkAccessManager* m_network;
+    HTTPTransport& m_transport;
     const QUrl m_url;
     const std::chrono::milliseconds m_timeout;
 };
-
-// GET without any header of ours, cookie or stored credential; the time limit counts while no
-// data moves. The body is returned whatever the HTTP status. Throws StatusPageError
-// (transport or timeout).
-QCoro::Task<QByteArray> get(QNetworkAccessManager& network, QUrl url, std::chrono::milliseconds timeout);
 
 // Strict reading of the JSON document: each throws StatusPageError (decoding) naming the key.
 nlohmann::json parseObject(const QByteArray& body);

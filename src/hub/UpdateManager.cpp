@@ -4,10 +4,12 @@
 #include "BuildInfo.h"
 #include "Clock.h"
 #include "ConfigFlag.h"
+#include "HTTPTransport.h"
 #include "HubLog.h"
 #include "InstallHistoryStore.h"
 #include "PreferenceReads.h"
 #include "PreferenceStore.h"
+#include "QuitReason.h"
 #include "Scheduler.h"
 #include "UpdateInstaller.h"
 #include "UpdateSignature.h"
@@ -35,7 +37,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int feedTimeoutMs = 30'000;
+constexpr std::chrono::milliseconds feedTimeout{30'000};
 constexpr int downloadTimeoutMs = 60'000;
 // A feed may not make us fill the disk, whatever length it announces.
 constexpr qint64 maxPackageBytes = qint64(2) << 30;
@@ -115,6 +117,8 @@ UpdateManager::UpdateManager(Collaborators collaborators, QObject* parent)
         m_c.downloadFolder = AppPaths::cacheHome() + QStringLiteral("/Spendlark/updates");
     if (!m_c.markPendingUpdate)
         m_c.markPendingUpdate = [](const QString& version) { InstallHistoryStore::shared().markPendingSparkleUpdate(version); };
+    if (!m_c.setPendingQuitReason)
+        m_c.setPendingQuitReason = [](const QString& reason) { QuitReason::setPending(reason); };
     if (!m_c.relaunch)
         m_c.relaunch = [] {
             // The installer replaced the program on disk; start the new one and leave.
@@ -191,8 +195,7 @@ void UpdateManager::willInstallUpdate(const QString& version)
 
 void UpdateManager::willRelaunchForUpdate()
 {
-    if (m_c.setPendingQuitReason)
-        m_c.setPendingQuitReason(QStringLiteral("update"));
+    m_c.setPendingQuitReason(QuitReason::update);
     HubLog::logInfo(QStringLiteral("Updater will relaunch application (app-quit reason=update)"));
 }
 
@@ -247,13 +250,14 @@ void UpdateManager::startCheck(bool userInitiated)
 
 QCoro::Task<QByteArray> UpdateManager::fetchFeed()
 {
-    ReplyPtr reply(m_network->get(requestFor(*m_c.feedURL, feedTimeoutMs)));
-    co_await reply.get();
-    if (reply->error() != QNetworkReply::NoError)
-        throw std::runtime_error(reply->errorString().toStdString());
-    if (!isHttps(reply->url()))
-        throw std::runtime_error("the feed was not served over https");
-    co_return reply->readAll();
+    HTTPRequest request;
+    request.url = *m_c.feedURL;
+    request.timeout = feedTimeout;
+    HTTPTransport& transport = m_c.transport ? *m_c.transport : HTTPTransport::shared();
+    const HTTPResponse response = co_await transport.send(request);
+    if (response.statusCode != 200)
+        throw std::runtime_error("the update server answered HTTP " + std::to_string(response.statusCode));
+    co_return response.body;
 }
 
 QCoro::Task<void> UpdateManager::runCheck(bool userInitiated)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class Clock;
+class HTTPTransport;
 class PreferenceStore;
 class QNetworkAccessManager;
 class Scheduler;
@@ -58,14 +59,15 @@ public:
         PreferenceStore* defaults = nullptr;    // null: PreferenceStore::shared()
         const Clock* clock = nullptr;           // null: Clock::system()
         Scheduler* scheduler = nullptr;         // null: Scheduler::system()
-        QNetworkAccessManager* network = nullptr; // null: one of its own
+        HTTPTransport* transport = nullptr;     // the feed; null: HTTPTransport::shared()
+        QNetworkAccessManager* network = nullptr; // packages; null: one of its own
         std::shared_ptr<UpdateInstaller> installer; // null: pkexec dpkg -i
         std::optional<QUrl> feedURL;            // none: https://<update host>/appcast.xml
         std::optional<QByteArray> publicKey;    // none: the key built into the program
         std::optional<qint64> currentBuild;     // none: this build's number
         QString downloadFolder;                 // empty: <cache>/Spendlark/updates
         std::function<void(const QString&)> markPendingUpdate; // empty: the install history's marker
-        std::function<void(const QString&)> setPendingQuitReason; // empty: nothing recorded
+        std::function<void(const QString&)> setPendingQuitReason; // empty: the application's QuitReason
         std::function<void()> relaunch;         // empty: start the installed program, then quit
     };
 
@@ -94,11 +96,6 @@ public:
     void willRelaunchForUpdate();
 
     UpdateUserDriver& userDriver() { return m_userDriver; }
-    // Where the quit reason of an update relaunch goes: the application delegate's.
-    void setPendingQuitReasonHandler(std::function<void(const QString&)> handler)
-    {
-        m_c.setPendingQuitReason = std::move(handler);
-    }
     const Session& session() const { return m_session; }
 
     // The update window's buttons.

@@ -6,7 +6,7 @@
 #include "UpdateManager.h"
 #include "UpdateSignature.h"
 
-#include "hub/LoopbackHttpServer.h"
+#include "hub/LoopbackHttpsServer.h"
 #include "hub/TestCrypto.h"
 #include "logging/LogTapCapture.h"
 
@@ -59,7 +59,7 @@ struct Updates {
     Updates()
     {
         tls.trustForClients();
-        server = std::make_unique<LoopbackHttpServer>(tls.serverConfiguration());
+        server = std::make_unique<LoopbackHttpsServer>(tls.serverConfiguration());
         installer = std::make_shared<FakeInstaller>(prefs);
     }
 
@@ -121,7 +121,7 @@ struct Updates {
     }
 
     LoopbackTls tls;
-    std::unique_ptr<LoopbackHttpServer> server;
+    std::unique_ptr<LoopbackHttpsServer> server;
     TestSigningKey key;
     InMemoryPreferenceStore prefs;
     ManualClock clock;
