@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include "support/WaitUntil.h"
+
 // What a child process did.
 struct ChildResult {
     bool finished = false;
@@ -42,19 +44,6 @@ inline ChildResult runChild(const QString& program, const QStringList& arguments
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
-}
-
-// Waits, turning the event loop, until the condition holds or the time is up.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 // A home folder of its own for a child process (or for this test process), with the XDG
