@@ -20,6 +20,18 @@ namespace {
 QString idText(const QUuid& id) { return Json::uuidText(id); }
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// Provider numbers reach the stored list here. A NaN or an infinity (a 0/0 upstream) is
+// clamped, or the list could not be written again until the next fetch replaced it.
+template <typename Record>
+Record withFiniteNumbers(const Record& record)
+{
+    nlohmann::ordered_json j = record;
+    if (!Json::clampNonFinite(j))
+        return record;
+    SettingsLog::logWarning(QStringLiteral("ProfileManager: A usage figure was not a finite number; it was clamped"));
+    return j.get<Record>();
+}
+
 QString describe(const std::exception_ptr& error)
 {
     try {
@@ -574,7 +586,7 @@ void ProfileManager::updateChatGPTIdentity(const std::optional<OpenAIIdentity>& 
 
 void ProfileManager::saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.claudeUsage = usage; })) {
+    if (!changeEntry(id, [&](Profile& p) { p.claudeUsage = withFiniteNumbers(usage); })) {
         SettingsLog::logError(QStringLiteral("saveClaudeUsage: Profile not found with ID: ") + idText(id));
         return;
     }
@@ -583,7 +595,7 @@ void ProfileManager::saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id)
 
 void ProfileManager::saveAPIUsage(const APIUsage& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.apiUsage = usage; })) {
+    if (!changeEntry(id, [&](Profile& p) { p.apiUsage = withFiniteNumbers(usage); })) {
         SettingsLog::logError(QStringLiteral("saveAPIUsage: Profile not found with ID: ") + idText(id));
         return;
     }
@@ -592,7 +604,7 @@ void ProfileManager::saveAPIUsage(const APIUsage& usage, const QUuid& id)
 
 void ProfileManager::saveOpenAIUsage(const std::optional<OpenAIUsage>& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.openAIUsage = usage; }))
+    if (!changeEntry(id, [&](Profile& p) { p.openAIUsage = usage ? std::optional(withFiniteNumbers(*usage)) : std::nullopt; }))
         SettingsLog::logError(QStringLiteral("saveOpenAIUsage: Profile not found with ID: ") + idText(id));
 }
 
