@@ -257,11 +257,16 @@ Profile ProfileManager::createProfile(const std::optional<QString>& name, const 
         profile.checkOverageLimitEnabled = copySettingsFrom->checkOverageLimitEnabled;
         profile.notificationSettings = copySettingsFrom->notificationSettings;
     }
+    const bool first = m_profiles.isEmpty();
     QList<Profile> list = m_profiles;
     list.append(profile);
     assignProfiles(std::move(list));
     save();
     SettingsLog::log(QStringLiteral("Created new profile: ") + profile.name);
+    // After a stored list that could not be read the manager starts empty: the first profile
+    // made then is the active one, as it would have been at a first run.
+    if (first)
+        performActivation(profile.id);
     return profile;
 }
 

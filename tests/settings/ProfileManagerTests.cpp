@@ -107,6 +107,16 @@ TEST(ProfileManagerRun, UndecodableListIsNeitherReplacedNorLost)
     EXPECT_EQ(f.defaults.data(QStringLiteral("profiles_v3.unreadable")), broken);
     EXPECT_EQ(f.journal.events.count(QStringLiteral("saveProfiles")), 0);
     EXPECT_TRUE(f.log.anyContains(QStringLiteral("could not be read")));
+
+    // The first profile made afterwards becomes the active one, stored as such; the next does not.
+    const Profile made = f.manager->createProfile(QStringLiteral("fresh"));
+    ASSERT_TRUE(f.manager->activeProfile().has_value());
+    EXPECT_EQ(f.manager->activeProfile()->id, made.id);
+    EXPECT_EQ(f.store.loadActiveProfileId(), made.id);
+    EXPECT_NE(f.journal.indexOf(QStringLiteral("context:fresh")), -1);
+    f.manager->createProfile(QStringLiteral("second"));
+    EXPECT_EQ(f.manager->activeProfile()->id, made.id);
+    EXPECT_EQ(f.defaults.data(QStringLiteral("profiles_v3.unreadable")), broken);
 }
 
 TEST(ProfileManagerRun, AStoredListThatIsNotDataIsNotReplacedByADefaultProfile)
