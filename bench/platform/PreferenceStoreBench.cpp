@@ -85,7 +85,7 @@ QString seededFile(const QString& name)
 }
 
 template <typename Store>
-void reads(benchmark::State& state, Store& store)
+void reads(Store& store, benchmark::State& state)
 {
     const QStringList& keys = readKeys();
     for (auto _ : state) {
@@ -95,7 +95,7 @@ void reads(benchmark::State& state, Store& store)
 }
 
 template <typename Store>
-void writes(benchmark::State& state, Store& store)
+void writes(Store& store, benchmark::State& state)
 {
     int n = 0;
     for (auto _ : state) {
@@ -104,36 +104,21 @@ void writes(benchmark::State& state, Store& store)
     }
 }
 
-void OneQSettings_1000Reads(benchmark::State& state)
+// Each run on a file of its own, so no QSettings of another run shares its parsed copy.
+template <typename Store, void (*Body)(Store&, benchmark::State&)>
+void onItsOwnFile(benchmark::State& state)
 {
-    IniPreferenceStore store(seededFile(QStringLiteral("one-reads.conf")));
-    reads(state, store);
-}
-
-void PerCallQSettings_1000Reads(benchmark::State& state)
-{
-    PerCallIniStore store(seededFile(QStringLiteral("per-call-reads.conf")));
-    reads(state, store);
-}
-
-void OneQSettings_100Writes(benchmark::State& state)
-{
-    IniPreferenceStore store(seededFile(QStringLiteral("one-writes.conf")));
-    writes(state, store);
-}
-
-void PerCallQSettings_100Writes(benchmark::State& state)
-{
-    PerCallIniStore store(seededFile(QStringLiteral("per-call-writes.conf")));
-    writes(state, store);
+    static int files = 0;
+    Store store(seededFile(QStringLiteral("prefs-%1.conf").arg(++files)));
+    Body(store, state);
 }
 
 } // namespace
 
-BENCHMARK(OneQSettings_1000Reads)->Unit(benchmark::kMillisecond);
-BENCHMARK(PerCallQSettings_1000Reads)->Unit(benchmark::kMillisecond);
-BENCHMARK(OneQSettings_100Writes)->Unit(benchmark::kMillisecond);
-BENCHMARK(PerCallQSettings_100Writes)->Unit(benchmark::kMillisecond);
+BENCHMARK(onItsOwnFile<IniPreferenceStore, reads<IniPreferenceStore>>)->Name("OneQSettings_1000Reads")->Unit(benchmark::kMillisecond);
+BENCHMARK(onItsOwnFile<PerCallIniStore, reads<PerCallIniStore>>)->Name("PerCallQSettings_1000Reads")->Unit(benchmark::kMillisecond);
+BENCHMARK(onItsOwnFile<IniPreferenceStore, writes<IniPreferenceStore>>)->Name("OneQSettings_100Writes")->Unit(benchmark::kMillisecond);
+BENCHMARK(onItsOwnFile<PerCallIniStore, writes<PerCallIniStore>>)->Name("PerCallQSettings_100Writes")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
