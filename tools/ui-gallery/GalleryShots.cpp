@@ -1,6 +1,10 @@
 #include "GalleryShots.h"
 
+#include "BillingCycleChart.h"
 #include "DesignTokens.h"
+#include "MenuBarWidgets.h"
+#include "Prompts.h"
+#include "ShortcutRecorderView.h"
 #include "SecretStore.h"
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
@@ -13,6 +17,7 @@
 #include "ui/SettingsFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -166,6 +171,82 @@ std::vector<GalleryShot> buildShots()
         auto* plain = new QLabel(QStringLiteral("A plain content card."));
         l->addWidget(new SettingsContentCard(plain, column));
         return stage(column);
+    });
+    for (const bool recording : {false, true})
+        shots.push_back({QStringLiteral("shortcut-recorder"), recording ? QStringLiteral("recording") : QStringLiteral("set"), [recording] {
+                             auto* r = new ShortcutRecorderView(Binding<std::optional<KeyCombo>>::stored(KeyCombo{44, 0x60000}));
+                             if (recording)
+                                 r->startRecording();
+                             return stage(r, 260);
+                         }});
+    add("shortcut-recorder", "empty", [] { return stage(new ShortcutRecorderView(Binding<std::optional<KeyCombo>>::stored(std::nullopt)), 260); });
+    add("icon-style-picker", "percentage", [] {
+        return stage(new IconStylePicker(Binding<MenuBarIconStyle>::stored(MenuBarIconStyle::percentageOnly)), 592);
+    });
+    add("icon-style-picker", "hover", [] {
+        auto* picker = new IconStylePicker(Binding<MenuBarIconStyle>::stored(MenuBarIconStyle::battery));
+        picker->cards()[3]->setHovered(true);
+        return stage(picker, 592);
+    });
+    const std::pair<MenuBarMetricType, const char*> metrics[] = {{MenuBarMetricType::session, "session"},
+                                                                 {MenuBarMetricType::week, "week"},
+                                                                 {MenuBarMetricType::api, "api"},
+                                                                 {MenuBarMetricType::localSpend, "localSpend"}};
+    for (const auto& [type, tname] : metrics)
+        for (const bool on : {false, true})
+            shots.push_back({QStringLiteral("metric-card-") + QString::fromLatin1(tname), on ? QStringLiteral("on") : QStringLiteral("off"),
+                             [type, on] {
+                                 MetricIconConfig c;
+                                 c.metricType = type;
+                                 c.isEnabled = on;
+                                 c.iconStyle = type == MenuBarMetricType::week ? MenuBarIconStyle::percentageOnly : MenuBarIconStyle::battery;
+                                 return stage(new MetricIconCard(type, Binding<MetricIconConfig>::stored(c), [] {}), 592);
+                             }});
+    add("profile-selection-row", "default", [] {
+        auto* column = new QWidget;
+        auto* l = new QVBoxLayout(column);
+        l->setContentsMargins(0, 0, 0, 0);
+        const auto& profiles = fixture().manager->profiles();
+        for (int i = 0; i < profiles.size(); ++i)
+            l->addWidget(new ProfileSelectionRow(profiles[i], i == 0, i == 0, {}, column));
+        Profile longName(QStringLiteral("A profile with a very long name that does not fit on one line at all"));
+        l->addWidget(new ProfileSelectionRow(longName, false, true, {}, column));
+        return stage(column, 420);
+    });
+    auto history = [] {
+        std::vector<UsageSnapshot> list;
+        const QDateTime newest = QDateTime::fromSecsSinceEpoch(1'760'000'000, Qt::UTC);
+        const qint64 cents[] = {4210, 3875, 5120, 2990, 3300, 1200, 0, 2500, 4100, 3000, 2800, 3900, 5000};
+        for (int i = 0; i < 13; ++i) {
+            UsageSnapshot s;
+            s.id = QUuid::createUuid();
+            s.timestamp = newest.addDays(-30 * i);
+            if (i != 6)
+                s.apiSpendCents = cents[i];
+            list.push_back(s);
+        }
+        return list;
+    };
+    add("billing-chart", "bars", [history] { return stage(new BillingCycleChart(history(), ChartStyle::bar, 12)); });
+    add("billing-chart", "line", [history] { return stage(new BillingCycleChart(history(), ChartStyle::line, 12)); });
+    add("billing-chart", "empty", [] { return stage(new BillingCycleChart({}, ChartStyle::bar, 12)); });
+    add("empty-history", "session", [] { return stage(new EmptyHistoryView(EmptyHistoryView::HistoryType::session)); });
+    add("empty-history", "weekly", [] { return stage(new EmptyHistoryView(EmptyHistoryView::HistoryType::weekly)); });
+    add("feedback-prompt", "empty", [] { return stage(new FeedbackPromptView({}, {}, {}), 412); });
+    add("feedback-prompt", "filled", [] {
+        auto* v = new FeedbackPromptView({}, {}, {});
+        v->findChild<QLineEdit*>(QStringLiteral("feedbackName"))->setText(QStringLiteral("Ada"));
+        v->findChild<QLineEdit*>(QStringLiteral("feedbackEmail"))->setText(QStringLiteral("ada@example.com"));
+        if (auto* later = v->findChild<KitButton*>(QStringLiteral("feedbackLater")))
+            later->setHovered(true);
+        return stage(v, 412);
+    });
+    add("star-prompt", "default", [] { return stage(new GitHubStarPromptView({}, {}, {}), 332); });
+    add("star-prompt", "hover", [] {
+        auto* v = new GitHubStarPromptView({}, {}, {});
+        if (auto* star = v->findChild<KitButton*>(QStringLiteral("starButton")))
+            star->setHovered(true);
+        return stage(v, 332);
     });
     return shots;
 }
