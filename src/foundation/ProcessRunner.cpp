@@ -1,6 +1,7 @@
 #include "ProcessRunner.h"
 
 #include "ChildSpawn.h"
+#include "SigpipeBlock.h"
 
 #include <QFile>
 
@@ -15,7 +16,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,35 +146,12 @@ void drain(Fd& fd, QByteArray& into)
     }
 }
 
-// Writes to a pipe whose reader may be gone. SIGPIPE is held back on this thread for the write,
-// and one that the write raised is taken off again, so the caller never depends on the
-// process ignoring SIGPIPE: the write just fails with EPIPE.
-ssize_t writeWithoutSigpipe(int fd, const char* data, size_t length)
-{
-    sigset_t pipeOnly, previous;
-    sigemptyset(&pipeOnly);
-    sigaddset(&pipeOnly, SIGPIPE);
-    ::pthread_sigmask(SIG_BLOCK, &pipeOnly, &previous);
-    sigset_t pending;
-    sigpending(&pending);
-    const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
-
-    const ssize_t n = ::write(fd, data, length);
-    const int error = errno;
-    if (n < 0 && error == EPIPE && !alreadyPending) {
-        const timespec noWait{0, 0};
-        while (::sigtimedwait(&pipeOnly, nullptr, &noWait) < 0 && errno == EINTR) {
-        }
-    }
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    errno = error;
-    return n;
-}
-
 void feed(Pipes& p)
 {
     while (p.in.fd >= 0 && p.written < p.input.size()) {
-        const ssize_t n = writeWithoutSigpipe(p.in.fd, p.input.constData() + p.written, size_t(p.input.size() - p.written));
+        // The tool may have closed its input: that is an EPIPE here, never a SIGPIPE.
+        const SigpipeBlock noSigpipe;
+        const ssize_t n = ::write(p.in.fd, p.input.constData() + p.written, size_t(p.input.size() - p.written));
         if (n > 0) {
             p.written += n;
         } else if (n < 0 && errno == EINTR) {
