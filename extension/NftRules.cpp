@@ -1,6 +1,7 @@
 #include "NftRules.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <set>
 
@@ -59,6 +60,7 @@ std::string buildNftRuleset(const NftRuleSpec& spec)
     s += "table inet " + t + " {}\n";
     s += "delete table inet " + t + "\n";
     s += "table inet " + t + " {\n";
+    s += std::string("  counter ") + kNftQuicCounter + " { }\n";
     s += setDecl("tcp4", "ipv4_addr", tcp4);
     s += setDecl("tcp6", "ipv6_addr", tcp6);
     s += setDecl("udp4", "ipv4_addr", udp4);
@@ -72,8 +74,8 @@ std::string buildNftRuleset(const NftRuleSpec& spec)
     s += "  chain filter_output {\n";
     s += "    type filter hook output priority 0; policy accept;\n";
     s += "    meta skgid " + gid + " return\n";
-    s += "    meta skuid " + uid + " ip daddr @udp4 udp dport 443 reject\n";
-    s += "    meta skuid " + uid + " ip6 daddr @udp6 udp dport 443 reject\n";
+    s += "    meta skuid " + uid + " ip daddr @udp4 udp dport 443 counter name " + kNftQuicCounter + " reject\n";
+    s += "    meta skuid " + uid + " ip6 daddr @udp6 udp dport 443 counter name " + kNftQuicCounter + " reject\n";
     s += "  }\n";
     s += "}\n";
     return s;
@@ -114,16 +116,37 @@ std::string NftRuleInstaller::nftPath()
 
 std::string NftRuleInstaller::install(const std::string& ruleset)
 {
-    return run(ruleset);
+    return run({"-f", "-"}, ruleset);
 }
 
 std::string NftRuleInstaller::remove()
 {
     // Creating it first makes the delete succeed when no table is left.
-    return run(std::string("table inet ") + kNftTable + " {}\ndelete table inet " + kNftTable + "\n");
+    return run({"-f", "-"}, std::string("table inet ") + kNftTable + " {}\ndelete table inet " + kNftTable + "\n");
 }
 
-std::string NftRuleInstaller::run(const std::string& script)
+std::optional<std::int64_t> NftRuleInstaller::counterPackets(const std::string& name)
+{
+    std::string listing;
+    if (!run({"list", "counter", "inet", kNftTable, name}, "", &listing).empty())
+        return std::nullopt;
+    return parseCounterPackets(listing);
+}
+
+std::optional<std::int64_t> NftRuleInstaller::parseCounterPackets(const std::string& listing)
+{
+    auto at = listing.find("packets ");
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::int64_t packets = 0;
+    const char* begin = listing.data() + at + 8;
+    auto r = std::from_chars(begin, listing.data() + listing.size(), packets);
+    if (r.ec != std::errc() || r.ptr == begin)
+        return std::nullopt;
+    return packets;
+}
+
+std::string NftRuleInstaller::run(const std::vector<std::string>& args, const std::string& script, std::string* result)
 {
     if (nft_.empty())
         return "nft not found";
@@ -135,6 +158,11 @@ std::string NftRuleInstaller::run(const std::string& script)
         ::close(in[1]);
         return std::strerror(errno);
     }
+    // Built before the fork: the child of a threaded process may not allocate.
+    std::vector<char*> argv{const_cast<char*>(nft_.c_str())};
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid < 0) {
         for (int fd : {in[0], in[1], out[0], out[1]})
@@ -145,10 +173,8 @@ std::string NftRuleInstaller::run(const std::string& script)
         ::dup2(in[0], STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(out[1], STDERR_FILENO);
-        char* const argv[] = {const_cast<char*>(nft_.c_str()), const_cast<char*>("-f"), const_cast<char*>("-"),
-                              nullptr};
         char* const envp[] = {const_cast<char*>("PATH=/usr/sbin:/usr/bin:/sbin:/bin"), nullptr};
-        ::execve(nft_.c_str(), argv, envp);
+        ::execve(nft_.c_str(), argv.data(), envp);
         ::_exit(127);
     }
     ::close(in[0]);
@@ -183,8 +209,11 @@ std::string NftRuleInstaller::run(const std::string& script)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        if (result)
+            *result = std::move(output);
         return {};
+    }
     while (!output.empty() && (output.back() == '\n' || output.back() == ' '))
         output.pop_back();
     return output.empty() ? "nft failed" : output;

@@ -20,6 +20,8 @@ struct NftRuleSpec {
 };
 
 inline constexpr const char* kNftTable = "spendlark";
+// Counts the UDP 443 datagrams the table refuses: QUIC the extension never sees.
+inline constexpr const char* kNftQuicCounter = "quic_blocked";
 
 // The whole table as one nft script that replaces any earlier copy atomically.
 std::string buildNftRuleset(const NftRuleSpec& spec);
@@ -34,11 +36,16 @@ public:
     NftRuleInstaller();
     std::string install(const std::string& ruleset) override;
     std::string remove() override;
+    std::optional<std::int64_t> counterPackets(const std::string& name) override;
 
     static std::string nftPath();
+    // The packet count in `nft list counter` output.
+    static std::optional<std::int64_t> parseCounterPackets(const std::string& listing);
 
 private:
-    std::string run(const std::string& script);
+    // Runs nft with the arguments and the script on its standard input; empty on success,
+    // else the error text. Its output goes to `output` when given.
+    std::string run(const std::vector<std::string>& args, const std::string& script, std::string* output = nullptr);
     std::string nft_;
 };
 

@@ -14,11 +14,11 @@
 namespace slne {
 
 namespace {
-
 constexpr std::size_t kChunk = 65536;
 constexpr int kRoundsPerWake = 16;
+} // namespace
 
-struct Direction {
+struct RelayPump::Direction {
     int pipe[2] = {-1, -1};
     std::size_t pending = 0;
     bool readDone = false; // no more reads: end of stream, read error or the other side cancelled
@@ -29,8 +29,6 @@ struct Direction {
     std::vector<char> buffer; // fallback when splice is refused
     std::size_t bufferOffset = 0;
 };
-
-} // namespace
 
 struct RelayPump::Worker {
     struct Pair {
@@ -63,15 +61,6 @@ struct RelayPump::Worker {
         (void)ignored;
     }
 
-    static bool openPipe(Direction& d)
-    {
-        if (::pipe2(d.pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
-            d.useSplice = false;
-            d.buffer.resize(kChunk);
-            return true;
-        }
-        return true;
-    }
 
     void finishDirection(Pair& p, Direction& d)
     {
@@ -303,6 +292,20 @@ RelayPump::~RelayPump()
     stop();
 }
 
+// Bytes move through a pipe with splice; without one (no descriptor left) they are copied
+// through a buffer instead, which works the same, only slower.
+void RelayPump::openPipe(Direction& d)
+{
+    if (::pipe2(d.pipe, O_NONBLOCK | O_CLOEXEC) == 0)
+        return;
+    int error = errno;
+    d.useSplice = false;
+    d.buffer.resize(kChunk);
+    if (!pipeFallbackLogged_.exchange(true))
+        logger_.error(cat("Relay pump: no pipe for splicing (", std::strerror(error),
+                          ") — copying through a buffer instead; said once"));
+}
+
 void RelayPump::add(int client, int upstream, std::int64_t flowNumber, DirectionEnded onEnd)
 {
     auto pair = std::make_unique<Worker::Pair>();
@@ -310,8 +313,8 @@ void RelayPump::add(int client, int upstream, std::int64_t flowNumber, Direction
     pair->upstream = upstream;
     pair->n = flowNumber;
     pair->onEnd = std::move(onEnd);
-    Worker::openPipe(pair->toUpstream);
-    Worker::openPipe(pair->toClient);
+    openPipe(pair->toUpstream);
+    openPipe(pair->toClient);
     if (stopped_.load()) {
         net::closeFd(pair->client);
         net::closeFd(pair->upstream);

@@ -34,9 +34,13 @@ public:
     void stop();
     std::size_t pairCount() const { return pairs_.load(); }
 
+    struct Direction;
+
 private:
     struct Worker;
+    void openPipe(Direction& d);
     const Logger& logger_;
+    std::atomic<bool> pipeFallbackLogged_{false};
     std::chrono::milliseconds writeStall_;
     std::vector<std::unique_ptr<Worker>> workers_;
     std::atomic<std::size_t> next_{0};

@@ -40,6 +40,12 @@ public:
     // Empty on success, else the error text.
     virtual std::string install(const std::string& ruleset) = 0;
     virtual std::string remove() = 0;
+    // The packets a named counter of the table has counted; nothing when it cannot be read.
+    virtual std::optional<std::int64_t> counterPackets(const std::string& name)
+    {
+        (void)name;
+        return std::nullopt;
+    }
 };
 
 class SystemResolver : public Resolver {

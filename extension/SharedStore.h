@@ -44,8 +44,8 @@ public:
     virtual ~SharedStore() = default;
     // The value at a key of the [General] section, or nothing when the key is absent.
     virtual std::optional<IniValue> value(const std::string& key) = 0;
-    // Sets the keys together in one write. False when the write failed.
-    virtual bool write(const StoreWrite& values) = 0;
+    // Sets the keys together in one write. False when the write failed; error then says why.
+    virtual bool write(const StoreWrite& values, std::string* error = nullptr) = 0;
 
     // Typed reads; a value of another kind reads as absent.
     std::optional<std::int64_t> integer(const std::string& key);
@@ -59,7 +59,7 @@ public:
     explicit IniSharedStore(std::string path);
 
     std::optional<IniValue> value(const std::string& key) override;
-    bool write(const StoreWrite& values) override;
+    bool write(const StoreWrite& values, std::string* error = nullptr) override;
 
     const std::string& path() const { return path_; }
 
@@ -69,7 +69,7 @@ public:
 
 private:
     bool refreshLocked();
-    int acquireLock();
+    int acquireLock(std::string& why);
     void releaseLock(int fd);
 
     std::string path_;
