@@ -1,12 +1,17 @@
 #include "NftRules.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <set>
 
 #include <arpa/inet.h>
+#include <endian.h>
 #include <fcntl.h>
+#include <linux/netfilter.h>
+#include <linux/netfilter/nf_tables.h>
+#include <linux/netfilter/nfnetlink.h>
+#include <linux/netlink.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -125,28 +130,88 @@ std::string NftRuleInstaller::remove()
     return run({"-f", "-"}, std::string("table inet ") + kNftTable + " {}\ndelete table inet " + kNftTable + "\n");
 }
 
+// Asked of nf_tables over netlink: one round trip, where running nft costs tens of
+// milliseconds of CPU each time, too much for a poll every few seconds.
 std::optional<std::int64_t> NftRuleInstaller::counterPackets(const std::string& name)
 {
-    std::string listing;
-    if (!run({"list", "counter", "inet", kNftTable, name}, "", &listing).empty())
-        return std::nullopt;
-    return parseCounterPackets(listing);
-}
+    struct Attr {
+        std::uint16_t type;
+        std::string data;
+    };
+    std::uint32_t type = htonl(NFT_OBJECT_COUNTER);
+    const Attr attrs[] = {
+        {NFTA_OBJ_TABLE, std::string(kNftTable) + '\0'},
+        {NFTA_OBJ_NAME, name + '\0'},
+        {NFTA_OBJ_TYPE, std::string(reinterpret_cast<const char*>(&type), sizeof type)},
+    };
+    std::string msg(NLMSG_HDRLEN + NLMSG_ALIGN(sizeof(nfgenmsg)), '\0');
+    for (const auto& a : attrs) {
+        nlattr head{std::uint16_t(NLA_HDRLEN + a.data.size()), a.type};
+        msg.append(reinterpret_cast<const char*>(&head), sizeof head);
+        msg += a.data;
+        msg.resize(NLMSG_ALIGN(msg.size()), '\0');
+    }
+    auto* nlh = reinterpret_cast<nlmsghdr*>(msg.data());
+    nlh->nlmsg_len = std::uint32_t(msg.size());
+    nlh->nlmsg_type = (NFNL_SUBSYS_NFTABLES << 8) | NFT_MSG_GETOBJ;
+    nlh->nlmsg_flags = NLM_F_REQUEST;
+    nlh->nlmsg_seq = 1;
+    auto* gen = reinterpret_cast<nfgenmsg*>(msg.data() + NLMSG_HDRLEN);
+    gen->nfgen_family = NFPROTO_INET;
+    gen->version = NFNETLINK_V0;
 
-std::optional<std::int64_t> NftRuleInstaller::parseCounterPackets(const std::string& listing)
-{
-    auto at = listing.find("packets ");
-    if (at == std::string::npos)
+    int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_NETFILTER);
+    if (fd < 0)
         return std::nullopt;
-    std::int64_t packets = 0;
-    const char* begin = listing.data() + at + 8;
-    auto r = std::from_chars(begin, listing.data() + listing.size(), packets);
-    if (r.ec != std::errc() || r.ptr == begin)
-        return std::nullopt;
+    timeval tv{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    std::optional<std::int64_t> packets;
+    alignas(nlmsghdr) char buf[8192];
+    ssize_t n = -1;
+    if (::sendto(fd, msg.data(), msg.size(), 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) ==
+        ssize_t(msg.size()))
+        n = ::recv(fd, buf, sizeof buf, 0);
+    ::close(fd);
+    // The answer: one NEWOBJ whose data nests the counter's packets, or an error.
+    auto attributes = [](const char* p, std::size_t len, auto&& each) {
+        while (len >= NLA_HDRLEN) {
+            auto* a = reinterpret_cast<const nlattr*>(p);
+            if (a->nla_len < NLA_HDRLEN || a->nla_len > len)
+                return;
+            each(a->nla_type & NLA_TYPE_MASK, p + NLA_HDRLEN, std::size_t(a->nla_len - NLA_HDRLEN));
+            std::size_t step = NLA_ALIGN(a->nla_len);
+            if (step >= len)
+                return;
+            p += step;
+            len -= step;
+        }
+    };
+    for (auto* h = reinterpret_cast<nlmsghdr*>(buf); n > 0 && NLMSG_OK(h, std::size_t(n)); h = NLMSG_NEXT(h, n)) {
+        if (h->nlmsg_type != ((NFNL_SUBSYS_NFTABLES << 8) | NFT_MSG_NEWOBJ))
+            break;
+        std::size_t offset = NLMSG_HDRLEN + NLMSG_ALIGN(sizeof(nfgenmsg));
+        if (h->nlmsg_len < offset)
+            break;
+        attributes(reinterpret_cast<const char*>(h) + offset, h->nlmsg_len - offset,
+                   [&](int type, const char* data, std::size_t len) {
+                       if (type != NFTA_OBJ_DATA)
+                           return;
+                       attributes(data, len, [&](int inner, const char* value, std::size_t size) {
+                           if (inner == NFTA_COUNTER_PACKETS && size == sizeof(std::uint64_t)) {
+                               std::uint64_t be;
+                               std::memcpy(&be, value, sizeof be);
+                               packets = std::int64_t(be64toh(be));
+                           }
+                       });
+                   });
+        break;
+    }
     return packets;
 }
 
-std::string NftRuleInstaller::run(const std::vector<std::string>& args, const std::string& script, std::string* result)
+std::string NftRuleInstaller::run(const std::vector<std::string>& args, const std::string& script)
 {
     if (nft_.empty())
         return "nft not found";
@@ -209,11 +274,8 @@ std::string NftRuleInstaller::run(const std::vector<std::string>& args, const st
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        if (result)
-            *result = std::move(output);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return {};
-    }
     while (!output.empty() && (output.back() == '\n' || output.back() == ' '))
         output.pop_back();
     return output.empty() ? "nft failed" : output;

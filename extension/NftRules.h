@@ -39,13 +39,11 @@ public:
     std::optional<std::int64_t> counterPackets(const std::string& name) override;
 
     static std::string nftPath();
-    // The packet count in `nft list counter` output.
-    static std::optional<std::int64_t> parseCounterPackets(const std::string& listing);
 
 private:
     // Runs nft with the arguments and the script on its standard input; empty on success,
-    // else the error text. Its output goes to `output` when given.
-    std::string run(const std::vector<std::string>& args, const std::string& script, std::string* output = nullptr);
+    // else the error text.
+    std::string run(const std::vector<std::string>& args, const std::string& script);
     std::string nft_;
 };
 

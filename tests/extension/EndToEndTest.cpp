@@ -254,6 +254,8 @@ Results inNamespace(const std::function<void(Lab&, Results&)>& body)
     std::fflush(nullptr);
     pid_t child = ::fork();
     if (child == 0) {
+        // Its own process group, so a scenario that overruns goes with everything it started.
+        ::setpgid(0, 0);
         ::close(pipeFds[0]);
         Results r;
         [&] {
@@ -321,7 +323,7 @@ Results inNamespace(const std::function<void(Lab&, Results&)>& body)
     }
     ::close(pipeFds[0]);
     if (::waitpid(child, nullptr, WNOHANG) != child) {
-        ::kill(child, SIGKILL);
+        ::kill(-child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
     int ignored = std::system(("rm -rf '" + dir + "'").c_str());

@@ -176,8 +176,5 @@ TEST(ExtensionUnits, NftTableRedirectsRejectsAndExemptsTheBypassGroup)
     EXPECT_NE(s.find("meta skuid 1000 ip daddr @udp4 udp dport 443 counter name quic_blocked reject"),
               std::string::npos);
     EXPECT_NE(s.find("counter quic_blocked { }"), std::string::npos);
-    EXPECT_EQ(NftRuleInstaller::parseCounterPackets("table inet spendlark {\n\tcounter quic_blocked {\n"
-                                                    "\t\tpackets 17 bytes 1200\n\t}\n}\n"),
-              17);
-    EXPECT_EQ(NftRuleInstaller::parseCounterPackets("Error: No such file or directory"), std::nullopt);
+
 }
