@@ -589,10 +589,35 @@ bool IniSharedStore::refreshLocked()
     return true;
 }
 
+namespace {
+// The store batching on this thread, and whether it has looked at the file yet.
+thread_local const IniSharedStore* batchStore = nullptr;
+thread_local int batchDepth = 0;
+thread_local bool batchFresh = false;
+} // namespace
+
+void IniSharedStore::beginBatch()
+{
+    if (batchDepth++ == 0) {
+        batchStore = this;
+        batchFresh = false;
+    }
+}
+
+void IniSharedStore::endBatch()
+{
+    if (--batchDepth == 0)
+        batchStore = nullptr;
+}
+
 std::optional<IniValue> IniSharedStore::value(const std::string& key)
 {
     std::lock_guard lock(mutex_);
-    refreshLocked();
+    bool batched = batchStore == this;
+    if (!batched || !batchFresh)
+        refreshLocked();
+    if (batched)
+        batchFresh = true;
     for (const auto& [k, raw] : entries_) {
         if (k == key)
             return ini::decodeValue(raw);

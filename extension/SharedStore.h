@@ -47,11 +47,36 @@ public:
     // Sets the keys together in one write. False when the write failed; error then says why.
     virtual bool write(const StoreWrite& values, std::string* error = nullptr) = 0;
 
+    // Reads on this thread while a Batch lives look at the file once, at the first of them:
+    // the settings of one flow decision come from one state of the file.
+    class Batch {
+    public:
+        explicit Batch(SharedStore* store) : store_(store)
+        {
+            if (store_)
+                store_->beginBatch();
+        }
+        ~Batch()
+        {
+            if (store_)
+                store_->endBatch();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SharedStore* store_;
+    };
+
     // Typed reads; a value of another kind reads as absent.
     std::optional<std::int64_t> integer(const std::string& key);
     std::optional<bool> boolean(const std::string& key);
     std::optional<double> real(const std::string& key);
     std::optional<std::vector<std::string>> stringList(const std::string& key);
+
+protected:
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
 };
 
 class IniSharedStore : public SharedStore {
@@ -66,6 +91,10 @@ public:
     // $XDG_CONFIG_HOME/Spendlark/group.com.spendlark.Proxy.conf (HOME/.config when unset);
     // empty when neither is known.
     static std::string defaultPath();
+
+protected:
+    void beginBatch() override;
+    void endBatch() override;
 
 private:
     bool refreshLocked();

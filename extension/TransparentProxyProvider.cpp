@@ -127,7 +127,12 @@ bool TransparentProxyProvider::bypassEnabled()
 
 bool TransparentProxyProvider::traceEnabled()
 {
-    return deps_.store && deps_.store->integer("logLevel").value_or(0) >= 2;
+    return logLevel() >= 2;
+}
+
+std::int64_t TransparentProxyProvider::logLevel()
+{
+    return deps_.store ? deps_.store->integer("logLevel").value_or(0) : 0;
 }
 
 std::vector<std::string> TransparentProxyProvider::configuredDomains()
@@ -184,6 +189,7 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
         net::closeWithReset(flow.fd);
         return;
     }
+    SharedStore::Batch settings(deps_.store.get());
     std::string sourceApp;
     if (deps_.sourceApps && flow.remote)
         sourceApp = deps_.sourceApps->identify(flow.client, *flow.remote);
@@ -199,7 +205,9 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
     }
     FlowInfo info = extractFlowInfo(flow);
     info.sourceApp = sourceApp;
-    bool trace = traceEnabled();
+    std::int64_t level = logLevel();
+    bool trace = level >= 2;
+    logger.setDebugEnabled(level >= 1);
     logger.debug(cat("Flow #", n, ": host=", info.hostname ? *info.hostname : info.ipAddress.value_or("unknown"),
                      " port=", info.port.value_or("nil"), " app=", sourceApp));
     if (trace)
@@ -884,8 +892,10 @@ void TransparentProxyProvider::publish(StoreWrite values)
 {
     if (!deps_.store)
         return;
+    bool first;
     {
         std::lock_guard lock(writerMutex_);
+        first = pendingWrites_.empty();
         for (auto& [key, value] : values) {
             auto it = std::find_if(pendingWrites_.begin(), pendingWrites_.end(),
                                    [&](const auto& p) { return p.first == key; });
@@ -896,27 +906,34 @@ void TransparentProxyProvider::publish(StoreWrite values)
         }
         ++writesQueued_;
     }
-    writerCv_.notify_all();
+    // The writer already knows when to write a batch it holds; only a new one can wake it.
+    if (first)
+        writerCv_.notify_all();
 }
 
 bool TransparentProxyProvider::flushStore(std::chrono::milliseconds limit)
 {
     std::unique_lock lock(writerMutex_);
     std::uint64_t target = writesQueued_;
+    flushRequested_ = true;
     writerCv_.notify_all();
     return writerCv_.wait_for(lock, limit, [&] { return writesDone_ >= target || writerStop_; }) &&
            writesDone_ >= target;
 }
 
-// One writer, newest value per key. A batch that cannot be written stays pending under
-// the values queued since, and is tried again with a growing pause: a count taken while
-// the store is locked, unreadable or read-only reaches it once it can be written.
+// One writer, newest value per key. Rewrites of the file are spaced out: each one takes the
+// lock file and replaces the whole file, and the application reads it every few seconds
+// anyway. A batch that cannot be written stays pending under the values queued since, and
+// is tried again with a growing pause: a count taken while the store is locked, unreadable
+// or read-only reaches it once it can be written.
 void TransparentProxyProvider::writerLoop()
 {
+    constexpr auto kSpacing = std::chrono::milliseconds(250);
     constexpr auto kFirstRetry = std::chrono::milliseconds(250);
     constexpr auto kLongestRetry = std::chrono::milliseconds(5000);
     auto nextBeat = Clock::time_point::max();
     auto retryAt = Clock::time_point::min();
+    auto spacedUntil = Clock::time_point::min();
     auto retryPause = kFirstRetry;
     int failedAttempts = 0;
     std::unique_lock lock(writerMutex_);
@@ -925,11 +942,13 @@ void TransparentProxyProvider::writerLoop()
             nextBeat = Clock::now() + heartbeatInterval_;
         if (!running_.load())
             nextBeat = Clock::time_point::max();
+        // A flush waits for no spacing, only for the pause after a failure.
+        auto writeAt = [&] { return flushRequested_ ? retryAt : std::max(retryAt, spacedUntil); };
         auto wakeAt = std::min(nextBeat, Clock::now() + std::chrono::seconds(1));
         if (!pendingWrites_.empty())
-            wakeAt = std::min(wakeAt, retryAt);
+            wakeAt = std::min(wakeAt, writeAt());
         writerCv_.wait_until(lock, wakeAt, [&] {
-            return writerStop_ || (!pendingWrites_.empty() && Clock::now() >= retryAt);
+            return writerStop_ || (!pendingWrites_.empty() && Clock::now() >= writeAt());
         });
         if (running_.load() && Clock::now() >= nextBeat) {
             // The heartbeat: a last-seen time refreshed while running, so a crashed
@@ -937,7 +956,7 @@ void TransparentProxyProvider::writerLoop()
             pendingWrites_.emplace_back("extensionLastHeartbeat", now());
             nextBeat = Clock::now() + heartbeatInterval_;
         }
-        if (!pendingWrites_.empty() && Clock::now() >= retryAt) {
+        if (!pendingWrites_.empty() && Clock::now() >= writeAt()) {
             StoreWrite batch = std::move(pendingWrites_);
             pendingWrites_.clear();
             std::uint64_t upTo = writesQueued_;
@@ -945,8 +964,11 @@ void TransparentProxyProvider::writerLoop()
             std::string error;
             bool written = !deps_.store || deps_.store->write(batch, &error);
             lock.lock();
+            spacedUntil = Clock::now() + kSpacing;
             if (written) {
                 writesDone_ = std::max(writesDone_, upTo);
+                if (writesDone_ >= writesQueued_)
+                    flushRequested_ = false;
                 if (writesFailing_)
                     logger.info(cat("NE shared store written again after ", failedAttempts, " failed attempts"));
                 writesFailing_ = false;
@@ -976,8 +998,10 @@ void TransparentProxyProvider::writerLoop()
             if (!writerStop_)
                 continue;
         }
-        if (pendingWrites_.empty())
+        if (pendingWrites_.empty()) {
             writesDone_ = writesQueued_;
+            flushRequested_ = false;
+        }
         writerCv_.notify_all();
         if (writerStop_)
             return;
@@ -1037,6 +1061,7 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
 {
     startedAt = now();
     heartbeatInterval_ = options.heartbeatInterval;
+    logger.setDebugEnabled(logLevel() >= 1);
     logger.info("🟢 NE starting — Phase 2 relay mode");
     logger.info(cat("NE config: appGroup=", appGroupID, ", monitorPort=", monitorPort()));
     if (deps_.store) {
@@ -1106,6 +1131,8 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         for (int fd : listeners_)
             loop_->watch(fd, [this, fd] { acceptReady(fd); });
         every(options.refreshInterval, [this] { refreshClaims(); });
+        if (deps_.sourceApps)
+            every(std::chrono::milliseconds(2000), [this] { deps_.sourceApps->refresh(); });
         if (deps_.rules) {
             NftRuleSpec spec{options.uid, options.bypassGid, listenPort_, tcpAddresses, udpAddresses};
             error = deps_.rules->install(buildNftRuleset(spec));
@@ -1119,7 +1146,7 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         return error;
     }
     logger.info("NE network settings applied — TCP hostname + UDP/443 active");
-    logger.debug(cat("NE listening on port ", listenPort_, ", ", tcpAddresses.size(), " TCP and ",
+    logger.info(cat("NE listening on port ", listenPort_, ", ", tcpAddresses.size(), " TCP and ",
                      udpAddresses.size(), " UDP addresses claimed"));
     return {};
 }
@@ -1237,11 +1264,13 @@ void TransparentProxyProvider::pollQuicBlocks()
     updateFlowStats();
 }
 
-// Runs on the loop thread. Connections are handed to a worker for their decision at once,
-// so no client's silence or name lookup holds up accepting.
+// Runs on the loop thread. A flow to an address of the host-address map is decided here at
+// once; one that would need a name lookup first is handed to a worker, so no lookup holds
+// up the loop. Either way no client's silence holds anything but its own flow.
 void TransparentProxyProvider::acceptReady(int listener)
 {
-    for (;;) {
+    // A few at a time, so a burst of connections does not keep other flows waiting.
+    for (int accepted = 0; accepted < 64; ++accepted) {
         int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (isLocalShortage(errno)) {
@@ -1268,8 +1297,17 @@ void TransparentProxyProvider::acceptReady(int listener)
             net::closeWithReset(flow.fd);
             continue;
         }
-        auto pending = std::make_shared<Flow>(std::move(flow));
         Busy busy = busyToken();
+        bool mapped;
+        {
+            std::lock_guard lock(dnsLock);
+            mapped = ipToHostname.count(flow.remote->address) > 0;
+        }
+        if (mapped) {
+            handleNewFlow(std::move(flow), std::move(busy));
+            continue;
+        }
+        auto pending = std::make_shared<Flow>(std::move(flow));
         if (!relayQueue->submit([this, pending, busy] { handleNewFlow(std::move(*pending), busy); })) {
             logger.error("NE relay queue full — refusing a connection");
             net::closeWithReset(pending->fd);

@@ -111,6 +111,7 @@ public:
     bool isMonitorHealthy();
     bool bypassEnabled();
     bool traceEnabled();
+    std::int64_t logLevel();
     std::vector<std::string> configuredDomains();
     static const std::vector<std::string>& builtInDomains();
 
@@ -216,6 +217,7 @@ private:
     std::uint64_t writesDone_ = 0;
     bool writerStop_ = false;
     bool writesFailing_ = false;
+    bool flushRequested_ = false;
     std::chrono::milliseconds heartbeatInterval_{15000};
     std::thread writerThread_;
 };

@@ -119,7 +119,7 @@ int main(int argc, char** argv)
         deps.store = std::make_shared<slne::IniSharedStore>(storePath);
     deps.resolver = std::make_shared<slne::SystemResolver>();
     deps.originalDestination = std::make_shared<slne::SocketOriginalDestination>();
-    deps.sourceApps = std::make_shared<slne::ProcSourceAppResolver>(options.uid);
+    deps.sourceApps = std::make_shared<slne::ProcSourceAppResolver>(options.uid, options.bypassGid);
     deps.rules = std::make_shared<slne::NftRuleInstaller>();
 
     int status = 0;
