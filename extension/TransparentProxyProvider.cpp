@@ -21,6 +21,8 @@ namespace slne {
 
 namespace {
 
+constexpr const char* kStopping = "the extension is stopping";
+
 std::string join(const std::vector<std::string>& items, const char* sep)
 {
     std::string out;
@@ -430,8 +432,9 @@ bool TransparentProxyProvider::isAcceptedConnectReply(std::string_view reply)
     return line.size() == 12 || line[12] == ' ';
 }
 
-// Runs on the worker that decided the flow until its first wait, then on the loop thread:
-// a client that says nothing, or a monitor that does not answer, holds no thread.
+// Runs where the flow was decided (the loop thread, or a worker after a name lookup) until
+// its first wait, then on the loop thread: a client that says nothing, or a monitor that
+// does not answer, holds no thread.
 Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::string port, std::int64_t n,
                                              Busy busy)
 {
@@ -452,10 +455,8 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     constexpr std::size_t kFirstChunk = 65536;
     std::unique_ptr<char[]> buffer(new char[kFirstChunk]);
     IoResult got = co_await readSome(loop, flow.fd, buffer.get(), kFirstChunk, Clock::now() + t.clientFirstRead);
-    if (got.cancelled) {
-        abandonFlow(flow, n, "the extension is stopping");
-        co_return;
-    }
+    if (got.cancelled)
+        co_return abandonFlow(flow, n, kStopping);
     if (got.bytes < 0 && !got.timedOut)
         logger.error(cat("Relay #", n, ": peek read failed on an opened flow: ", std::strerror(got.error)));
     if (got.bytes <= 0) {
@@ -484,15 +485,12 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     // co_await expression twice.
     const Endpoint monitorEndpoint{"127.0.0.1", mport};
     Dialled conn = co_await dial(loop, monitorEndpoint, t.loopbackConnect);
-    if (conn.cancelled) {
-        abandonFlow(flow, n, "the extension is stopping");
-        co_return;
-    }
+    if (conn.cancelled)
+        co_return abandonFlow(flow, n, kStopping);
     if (conn.localShortage) {
         // Our own shortage says nothing about the monitor: no fail-open is counted for it.
-        noteShortage("the connection to sl-monitor", 0);
-        abandonFlow(flow, n, "no connection to sl-monitor could be made here (" + conn.state + ")");
-        co_return;
+        noteShortage("the connection to sl-monitor: " + conn.state);
+        co_return abandonFlow(flow, n, "no connection to sl-monitor could be made here (" + conn.state + ")");
     }
     if (conn.fd < 0) {
         logger.error(cat("Relay #", n, ": failed to connect to sl-monitor on 127.0.0.1:", mport,
@@ -508,11 +506,8 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     // address is used as it is.
     std::string request = connectRequest(host, port);
     IoResult sent = co_await writeAll(loop, monitor, request.data(), request.size(), Clock::now() + t.write);
-    if (sent.cancelled) {
-        net::closeFd(monitor);
-        abandonFlow(flow, n, "the extension is stopping");
-        co_return;
-    }
+    if (sent.cancelled)
+        co_return abandonFlow(flow, n, kStopping, monitor);
     if (sent.bytes < 0) {
         logger.error(cat("Relay #", n, ": CONNECT send failed: ", std::strerror(sent.error)));
         net::closeFd(monitor);
@@ -523,11 +518,8 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
 
     char reply[4096];
     IoResult r = co_await readSome(loop, monitor, reply, sizeof reply, Clock::now() + t.connectReply);
-    if (r.cancelled) {
-        net::closeFd(monitor);
-        abandonFlow(flow, n, "the extension is stopping");
-        co_return;
-    }
+    if (r.cancelled)
+        co_return abandonFlow(flow, n, kStopping, monitor);
     bool accepted = false;
     if (r.bytes < 0 && !r.timedOut) {
         logger.error(cat("Relay #", n, ": CONNECT response read failed: ", std::strerror(r.error)));
@@ -552,11 +544,8 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
 
     logger.info(cat("✅ Relay #", n, ": tunnel active — ", host, ":", port));
     IoResult replayed = co_await writeAll(loop, monitor, first.data(), first.size(), Clock::now() + t.write);
-    if (replayed.cancelled) {
-        net::closeFd(monitor);
-        abandonFlow(flow, n, "the extension is stopping");
-        co_return;
-    }
+    if (replayed.cancelled)
+        co_return abandonFlow(flow, n, kStopping, monitor);
     if (replayed.bytes < 0) {
         logger.error(cat("Relay #", n, ": ClientHello replay to sl-monitor failed: ", std::strerror(replayed.error)));
         net::closeFd(monitor);
@@ -588,19 +577,20 @@ void TransparentProxyProvider::cleanupRelay(std::int64_t n)
     logger.debug(cat("Relay #", n, " finished (active relays: ", active, ")"));
 }
 
-void TransparentProxyProvider::abandonFlow(Flow& flow, std::int64_t n, const std::string& why)
+void TransparentProxyProvider::abandonFlow(Flow& flow, std::int64_t n, const std::string& why, int upstream)
 {
-    logger.error(cat("Relay #", n, ": closing the client — ", why));
+    net::closeFd(upstream);
+    logger.log(running_.load() ? LogLevel::Error : LogLevel::Default, cat("Relay #", n, ": closing the client — ", why));
     net::closeWithReset(flow.fd);
     cleanupRelay(n);
 }
 
 // Out of descriptors or memory: said once until accepting works again, as what it is.
-void TransparentProxyProvider::noteShortage(const std::string& what, int error)
+void TransparentProxyProvider::noteShortage(const std::string& what)
 {
     if (shortage_.exchange(true))
         return;
-    logger.error(cat("NE is short of local resources (", what, error ? std::string(": ") + std::strerror(error) : "",
+    logger.error(cat("NE is short of local resources (", what,
                      ") — connections are refused or wait until descriptors are free; this is no monitor failure"));
 }
 
@@ -614,7 +604,7 @@ Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, Busy busy
     Dialled conn = co_await dial(*loop_, *flow.remote, deps_.timeouts.passDial);
     if (conn.fd < 0) {
         if (conn.localShortage)
-            noteShortage("a direct connection", 0);
+            noteShortage("a direct connection: " + conn.state);
         if (!conn.cancelled)
             logger.error(cat("Flow #", n, ": direct connection to ", flow.remote->address, ":", flow.remote->port,
                              " failed (state: ", conn.state, ")"));
@@ -687,15 +677,11 @@ Task<void> TransparentProxyProvider::failOpenToOrigin(FailingRelay relay, std::s
                 break;
         }
     }
-    if (origin.cancelled || !running_.load()) {
-        net::closeFd(origin.fd);
-        abandonFlow(relay.flow, n, "the extension is stopping");
-        co_return;
-    }
+    if (origin.cancelled || !running_.load())
+        co_return abandonFlow(relay.flow, n, kStopping, origin.fd);
     if (origin.localShortage) {
-        noteShortage("a fail-open connection", 0);
-        abandonFlow(relay.flow, n, "no connection to the origin could be made here (" + origin.state + ")");
-        co_return;
+        noteShortage("a fail-open connection: " + origin.state);
+        co_return abandonFlow(relay.flow, n, "no connection to the origin could be made here (" + origin.state + ")");
     }
     if (origin.fd < 0) {
         logger.error(cat("Relay #", n, ": every fail-open candidate failed for ", relay.host, ":", relay.port,
@@ -1274,7 +1260,7 @@ void TransparentProxyProvider::acceptReady(int listener)
         int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (isLocalShortage(errno)) {
-                noteShortage("accepting a connection", errno);
+                noteShortage(std::string("accepting a connection: ") + std::strerror(errno));
                 // The rest wait in the backlog until descriptors are free, instead of the
                 // loop spinning on a listener that stays readable.
                 loop_->pauseWatch(listener, std::chrono::milliseconds(50));

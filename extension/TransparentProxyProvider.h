@@ -152,11 +152,12 @@ private:
     Task<void> failOpenToOrigin(FailingRelay relay, std::string initialData);
     void recordFailOpen(RelayFailureCause cause, const std::string& host, const std::string& port, std::int64_t n);
     void closeFlow(Flow& flow, std::int64_t n, int errorCode);
-    // A flow whose set-up the stop cut short, or that no descriptor is left for.
-    void abandonFlow(Flow& flow, std::int64_t n, const std::string& why);
+    // A flow whose set-up the stop cut short, or that no descriptor is left for; `upstream`
+    // is its monitor or origin connection, when it has one yet.
+    void abandonFlow(Flow& flow, std::int64_t n, const std::string& why, int upstream = -1);
     void cleanupRelay(std::int64_t n);
     Detached passFlow(Flow flow, std::int64_t n, Busy busy);
-    void noteShortage(const std::string& what, int error);
+    void noteShortage(const std::string& what);
     FlowInfo extractFlowInfo(const Flow& flow);
     void resolveDomain(const std::string& name);
     std::vector<std::string> allIPs(const std::string& name, const std::string& context);

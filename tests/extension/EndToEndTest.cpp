@@ -190,8 +190,8 @@ public:
             // systemd's default soft limit for services; the hard one as high as this sandbox allows.
             rlimit limit{};
             ::getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = 1024;
-            limit.rlim_max = std::min<rlim_t>(limit.rlim_max, 524288);
+            limit.rlim_max = std::min<rlim_t>(limit.rlim_max, hardLimit);
+            limit.rlim_cur = std::min<rlim_t>(1024, limit.rlim_max);
             if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
                 ::_exit(125);
             std::string xdg = "XDG_CONFIG_HOME=" + config;
@@ -233,6 +233,7 @@ public:
 
     std::string dir, config, storeDir, storePath, logPath;
     fakes::TlsFiles monitorTls, originTls;
+    rlim_t hardLimit = 524288;
     pid_t pid = -1;
 };
 
@@ -548,6 +549,45 @@ TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimit
     EXPECT_EQ(r["matched"], "300");
     EXPECT_EQ(r["log"].find("FAILOPEN"), std::string::npos);
     EXPECT_NE(r["log"].find("NE descriptor limit raised from 1024 to " + r["hard"]), std::string::npos);
+}
+
+// Out of descriptors, the extension says so and counts no monitor failure: the monitor is
+// up. Connections wait or are refused, and are served again once descriptors are free.
+TEST_F(ExtensionEndToEnd, ADescriptorShortageIsNoMonitorFailure)
+{
+    auto r = inNamespace([](Lab& lab, Results& r) {
+        fakes::FakeOrigin origin(Endpoint{kOriginAddress, 443}, &lab.originTls);
+        fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
+        lab.writeStore(appKeys(monitor.port()));
+        lab.hardLimit = 48; // beyond what the extension may raise itself to
+        r["started"] = lab.launch() ? "yes" : "no";
+        if (r["started"] != "yes")
+            return;
+        std::vector<std::unique_ptr<fakes::TlsSession>> sessions;
+        int handshakes = 0, failures = 0;
+        while (failures < 2 && sessions.size() < 60) {
+            sessions.push_back(std::make_unique<fakes::TlsSession>(kHost, 443, lab.monitorTls.caPem, 1000ms));
+            bool ok = sessions.back()->state().handshake;
+            handshakes += ok ? 1 : 0;
+            failures += ok ? 0 : 1;
+        }
+        r["handshakes"] = std::to_string(handshakes);
+        r["failures"] = std::to_string(failures);
+        sessions.clear();
+        std::this_thread::sleep_for(300ms);
+        r["after"] = fakes::tlsRequest(kHost, 443, lab.monitorTls.caPem, 5000ms).answer;
+        IniSharedStore store(lab.storePath);
+        std::this_thread::sleep_for(500ms);
+        r["failopens"] = std::to_string(store.integer("extensionFailOpenFlows").value_or(0));
+    });
+    SKIP_OR_EXPECT_STARTED(r);
+    SCOPED_TRACE("extension log: " + logTail(r["log"]));
+    EXPECT_GT(std::stoi(r["handshakes"]), 0);
+    EXPECT_EQ(r["failures"], "2");
+    EXPECT_EQ(r["after"], "monitor:ping");
+    EXPECT_EQ(r["failopens"], "0");
+    EXPECT_EQ(r["log"].find("FAILOPEN"), std::string::npos);
+    EXPECT_NE(r["log"].find("NE is short of local resources"), std::string::npos);
 }
 
 // Fail-opens counted while the store cannot be written reach it once it can be again: the
