@@ -4,8 +4,6 @@
 #include <climits>
 #include <cstring>
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -115,8 +113,7 @@ void EventLoop::runAfter(std::chrono::milliseconds delay, std::function<void()> 
         callbacks_[id] = std::move(fn);
         earliest = timers_.begin()->second == id;
     }
-    if (earliest && std::this_thread::get_id() != thread_.get_id())
-        poke();
+    wakeForDeadline(earliest);
 }
 
 std::uint64_t EventLoop::addTimerLocked(Clock::time_point when)
@@ -142,33 +139,50 @@ EventLoop::GateWait EventLoop::opened(std::shared_ptr<Gate> gate, Clock::time_po
     return GateWait(*this, std::move(gate), deadline);
 }
 
+// Under mutex_: the waiter takes its place among the waits; true when its deadline is the
+// loop's next one, nothing (and the wait over as cancelled) once the loop is stopping.
+std::optional<bool> EventLoop::registerLocked(Waiter& w, std::coroutine_handle<> h, Clock::time_point deadline)
+{
+    if (stopping_) {
+        w.result = Wake::cancelled;
+        return std::nullopt;
+    }
+    w.id = addTimerLocked(deadline);
+    w.handle = h;
+    waiters_[w.id] = &w;
+    return timers_.begin()->second == w.id;
+}
+
+// The loop thread recomputes its wait on its own; another thread must wake it for an
+// earlier deadline.
+void EventLoop::wakeForDeadline(bool earliest)
+{
+    if (earliest && std::this_thread::get_id() != thread_.get_id())
+        poke();
+}
+
 bool EventLoop::enqueue(Waiter& w, std::coroutine_handle<> h, std::uint32_t events, Clock::time_point deadline)
 {
-    bool earliest;
+    std::optional<bool> earliest;
     {
         std::lock_guard lock(mutex_);
-        if (stopping_) {
-            w.result = Wake::cancelled;
+        earliest = registerLocked(w, h, deadline);
+        if (!earliest)
             return false;
-        }
-        w.id = addTimerLocked(deadline);
-        w.handle = h;
         epoll_event ev{};
         ev.events = events;
         ev.data.u64 = w.id;
         if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, w.fd, &ev) != 0) {
             // Not a descriptor epoll can wait on: the caller's next operation reports why.
+            waiters_.erase(w.id);
             timers_.erase({deadline, w.id});
             deadlines_.erase(w.id);
             w.result = Wake::ready;
             return false;
         }
-        waiters_[w.id] = &w;
-        earliest = timers_.begin()->second == w.id;
     }
     // From here on the loop thread may resume the coroutine; `w` is not touched again.
-    if (earliest && std::this_thread::get_id() != thread_.get_id())
-        poke();
+    wakeForDeadline(*earliest);
     return true;
 }
 
@@ -179,22 +193,16 @@ bool EventLoop::enqueueGate(Gate& gate, Waiter& w, std::coroutine_handle<> h, Cl
         w.result = Wake::ready;
         return false;
     }
-    bool earliest;
+    std::optional<bool> earliest;
     {
         std::lock_guard lock(mutex_);
-        if (stopping_) {
-            w.result = Wake::cancelled;
-            return false;
-        }
-        w.id = addTimerLocked(deadline);
-        w.handle = h;
-        waiters_[w.id] = &w;
-        earliest = timers_.begin()->second == w.id;
+        earliest = registerLocked(w, h, deadline);
     }
+    if (!earliest)
+        return false;
     gate.waiter_ = w.id;
     gate.loop_ = weak_from_this();
-    if (earliest && std::this_thread::get_id() != thread_.get_id())
-        poke();
+    wakeForDeadline(*earliest);
     return true;
 }
 
@@ -324,6 +332,19 @@ bool isLocalShortage(int error)
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM || error == EADDRNOTAVAIL;
 }
 
+namespace {
+// A wait that did not end in readiness ends the operation; the result says why.
+bool endsOperation(Wake wake, IoResult& r)
+{
+    if (wake == Wake::ready)
+        return false;
+    r.timedOut = wake == Wake::timedOut;
+    r.cancelled = wake == Wake::cancelled;
+    r.error = r.timedOut ? ETIMEDOUT : ECANCELED;
+    return true;
+}
+} // namespace
+
 Task<IoResult> readSome(EventLoop& loop, int fd, char* buffer, std::size_t max, Clock::time_point deadline)
 {
     IoResult r;
@@ -340,12 +361,8 @@ Task<IoResult> readSome(EventLoop& loop, int fd, char* buffer, std::size_t max, 
             co_return r;
         }
         Wake wake = co_await loop.readable(fd, deadline);
-        if (wake != Wake::ready) {
-            r.timedOut = wake == Wake::timedOut;
-            r.cancelled = wake == Wake::cancelled;
-            r.error = r.timedOut ? ETIMEDOUT : ECANCELED;
+        if (endsOperation(wake, r))
             co_return r;
-        }
     }
 }
 
@@ -366,12 +383,8 @@ Task<IoResult> writeAll(EventLoop& loop, int fd, const char* data, std::size_t l
             co_return r;
         }
         Wake wake = co_await loop.writable(fd, deadline);
-        if (wake != Wake::ready) {
-            r.timedOut = wake == Wake::timedOut;
-            r.cancelled = wake == Wake::cancelled;
-            r.error = r.timedOut ? ETIMEDOUT : ECANCELED;
+        if (endsOperation(wake, r))
             co_return r;
-        }
     }
     r.bytes = long(done);
     co_return r;
@@ -380,44 +393,27 @@ Task<IoResult> writeAll(EventLoop& loop, int fd, const char* data, std::size_t l
 Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout)
 {
     Dialled d;
-    sockaddr_storage ss{};
-    socklen_t len = 0;
-    if (!net::toSockaddr(endpoint, ss, len)) {
-        d.state = "invalid address";
-        co_return d;
-    }
-    int fd = ::socket(ss.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        d.localShortage = isLocalShortage(errno);
-        d.state = std::strerror(errno);
-        co_return d;
-    }
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     auto deadline = Clock::now() + timeout;
     int err = 0;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&ss), len) != 0) {
-        err = errno;
-        if (err == EINPROGRESS) {
-            // On loopback the handshake has usually finished inside connect.
-            pollfd p{fd, POLLOUT, 0};
-            Wake wake = Wake::ready;
-            if (::poll(&p, 1, 0) != 1)
-                wake = co_await loop.writable(fd, deadline);
-            if (wake != Wake::ready) {
-                d.state = wake == Wake::timedOut ? "timed out" : "cancelled";
-                d.cancelled = wake == Wake::cancelled;
-                ::close(fd);
-                co_return d;
-            }
-            socklen_t elen = sizeof err;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &elen);
+    int fd = net::startConnect(endpoint, err);
+    if (fd >= 0 && err == EINPROGRESS) {
+        // On loopback the handshake has usually finished inside connect.
+        pollfd p{fd, POLLOUT, 0};
+        Wake wake = Wake::ready;
+        if (::poll(&p, 1, 0) != 1)
+            wake = co_await loop.writable(fd, deadline);
+        if (wake != Wake::ready) {
+            d.state = wake == Wake::timedOut ? "timed out" : "cancelled";
+            d.cancelled = wake == Wake::cancelled;
+            ::close(fd);
+            co_return d;
         }
+        err = net::connectError(fd);
     }
     if (err != 0) {
         d.localShortage = isLocalShortage(err);
-        d.state = err == ECONNREFUSED ? "refused" : std::strerror(err);
-        ::close(fd);
+        d.state = net::connectState(err);
+        net::closeFd(fd);
         co_return d;
     }
     d.fd = fd;

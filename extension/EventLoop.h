@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -106,6 +107,8 @@ private:
     // Registers a wait; false (with the result set) when it ends without suspending.
     bool enqueue(Waiter& w, std::coroutine_handle<> h, std::uint32_t events, Clock::time_point deadline);
     bool enqueueGate(Gate& gate, Waiter& w, std::coroutine_handle<> h, Clock::time_point deadline);
+    std::optional<bool> registerLocked(Waiter& w, std::coroutine_handle<> h, Clock::time_point deadline);
+    void wakeForDeadline(bool earliest);
     void complete(std::uint64_t id);
     std::uint64_t addTimerLocked(Clock::time_point when);
     void poke();

@@ -41,66 +41,70 @@ struct TaskPromiseBase {
     void unhandled_exception() noexcept { std::terminate(); }
 };
 
+template <typename TaskType, typename T>
+struct ValuePromise : TaskPromiseBase {
+    std::optional<T> value;
+    TaskType get_return_object() noexcept
+    {
+        return TaskType(std::coroutine_handle<ValuePromise>::from_promise(*this));
+    }
+    void return_value(T v) { value.emplace(std::move(v)); }
+};
+
+template <typename TaskType>
+struct VoidPromise : TaskPromiseBase {
+    TaskType get_return_object() noexcept
+    {
+        return TaskType(std::coroutine_handle<VoidPromise>::from_promise(*this));
+    }
+    void return_void() noexcept {}
+};
+
+// What every Task does with its coroutine: owns it, starts it when awaited, and is resumed
+// when it ends.
+template <typename Promise>
+class TaskHandle {
+public:
+    TaskHandle(TaskHandle&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    TaskHandle(const TaskHandle&) = delete;
+    ~TaskHandle()
+    {
+        if (handle_)
+            handle_.destroy();
+    }
+
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept
+    {
+        handle_.promise().continuation = awaiting;
+        return handle_;
+    }
+
+protected:
+    explicit TaskHandle(std::coroutine_handle<Promise> h) : handle_(h) {}
+    std::coroutine_handle<Promise> handle_;
+};
+
 } // namespace detail
 
 // Starts when awaited and hands its result to the awaiting coroutine.
 template <typename T = void>
-class [[nodiscard]] Task {
+class [[nodiscard]] Task;
+
+template <typename T>
+class [[nodiscard]] Task : public detail::TaskHandle<detail::ValuePromise<Task<T>, T>> {
 public:
-    struct promise_type : detail::TaskPromiseBase {
-        std::optional<T> value;
-        Task get_return_object() noexcept { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_value(T v) { value.emplace(std::move(v)); }
-    };
-
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Task(const Task&) = delete;
-    ~Task()
-    {
-        if (handle_)
-            handle_.destroy();
-    }
-
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept
-    {
-        handle_.promise().continuation = awaiting;
-        return handle_;
-    }
-    T await_resume() { return std::move(*handle_.promise().value); }
-
-private:
-    explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
-    std::coroutine_handle<promise_type> handle_;
+    using promise_type = detail::ValuePromise<Task<T>, T>;
+    explicit Task(std::coroutine_handle<promise_type> h) : detail::TaskHandle<promise_type>(h) {}
+    T await_resume() { return std::move(*this->handle_.promise().value); }
 };
 
 template <>
-class [[nodiscard]] Task<void> {
+class [[nodiscard]] Task<void> : public detail::TaskHandle<detail::VoidPromise<Task<void>>> {
 public:
-    struct promise_type : detail::TaskPromiseBase {
-        Task get_return_object() noexcept { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_void() noexcept {}
-    };
-
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Task(const Task&) = delete;
-    ~Task()
-    {
-        if (handle_)
-            handle_.destroy();
-    }
-
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept
-    {
-        handle_.promise().continuation = awaiting;
-        return handle_;
-    }
+    using promise_type = detail::VoidPromise<Task<void>>;
+    explicit Task(std::coroutine_handle<promise_type> h) : detail::TaskHandle<promise_type>(h) {}
     void await_resume() noexcept {}
-
-private:
-    explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
-    std::coroutine_handle<promise_type> handle_;
 };
 
 } // namespace slne

@@ -231,6 +231,14 @@ public:
 
     std::string log() const { return slurp(logPath); }
 
+    // The application's keys in the store, then the binary as its unit starts it.
+    bool start(Results& r, const std::string& storeGeneral)
+    {
+        writeStore(storeGeneral);
+        r["started"] = launch() ? "yes" : "no";
+        return r["started"] == "yes";
+    }
+
     std::string dir, config, storeDir, storePath, logPath;
     fakes::TlsFiles monitorTls, originTls;
     rlim_t hardLimit = 524288;
@@ -383,10 +391,8 @@ TEST_F(ExtensionEndToEnd, RedirectsRelaysFailsOpenAndRefusesQuicInsideANetworkNa
         net::toSockaddr(Endpoint{kOriginAddress, 443}, ss, len);
         ::bind(udp, reinterpret_cast<sockaddr*>(&ss), len);
         auto monitor = std::make_unique<fakes::FakeMonitor>(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
-        lab.writeStore(appKeys(monitor->port()));
         IniSharedStore store(lab.storePath);
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(monitor->port())))
             return;
 
         // 1. Through the relay: the monitor terminates TLS for the name the client asked for.
@@ -478,9 +484,7 @@ TEST_F(ExtensionEndToEnd, SilentClientsDoNotHoldUpAGoodClient)
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
         fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
-        lab.writeStore(appKeys(monitor.port()));
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(monitor.port())))
             return;
         auto silent = silentClients(200);
         r["silent"] = std::to_string(silent.size());
@@ -505,9 +509,7 @@ TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimit
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
         fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
-        lab.writeStore(appKeys(monitor.port()));
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(monitor.port())))
             return;
         rlimit limit{};
         ::getrlimit(RLIMIT_NOFILE, &limit);
@@ -558,10 +560,8 @@ TEST_F(ExtensionEndToEnd, ADescriptorShortageIsNoMonitorFailure)
     auto r = inNamespace([](Lab& lab, Results& r) {
         fakes::FakeOrigin origin(Endpoint{kOriginAddress, 443}, &lab.originTls);
         fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
-        lab.writeStore(appKeys(monitor.port()));
         lab.hardLimit = 48; // beyond what the extension may raise itself to
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(monitor.port())))
             return;
         std::vector<std::unique_ptr<fakes::TlsSession>> sessions;
         int handshakes = 0, failures = 0;
@@ -602,9 +602,7 @@ TEST_F(ExtensionEndToEnd, CountsTakenWhileTheStoreCannotBeWrittenReachItLater)
             ::close(fd);
             return port;
         }();
-        lab.writeStore(appKeys(closed) + "extensionFailOpenFlows=2\n");
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(closed) + "extensionFailOpenFlows=2\n"))
             return;
         // A store folder the extension's user cannot write into: no lock file, no new store file.
         ::chmod(lab.storeDir.c_str(), 0500);
@@ -639,9 +637,7 @@ TEST_F(ExtensionEndToEnd, AStoreThatCannotBeReadKeepsTheApplicationsKeys)
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
         fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
-        lab.writeStore(appKeys(monitor.port()));
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(monitor.port())))
             return;
         ::chmod(lab.storePath.c_str(), 0); // EACCES for the extension's user
         // A relayed flow: its counts are to be written while the file cannot be read.
@@ -669,9 +665,7 @@ TEST_F(ExtensionEndToEnd, StopWithSilentClientsQueuedEndsWithinTwoSecondsAndRemo
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
         fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
-        lab.writeStore(appKeys(monitor.port()));
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(monitor.port())))
             return;
         auto silent = silentClients(100);
         // One relay in progress too.
@@ -705,9 +699,7 @@ TEST_F(ExtensionEndToEnd, StopWithSilentClientsQueuedEndsWithinTwoSecondsAndRemo
 TEST_F(ExtensionEndToEnd, RefusedQuicDatagramsAreCountedAndLoggedOncePerPoll)
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
-        lab.writeStore(appKeys(9));
-        r["started"] = lab.launch() ? "yes" : "no";
-        if (r["started"] != "yes")
+        if (!lab.start(r, appKeys(9)))
             return;
         int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_storage ss{};
