@@ -1,4 +1,5 @@
 #include "Entry.h"
+#include "HubServices.h"
 #include "MonitorServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     // The subsystems install their services here, before the entry picks a run mode.
     installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    installHubServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -42,6 +42,7 @@ namespace {
 using namespace std::chrono;
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr std::chrono::milliseconds kPortPollInterval {50};
 const QString kIngestVariable = QStringLiteral("SPENDLARK_INGEST_API_KEY");
 const QString kSecretVariablePrefix = QStringLiteral("SPENDLARK_SECRET_");
 
@@ -252,7 +253,9 @@ bool ProxyManager::waitForPort(double timeout)
         const auto left = duration_cast<milliseconds>(deadline - SteadyClock::now());
         if (PortListeners::canConnect(port, std::min(left, milliseconds(1000))))
             return true;
-        std::this_thread::sleep_for(std::min(milliseconds(250), std::max(duration_cast<milliseconds>(deadline - SteadyClock::now()), milliseconds(0))));
+        // A refused loopback connect costs next to nothing, so look often: a freshly launched
+        // monitor is seen within 50 ms of listening.
+        std::this_thread::sleep_for(std::min(kPortPollInterval, std::max(duration_cast<milliseconds>(deadline - SteadyClock::now()), milliseconds(0))));
     }
     return false;
 }
