@@ -611,7 +611,7 @@ TEST_F(ExtensionEndToEnd, CountsTakenWhileTheStoreCannotBeWrittenReachItLater)
             answered += fakes::tlsRequest(kHost, 443, lab.originTls.caPem, 5000ms).answer == "origin:ping" ? 1 : 0;
         r["answered"] = std::to_string(answered);
         IniSharedStore store(lab.storePath);
-        std::this_thread::sleep_for(500ms);
+        waitUntil([&] { return lab.log().find("NE cannot write the shared store") != std::string::npos; }, 5s);
         r["count.blocked"] = std::to_string(store.integer("extensionFailOpenFlows").value_or(-1));
         ::chmod(lab.storeDir.c_str(), 0700);
         waitUntil([&] { return store.integer("extensionFailOpenFlows") == 7; }, 10s);
@@ -642,7 +642,7 @@ TEST_F(ExtensionEndToEnd, AStoreThatCannotBeReadKeepsTheApplicationsKeys)
         ::chmod(lab.storePath.c_str(), 0); // EACCES for the extension's user
         // A relayed flow: its counts are to be written while the file cannot be read.
         r["answer"] = fakes::tlsRequest(kHost, 443, lab.monitorTls.caPem, 5000ms).answer;
-        std::this_thread::sleep_for(500ms);
+        waitUntil([&] { return lab.log().find("NE cannot write the shared store") != std::string::npos; }, 5s);
         r["text.while.unreadable"] = slurp(lab.storePath);
         ::chmod(lab.storePath.c_str(), 0644);
         IniSharedStore store(lab.storePath);
