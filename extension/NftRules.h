@@ -41,6 +41,7 @@ public:
     static std::string nftPath();
 
 private:
+    std::optional<std::string> deleteTable();
     // Runs nft with the arguments and the script on its standard input; empty on success,
     // else the error text.
     std::string run(const std::vector<std::string>& args, const std::string& script);
