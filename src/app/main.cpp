@@ -1,3 +1,4 @@
+#include "ClaudeProviderServices.h"
 #include "Entry.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 
     // The subsystems install their services here, before the entry picks a run mode.
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    installClaudeProviderServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
