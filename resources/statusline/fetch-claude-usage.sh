@@ -33,14 +33,16 @@ command -v curl >/dev/null 2>&1 || fail "curl is not installed"
 
 response=$(printf 'url = "%s"\nheader = "Cookie: sessionKey=%s"\nheader = "Accept: application/json"\n' \
     "$(quoted "$BASE_URL/organizations/$organization/usage")" "$(quoted "$key")" |
-    curl --config - --silent --max-time 30 --write-out '\n%{http_code}\n%{exitcode}\n%{errormsg}' 2>/dev/null)
-message=${response##*$'\n'}
-response=${response%$'\n'*}
-exit_code=${response##*$'\n'}
-response=${response%$'\n'*}
-http_code=${response##*$'\n'}
+    curl --config - --silent --max-time 30 --write-out '\n%{http_code} %{exitcode} %{errormsg}' 2>/dev/null)
+# The last line is curl's own report: status, exit code, error text.
+report=${response##*$'\n'}
 body=${response%$'\n'*}
-[ "$http_code" = "$response" ] && body=
+[ "$report" = "$response" ] && body=
+http_code=${report%% *}
+report=${report#* }
+exit_code=${report%% *}
+message=${report#* }
+[ "$message" = "$report" ] && message=
 if [ "$exit_code" != 0 ]; then
     fail "${message:-Failed to fetch usage}"
 fi
