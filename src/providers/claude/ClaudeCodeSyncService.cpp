@@ -17,18 +17,6 @@ namespace {
 
 const char* const kCredentialFiles[] = {".credentials.json", "credentials.json"};
 
-// The document's "claudeAiOauth" object, or none.
-std::optional<nlohmann::json> oauthObject(const QString& text)
-{
-    const auto doc = Json::parse(text.toUtf8());
-    if (!doc || !doc->is_object())
-        return std::nullopt;
-    auto oauth = doc->find("claudeAiOauth");
-    if (oauth == doc->end() || !oauth->is_object())
-        return std::nullopt;
-    return *oauth;
-}
-
 bool isJSONObject(const QString& text)
 {
     const auto doc = Json::parse(text.toUtf8());
@@ -206,7 +194,7 @@ void ClaudeCodeSyncService::resyncBeforeSwitching(const QUuid& profileId)
 
 std::optional<std::pair<QString, QStringList>> ClaudeCodeSyncService::extractSubscriptionInfo(const QString& credentialsJSON) const
 {
-    const auto oauth = oauthObject(credentialsJSON);
+    const auto oauth = cliOAuthObject(credentialsJSON);
     if (!oauth)
         return std::nullopt;
     QString type = QStringLiteral("unknown");
@@ -223,18 +211,10 @@ std::optional<std::pair<QString, QStringList>> ClaudeCodeSyncService::extractSub
 
 std::optional<QDateTime> ClaudeCodeSyncService::extractTokenExpiry(const QString& credentialsJSON) const
 {
-    const auto oauth = oauthObject(credentialsJSON);
-    if (!oauth)
+    const auto seconds = cliTokenExpirySeconds(credentialsJSON);
+    if (!seconds || !std::isfinite(*seconds) || std::abs(*seconds) > 9.2e15) // beyond what a date holds in milliseconds
         return std::nullopt;
-    auto it = oauth->find("expiresAt");
-    if (it == oauth->end() || !it->is_number())
-        return std::nullopt;
-    double seconds = it->get<double>();
-    if (seconds > 1'000'000'000'000.0)
-        seconds /= 1000.0;
-    if (!std::isfinite(seconds) || std::abs(seconds) > 9.2e15) // beyond what a date holds in milliseconds
-        return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(*seconds * 1000.0)), QTimeZone::utc());
 }
 
 bool ClaudeCodeSyncService::isTokenExpired(const QString& credentialsJSON)
