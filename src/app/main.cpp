@@ -1,5 +1,7 @@
 #include "ClaudeProviderServices.h"
 #include "Entry.h"
+#include "HubServices.h"
+#include "MonitorServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 
@@ -11,8 +13,10 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     // The subsystems install their services here, before the entry picks a run mode.
+    installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
     installClaudeProviderServices();
+    installHubServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
