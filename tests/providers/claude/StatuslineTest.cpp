@@ -253,7 +253,7 @@ const QByteArray kSession = R"({"session_id":"s","current_dir":"/home/u/proj","m
 TEST(StatuslineScript, DefaultsWithAFreshCache)
 {
     ScriptHarness h;
-    h.write(".statusline-usage-cache", cache(QStringLiteral("42"), QStringLiteral("2025-01-31T17:00:00Z"), 298));
+    h.write(".statusline-usage-cache", cache(QStringLiteral("42"), QStringLiteral("2025-01-31T17:00:00Z"), 240));
     EXPECT_EQ(h.run(kSession), line({seg("0;34", "proj"), seg("0;33", "Opus"), seg("0;33", "Ctx: 75%"),
                                      seg(kLevels[4], QStringLiteral("Usage: 42%") + bar(4) + QStringLiteral(" → Reset: 17:00"))}));
     // A fraction and an offset after the seconds are not read.
