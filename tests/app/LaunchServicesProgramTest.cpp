@@ -3,17 +3,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kPackaged = QStringLiteral(SL_INSTALL_PREFIX "/bin/spendlark");
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The program in a home of its own, with the unit folder and systemctl pointed at the test's.
 struct AgentProgram {
@@ -38,7 +34,7 @@ struct AgentProgram {
     }
     QStringList calls() const
     {
-        return QString::fromUtf8(readAll(tools + QStringLiteral("/systemctl.calls"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(readFileBytes(tools + QStringLiteral("/systemctl.calls"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     QString unitFile() const { return units + QStringLiteral("/com.spendlark.Proxy.agent.service"); }
     void script(const QString& name, const QByteArray& bytes) const
@@ -60,8 +56,8 @@ TEST(LaunchServicesProgram, InstallWritesTheGoldenUnitAndNeverFailsSilently)
         ASSERT_TRUE(r.finished);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        QByteArray golden = readAll(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/golden/com.spendlark.Proxy.agent.service"));
-        EXPECT_EQ(readAll(p.unitFile()), golden.replace("@PROGRAM@", kPackaged.toUtf8()));
+        QByteArray golden = readFileBytes(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/golden/com.spendlark.Proxy.agent.service"));
+        EXPECT_EQ(readFileBytes(p.unitFile()), golden.replace("@PROGRAM@", kPackaged.toUtf8()));
         EXPECT_EQ(p.calls().mid(1), (QStringList {QStringLiteral("--user daemon-reload"),
                                                   QStringLiteral("--user enable --now com.spendlark.Proxy.agent.service")}));
     }

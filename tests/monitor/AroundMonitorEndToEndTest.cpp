@@ -7,6 +7,8 @@
 #include "monitor/MonitorAPIBodies.h"
 #include "monitor/MonitorSandbox.h"
 
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,12 +24,6 @@ bool activate(ProxyManager& manager)
     });
     EXPECT_TRUE(waitUntil([&] { return done; }, 20000));
     return done && !error;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -53,8 +49,8 @@ TEST(AroundMonitorEndToEnd, ActivatedRulesReachTheMonitorAndItsAPIAnswers)
     EXPECT_FALSE(bridge.hasPendingChanges());
 
     ASSERT_TRUE(activate(manager));
-    EXPECT_EQ(s.defaults.string(GatewayRewriteContextBridge::snapshotKey), QString::fromUtf8(readAll(bridge.userRulesPath())));
-    EXPECT_EQ(readAll(bridge.overridePath()), readAll(bridge.userRulesPath()));
+    EXPECT_EQ(s.defaults.string(GatewayRewriteContextBridge::snapshotKey), QString::fromUtf8(readFileBytes(bridge.userRulesPath())));
+    EXPECT_EQ(readFileBytes(bridge.overridePath()), readFileBytes(bridge.userRulesPath()));
     EXPECT_FALSE(bridge.hasPendingChanges());
 
     store.setEnabled(false);

@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,20 +21,6 @@ GatewayRewriteRule rule(const QString& from, const QString& to)
     r.match.host = from;
     r.to.host = to;
     return r;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 // Owner, group and others; Qt's "user" bits repeat the owner's for the file's owner.
@@ -185,22 +173,22 @@ TEST(GatewayRewriteContextBridge, ContextFileFollowsThePrecedenceOfAForcedPolicy
         const QString policy = tmp.path() + QStringLiteral("/managed.json");
         qputenv("SPENDLARK_POLICY_FILE", policy.toLocal8Bit());
         if (!c.policy.isEmpty())
-            writeFile(policy, c.policy);
+            ASSERT_TRUE(writeFileBytes(policy, c.policy));
         IniPreferenceStore defaults(tmp.path() + QStringLiteral("/prefs.conf"), AppPaths::policyFile());
         const QString data = tmp.path() + QStringLiteral("/data/Spendlark");
         GatewayRewriteContextBridge bridge(data, defaults);
         if (!c.userFile.isEmpty())
-            writeFile(bridge.userRulesPath(), c.userFile);
+            ASSERT_TRUE(writeFileBytes(bridge.userRulesPath(), c.userFile));
         // An ordinary (not forced) preference of that name is never read.
         defaults.set(GatewayRewriteContextBridge::managedKey, QVariantMap {{QStringLiteral("enabled"), true}});
 
         MonitorLogCapture log;
         EXPECT_EQ(bridge.write(), data + QStringLiteral("/gateway-rewrite-context.json"));
-        EXPECT_EQ(readAll(bridge.overridePath()), c.context);
+        EXPECT_EQ(readFileBytes(bridge.overridePath()), c.context);
         EXPECT_EQ(bridge.isManaged(), !c.policy.isEmpty());
         EXPECT_TRUE(log.contains(QStringLiteral("GatewayRewriteContextBridge: wrote gateway-rewrite override (%1) to %2")
                                      .arg(c.logCount, bridge.overridePath())));
-        EXPECT_EQ(readAll(bridge.userRulesPath()), c.userFile); // never changed by a managed set
+        EXPECT_EQ(readFileBytes(bridge.userRulesPath()), c.userFile); // never changed by a managed set
         EXPECT_EQ(QFileInfo(bridge.overridePath()).permissions() & kPermissionBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(QFileInfo(data).permissions() & kPermissionBits,
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -273,8 +261,8 @@ TEST(GatewayRewriteContextBridge, WithoutADataFolderEveryWriteFailsClearlyAndNot
     // A managed value JSON cannot hold fails the write, leaving the old file.
     QTemporaryDir tmp;
     GatewayRewriteContextBridge withFolder(tmp.path(), defaults);
-    writeFile(withFolder.overridePath(), "{\"old\":true}");
+    ASSERT_TRUE(writeFileBytes(withFolder.overridePath(), "{\"old\":true}"));
     defaults.setForced(GatewayRewriteContextBridge::managedKey, QVariantMap {{QStringLiteral("when"), QDateTime::currentDateTimeUtc()}});
     EXPECT_THROW(withFolder.write(), GatewayRewriteBridgeError);
-    EXPECT_EQ(readAll(withFolder.overridePath()), "{\"old\":true}");
+    EXPECT_EQ(readFileBytes(withFolder.overridePath()), "{\"old\":true}");
 }

@@ -9,27 +9,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 QByteArray goldenUnit(const QString& program)
 {
-    QByteArray text = readAll(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/golden/com.spendlark.Proxy.agent.service"));
+    QByteArray text = readFileBytes(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/golden/com.spendlark.Proxy.agent.service"));
     return text.replace("@PROGRAM@", program.toUtf8());
 }
 
@@ -69,15 +57,15 @@ struct AgentFixture {
     void script(const char* verb, const QByteArray& statuses, const QByteArray& out = {}, const QByteArray& err = {}) const
     {
         const QString base = tools + QStringLiteral("/systemctl.") + QLatin1String(verb);
-        writeFile(base + QStringLiteral(".exit"), statuses);
+        ASSERT_TRUE(writeFileBytes(base + QStringLiteral(".exit"), statuses));
         if (!out.isEmpty())
-            writeFile(base + QStringLiteral(".out"), out);
+            ASSERT_TRUE(writeFileBytes(base + QStringLiteral(".out"), out));
         if (!err.isEmpty())
-            writeFile(base + QStringLiteral(".err"), err);
+            ASSERT_TRUE(writeFileBytes(base + QStringLiteral(".err"), err));
     }
     QStringList calls() const
     {
-        return QString::fromUtf8(readAll(tools + QStringLiteral("/systemctl.calls"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(readFileBytes(tools + QStringLiteral("/systemctl.calls"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     QString unitFile() const { return units + QStringLiteral("/com.spendlark.Proxy.agent.service"); }
 };
@@ -119,32 +107,32 @@ TEST(LaunchService, InstallRunsItsStepsInOrder)
     {
         AgentFixture f;
         f.script("is-enabled", "0\n");
-        writeFile(f.unitFile(), "edited by hand\n");
+        ASSERT_TRUE(writeFileBytes(f.unitFile(), "edited by hand\n"));
         MonitorLogCapture log;
         EXPECT_EQ(f.command().run(false), 0);
         EXPECT_EQ(f.calls(), QStringList {call(QStringLiteral("is-enabled ") + kUnit)});
-        EXPECT_EQ(readAll(f.unitFile()), "edited by hand\n");
+        EXPECT_EQ(readFileBytes(f.unitFile()), "edited by hand\n");
         EXPECT_TRUE(log.contains(QStringLiteral("LaunchServiceInstall: Agent already loaded — skipping")));
     }
     // Not loaded, a unit present: the file stays as it is, only the bootstrap runs.
     {
         AgentFixture f;
         f.script("is-enabled", "1\n");
-        writeFile(f.unitFile(), "edited by hand\n");
+        ASSERT_TRUE(writeFileBytes(f.unitFile(), "edited by hand\n"));
         EXPECT_EQ(f.command().run(false), 0);
         EXPECT_EQ(f.calls(), (QStringList {call(QStringLiteral("is-enabled ") + kUnit), call(QStringLiteral("daemon-reload")),
                                            call(QStringLiteral("enable --now ") + kUnit)}));
-        EXPECT_EQ(readAll(f.unitFile()), "edited by hand\n");
+        EXPECT_EQ(readFileBytes(f.unitFile()), "edited by hand\n");
     }
     // --force: bootout, delete, write afresh (0644), bootstrap.
     {
         AgentFixture f;
-        writeFile(f.unitFile(), "old\n");
+        ASSERT_TRUE(writeFileBytes(f.unitFile(), "old\n"));
         MonitorLogCapture log;
         EXPECT_EQ(f.command().run(true), 0);
         EXPECT_EQ(f.calls(), (QStringList {call(QStringLiteral("disable --now ") + kUnit), call(QStringLiteral("daemon-reload")),
                                            call(QStringLiteral("enable --now ") + kUnit)}));
-        EXPECT_EQ(readAll(f.unitFile()), goldenUnit(f.program));
+        EXPECT_EQ(readFileBytes(f.unitFile()), goldenUnit(f.program));
         EXPECT_EQ(QFileInfo(f.unitFile()).permissions() & 0x7777,
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup
                       | QFileDevice::ReadOther);
@@ -174,7 +162,7 @@ TEST(LaunchService, AFailedInstallStillExitsZeroButSaysSoOnStandardError)
         f.script("enable", c.enableStatus, {}, "no bus\nmore detail\n");
         if (c.unwritableFolder) {
             // A file where the folder should be: nothing can be written under it.
-            writeFile(f.tmp.path() + QStringLiteral("/etc/systemd"), "not a folder");
+            ASSERT_TRUE(writeFileBytes(f.tmp.path() + QStringLiteral("/etc/systemd"), "not a folder"));
         }
         MonitorLogCapture log;
         testing::internal::CaptureStderr();
@@ -275,7 +263,7 @@ TEST(LaunchService, SupervisedPIDComesFromTheUnitsMainPID)
 TEST(LaunchService, AToolThatHangsIsCutOffAtItsLimit)
 {
     AgentFixture f;
-    writeFile(f.tools + QStringLiteral("/systemctl.hang"), "");
+    ASSERT_TRUE(writeFileBytes(f.tools + QStringLiteral("/systemctl.hang"), ""));
     auto context = f.context();
     context.toolTimeout = 0.3;
     MonitorLogCapture log;
@@ -297,7 +285,7 @@ TEST(LaunchService, UnitTextIsTheGoldenOneAndSystemdAcceptsIt)
         GTEST_SKIP() << "systemd-analyze is not installed; the unit was not verified";
     // verify wants the program to exist: this test's own executable stands in for it.
     const QString unit = f.tmp.path() + QLatin1Char('/') + kUnit;
-    writeFile(unit, LaunchServiceInstallCommand::unitText(QCoreApplication::applicationFilePath()));
+    ASSERT_TRUE(writeFileBytes(unit, LaunchServiceInstallCommand::unitText(QCoreApplication::applicationFilePath())));
     QProcess verify;
     verify.start(analyze, {QStringLiteral("verify"), unit});
     ASSERT_TRUE(verify.waitForFinished(30000));
@@ -320,7 +308,7 @@ TEST(LaunchAtLogin, TheAutostartEntryIsWrittenQuotedAndReadAsTheDesktopSessionDo
     EXPECT_TRUE(manager.setEnabled(false)); // nothing to do
     EXPECT_TRUE(log.messages().isEmpty());
     EXPECT_TRUE(manager.setEnabled(true));
-    EXPECT_EQ(readAll(file), readAll(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/golden/com.spendlark.Proxy.desktop")));
+    EXPECT_EQ(readFileBytes(file), readFileBytes(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/golden/com.spendlark.Proxy.desktop")));
     EXPECT_TRUE(manager.isEnabled());
     EXPECT_TRUE(manager.setEnabled(true)); // already on: no second line
     EXPECT_EQ(log.messages(), QStringList {QStringLiteral("Launch at Login enabled")});
@@ -328,13 +316,13 @@ TEST(LaunchAtLogin, TheAutostartEntryIsWrittenQuotedAndReadAsTheDesktopSessionDo
     // Switched off by the desktop's own settings: not enabled, and turning it off leaves it.
     for (const QByteArray& off : {QByteArray("Hidden=true"), QByteArray("X-GNOME-Autostart-enabled=false")}) {
         SCOPED_TRACE(off.constData());
-        writeFile(file, "[Desktop Entry]\nType=Application\nExec=spendlark\n" + off + "\n");
+        ASSERT_TRUE(writeFileBytes(file, "[Desktop Entry]\nType=Application\nExec=spendlark\n" + off + "\n"));
         EXPECT_FALSE(manager.isEnabled());
         EXPECT_TRUE(manager.setEnabled(false));
         EXPECT_TRUE(QFile::exists(file));
     }
     // A key of that name in another group does not count.
-    writeFile(file, "[Desktop Entry]\nExec=spendlark\n[Desktop Action x]\nHidden=true\n");
+    ASSERT_TRUE(writeFileBytes(file, "[Desktop Entry]\nExec=spendlark\n[Desktop Action x]\nHidden=true\n"));
     EXPECT_TRUE(manager.isEnabled());
     log.clear();
     EXPECT_TRUE(manager.setEnabled(false));
@@ -353,7 +341,7 @@ TEST(LaunchAtLogin, TheAutostartEntryIsWrittenQuotedAndReadAsTheDesktopSessionDo
 TEST(LaunchAtLogin, AnEntryThatCannotBeWrittenIsOneErrorLine)
 {
     QTemporaryDir tmp;
-    writeFile(tmp.path() + QStringLiteral("/autostart"), "a file, not a folder");
+    ASSERT_TRUE(writeFileBytes(tmp.path() + QStringLiteral("/autostart"), "a file, not a folder"));
     LaunchAtLoginManager manager(tmp.path() + QStringLiteral("/autostart/com.spendlark.Proxy.desktop"), QStringLiteral("/opt/x"),
                                  [] { return false; });
     MonitorLogCapture log;
