@@ -213,6 +213,22 @@ inline const QString kSubscriptionModels = QStringLiteral(
     "WHERE requests > 0\n"
     "ORDER BY cost DESC");
 
+// The statements of the figures that a time bound selects, as one operation runs them: these
+// plain ones, or the ones over the day totals (LocalSpendSummaryStatements).
+struct StatementSet {
+    const QString& summary;
+    const QString& models;
+    const QString& vendorSummary;
+    const QString& vendorModels;
+    const QString& apiKeys;
+    const QString& subscriptionSummary;
+    const QString& subscriptionModels;
+};
+
+inline const StatementSet kStatements{
+    kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels,
+};
+
 inline const QString kGlobalBudget = QStringLiteral("SELECT budget_amount FROM budget_config WHERE key_pattern = '*' AND hidden = 0");
 
 } // namespace LocalSpendStatements

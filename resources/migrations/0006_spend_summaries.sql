@@ -1,0 +1,52 @@
+-- The application's own summaries of the monitor's round trips: per local day, the sums of
+-- every group the spend statements tell apart, so a refresh reads a few rows per day instead of
+-- every round trip of the month. Only the application writes these tables; nothing is added to
+-- the monitor's tables (no trigger, no index), so its inserts cost what they did.
+BEGIN;
+
+-- One row per local day and group. vendor, request_model and key_prefix keep the values exactly
+-- as the statements read them (text, number or NULL; no column type, so nothing is converted).
+-- key_class: 1 when "$.api_key_type" is "api_key", 2 when it is "oauth" or "session", else 0;
+-- key_prefix is kept for class 1 only, with a missing prefix as "unknown". The sums are NULL
+-- when none of the day's round trips in the group carried the value.
+CREATE TABLE IF NOT EXISTS spend_day_totals (
+    day_start          INTEGER NOT NULL,
+    vendor             NOT NULL,
+    request_model,
+    key_class          INTEGER NOT NULL,
+    key_prefix,
+    requests           INTEGER NOT NULL,
+    input_tokens       INTEGER,
+    output_tokens      INTEGER,
+    cache_read_tokens  INTEGER,
+    cost               REAL
+);
+-- The group's identity; NULL never equals NULL in a unique index, so NULLs are given a value no
+-- model or prefix can have (a blob).
+CREATE UNIQUE INDEX IF NOT EXISTS idx_spend_day_totals_group ON spend_day_totals (
+    day_start, vendor, ifnull(request_model, x'00'), key_class, ifnull(key_prefix, x'00')
+);
+
+-- The bounds of every day that has totals, as the time zone gave them when it was summarised.
+CREATE TABLE IF NOT EXISTS spend_days (
+    day_start  INTEGER PRIMARY KEY,
+    day_end    INTEGER NOT NULL
+);
+
+-- What the totals cover: every round trip with an id up to the watermark, from first_day on,
+-- with days cut in time_zone. covered counts the round trips with an id up to the watermark and
+-- watermark_event_id names the one at the watermark: a deletion or a reused id shows there.
+-- While a first build runs, build_target is the highest id when it began, and covered is already
+-- the count up to there.
+CREATE TABLE IF NOT EXISTS spend_summary_state (
+    id                  INTEGER PRIMARY KEY CHECK (id = 1),
+    time_zone           TEXT    NOT NULL,
+    first_day           INTEGER NOT NULL,
+    watermark           INTEGER NOT NULL,
+    watermark_event_id  TEXT,
+    covered             INTEGER NOT NULL,
+    build_target        INTEGER
+);
+
+PRAGMA user_version = 6;
+COMMIT;

@@ -1,0 +1,564 @@
+#include "LocalSpendSummaries.h"
+
+#include "LocalSpendSummaryStatements.h"
+#include "StorageLog.h"
+#include "StorageValues.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+using namespace LocalSpendSummaryStatements;
+using StorageValues::integer;
+
+namespace {
+
+// Epochs the calendar cuts into days (about 34,800 years either way). Every later epoch, and
+// every one that is no number (the plain statements count text as later than any number),
+// falls in one open-ended day after them.
+constexpr qint64 kCalendarMin = -(qint64(1) << 40);
+constexpr qint64 kCalendarMax = qint64(1) << 40;
+constexpr qint64 kBeyond = kCalendarMax + 1;
+constexpr qint64 kOpenEnd = std::numeric_limits<qint64>::max();
+
+// How long a merge may wait for the monitor's write: on the main thread, a moment; in the
+// background, a little longer, then the step is tried again later (without holding the
+// connection meanwhile).
+constexpr int kRefreshBusyMs = 20;
+constexpr int kStepBusyMs = 100;
+constexpr int kRetryPauseMs = 50;
+constexpr int kMaxRetries = 100;
+// A check that keeps failing after this many repairs or rebuilds means something keeps changing
+// the round trips: the figures stay with the plain statements until the next request.
+constexpr int kMaxRepairs = 3;
+
+const QString kMaxId = QStringLiteral("SELECT MAX(id) AS id FROM round_trip_records");
+const QString kCountAll = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records");
+const QString kCountAfter = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE id > ?1");
+const QString kCountBetween = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE id > ?1 AND id <= ?2");
+const QString kEventAt = QStringLiteral("SELECT event_id FROM round_trip_records WHERE id = ?1");
+
+qint64 single(DatabaseManager& db, const QString& sql, const DatabaseManager::Params& params = {}, const char* column = "n")
+{
+    const auto rows = db.query(sql, params);
+    return rows.empty() ? 0 : integer(rows.front(), column, 0);
+}
+
+QVariant eventAt(DatabaseManager& db, qint64 id)
+{
+    const auto rows = db.query(kEventAt, {id});
+    return rows.empty() ? QVariant() : rows.front().value(QStringLiteral("event_id"));
+}
+
+bool sameEvent(const QVariant& a, const QVariant& b)
+{
+    return a.isValid() == b.isValid() && (!a.isValid() || a.toString() == b.toString());
+}
+
+QString zoneName(const QTimeZone& zone)
+{
+    return QString::fromUtf8(zone.id());
+}
+
+// The connection's busy wait, shortened for a while.
+class BusyWait
+{
+public:
+    BusyWait(DatabaseManager& db, int ms)
+        : m_db(db)
+    {
+        m_previous = int(single(db, QStringLiteral("PRAGMA busy_timeout"), {}, "timeout"));
+        sqlite3_busy_timeout(db.connection(), ms);
+    }
+    ~BusyWait() { sqlite3_busy_timeout(m_db.connection(), m_previous); }
+
+private:
+    DatabaseManager& m_db;
+    int m_previous = 0;
+};
+
+} // namespace
+
+// The calendar behind spendlark_local_day(): the last day found, and the days handed out since
+// the fold began (they go into spend_days with the fold's sums).
+struct SpendDayCalendar {
+    QTimeZone zone;
+    qint64 start = 0;
+    qint64 end = 0;
+    std::map<qint64, qint64> produced;
+
+    void reset(const QTimeZone& z)
+    {
+        zone = z;
+        start = end = 0;
+        produced.clear();
+    }
+
+    qint64 dayStart(qint64 epoch)
+    {
+        if (!(start <= epoch && epoch < end)) {
+            std::tie(start, end) = LocalSpendSummaries::dayOf(epoch, zone);
+            produced.emplace(start, end);
+        }
+        return start;
+    }
+
+    static void function(sqlite3_context* context, int, sqlite3_value** argv)
+    {
+        auto* calendar = static_cast<SpendDayCalendar*>(sqlite3_user_data(context));
+        switch (sqlite3_value_type(argv[0])) {
+        case SQLITE_INTEGER:
+            sqlite3_result_int64(context, calendar->dayStart(sqlite3_value_int64(argv[0])));
+            return;
+        case SQLITE_FLOAT: {
+            const double value = std::floor(sqlite3_value_double(argv[0]));
+            const qint64 epoch = value > double(kCalendarMax) ? kBeyond : value < double(kCalendarMin) ? kCalendarMin - 1 : qint64(value);
+            sqlite3_result_int64(context, calendar->dayStart(epoch));
+            return;
+        }
+        case SQLITE_NULL:
+            sqlite3_result_null(context);
+            return;
+        default:
+            sqlite3_result_int64(context, calendar->dayStart(kBeyond));
+            return;
+        }
+    }
+};
+
+std::pair<qint64, qint64> LocalSpendSummaries::dayOf(qint64 epoch, const QTimeZone& zone)
+{
+    if (epoch > kCalendarMax)
+        return {kBeyond, kOpenEnd};
+    if (epoch >= kCalendarMin) {
+        // As the spend service finds the start of today: the local date, from its first moment.
+        const QDate date = QDateTime::fromSecsSinceEpoch(epoch, zone).date();
+        const QDateTime start = date.startOfDay(zone);
+        const QDateTime next = date.addDays(1).startOfDay(zone);
+        if (start.isValid() && next.isValid()) {
+            const qint64 a = start.toSecsSinceEpoch();
+            const qint64 b = std::min(next.toSecsSinceEpoch(), kBeyond);
+            if (a <= epoch && epoch < b)
+                return {a, b};
+        }
+    }
+    // A moment the calendar cannot place is a day of its own.
+    return {epoch, epoch + 1};
+}
+
+LocalSpendSummaries::LocalSpendSummaries(DatabaseManager& db, Executor executor)
+    : LocalSpendSummaries(db, std::move(executor), Limits())
+{
+}
+
+LocalSpendSummaries::LocalSpendSummaries(DatabaseManager& db, Executor executor, Limits limits)
+    : m_db(db)
+    , m_executor(std::move(executor))
+    , m_limits(limits)
+    , m_calendar(std::make_unique<SpendDayCalendar>())
+{
+}
+
+LocalSpendSummaries::~LocalSpendSummaries()
+{
+    m_stopping = true;
+    std::unique_lock guard(m_jobsMutex);
+    m_jobsDone.wait(guard, [this] { return m_jobs == 0; });
+}
+
+namespace {
+
+// Summaries serve a period whose bounds are day starts of its own calendar.
+bool servable(const LocalSpendSummaries::Period& period)
+{
+    return period.zone.isValid() && period.today >= period.firstDay
+           && LocalSpendSummaries::dayOf(period.firstDay, period.zone).first == period.firstDay
+           && LocalSpendSummaries::dayOf(period.today, period.zone).first == period.today;
+}
+
+} // namespace
+
+std::optional<LocalSpendSummaries::State> LocalSpendSummaries::readState()
+{
+    const auto rows = m_db.query(kState);
+    if (rows.empty())
+        return std::nullopt;
+    const DatabaseRow& row = rows.front();
+    State state;
+    state.zone = row.value(QStringLiteral("time_zone")).toString();
+    state.firstDay = integer(row, "first_day", 0);
+    state.watermark = integer(row, "watermark", 0);
+    state.watermarkEvent = row.value(QStringLiteral("watermark_event_id"));
+    state.covered = integer(row, "covered", 0);
+    if (row.contains(QStringLiteral("build_target")))
+        state.buildTarget = integer(row, "build_target", 0);
+    return state;
+}
+
+bool LocalSpendSummaries::straddles(qint64 epoch)
+{
+    return !m_db.query(kStraddles, {epoch}).empty();
+}
+
+// The summaries were cut for another time zone, an earlier month, or under rules that have since
+// moved a day's bounds.
+bool LocalSpendSummaries::periodChanged(const State& state, const Period& period)
+{
+    return state.zone != zoneName(period.zone) || period.firstDay < state.firstDay || straddles(period.firstDay)
+           || straddles(period.today);
+}
+
+LocalSpendSummaries::Integrity LocalSpendSummaries::integrity(const State& state)
+{
+    if (!sameEvent(eventAt(m_db, state.watermark), state.watermarkEvent))
+        return Integrity::watermarkLost;
+    const qint64 upToWatermark = single(m_db, kCountAll) - single(m_db, kCountAfter, {state.watermark});
+    return upToWatermark == state.covered ? Integrity::intact : Integrity::countsDiffer;
+}
+
+void LocalSpendSummaries::refresh(const Period& period)
+{
+    if (!servable(period))
+        return;
+    bool needsUpdate = false;
+    {
+        std::unique_lock work(m_work, std::try_to_lock);
+        if (!work)
+            return; // the background is at it
+        auto hold = m_db.lock();
+        if (!m_db.isOpen())
+            return;
+        try {
+            BusyWait wait(m_db, kRefreshBusyMs);
+            const auto state = readState();
+            if (!state || periodChanged(*state, period) || state->firstDay != period.firstDay || state->buildTarget) {
+                needsUpdate = true;
+            } else {
+                const qint64 backlog = single(m_db, kMaxId, {}, "id") - state->watermark;
+                if (backlog > m_limits.refreshRows)
+                    needsUpdate = true;
+                else if (backlog > 0)
+                    foldNewRoundTrips(*state, m_limits.refreshRows, kRefreshBusyMs);
+            }
+        } catch (const std::exception& e) {
+            // The read that follows reports what is wrong with the database.
+            StorageLog::logError(QStringLiteral("LocalSpendSummaries: refresh failed"), e);
+        }
+    }
+    if (needsUpdate)
+        requestUpdate(period);
+}
+
+LocalSpendSummaries::Coverage LocalSpendSummaries::coverage(qint64 since, const Period& period)
+{
+    if (!servable(period))
+        return Coverage::notCovered;
+    const auto state = readState();
+    if (!state || state->zone != zoneName(period.zone) || state->buildTarget)
+        return Coverage::needsUpdate;
+    if (since < state->firstDay)
+        return state->firstDay > period.firstDay ? Coverage::needsUpdate : Coverage::notCovered;
+    if (straddles(since))
+        return since == period.today || since == period.firstDay ? Coverage::needsUpdate : Coverage::notCovered;
+    if (single(m_db, kMaxId, {}, "id") - state->watermark > m_limits.refreshRows)
+        return Coverage::needsUpdate;
+
+    // The check reads every page of a small index; skip it while no other connection has
+    // written since it last passed (the summaries' own writes keep it true).
+    const qint64 version = single(m_db, QStringLiteral("PRAGMA data_version"), {}, "data_version");
+    const std::pair<sqlite3*, qint64> at{m_db.connection(), version};
+    std::lock_guard guard(m_intactMutex);
+    if (m_intactAt != at) {
+        if (integrity(*state) != Integrity::intact)
+            return Coverage::needsUpdate;
+        m_intactAt = at;
+    }
+    return Coverage::covered;
+}
+
+void LocalSpendSummaries::requestUpdate(const Period& period)
+{
+    {
+        std::lock_guard guard(m_jobsMutex);
+        if (m_updateQueued || m_stopping)
+            return;
+        m_updateQueued = true;
+        ++m_jobs;
+    }
+    auto job = [this, period] {
+        {
+            std::lock_guard guard(m_jobsMutex);
+            m_updateQueued = false;
+        }
+        update(period);
+        std::lock_guard guard(m_jobsMutex);
+        --m_jobs;
+        m_jobsDone.notify_all();
+    };
+    if (m_executor)
+        m_executor(std::move(job));
+    else
+        m_db.queue().start(std::move(job));
+}
+
+bool LocalSpendSummaries::waitBeforeRetry()
+{
+    if (m_stopping)
+        return false;
+    QThread::msleep(kRetryPauseMs);
+    return true;
+}
+
+bool LocalSpendSummaries::update(const Period& period)
+{
+    if (!servable(period))
+        return false;
+    std::lock_guard work(m_work);
+    int repairs = 0;
+    int retries = 0;
+    try {
+        while (!m_stopping) {
+            std::optional<State> state;
+            bool changed = true;
+            qint64 maxId = 0;
+            Integrity integrity = Integrity::intact;
+            {
+                auto hold = m_db.lock();
+                if (!m_db.isOpen())
+                    return false;
+                state = readState();
+                changed = !state || periodChanged(*state, period);
+                if (!changed) {
+                    maxId = single(m_db, kMaxId, {}, "id");
+                    if (maxId <= state->watermark && !state->buildTarget)
+                        integrity = this->integrity(*state);
+                }
+            }
+            if (changed || integrity == Integrity::watermarkLost) {
+                if (++repairs > kMaxRepairs)
+                    break;
+                reset(period);
+            } else if (state->firstDay < period.firstDay) {
+                dropDaysBefore(period.firstDay);
+            } else if (maxId > state->watermark || state->buildTarget) {
+                if (!foldNewRoundTrips(*state, m_limits.stepRows, kStepBusyMs) && (++retries > kMaxRetries || !waitBeforeRetry()))
+                    return false;
+            } else if (integrity == Integrity::countsDiffer) {
+                if (++repairs > kMaxRepairs)
+                    break;
+                repair(*state);
+            } else {
+                return true;
+            }
+        }
+    } catch (const std::exception& e) {
+        StorageLog::logError(QStringLiteral("LocalSpendSummaries: update failed"), e);
+        return false;
+    }
+    if (!m_stopping)
+        StorageLog::logError(QStringLiteral("LocalSpendSummaries: round trips keep changing under the summaries; "
+                                            "the figures come from the round trips for now"));
+    return false;
+}
+
+void LocalSpendSummaries::writeInSteps(const std::function<void()>& body)
+{
+    for (int retries = 0; !write(body, kStepBusyMs);) {
+        if (++retries > kMaxRetries || !waitBeforeRetry())
+            throw DatabaseError::queryFailed(QStringLiteral("database is locked"));
+    }
+}
+
+bool LocalSpendSummaries::write(const std::function<void()>& body, int busyMs)
+{
+    auto hold = m_db.lock();
+    {
+        BusyWait wait(m_db, busyMs);
+        try {
+            m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+    try {
+        body();
+        m_db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
+    }
+    return true;
+}
+
+// Starts the summaries anew: the first round trip of the month and everything after it is to be
+// folded; all before it is covered already.
+void LocalSpendSummaries::reset(const Period& period)
+{
+    qint64 maxId = 0;
+    qint64 total = 0;
+    std::optional<qint64> first;
+    QVariant event;
+    // Read in one snapshot, without the write lock: the scan for the month's first round trip
+    // reads a quarter of the epoch index at a million round trips.
+    m_db.inTransaction([&] {
+        maxId = single(m_db, kMaxId, {}, "id");
+        total = single(m_db, kCountAll);
+        const auto rows = m_db.query(QStringLiteral("SELECT MIN(id) AS id FROM round_trip_records WHERE epoch >= ?1"),
+                                     {period.firstDay});
+        if (!rows.empty() && rows.front().contains(QStringLiteral("id")))
+            first = integer(rows.front(), "id", 0);
+        event = eventAt(m_db, first ? *first - 1 : maxId);
+    });
+    const qint64 watermark = first ? *first - 1 : maxId;
+    const QVariant target = watermark < maxId ? QVariant(maxId) : QVariant();
+    writeInSteps([&] {
+        m_db.exec(QStringLiteral("DELETE FROM spend_day_totals"));
+        m_db.exec(QStringLiteral("DELETE FROM spend_days"));
+        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO spend_summary_state "
+                                    "(id, time_zone, first_day, watermark, watermark_event_id, covered, build_target) "
+                                    "VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6)"),
+                     {zoneName(period.zone), period.firstDay, watermark, event, total, target});
+    });
+    StorageLog::logInfo(QStringLiteral("LocalSpendSummaries: summarising the round trips of the month anew"));
+}
+
+void LocalSpendSummaries::dropDaysBefore(qint64 firstDay)
+{
+    writeInSteps([&] {
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_totals WHERE day_start < ?1"), {firstDay});
+        m_db.execute(QStringLiteral("DELETE FROM spend_days WHERE day_start < ?1"), {firstDay});
+        m_db.execute(QStringLiteral("UPDATE spend_summary_state SET first_day = ?1 WHERE id = 1"), {firstDay});
+    });
+}
+
+void LocalSpendSummaries::startFold(const QTimeZone& zone)
+{
+    m_calendar->reset(zone);
+    const int rc = sqlite3_create_function_v2(m_db.connection(), "spendlark_local_day", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                              m_calendar.get(), &SpendDayCalendar::function, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw DatabaseError::queryFailed(QString::fromUtf8(sqlite3_errmsg(m_db.connection())));
+    m_db.exec(kCreateFold);
+    m_db.exec(kClearFold);
+}
+
+void LocalSpendSummaries::mergeFold()
+{
+    m_db.execute(kMergeFold);
+    for (const auto& [start, end] : m_calendar->produced)
+        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO spend_days (day_start, day_end) VALUES (?1, ?2)"), {start, end});
+}
+
+bool LocalSpendSummaries::foldNewRoundTrips(const State& state, qint64 rows, int busyMs)
+{
+    qint64 end = 0;
+    qint64 count = 0;
+    QVariant event;
+    {
+        auto hold = m_db.lock();
+        const auto next = m_db.query(QStringLiteral("SELECT id FROM round_trip_records WHERE id > ?1 ORDER BY id LIMIT 1 OFFSET ?2"),
+                                     {state.watermark, std::max<qint64>(rows - 1, 0)});
+        end = next.empty() ? single(m_db, kMaxId, {}, "id") : integer(next.front(), "id", 0);
+        if (state.buildTarget)
+            end = std::min(end, *state.buildTarget);
+        if (end <= state.watermark) {
+            // The round trips up to the build's target are gone: the build is done.
+            return !state.buildTarget || write([&] { m_db.exec(QStringLiteral("UPDATE spend_summary_state SET build_target = NULL WHERE id = 1")); }, busyMs);
+        }
+        startFold(QTimeZone(state.zone.toUtf8()));
+        m_db.execute(kFoldIds, {state.watermark, end, state.firstDay});
+        count = single(m_db, kCountBetween, {state.watermark, end});
+        event = eventAt(m_db, end);
+    }
+    // While a first build runs, covered already counts every round trip up to its target.
+    const bool building = state.buildTarget.has_value();
+    const QVariant target = building && end < *state.buildTarget ? QVariant(*state.buildTarget) : QVariant();
+    return write(
+        [&] {
+            const auto now = readState();
+            if (!now || now->watermark != state.watermark || now->zone != state.zone)
+                return; // nothing else folds while the work lock is held; keep to what was read
+            mergeFold();
+            m_db.execute(QStringLiteral("UPDATE spend_summary_state SET watermark = ?1, watermark_event_id = ?2, "
+                                        "covered = covered + ?3, build_target = ?4 WHERE id = 1"),
+                         {end, event, building ? 0 : count, target});
+        },
+        busyMs);
+}
+
+// Some round trips up to the watermark are gone. Counts the round trips covered now, then sums
+// again each day whose count differs from its totals. A deletion while this runs leaves the
+// count above the truth, so the next check finds it.
+void LocalSpendSummaries::repair(const State& state)
+{
+    struct Day {
+        qint64 start;
+        qint64 end;
+        qint64 summed;
+    };
+    qint64 covered = 0;
+    std::vector<Day> days;
+    m_db.inTransaction([&] {
+        covered = single(m_db, kCountAll) - single(m_db, kCountAfter, {state.watermark});
+        for (const auto& row : m_db.query(QStringLiteral("SELECT day_start, day_end, "
+                                                         "(SELECT SUM(requests) FROM spend_day_totals t WHERE t.day_start = d.day_start) AS n "
+                                                         "FROM spend_days d")))
+            days.push_back({integer(row, "day_start", 0), integer(row, "day_end", 0), integer(row, "n", 0)});
+    });
+    for (const Day& day : days) {
+        if (m_stopping)
+            return;
+        qint64 present = 0;
+        {
+            auto hold = m_db.lock();
+            present = day.end == kOpenEnd
+                          ? single(m_db, QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE epoch >= ?1 AND id <= ?3"),
+                                   {day.start, QVariant(), state.watermark})
+                          : single(m_db, QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE epoch >= ?1 AND epoch < ?2 AND id <= ?3"),
+                                   {day.start, day.end, state.watermark});
+        }
+        if (present != day.summed)
+            sumDayAgain(QTimeZone(state.zone.toUtf8()), day.start, day.end, state.watermark);
+    }
+    writeInSteps([&] {
+        m_db.execute(QStringLiteral("UPDATE spend_summary_state SET covered = ?1 WHERE id = 1 AND watermark = ?2"),
+                     {covered, state.watermark});
+    });
+}
+
+// Sums one day's round trips up to the watermark again, in pieces of stepRows round trips, and
+// replaces the day's totals with them in one write.
+void LocalSpendSummaries::sumDayAgain(const QTimeZone& zone, qint64 dayStart, qint64 dayEnd, qint64 watermark)
+{
+    {
+        auto hold = m_db.lock();
+        startFold(zone);
+        if (dayEnd == kOpenEnd)
+            m_db.execute(kFoldEpochsFrom, {dayStart, QVariant(), watermark});
+    }
+    for (qint64 from = dayStart; dayEnd != kOpenEnd && from < dayEnd;) {
+        if (m_stopping)
+            return;
+        auto hold = m_db.lock();
+        const auto next = m_db.query(QStringLiteral("SELECT epoch FROM round_trip_records WHERE epoch >= ?1 AND epoch < ?2 AND id <= ?3 "
+                                                    "ORDER BY epoch LIMIT 1 OFFSET ?4"),
+                                     {from, dayEnd, watermark, m_limits.stepRows});
+        qint64 to = next.empty() ? dayEnd : integer(next.front(), "epoch", dayEnd);
+        if (to <= from)
+            to = from + 1;
+        m_db.execute(kFoldEpochs, {from, to, watermark});
+        from = to;
+    }
+    writeInSteps([&] {
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_totals WHERE day_start = ?1"), {dayStart});
+        mergeFold();
+    });
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "LocalSpendStatements.h"
+
+// The spend statements read from the day totals (migration 0006) plus the round trips recorded
+// after the watermark, and the statements that fold round trips into the totals.
+//
+// Every value is extracted exactly as the plain statements extract it, and every grouping is the
+// plain statements' grouping over the same values, so both give the same rows. Each "?1" is the
+// Unix-seconds lower bound, which must be the start of a summarised day.
+
+// The values of each round trip matching `where` that the totals keep. Each document is checked
+// once and each value extracted once per round trip ("LIMIT -1" keeps the subqueries apart).
+#define SL_SPEND_ROW_VALUES(where) \
+    "SELECT epoch,\n" \
+    "       COALESCE(json_extract(extras, '$.vendor'), '') AS vendor,\n" \
+    "       request_model,\n" \
+    "       CASE WHEN key_type = 'api_key' THEN 1 WHEN key_type IN ('oauth', 'session') THEN 2 ELSE 0 END AS key_class,\n" \
+    "       CASE WHEN key_type = 'api_key' THEN COALESCE(json_extract(extras, '$.api_key_prefix'), 'unknown') END AS key_prefix,\n" \
+    "       CAST(json_extract(usage_doc, '$.input_tokens') AS INTEGER) AS in_tokens,\n" \
+    "       CAST(json_extract(usage_doc, '$.output_tokens') AS INTEGER) AS out_tokens,\n" \
+    "       CAST(json_extract(usage_doc, '$.cache_read_tokens') AS INTEGER) AS cache_tokens,\n" \
+    "       CAST(json_extract(usage_doc, '$.estimated_cost_usd') AS REAL) AS cost_usd\n" \
+    "FROM (SELECT epoch, request_model, extras, usage_doc, json_extract(extras, '$.api_key_type') AS key_type\n" \
+    "      FROM (SELECT epoch, request_model,\n" \
+    "                   CASE WHEN json_valid(request_extras) THEN request_extras END AS extras,\n" \
+    "                   CASE WHEN json_valid(usage) THEN usage END AS usage_doc\n" \
+    "            FROM round_trip_records\n" \
+    "            WHERE " where "\n" \
+    "            LIMIT -1)\n" \
+    "      LIMIT -1)"
+
+// The day totals from ?1 on and, one by one, the round trips after the watermark from ?1 on.
+// "+epoch" keeps the planner on the id range: the few rows after the watermark, not the month.
+#define SL_SPEND_PARTS \
+    "WITH parts(vendor, request_model, key_class, key_prefix, n, in_tokens, out_tokens, cache_tokens, cost_usd) AS (\n" \
+    "    SELECT vendor, request_model, key_class, key_prefix, requests, input_tokens, output_tokens, cache_read_tokens, cost\n" \
+    "    FROM spend_day_totals\n" \
+    "    WHERE day_start >= ?1\n" \
+    "    UNION ALL\n" \
+    "    SELECT vendor, request_model, key_class, key_prefix, 1, in_tokens, out_tokens, cache_tokens, cost_usd\n" \
+    "    FROM (" SL_SPEND_ROW_VALUES("id > (SELECT watermark FROM spend_summary_state WHERE id = 1) AND +epoch >= ?1") ")\n" \
+    ")\n"
+
+#define SL_SPEND_SUMS(cost) \
+    "    COALESCE(SUM(in_tokens), 0) as input_tokens,\n" \
+    "    COALESCE(SUM(out_tokens), 0) as output_tokens,\n" \
+    "    COALESCE(SUM(cache_tokens), 0) as cache_read_tokens,\n" \
+    "    COALESCE(SUM(cost_usd), 0.0) as " cost "\n"
+
+namespace LocalSpendSummaryStatements {
+
+inline const QString kSummary = QStringLiteral(
+    SL_SPEND_PARTS
+    "SELECT\n"
+    "    COALESCE(SUM(n), 0) as requests,\n"
+    SL_SPEND_SUMS("total_cost")
+    "FROM parts");
+
+inline const QString kModels = QStringLiteral(
+    SL_SPEND_PARTS
+    "SELECT\n"
+    "    COALESCE(request_model, 'unknown') as model,\n"
+    "    SUM(n) as requests,\n"
+    "    COALESCE(SUM(in_tokens), 0) as input_tokens,\n"
+    "    COALESCE(SUM(out_tokens), 0) as output_tokens,\n"
+    "    COALESCE(SUM(cost_usd), 0.0) as cost\n"
+    "FROM parts\n"
+    "GROUP BY request_model\n"
+    "ORDER BY cost DESC");
+
+inline const QString kVendorSummary = QStringLiteral(
+    SL_SPEND_PARTS
+    "SELECT\n"
+    "    vendor,\n"
+    "    SUM(n) as requests,\n"
+    SL_SPEND_SUMS("total_cost")
+    "FROM parts\n"
+    "GROUP BY vendor\n"
+    "ORDER BY total_cost DESC");
+
+inline const QString kVendorModels = QStringLiteral(
+    SL_SPEND_PARTS
+    "SELECT\n"
+    "    vendor,\n"
+    "    COALESCE(request_model, 'unknown') as model,\n"
+    "    SUM(n) as requests,\n"
+    SL_SPEND_SUMS("cost")
+    "FROM parts\n"
+    "GROUP BY vendor, model\n"
+    "ORDER BY cost DESC");
+
+inline const QString kApiKeys = QStringLiteral(
+    SL_SPEND_PARTS
+    "SELECT\n"
+    "    key_prefix,\n"
+    "    SUM(n) as requests,\n"
+    "    COALESCE(SUM(cost_usd), 0.0) as cost\n"
+    "FROM parts\n"
+    "WHERE key_class = 1\n"
+    "GROUP BY key_prefix\n"
+    "ORDER BY cost DESC");
+
+inline const QString kSubscriptionSummary = QStringLiteral(
+    SL_SPEND_PARTS
+    "SELECT\n"
+    "    COALESCE(SUM(n), 0) as requests,\n"
+    SL_SPEND_SUMS("total_cost")
+    "FROM parts\n"
+    "WHERE key_class = 2");
+
+inline const QString kSubscriptionModels = QStringLiteral(
+    SL_SPEND_PARTS
+    "SELECT\n"
+    "    COALESCE(request_model, 'unknown') as model,\n"
+    "    SUM(n) as requests,\n"
+    SL_SPEND_SUMS("cost")
+    "FROM parts\n"
+    "WHERE key_class = 2\n"
+    "GROUP BY request_model\n"
+    "ORDER BY cost DESC");
+
+inline const LocalSpendStatements::StatementSet kStatements{
+    kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels,
+};
+
+// Folding. Groups of round trips are first summed into a temporary table (reading only, so the
+// monitor can go on writing), then merged into the day totals in one short write transaction.
+// spendlark_local_day(epoch) is the start of the epoch's local day (LocalSpendSummaries).
+
+inline const QString kCreateFold = QStringLiteral(
+    "CREATE TEMP TABLE IF NOT EXISTS spend_fold (day_start INTEGER, vendor, request_model, key_class INTEGER, key_prefix,"
+    " requests INTEGER, input_tokens INTEGER, output_tokens INTEGER, cache_read_tokens INTEGER, cost REAL)");
+
+inline const QString kClearFold = QStringLiteral("DELETE FROM temp.spend_fold");
+
+#define SL_SPEND_FOLD(where) \
+    "INSERT INTO temp.spend_fold\n" \
+    "SELECT spendlark_local_day(epoch), vendor, request_model, key_class, key_prefix,\n" \
+    "       COUNT(*), SUM(in_tokens), SUM(out_tokens), SUM(cache_tokens), SUM(cost_usd)\n" \
+    "FROM (" SL_SPEND_ROW_VALUES(where) ")\n" \
+    "GROUP BY 1, 2, 3, 4, 5"
+
+// Round trips with ?1 < id <= ?2 of days from ?3 on.
+inline const QString kFoldIds = QStringLiteral(SL_SPEND_FOLD("id > ?1 AND id <= ?2 AND +epoch >= ?3"));
+// Round trips with ?1 <= epoch < ?2 and id <= ?3 (one piece of a day), and with ?1 <= epoch and
+// id <= ?3 (the bucket of epochs beyond any calendar).
+inline const QString kFoldEpochs = QStringLiteral(SL_SPEND_FOLD("epoch >= ?1 AND epoch < ?2 AND id <= ?3"));
+inline const QString kFoldEpochsFrom = QStringLiteral(SL_SPEND_FOLD("epoch >= ?1 AND id <= ?3"));
+
+#define SL_SPEND_ADD(column) \
+    #column " = CASE WHEN excluded." #column " IS NULL THEN " #column " WHEN " #column " IS NULL THEN excluded." #column \
+    " ELSE " #column " + excluded." #column " END"
+
+// Adds the folded groups to the day totals.
+inline const QString kMergeFold = QStringLiteral(
+    "INSERT INTO spend_day_totals (day_start, vendor, request_model, key_class, key_prefix,\n"
+    "                              requests, input_tokens, output_tokens, cache_read_tokens, cost)\n"
+    "SELECT day_start, vendor, request_model, key_class, key_prefix,\n"
+    "       SUM(requests), SUM(input_tokens), SUM(output_tokens), SUM(cache_read_tokens), SUM(cost)\n"
+    "FROM temp.spend_fold\n"
+    "WHERE true\n"
+    "GROUP BY 1, 2, 3, 4, 5\n"
+    "ON CONFLICT (day_start, vendor, ifnull(request_model, x'00'), key_class, ifnull(key_prefix, x'00')) DO UPDATE SET\n"
+    "    requests = requests + excluded.requests,\n"
+    "    " SL_SPEND_ADD(input_tokens) ",\n"
+    "    " SL_SPEND_ADD(output_tokens) ",\n"
+    "    " SL_SPEND_ADD(cache_read_tokens) ",\n"
+    "    " SL_SPEND_ADD(cost));
+
+inline const QString kState = QStringLiteral(
+    "SELECT time_zone, first_day, watermark, watermark_event_id, covered, build_target FROM spend_summary_state WHERE id = 1");
+
+// A summarised day that starts before ?1 and ends after it: ?1 is no day start of the totals.
+inline const QString kStraddles = QStringLiteral("SELECT 1 AS straddles FROM spend_days WHERE day_start < ?1 AND day_end > ?1 LIMIT 1");
+
+} // namespace LocalSpendSummaryStatements
