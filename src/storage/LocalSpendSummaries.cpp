@@ -167,8 +167,9 @@ LocalSpendSummaries::LocalSpendSummaries(DatabaseManager& db, Executor executor,
 LocalSpendSummaries::~LocalSpendSummaries()
 {
     m_stopping = true;
-    std::unique_lock guard(m_jobsMutex);
-    m_jobsDone.wait(guard, [this] { return m_jobs == 0; });
+    std::unique_lock guard(m_jobs->mutex);
+    m_jobs->stopping = true;
+    m_jobs->done.wait(guard, [this] { return m_jobs->running == 0; });
 }
 
 namespace {
@@ -284,21 +285,23 @@ LocalSpendSummaries::Coverage LocalSpendSummaries::coverage(qint64 since, const 
 void LocalSpendSummaries::requestUpdate(const Period& period)
 {
     {
-        std::lock_guard guard(m_jobsMutex);
-        if (m_updateQueued || m_stopping)
+        std::lock_guard guard(m_jobs->mutex);
+        if (m_jobs->queued || m_jobs->stopping)
             return;
-        m_updateQueued = true;
-        ++m_jobs;
+        m_jobs->queued = true;
     }
-    auto job = [this, period] {
+    auto job = [this, jobs = m_jobs, period] {
         {
-            std::lock_guard guard(m_jobsMutex);
-            m_updateQueued = false;
+            std::lock_guard guard(jobs->mutex);
+            jobs->queued = false;
+            if (jobs->stopping)
+                return;
+            ++jobs->running;
         }
         update(period);
-        std::lock_guard guard(m_jobsMutex);
-        --m_jobs;
-        m_jobsDone.notify_all();
+        std::lock_guard guard(jobs->mutex);
+        --jobs->running;
+        jobs->done.notify_all();
     };
     if (m_executor)
         m_executor(std::move(job));

@@ -130,9 +130,14 @@ private:
     std::mutex m_intactMutex;
     std::optional<std::pair<sqlite3*, qint64>> m_intactAt; // data_version at the last intact check
 
-    std::mutex m_jobsMutex;
-    std::condition_variable m_jobsDone;
-    int m_jobs = 0;
-    bool m_updateQueued = false;
+    // Shared with queued jobs: one that starts after the summaries are gone does nothing.
+    struct Jobs {
+        std::mutex mutex;
+        std::condition_variable done;
+        int running = 0;
+        bool queued = false;
+        bool stopping = false;
+    };
+    std::shared_ptr<Jobs> m_jobs = std::make_shared<Jobs>();
     std::atomic<bool> m_stopping{false};
 };
