@@ -27,25 +27,27 @@ CREATE UNIQUE INDEX IF NOT EXISTS idx_spend_day_totals_group ON spend_day_totals
     day_start, vendor, ifnull(request_model, x'00'), key_class, ifnull(key_prefix, x'00')
 );
 
--- The bounds of every day that has totals, as the time zone gave them when it was summarised.
+-- Every day that has totals: its bounds, as the time zone gave them when it was summarised, and
+-- the first and last round trip folded into it. Should either of those disappear, the day has
+-- lost round trips.
 CREATE TABLE IF NOT EXISTS spend_days (
-    day_start  INTEGER PRIMARY KEY,
-    day_end    INTEGER NOT NULL
+    day_start       INTEGER PRIMARY KEY,
+    day_end         INTEGER NOT NULL,
+    first_id        INTEGER NOT NULL,
+    first_event_id  TEXT,
+    last_id         INTEGER NOT NULL,
+    last_event_id   TEXT
 );
 
 -- What the totals cover: every round trip with an id up to the watermark, from first_day on,
--- with days cut in time_zone. covered counts the round trips with an id up to the watermark and
--- watermark_event_id names the one at the watermark: a deletion or a reused id shows there.
--- While a first build runs, build_target is the highest id when it began, and covered is already
--- the count up to there.
+-- with days cut in time_zone. watermark_event_id names the round trip at the watermark; should
+-- it change, the monitor's ids were reused and the totals are made anew.
 CREATE TABLE IF NOT EXISTS spend_summary_state (
     id                  INTEGER PRIMARY KEY CHECK (id = 1),
     time_zone           TEXT    NOT NULL,
     first_day           INTEGER NOT NULL,
     watermark           INTEGER NOT NULL,
-    watermark_event_id  TEXT,
-    covered             INTEGER NOT NULL,
-    build_target        INTEGER
+    watermark_event_id  TEXT
 );
 
 PRAGMA user_version = 6;

@@ -115,10 +115,6 @@ void DatabaseManager::openLocked()
     try {
         exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         exec(QStringLiteral("PRAGMA busy_timeout = 3000"));
-        // Read pages in place from the mapped file (shared with the system's file cache) rather
-        // than copying them through a small private cache: the spend summaries count the round
-        // trips on every refresh, which visits every page of an index.
-        exec(QStringLiteral("PRAGMA mmap_size = 2147418112"));
         if (fs::exists(file))
             fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
         runMigrations();

@@ -33,14 +33,12 @@ constexpr int kRefreshBusyMs = 20;
 constexpr int kStepBusyMs = 100;
 constexpr int kRetryPauseMs = 50;
 constexpr int kMaxRetries = 100;
-// A check that keeps failing after this many repairs or rebuilds means something keeps changing
-// the round trips: the figures stay with the plain statements until the next request.
+// Days that still differ after this many rounds of summing again, or summaries that need making
+// anew again and again, mean something keeps changing the round trips: the figures stay with the
+// plain statements until the next request.
 constexpr int kMaxRepairs = 3;
 
 const QString kMaxId = QStringLiteral("SELECT MAX(id) AS id FROM round_trip_records");
-const QString kCountAll = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records");
-const QString kCountAfter = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE id > ?1");
-const QString kCountBetween = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE id > ?1 AND id <= ?2");
 const QString kEventAt = QStringLiteral("SELECT event_id FROM round_trip_records WHERE id = ?1");
 
 qint64 single(DatabaseManager& db, const QString& sql, const DatabaseManager::Params& params = {}, const char* column = "n")
@@ -195,9 +193,6 @@ std::optional<LocalSpendSummaries::State> LocalSpendSummaries::readState()
     state.firstDay = integer(row, "first_day", 0);
     state.watermark = integer(row, "watermark", 0);
     state.watermarkEvent = row.value(QStringLiteral("watermark_event_id"));
-    state.covered = integer(row, "covered", 0);
-    if (row.contains(QStringLiteral("build_target")))
-        state.buildTarget = integer(row, "build_target", 0);
     return state;
 }
 
@@ -214,12 +209,16 @@ bool LocalSpendSummaries::periodChanged(const State& state, const Period& period
            || straddles(period.today);
 }
 
-LocalSpendSummaries::Integrity LocalSpendSummaries::integrity(const State& state)
+// The round trip at the watermark is gone or another took its id: ids were reused, and round
+// trips at or below the watermark may be missing from the summaries.
+bool LocalSpendSummaries::watermarkLost(const State& state)
 {
-    if (!sameEvent(eventAt(m_db, state.watermark), state.watermarkEvent))
-        return Integrity::watermarkLost;
-    const qint64 upToWatermark = single(m_db, kCountAll) - single(m_db, kCountAfter, {state.watermark});
-    return upToWatermark == state.covered ? Integrity::intact : Integrity::countsDiffer;
+    return !sameEvent(eventAt(m_db, state.watermark), state.watermarkEvent);
+}
+
+qint64 LocalSpendSummaries::dataVersion()
+{
+    return single(m_db, QStringLiteral("PRAGMA data_version"), {}, "data_version");
 }
 
 void LocalSpendSummaries::refresh(const Period& period)
@@ -237,7 +236,7 @@ void LocalSpendSummaries::refresh(const Period& period)
         try {
             BusyWait wait(m_db, kRefreshBusyMs);
             const auto state = readState();
-            if (!state || periodChanged(*state, period) || state->firstDay != period.firstDay || state->buildTarget) {
+            if (!state || periodChanged(*state, period) || state->firstDay != period.firstDay) {
                 needsUpdate = true;
             } else {
                 const qint64 backlog = single(m_db, kMaxId, {}, "id") - state->watermark;
@@ -260,26 +259,31 @@ LocalSpendSummaries::Coverage LocalSpendSummaries::coverage(qint64 since, const 
     if (!servable(period))
         return Coverage::notCovered;
     const auto state = readState();
-    if (!state || state->zone != zoneName(period.zone) || state->buildTarget)
+    if (!state || state->zone != zoneName(period.zone))
         return Coverage::needsUpdate;
     if (since < state->firstDay)
         return state->firstDay > period.firstDay ? Coverage::needsUpdate : Coverage::notCovered;
     if (straddles(since))
         return since == period.today || since == period.firstDay ? Coverage::needsUpdate : Coverage::notCovered;
     if (single(m_db, kMaxId, {}, "id") - state->watermark > m_limits.refreshRows)
+        return Coverage::needsUpdate; // a first build or a long backlog: the background is at it
+    if (watermarkLost(*state) || !m_db.query(kDayLost, {state->firstDay}).empty())
         return Coverage::needsUpdate;
-
-    // The check reads every page of a small index; skip it while no other connection has
-    // written since it last passed (the summaries' own writes keep it true).
-    const qint64 version = single(m_db, QStringLiteral("PRAGMA data_version"), {}, "data_version");
-    const std::pair<sqlite3*, qint64> at{m_db.connection(), version};
-    std::lock_guard guard(m_intactMutex);
-    if (m_intactAt != at) {
-        if (integrity(*state) != Integrity::intact)
-            return Coverage::needsUpdate;
-        m_intactAt = at;
-    }
+    const Version version{m_db.connection(), dataVersion()};
+    std::lock_guard guard(m_versionMutex);
+    m_readVersion = version;
     return Coverage::covered;
+}
+
+void LocalSpendSummaries::afterRead(const Period& period)
+{
+    bool count = false;
+    {
+        std::lock_guard guard(m_versionMutex);
+        count = m_readVersion && m_readVersion != m_checkedVersion;
+    }
+    if (count)
+        requestUpdate(period);
 }
 
 void LocalSpendSummaries::requestUpdate(const Period& period)
@@ -326,37 +330,31 @@ bool LocalSpendSummaries::update(const Period& period)
     int retries = 0;
     try {
         while (!m_stopping) {
+            if (!m_db.isOpen())
+                return false;
             std::optional<State> state;
             bool changed = true;
             qint64 maxId = 0;
-            Integrity integrity = Integrity::intact;
-            {
-                auto hold = m_db.lock();
-                if (!m_db.isOpen())
-                    return false;
+            m_db.inTransaction([&] {
                 state = readState();
-                changed = !state || periodChanged(*state, period);
-                if (!changed) {
+                changed = !state || periodChanged(*state, period) || watermarkLost(*state);
+                if (!changed)
                     maxId = single(m_db, kMaxId, {}, "id");
-                    if (maxId <= state->watermark && !state->buildTarget)
-                        integrity = this->integrity(*state);
-                }
-            }
-            if (changed || integrity == Integrity::watermarkLost) {
+            });
+            if (changed) {
                 if (++repairs > kMaxRepairs)
                     break;
                 reset(period);
             } else if (state->firstDay < period.firstDay) {
                 dropDaysBefore(period.firstDay);
-            } else if (maxId > state->watermark || state->buildTarget) {
+            } else if (maxId > state->watermark) {
                 if (!foldNewRoundTrips(*state, m_limits.stepRows, kStepBusyMs) && (++retries > kMaxRetries || !waitBeforeRetry()))
                     return false;
-            } else if (integrity == Integrity::countsDiffer) {
+            } else if (checkDays(*state) > 0) {
                 if (++repairs > kMaxRepairs)
                     break;
-                repair(*state);
             } else {
-                return true;
+                return !m_stopping;
             }
         }
     } catch (const std::exception& e) {
@@ -402,33 +400,26 @@ bool LocalSpendSummaries::write(const std::function<void()>& body, int busyMs)
 }
 
 // Starts the summaries anew: the first round trip of the month and everything after it is to be
-// folded; all before it is covered already.
+// folded; all before it is before the month.
 void LocalSpendSummaries::reset(const Period& period)
 {
-    qint64 maxId = 0;
-    qint64 total = 0;
-    std::optional<qint64> first;
+    qint64 watermark = 0;
     QVariant event;
-    // Read in one snapshot, without the write lock: the scan for the month's first round trip
-    // reads a quarter of the epoch index at a million round trips.
+    // Read without the write lock: at a million round trips the scan for the month's first one
+    // reads a quarter of the epoch index.
     m_db.inTransaction([&] {
-        maxId = single(m_db, kMaxId, {}, "id");
-        total = single(m_db, kCountAll);
         const auto rows = m_db.query(QStringLiteral("SELECT MIN(id) AS id FROM round_trip_records WHERE epoch >= ?1"),
                                      {period.firstDay});
-        if (!rows.empty() && rows.front().contains(QStringLiteral("id")))
-            first = integer(rows.front(), "id", 0);
-        event = eventAt(m_db, first ? *first - 1 : maxId);
+        const auto first = rows.empty() ? std::nullopt : StorageValues::optionalInteger(rows.front(), "id");
+        watermark = first ? *first - 1 : single(m_db, kMaxId, {}, "id");
+        event = eventAt(m_db, watermark);
     });
-    const qint64 watermark = first ? *first - 1 : maxId;
-    const QVariant target = watermark < maxId ? QVariant(maxId) : QVariant();
     writeInSteps([&] {
         m_db.exec(QStringLiteral("DELETE FROM spend_day_totals"));
         m_db.exec(QStringLiteral("DELETE FROM spend_days"));
-        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO spend_summary_state "
-                                    "(id, time_zone, first_day, watermark, watermark_event_id, covered, build_target) "
-                                    "VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6)"),
-                     {zoneName(period.zone), period.firstDay, watermark, event, total, target});
+        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO spend_summary_state (id, time_zone, first_day, watermark, watermark_event_id) "
+                                    "VALUES (1, ?1, ?2, ?3, ?4)"),
+                     {zoneName(period.zone), period.firstDay, watermark, event});
     });
     StorageLog::logInfo(QStringLiteral("LocalSpendSummaries: summarising the round trips of the month anew"));
 }
@@ -450,91 +441,92 @@ void LocalSpendSummaries::startFold(const QTimeZone& zone)
     if (rc != SQLITE_OK)
         throw DatabaseError::queryFailed(QString::fromUtf8(sqlite3_errmsg(m_db.connection())));
     m_db.exec(kCreateFold);
+    m_db.exec(kCreateFoldDays);
     m_db.exec(kClearFold);
+}
+
+// The folded days' ends, as the calendar cut them.
+void LocalSpendSummaries::finishFold()
+{
+    for (const auto& [start, end] : m_calendar->produced)
+        m_db.execute(QStringLiteral("UPDATE temp.spend_fold_days SET day_end = ?2 WHERE day_start = ?1"), {start, end});
 }
 
 void LocalSpendSummaries::mergeFold()
 {
     m_db.execute(kMergeFold);
-    for (const auto& [start, end] : m_calendar->produced)
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO spend_days (day_start, day_end) VALUES (?1, ?2)"), {start, end});
+    m_db.execute(kMergeFoldDays);
+    m_db.execute(kNameFoldDays);
 }
 
 bool LocalSpendSummaries::foldNewRoundTrips(const State& state, qint64 rows, int busyMs)
 {
     qint64 end = 0;
-    qint64 count = 0;
     QVariant event;
-    {
-        auto hold = m_db.lock();
+    // One snapshot, so the sums and the days' ends agree. Writes only the temporary tables, so
+    // the monitor is not held up.
+    m_db.inTransaction([&] {
         const auto next = m_db.query(QStringLiteral("SELECT id FROM round_trip_records WHERE id > ?1 ORDER BY id LIMIT 1 OFFSET ?2"),
                                      {state.watermark, std::max<qint64>(rows - 1, 0)});
         end = next.empty() ? single(m_db, kMaxId, {}, "id") : integer(next.front(), "id", 0);
-        if (state.buildTarget)
-            end = std::min(end, *state.buildTarget);
-        if (end <= state.watermark) {
-            // The round trips up to the build's target are gone: the build is done.
-            return !state.buildTarget || write([&] { m_db.exec(QStringLiteral("UPDATE spend_summary_state SET build_target = NULL WHERE id = 1")); }, busyMs);
-        }
+        if (end <= state.watermark)
+            return;
         startFold(QTimeZone(state.zone.toUtf8()));
         m_db.execute(kFoldIds, {state.watermark, end, state.firstDay});
-        count = single(m_db, kCountBetween, {state.watermark, end});
+        m_db.execute(kFoldIdsDays, {state.watermark, end, state.firstDay});
+        finishFold();
         event = eventAt(m_db, end);
-    }
-    // While a first build runs, covered already counts every round trip up to its target.
-    const bool building = state.buildTarget.has_value();
-    const QVariant target = building && end < *state.buildTarget ? QVariant(*state.buildTarget) : QVariant();
+    });
+    if (end <= state.watermark)
+        return true;
     return write(
         [&] {
             const auto now = readState();
             if (!now || now->watermark != state.watermark || now->zone != state.zone)
                 return; // nothing else folds while the work lock is held; keep to what was read
             mergeFold();
-            m_db.execute(QStringLiteral("UPDATE spend_summary_state SET watermark = ?1, watermark_event_id = ?2, "
-                                        "covered = covered + ?3, build_target = ?4 WHERE id = 1"),
-                         {end, event, building ? 0 : count, target});
+            m_db.execute(QStringLiteral("UPDATE spend_summary_state SET watermark = ?1, watermark_event_id = ?2 WHERE id = 1"),
+                         {end, event});
         },
         busyMs);
 }
 
-// Some round trips up to the watermark are gone. Counts the round trips covered now, then sums
-// again each day whose count differs from its totals. A deletion while this runs leaves the
-// count above the truth, so the next check finds it.
-void LocalSpendSummaries::repair(const State& state)
+int LocalSpendSummaries::checkDays(const State& state)
 {
     struct Day {
         qint64 start;
         qint64 end;
         qint64 summed;
+        bool lost;
     };
-    qint64 covered = 0;
     std::vector<Day> days;
     m_db.inTransaction([&] {
-        covered = single(m_db, kCountAll) - single(m_db, kCountAfter, {state.watermark});
-        for (const auto& row : m_db.query(QStringLiteral("SELECT day_start, day_end, "
-                                                         "(SELECT SUM(requests) FROM spend_day_totals t WHERE t.day_start = d.day_start) AS n "
-                                                         "FROM spend_days d")))
-            days.push_back({integer(row, "day_start", 0), integer(row, "day_end", 0), integer(row, "n", 0)});
+        // Writes committed from here on are counted by the next check.
+        const Version version{m_db.connection(), dataVersion()};
+        {
+            std::lock_guard guard(m_versionMutex);
+            m_checkedVersion = version;
+        }
+        for (const auto& row : m_db.query(kDays))
+            days.push_back({integer(row, "day_start", 0), integer(row, "day_end", 0), integer(row, "summed", 0),
+                            integer(row, "lost", 0) != 0});
     });
+    int differing = 0;
     for (const Day& day : days) {
         if (m_stopping)
-            return;
+            return differing;
         qint64 present = 0;
         {
             auto hold = m_db.lock();
-            present = day.end == kOpenEnd
-                          ? single(m_db, QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE epoch >= ?1 AND id <= ?3"),
-                                   {day.start, QVariant(), state.watermark})
-                          : single(m_db, QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE epoch >= ?1 AND epoch < ?2 AND id <= ?3"),
-                                   {day.start, day.end, state.watermark});
+            present = day.end == kOpenEnd ? single(m_db, kCountEpochsFrom, {day.start, QVariant(), state.watermark})
+                                          : single(m_db, kCountEpochs, {day.start, day.end, state.watermark});
         }
-        if (present != day.summed)
+        if (present != day.summed || day.lost) {
             sumDayAgain(QTimeZone(state.zone.toUtf8()), day.start, day.end, state.watermark);
+            ++differing;
+        }
     }
-    writeInSteps([&] {
-        m_db.execute(QStringLiteral("UPDATE spend_summary_state SET covered = ?1 WHERE id = 1 AND watermark = ?2"),
-                     {covered, state.watermark});
-    });
+    return differing;
 }
 
 // Sums one day's round trips up to the watermark again, in pieces of stepRows round trips, and
@@ -544,8 +536,10 @@ void LocalSpendSummaries::sumDayAgain(const QTimeZone& zone, qint64 dayStart, qi
     {
         auto hold = m_db.lock();
         startFold(zone);
-        if (dayEnd == kOpenEnd)
+        if (dayEnd == kOpenEnd) {
             m_db.execute(kFoldEpochsFrom, {dayStart, QVariant(), watermark});
+            m_db.execute(kFoldEpochsFromDays, {dayStart, QVariant(), watermark});
+        }
     }
     for (qint64 from = dayStart; dayEnd != kOpenEnd && from < dayEnd;) {
         if (m_stopping)
@@ -558,10 +552,16 @@ void LocalSpendSummaries::sumDayAgain(const QTimeZone& zone, qint64 dayStart, qi
         if (to <= from)
             to = from + 1;
         m_db.execute(kFoldEpochs, {from, to, watermark});
+        m_db.execute(kFoldEpochsDays, {from, to, watermark});
         from = to;
+    }
+    {
+        auto hold = m_db.lock();
+        finishFold();
     }
     writeInSteps([&] {
         m_db.execute(QStringLiteral("DELETE FROM spend_day_totals WHERE day_start = ?1"), {dayStart});
+        m_db.execute(QStringLiteral("DELETE FROM spend_days WHERE day_start = ?1"), {dayStart});
         mergeFold();
     });
 }

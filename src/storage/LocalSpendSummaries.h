@@ -21,27 +21,30 @@ struct SpendDayCalendar;
 //
 // The monitor's table gets no trigger, so the summaries check what they cover instead:
 // - round trips are folded in by id, so one recorded late for an earlier day still counts;
-// - the count of round trips up to the watermark, and the one at the watermark, must be as
-//   folded; a deletion (the monitor's maintenance purges delivered rows) or a reused id shows
-//   there, and the days whose round trips changed are summed again;
-// - the days are cut in the time zone the summaries were made in; in another zone, or when the
-//   zone's rules moved a day's bounds, they are made again;
+// - before every read, the round trip at the watermark and each day's first and last folded
+//   round trip must still be there. The monitor's maintenance purges delivered round trips (a
+//   day's oldest among them) or all of them, and either shows here at once;
+// - after a read that followed writes of the monitor, the background counts each day's round
+//   trips against its totals, so any other deletion is found by the next refresh;
+// - a day whose round trips changed is summed again; a reused id makes the summaries anew;
+// - days are cut in the time zone the summaries were made in; in another zone, or when the
+//   zone's rules moved a day's bounds, they are made anew;
 // - they cover the current month only; older days are dropped when a month begins.
-// Round trips are taken to be written once: a round trip rewritten in place keeps its old sums.
+// Round trips are taken to be written once: one rewritten in place keeps its old sums.
 //
-// Folding first sums the new round trips into a temporary table while reading only, then merges
-// the sums in one short write transaction, so the monitor's inserts hardly wait. A refresh on
-// the main thread folds what little is new itself; a first build, a rebuild or a long backlog
-// runs in the background in short steps, and until it is done the figures come from the plain
-// statements.
+// Folding first sums the new round trips into temporary tables while reading only, then merges
+// the sums in one short write transaction, so the monitor's inserts hardly wait. A refresh folds
+// what little is new itself; a first build, a rebuild, a long backlog and the counting run in
+// the background in short steps, and until the summaries are whole the figures come from the
+// plain statements.
 class LocalSpendSummaries
 {
 public:
     using Executor = std::function<void(std::function<void()>)>;
 
     struct Limits {
-        // Round trips a refresh on the main thread folds in itself; a longer backlog goes to
-        // the background.
+        // Round trips a refresh on the reader's thread folds in itself; a longer backlog goes
+        // to the background.
         qint64 refreshRows = 5000;
         // Round trips per step of background work; the connection is free between steps.
         qint64 stepRows = 2000;
@@ -67,22 +70,26 @@ public:
     void refresh(const Period& period);
 
     enum class Coverage {
-        covered,     // the summaries plus the round trips after the watermark are exact
+        covered,     // the summaries plus the round trips after the watermark hold every one
         notCovered,  // read this bound with the plain statements
         needsUpdate, // the same, and the summaries need update() (ask after the transaction)
     };
     // Inside the reader's transaction, so that the check and the read see the same database:
-    // whether the summaries answer exactly for every round trip from `since` on. Throws on a
-    // database error.
+    // whether the summaries answer for every round trip from `since` on. Throws on a database
+    // error.
     Coverage coverage(qint64 since, const Period& period);
 
-    // Runs update() through the executor, unless it is already waiting or running.
+    // After a read the summaries covered: asks the background to count the days again when the
+    // monitor has written since they were last counted.
+    void afterRead(const Period& period);
+
+    // Runs update() through the executor, unless it is already waiting to run.
     void requestUpdate(const Period& period);
 
     // Brings the summaries fully up to date for `period`, in short steps: makes them anew for a
-    // new time zone, drops the days of earlier months, folds in every new round trip and sums
-    // again the days whose round trips were deleted. Returns false when it could not finish
-    // (a database error, or the summaries shutting down).
+    // new time zone, drops the days of earlier months, folds in every new round trip, counts
+    // each day's round trips and sums again the days that lost some. Returns false when it could
+    // not finish (a database error, a database that stays busy, or the summaries shutting down).
     bool update(const Period& period);
 
     // Where a day starts and ends (exclusive), in Unix seconds, as the summaries cut days: the
@@ -95,24 +102,25 @@ private:
         qint64 firstDay = 0;
         qint64 watermark = 0;
         QVariant watermarkEvent;
-        qint64 covered = 0;
-        std::optional<qint64> buildTarget;
     };
-    enum class Integrity { intact, countsDiffer, watermarkLost };
 
     std::optional<State> readState();
     bool straddles(qint64 epoch);
     bool periodChanged(const State& state, const Period& period);
-    Integrity integrity(const State& state);
+    bool watermarkLost(const State& state);
     void reset(const Period& period);
     void dropDaysBefore(qint64 firstDay);
     // Folds round trips after the watermark, at most `rows` of them. Returns false when the
     // merge found the database busy for longer than `busyMs`.
     bool foldNewRoundTrips(const State& state, qint64 rows, int busyMs);
-    void repair(const State& state);
+    // Counts each day's round trips and sums again those whose count or ends differ; returns
+    // how many did.
+    int checkDays(const State& state);
     void sumDayAgain(const QTimeZone& zone, qint64 dayStart, qint64 dayEnd, qint64 watermark);
     void startFold(const QTimeZone& zone);
+    void finishFold();
     void mergeFold();
+    qint64 dataVersion();
     // Runs `body` in a write transaction, waiting at most `busyMs` for the monitor to finish
     // a write; false when it did not.
     bool write(const std::function<void()>& body, int busyMs);
@@ -125,10 +133,15 @@ private:
     Executor m_executor;
     Limits m_limits;
 
-    std::mutex m_work; // one folder at a time: the temporary table and the watermark are its
+    std::mutex m_work; // one folder at a time: the temporary tables and the watermark are its
     std::unique_ptr<SpendDayCalendar> m_calendar;
-    std::mutex m_intactMutex;
-    std::optional<std::pair<sqlite3*, qint64>> m_intactAt; // data_version at the last intact check
+
+    // data_version of the connection when a covered read last ran, and when the days were last
+    // counted: other connections' commits change it, the summaries' own do not.
+    using Version = std::pair<sqlite3*, qint64>;
+    std::mutex m_versionMutex;
+    std::optional<Version> m_readVersion;
+    std::optional<Version> m_checkedVersion;
 
     // Shared with queued jobs: one that starts after the summaries are gone does nothing.
     struct Jobs {

@@ -124,29 +124,42 @@ inline const LocalSpendStatements::StatementSet kStatements{
     kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels,
 };
 
-// Folding. Groups of round trips are first summed into a temporary table (reading only, so the
+// Folding. Groups of round trips are first summed into temporary tables (reading only, so the
 // monitor can go on writing), then merged into the day totals in one short write transaction.
 // spendlark_local_day(epoch) is the start of the epoch's local day (LocalSpendSummaries).
 
 inline const QString kCreateFold = QStringLiteral(
     "CREATE TEMP TABLE IF NOT EXISTS spend_fold (day_start INTEGER, vendor, request_model, key_class INTEGER, key_prefix,"
     " requests INTEGER, input_tokens INTEGER, output_tokens INTEGER, cache_read_tokens INTEGER, cost REAL)");
+inline const QString kCreateFoldDays = QStringLiteral(
+    "CREATE TEMP TABLE IF NOT EXISTS spend_fold_days (day_start INTEGER, day_end INTEGER, first_id INTEGER, last_id INTEGER)");
+inline const QString kClearFold = QStringLiteral("DELETE FROM temp.spend_fold; DELETE FROM temp.spend_fold_days");
 
-inline const QString kClearFold = QStringLiteral("DELETE FROM temp.spend_fold");
-
+// The sums of the round trips matching `where`, and each day's first and last of them.
 #define SL_SPEND_FOLD(where) \
     "INSERT INTO temp.spend_fold\n" \
     "SELECT spendlark_local_day(epoch), vendor, request_model, key_class, key_prefix,\n" \
     "       COUNT(*), SUM(in_tokens), SUM(out_tokens), SUM(cache_tokens), SUM(cost_usd)\n" \
     "FROM (" SL_SPEND_ROW_VALUES(where) ")\n" \
     "GROUP BY 1, 2, 3, 4, 5"
+#define SL_SPEND_FOLD_DAYS(where) \
+    "INSERT INTO temp.spend_fold_days (day_start, first_id, last_id)\n" \
+    "SELECT spendlark_local_day(epoch), MIN(id), MAX(id) FROM round_trip_records WHERE " where " GROUP BY 1"
 
 // Round trips with ?1 < id <= ?2 of days from ?3 on.
-inline const QString kFoldIds = QStringLiteral(SL_SPEND_FOLD("id > ?1 AND id <= ?2 AND +epoch >= ?3"));
+#define SL_SPEND_IDS "id > ?1 AND id <= ?2 AND +epoch >= ?3"
+inline const QString kFoldIds = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_IDS));
+inline const QString kFoldIdsDays = QStringLiteral(SL_SPEND_FOLD_DAYS(SL_SPEND_IDS));
 // Round trips with ?1 <= epoch < ?2 and id <= ?3 (one piece of a day), and with ?1 <= epoch and
-// id <= ?3 (the bucket of epochs beyond any calendar).
-inline const QString kFoldEpochs = QStringLiteral(SL_SPEND_FOLD("epoch >= ?1 AND epoch < ?2 AND id <= ?3"));
-inline const QString kFoldEpochsFrom = QStringLiteral(SL_SPEND_FOLD("epoch >= ?1 AND id <= ?3"));
+// id <= ?3 (the day of epochs beyond any calendar).
+#define SL_SPEND_EPOCHS "epoch >= ?1 AND epoch < ?2 AND id <= ?3"
+#define SL_SPEND_EPOCHS_FROM "epoch >= ?1 AND id <= ?3"
+inline const QString kFoldEpochs = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_EPOCHS));
+inline const QString kFoldEpochsDays = QStringLiteral(SL_SPEND_FOLD_DAYS(SL_SPEND_EPOCHS));
+inline const QString kFoldEpochsFrom = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_EPOCHS_FROM));
+inline const QString kFoldEpochsFromDays = QStringLiteral(SL_SPEND_FOLD_DAYS(SL_SPEND_EPOCHS_FROM));
+inline const QString kCountEpochs = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_EPOCHS);
+inline const QString kCountEpochsFrom = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_EPOCHS_FROM);
 
 #define SL_SPEND_ADD(column) \
     #column " = CASE WHEN excluded." #column " IS NULL THEN " #column " WHEN " #column " IS NULL THEN excluded." #column \
@@ -168,8 +181,35 @@ inline const QString kMergeFold = QStringLiteral(
     "    " SL_SPEND_ADD(cache_read_tokens) ",\n"
     "    " SL_SPEND_ADD(cost));
 
+// Adds the folded days' bounds and ends to spend_days, then names their first and last round trips.
+inline const QString kMergeFoldDays = QStringLiteral(
+    "INSERT INTO spend_days (day_start, day_end, first_id, last_id)\n"
+    "SELECT day_start, MAX(day_end), MIN(first_id), MAX(last_id) FROM temp.spend_fold_days WHERE true GROUP BY day_start\n"
+    "ON CONFLICT (day_start) DO UPDATE SET\n"
+    "    first_id = MIN(first_id, excluded.first_id),\n"
+    "    last_id = MAX(last_id, excluded.last_id)");
+inline const QString kNameFoldDays = QStringLiteral(
+    "UPDATE spend_days SET\n"
+    "    first_event_id = (SELECT event_id FROM round_trip_records WHERE id = spend_days.first_id),\n"
+    "    last_event_id = (SELECT event_id FROM round_trip_records WHERE id = spend_days.last_id)\n"
+    "WHERE day_start IN (SELECT day_start FROM temp.spend_fold_days)");
+
+// A summarised day from ?1 on whose first or last round trip is gone: it has lost round trips.
+#define SL_SPEND_DAY_LOST \
+    "(NOT EXISTS (SELECT 1 FROM round_trip_records r WHERE r.id = d.first_id AND r.event_id = d.first_event_id)\n" \
+    " OR NOT EXISTS (SELECT 1 FROM round_trip_records r WHERE r.id = d.last_id AND r.event_id = d.last_event_id))"
+inline const QString kDayLost = QStringLiteral("SELECT 1 AS lost FROM spend_days d WHERE d.day_start >= ?1 AND " SL_SPEND_DAY_LOST " LIMIT 1");
+
+// Each summarised day: its bounds, how many round trips its totals hold, and whether its first or
+// last round trip is gone.
+inline const QString kDays = QStringLiteral(
+    "SELECT d.day_start, d.day_end,\n"
+    "       (SELECT SUM(requests) FROM spend_day_totals t WHERE t.day_start = d.day_start) AS summed,\n"
+    "       " SL_SPEND_DAY_LOST " AS lost\n"
+    "FROM spend_days d");
+
 inline const QString kState = QStringLiteral(
-    "SELECT time_zone, first_day, watermark, watermark_event_id, covered, build_target FROM spend_summary_state WHERE id = 1");
+    "SELECT time_zone, first_day, watermark, watermark_event_id FROM spend_summary_state WHERE id = 1");
 
 // A summarised day that starts before ?1 and ends after it: ?1 is no day start of the totals.
 inline const QString kStraddles = QStringLiteral("SELECT 1 AS straddles FROM spend_days WHERE day_start < ?1 AND day_end > ?1 LIMIT 1");

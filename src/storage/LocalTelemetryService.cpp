@@ -111,6 +111,8 @@ auto LocalTelemetryService::reading(qint64 since, Read&& read) -> decltype(read(
     }
     if (coverage == LocalSpendSummaries::Coverage::needsUpdate)
         m_summaries->requestUpdate(period);
+    else if (result)
+        m_summaries->afterRead(period);
     if (result)
         return std::move(*result);
     return read(LocalSpendStatements::kStatements);

@@ -130,37 +130,55 @@ TEST_F(SummariesFixture, RoundTripsRecordedAfterTheWatermarkCountBeforeAndAfterT
         expectPlainFiguresFrom(since);
 }
 
-// The monitor's maintenance can delete delivered round trips, or all of them. The next check
-// finds it; update() sums the affected days again or starts anew, and the figures are the plain
-// ones again.
+// The monitor's maintenance purges delivered round trips (every day's oldest among them) or all of
+// them: the check before a read sees that at once. Any other deletion is found when the days are
+// counted after the read (afterRead). Either way the days are summed again and the figures are
+// the plain ones again.
 TEST_F(SummariesFixture, DeletedRoundTripsAreFoundAndTheirDaysSummedAgain)
 {
     setNow("2025-06-15T12:00:00", "Europe/Berlin");
-    fill({at("2025-05-31T23:00:00"), at("2025-06-13T10:00:00"), at("2025-06-14T23:59:59"), period.today},
+    fill({at("2025-05-31T23:00:00"), at("2025-06-13T10:00:00"), at("2025-06-13T20:00:00"), at("2025-06-14T23:59:59"), period.today},
          {at("2025-06-13T08:00:00"), period.today});
     ASSERT_TRUE(summaries.update(period));
+    const auto dayEnd = [&](const char* which, const char* day) {
+        return QString("(SELECT %1 FROM spend_days WHERE day_start = %2)").arg(which).arg(at(day));
+    };
 
     struct Case {
         const char* name;
         std::function<void()> change;
+        bool seenAtOnce;
     };
     const Case cases[] = {
-        {"some round trips of a closed day", [&] { deleteRoundTrips(QString("id % 3 = 0 AND epoch < %1").arg(period.today)); }},
-        {"a round trip of today", [&] { deleteRoundTrips(QString("id = (SELECT MIN(id) FROM round_trip_records WHERE epoch >= %1)").arg(period.today)); }},
-        {"round trips of last month only", [&] { deleteRoundTrips(QString("epoch < %1").arg(period.firstDay)); }},
-        {"the newest, its id then reused with other figures", [&] {
+        {"some inside closed days, but no day's first or last",
+         [&] {
+             deleteRoundTrips(QString("id % 3 = 0 AND epoch < %1 AND id NOT IN (SELECT first_id FROM spend_days UNION SELECT last_id FROM spend_days)")
+                                  .arg(period.today));
+         },
+         false},
+        {"round trips of last month only", [&] { deleteRoundTrips(QString("epoch < %1").arg(period.firstDay)); }, false},
+        {"a day's first, as a purge of delivered ones takes", [&] { deleteRoundTrips("id = " + dayEnd("first_id", "2025-06-13T00:00:00")); }, true},
+        {"today's last", [&] { deleteRoundTrips("id = " + dayEnd("last_id", "2025-06-15T00:00:00")); }, true},
+        {"the newest, its id then reused with other figures",
+         [&] {
              const qint64 newest = maxId();
              deleteRoundTrips("id = " + QString::number(newest));
              record(at("2025-06-13T10:00:00"), "google", "g", R"({"input_tokens":1000,"estimated_cost_usd":64})", R"({"vendor":"google","api_key_type":"api_key"})");
              ASSERT_EQ(maxId(), newest);
-         }},
-        {"every round trip", [&] { deleteRoundTrips("1"); }},
+         },
+         true},
+        {"every round trip", [&] { deleteRoundTrips("1"); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.change();
-        EXPECT_EQ(coverage(period.today), Coverage::needsUpdate);
-        ASSERT_TRUE(summaries.update(period));
+        if (c.seenAtOnce) {
+            EXPECT_EQ(coverage(period.today), Coverage::needsUpdate);
+            ASSERT_TRUE(summaries.update(period));
+        } else {
+            EXPECT_EQ(coverage(period.today), Coverage::covered);
+            summaries.afterRead(period); // the count in the background, run at once here
+        }
         for (qint64 since : {period.firstDay, at("2025-06-13T00:00:00"), period.today})
             expectPlainFiguresFrom(since);
     }

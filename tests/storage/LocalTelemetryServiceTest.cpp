@@ -316,10 +316,13 @@ TEST(LocalTelemetryService, SummariesAreBuiltInTheBackgroundAndAnswerOnceReady)
     EXPECT_EQ(service.fetchTodayUsage(), plain);
     EXPECT_TRUE(service.lastReadFromSummaries());
 
-    record(4); // few: folded by the call
+    record(4); // few: folded by the call, which then asks for the days to be counted
     EXPECT_EQ(service.fetchMonthSubscriptionSpend().totalRequests, 14);
     EXPECT_TRUE(service.lastReadFromSummaries());
-    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(queued.size(), 1u);
+    runQueued();
+    service.fetchTodayUsage();
+    EXPECT_TRUE(queued.empty()); // nothing written since they were counted
 
     record(6); // a longer backlog: the background catches up
     EXPECT_EQ(service.fetchMonthSubscriptionSpend().totalRequests, 20);
@@ -327,12 +330,14 @@ TEST(LocalTelemetryService, SummariesAreBuiltInTheBackgroundAndAnswerOnceReady)
     runQueued();
     EXPECT_EQ(service.fetchMonthSubscriptionSpend().totalRequests, 20);
     EXPECT_TRUE(service.lastReadFromSummaries());
+    runQueued();
 
-    // The next start of the program reads the stored summaries at once, with no rebuild.
-    LocalSpendSummaries again(t.db, [](std::function<void()>) { ADD_FAILURE() << "nothing to rebuild"; });
+    // The next start of the program reads the stored summaries at once, before any background work.
+    LocalSpendSummaries again(t.db, [&](std::function<void()> job) { queued.push_back(std::move(job)); });
     LocalTelemetryService restarted(t.db, budgets, clock, [] { return QTimeZone::utc(); }, &again);
     EXPECT_EQ(restarted.fetchTodayUsage().totalRequests, 20);
     EXPECT_TRUE(restarted.lastReadFromSummaries());
+    runQueued();
 }
 
 // The default executor is the database's serial queue, a real second thread.
