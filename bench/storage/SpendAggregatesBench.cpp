@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -356,10 +357,12 @@ public:
                                  "VALUES (?, ?, ?, ?, ?, ?)",
                                  -1, &m_insert, nullptr),
               m_db, "prepare");
+        check(sqlite3_prepare_v2(m_db, "INSERT INTO shipping_state (event_id) VALUES (?)", -1, &m_outbox, nullptr), m_db, "prepare");
     }
     ~MonitorWriter()
     {
         sqlite3_finalize(m_insert);
+        sqlite3_finalize(m_outbox);
         sqlite3_close(m_db);
     }
 
@@ -392,15 +395,27 @@ public:
             if (transactionPerRow)
                 times.push_back(double(timer.nsecsElapsed()) / 1e3);
             sqlite3_reset(m_insert);
+            if (!transactionPerRow) {
+                sqlite3_bind_text(m_outbox, 1, eventId.constData(), int(eventId.size()), SQLITE_TRANSIENT);
+                check(sqlite3_step(m_outbox), m_db, "insert outbox row");
+                sqlite3_reset(m_outbox);
+            }
         }
-        if (!transactionPerRow)
+        if (!transactionPerRow) {
+            // The shipper delivers what the last batch recorded.
+            const QByteArray ship = "UPDATE shipping_state SET delivery_status = 'shipped' WHERE delivery_status = 'pending' "
+                                    "AND event_id >= 'bench-' AND event_id < 'bench.' AND rowid <= (SELECT MAX(rowid) FROM shipping_state) - "
+                                    + QByteArray::number(count);
+            check(sqlite3_exec(m_db, ship.constData(), nullptr, nullptr, nullptr), m_db, "ship");
             check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), m_db, "commit");
+        }
         return times;
     }
 
 private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_insert = nullptr;
+    sqlite3_stmt* m_outbox = nullptr;
     std::mt19937_64 m_rng{42};
     qint64 m_next = 0;
 };
@@ -480,7 +495,9 @@ void BM_Summaries_FirstBuild(benchmark::State& state)
 
 // One menu-bar refresh in the steady state: the summaries up to date but for 2,000 round trips
 // recorded since the last refresh. Each refresh folds them in, checks the summaries and reads the
-// four figures. max_call_ms is the longest single call (the main thread's longest wait).
+// four figures; the count of the days it then asks for runs on the database queue, alongside the
+// later calls as in the program, and is waited for before the next refresh (background_ms).
+// max_call_ms is the longest single call: the main thread's longest wait.
 void BM_SpendRefresh_Summaries(benchmark::State& state)
 {
     ManualClock clock(kNow);
@@ -491,17 +508,22 @@ void BM_SpendRefresh_Summaries(benchmark::State& state)
         return;
     }
     BudgetService budgets(db, clock);
-    LocalSpendSummaries summaries(db, [](std::function<void()> job) { job(); });
+    LocalSpendSummaries summaries(db);
     LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); }, &summaries);
     summaries.update(period());
     MonitorWriter monitor;
+    double background = 0;
     double longest = 0;
     bool failed = false;
-    const auto timed = [&](auto call) {
+    double perCall[4] = {};
+    int call = 0;
+    const auto timed = [&](auto fetch) {
         QElapsedTimer timer;
         timer.start();
-        auto result = call();
-        longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+        auto result = fetch();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        perCall[call++ % 4] += ms;
+        longest = std::max(longest, ms);
         if (!service.lastReadFromSummaries() || service.lastFailure())
             failed = true;
         return result;
@@ -515,17 +537,44 @@ void BM_SpendRefresh_Summaries(benchmark::State& state)
         auto subscriptions = timed([&] { return service.fetchMonthSubscriptionSpend(); });
         auto vendors = timed([&] { return service.fetchTodayUsageByVendor(); });
         benchmark::DoNotOptimize(subscriptions);
+        state.PauseTiming();
+        QElapsedTimer wait;
+        wait.start();
+        db.queue().waitForDone();
+        background += double(wait.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
         if (failed || today.totalRequests == 0 || keys.totalRequests == 0 || vendors.empty()) {
             state.SkipWithError("not read from the summaries");
             break;
         }
     }
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["max_call_ms"] = longest;
+    state.counters["background_ms"] = background / n;
+    state.counters["today_ms"] = perCall[0] / n;
+    state.counters["keys_ms"] = perCall[1] / n;
+    state.counters["subscriptions_ms"] = perCall[2] / n;
+    state.counters["vendors_ms"] = perCall[3] / n;
+}
+
+// The monitor recording a round trip every 2 ms with nothing else running: the figures to set
+// against those of the inserts during a first build and during refreshes.
+void BM_Insert_Alone(benchmark::State& state)
+{
+    std::vector<double> inserts;
+    for (auto _ : state) {
+        BusyMonitor monitor(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const auto times = monitor.stop();
+        inserts.insert(inserts.end(), times.begin(), times.end());
+    }
+    std::sort(inserts.begin(), inserts.end());
+    reportInserts(state, inserts);
 }
 
 // The monitor's per-row insert cost while the application refreshes with summaries every 50 ms
-// (each refresh folding what the monitor wrote since): the figure to set against
-// BM_Insert_TransactionPerRow, where nothing else runs.
+// (each refresh folding what the monitor wrote since, the days then counted in the background):
+// the figure to set against BM_Insert_TransactionPerRow, where nothing else runs.
 void BM_Insert_TransactionPerRowWhileRefreshing(benchmark::State& state)
 {
     std::atomic<bool> refreshing{true};
@@ -534,7 +583,7 @@ void BM_Insert_TransactionPerRowWhileRefreshing(benchmark::State& state)
         DatabaseManager db(g_dbPath, g_migrations);
         db.open();
         BudgetService budgets(db, clock);
-        LocalSpendSummaries summaries(db, [](std::function<void()> job) { job(); });
+        LocalSpendSummaries summaries(db);
         LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); }, &summaries);
         while (refreshing) {
             service.fetchTodayUsage();
@@ -567,6 +616,7 @@ void removeAddedRoundTrips()
     DatabaseManager db(g_dbPath, g_migrations);
     db.open();
     db.exec(QStringLiteral("DELETE FROM round_trip_records WHERE event_id >= 'bench-' AND event_id < 'bench.'"));
+    db.exec(QStringLiteral("DELETE FROM shipping_state WHERE event_id >= 'bench-' AND event_id < 'bench.'"));
     if (haveSummaries(db))
         db.exec(QStringLiteral("DELETE FROM spend_summary_state; DELETE FROM spend_day_totals; DELETE FROM spend_days;"));
     db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -580,6 +630,7 @@ BENCHMARK(BM_SpendRefresh_App)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SpendRefresh_SqliteCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Statement_App)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 // After the plain statements: these add round trips of today.
+BENCHMARK(BM_Insert_Alone)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Summaries_FirstBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SpendRefresh_Summaries)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Insert_TransactionPerRowWhileRefreshing)->Unit(benchmark::kMillisecond)->Iterations(10);

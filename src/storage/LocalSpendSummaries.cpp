@@ -4,6 +4,7 @@
 #include "StorageLog.h"
 #include "StorageValues.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 
@@ -40,6 +41,8 @@ constexpr int kMaxRepairs = 3;
 
 const QString kMaxId = QStringLiteral("SELECT MAX(id) AS id FROM round_trip_records");
 const QString kEventAt = QStringLiteral("SELECT event_id FROM round_trip_records WHERE id = ?1");
+const QString kOutboxMax = QStringLiteral("SELECT MAX(rowid) AS id FROM shipping_state");
+const QString kOutboxEventAt = QStringLiteral("SELECT event_id FROM shipping_state WHERE rowid = ?1");
 
 qint64 single(DatabaseManager& db, const QString& sql, const DatabaseManager::Params& params = {}, const char* column = "n")
 {
@@ -47,9 +50,9 @@ qint64 single(DatabaseManager& db, const QString& sql, const DatabaseManager::Pa
     return rows.empty() ? 0 : integer(rows.front(), column, 0);
 }
 
-QVariant eventAt(DatabaseManager& db, qint64 id)
+QVariant eventAt(DatabaseManager& db, qint64 id, const QString& sql = kEventAt)
 {
-    const auto rows = db.query(kEventAt, {id});
+    const auto rows = db.query(sql, {id});
     return rows.empty() ? QVariant() : rows.front().value(QStringLiteral("event_id"));
 }
 
@@ -193,7 +196,40 @@ std::optional<LocalSpendSummaries::State> LocalSpendSummaries::readState()
     state.firstDay = integer(row, "first_day", 0);
     state.watermark = integer(row, "watermark", 0);
     state.watermarkEvent = row.value(QStringLiteral("watermark_event_id"));
+    state.outboxMark = integer(row, "outbox_mark", 0);
+    state.outboxMarkEvent = row.value(QStringLiteral("outbox_mark_event_id"));
+    state.outboxFirst = integer(row, "outbox_first", 0);
+    state.outboxFirstEvent = row.value(QStringLiteral("outbox_first_event_id"));
+    state.outboxCount = integer(row, "outbox_count", 0);
     return state;
+}
+
+// Round trips not yet folded and outbox rows not yet counted (an upper bound: ids may have gaps).
+// The spend figures do not wait for an outbox that cannot be read; its own statement reports that.
+qint64 LocalSpendSummaries::backlog(const State& state)
+{
+    const qint64 roundTrips = single(m_db, kMaxId, {}, "id") - state.watermark;
+    try {
+        return std::max(roundTrips, single(m_db, kOutboxMax, {}, "id") - state.outboxMark);
+    } catch (const DatabaseError&) {
+        return roundTrips;
+    }
+}
+
+// Nothing counted (a mark of 0) when the outbox cannot be read.
+LocalSpendSummaries::Outbox LocalSpendSummaries::countOutbox()
+{
+    Outbox outbox;
+    try {
+        outbox.mark = single(m_db, kOutboxMax, {}, "id");
+        outbox.markEvent = eventAt(m_db, outbox.mark, kOutboxEventAt);
+        outbox.first = single(m_db, QStringLiteral("SELECT MIN(rowid) AS id FROM shipping_state"), {}, "id");
+        outbox.firstEvent = eventAt(m_db, outbox.first, kOutboxEventAt);
+        outbox.count = single(m_db, QStringLiteral("SELECT COUNT(*) AS n FROM shipping_state"));
+    } catch (const DatabaseError&) {
+        return {};
+    }
+    return outbox;
 }
 
 bool LocalSpendSummaries::straddles(qint64 epoch)
@@ -239,11 +275,11 @@ void LocalSpendSummaries::refresh(const Period& period)
             if (!state || periodChanged(*state, period) || state->firstDay != period.firstDay) {
                 needsUpdate = true;
             } else {
-                const qint64 backlog = single(m_db, kMaxId, {}, "id") - state->watermark;
-                if (backlog > m_limits.refreshRows)
+                const qint64 behind = backlog(*state);
+                if (behind > m_limits.refreshRows)
                     needsUpdate = true;
-                else if (backlog > 0)
-                    foldNewRoundTrips(*state, m_limits.refreshRows, kRefreshBusyMs);
+                else if (behind > 0)
+                    foldNew(*state, m_limits.refreshRows, kRefreshBusyMs);
             }
         } catch (const std::exception& e) {
             // The read that follows reports what is wrong with the database.
@@ -265,7 +301,7 @@ LocalSpendSummaries::Coverage LocalSpendSummaries::coverage(qint64 since, const 
         return state->firstDay > period.firstDay ? Coverage::needsUpdate : Coverage::notCovered;
     if (straddles(since))
         return since == period.today || since == period.firstDay ? Coverage::needsUpdate : Coverage::notCovered;
-    if (single(m_db, kMaxId, {}, "id") - state->watermark > m_limits.refreshRows)
+    if (backlog(*state) > m_limits.refreshRows)
         return Coverage::needsUpdate; // a first build or a long backlog: the background is at it
     if (watermarkLost(*state) || !m_db.query(kDayLost, {state->firstDay}).empty())
         return Coverage::needsUpdate;
@@ -334,12 +370,12 @@ bool LocalSpendSummaries::update(const Period& period)
                 return false;
             std::optional<State> state;
             bool changed = true;
-            qint64 maxId = 0;
+            qint64 behind = 0;
             m_db.inTransaction([&] {
                 state = readState();
                 changed = !state || periodChanged(*state, period) || watermarkLost(*state);
                 if (!changed)
-                    maxId = single(m_db, kMaxId, {}, "id");
+                    behind = backlog(*state);
             });
             if (changed) {
                 if (++repairs > kMaxRepairs)
@@ -347,13 +383,14 @@ bool LocalSpendSummaries::update(const Period& period)
                 reset(period);
             } else if (state->firstDay < period.firstDay) {
                 dropDaysBefore(period.firstDay);
-            } else if (maxId > state->watermark) {
-                if (!foldNewRoundTrips(*state, m_limits.stepRows, kStepBusyMs) && (++retries > kMaxRetries || !waitBeforeRetry()))
+            } else if (behind > 0) {
+                if (!foldNew(*state, m_limits.stepRows, kStepBusyMs) && (++retries > kMaxRetries || !waitBeforeRetry()))
                     return false;
             } else if (checkDays(*state) > 0) {
                 if (++repairs > kMaxRepairs)
                     break;
             } else {
+                checkOutbox(*state);
                 return !m_stopping;
             }
         }
@@ -378,6 +415,11 @@ void LocalSpendSummaries::writeInSteps(const std::function<void()>& body)
 bool LocalSpendSummaries::write(const std::function<void()>& body, int busyMs)
 {
     auto hold = m_db.lock();
+    // The summaries can always be made again, so their commits need not wait for the disk (in
+    // WAL mode a crash then loses the last commits, never the database's consistency).
+    const qint64 synchronous = single(m_db, QStringLiteral("PRAGMA synchronous"), {}, "synchronous");
+    m_db.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const auto restore = qScopeGuard([&] { m_db.exec(QStringLiteral("PRAGMA synchronous = ") + QString::number(synchronous)); });
     {
         BusyWait wait(m_db, busyMs);
         try {
@@ -405,6 +447,7 @@ void LocalSpendSummaries::reset(const Period& period)
 {
     qint64 watermark = 0;
     QVariant event;
+    Outbox outbox;
     // Read without the write lock: at a million round trips the scan for the month's first one
     // reads a quarter of the epoch index.
     m_db.inTransaction([&] {
@@ -413,13 +456,16 @@ void LocalSpendSummaries::reset(const Period& period)
         const auto first = rows.empty() ? std::nullopt : StorageValues::optionalInteger(rows.front(), "id");
         watermark = first ? *first - 1 : single(m_db, kMaxId, {}, "id");
         event = eventAt(m_db, watermark);
+        outbox = countOutbox();
     });
     writeInSteps([&] {
         m_db.exec(QStringLiteral("DELETE FROM spend_day_totals"));
         m_db.exec(QStringLiteral("DELETE FROM spend_days"));
-        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO spend_summary_state (id, time_zone, first_day, watermark, watermark_event_id) "
-                                    "VALUES (1, ?1, ?2, ?3, ?4)"),
-                     {zoneName(period.zone), period.firstDay, watermark, event});
+        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO spend_summary_state (id, time_zone, first_day, watermark, watermark_event_id, "
+                                    "outbox_mark, outbox_mark_event_id, outbox_first, outbox_first_event_id, outbox_count) "
+                                    "VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+                     {zoneName(period.zone), period.firstDay, watermark, event, outbox.mark, outbox.markEvent, outbox.first,
+                      outbox.firstEvent, outbox.count});
     });
     StorageLog::logInfo(QStringLiteral("LocalSpendSummaries: summarising the round trips of the month anew"));
 }
@@ -449,7 +495,7 @@ void LocalSpendSummaries::startFold(const QTimeZone& zone)
 void LocalSpendSummaries::finishFold()
 {
     for (const auto& [start, end] : m_calendar->produced)
-        m_db.execute(QStringLiteral("UPDATE temp.spend_fold_days SET day_end = ?2 WHERE day_start = ?1"), {start, end});
+        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO temp.spend_fold_days (day_start, day_end) VALUES (?1, ?2)"), {start, end});
 }
 
 void LocalSpendSummaries::mergeFold()
@@ -459,36 +505,81 @@ void LocalSpendSummaries::mergeFold()
     m_db.execute(kNameFoldDays);
 }
 
-bool LocalSpendSummaries::foldNewRoundTrips(const State& state, qint64 rows, int busyMs)
+bool LocalSpendSummaries::foldNew(const State& state, qint64 rows, int busyMs)
 {
-    qint64 end = 0;
+    qint64 end = state.watermark;
     QVariant event;
-    // One snapshot, so the sums and the days' ends agree. Writes only the temporary tables, so
-    // the monitor is not held up.
+    qint64 outboxEnd = state.outboxMark;
+    qint64 outboxAdded = 0;
+    QVariant outboxEvent;
+    // One snapshot, so the sums, the days' ends and the counts agree. Writes only the temporary
+    // tables, so the monitor is not held up.
     m_db.inTransaction([&] {
-        const auto next = m_db.query(QStringLiteral("SELECT id FROM round_trip_records WHERE id > ?1 ORDER BY id LIMIT 1 OFFSET ?2"),
-                                     {state.watermark, std::max<qint64>(rows - 1, 0)});
-        end = next.empty() ? single(m_db, kMaxId, {}, "id") : integer(next.front(), "id", 0);
-        if (end <= state.watermark)
-            return;
-        startFold(QTimeZone(state.zone.toUtf8()));
-        m_db.execute(kFoldIds, {state.watermark, end, state.firstDay});
-        m_db.execute(kFoldIdsDays, {state.watermark, end, state.firstDay});
-        finishFold();
-        event = eventAt(m_db, end);
+        // The monitor's ids come one after the other, so this holds at most `rows` round trips.
+        end = std::min(state.watermark + std::max<qint64>(rows, 1), single(m_db, kMaxId, {}, "id"));
+        if (end > state.watermark) {
+            startFold(QTimeZone(state.zone.toUtf8()));
+            m_db.execute(kFoldIds, {state.watermark, end, state.firstDay});
+            finishFold();
+            event = eventAt(m_db, end);
+        }
+        // Outbox rows after the mark are counted as they come; a mark beyond the last row (rows
+        // at the end deleted) is left for the background count.
+        try {
+            outboxEnd = std::max(single(m_db, kOutboxMax, {}, "id"), state.outboxMark);
+            if (outboxEnd > state.outboxMark) {
+                outboxAdded = single(m_db, QStringLiteral("SELECT COUNT(*) AS n FROM shipping_state WHERE rowid > ?1 AND rowid <= ?2"),
+                                     {state.outboxMark, outboxEnd});
+                outboxEvent = eventAt(m_db, outboxEnd, kOutboxEventAt);
+            }
+        } catch (const DatabaseError&) {
+            outboxEnd = state.outboxMark;
+        }
     });
-    if (end <= state.watermark)
+    if (end <= state.watermark && outboxEnd <= state.outboxMark)
         return true;
     return write(
         [&] {
             const auto now = readState();
-            if (!now || now->watermark != state.watermark || now->zone != state.zone)
+            if (!now || now->watermark != state.watermark || now->outboxMark != state.outboxMark || now->zone != state.zone)
                 return; // nothing else folds while the work lock is held; keep to what was read
-            mergeFold();
-            m_db.execute(QStringLiteral("UPDATE spend_summary_state SET watermark = ?1, watermark_event_id = ?2 WHERE id = 1"),
-                         {end, event});
+            if (end > state.watermark) {
+                mergeFold();
+                m_db.execute(QStringLiteral("UPDATE spend_summary_state SET watermark = ?1, watermark_event_id = ?2 WHERE id = 1"),
+                             {end, event});
+            }
+            if (outboxEnd > state.outboxMark)
+                m_db.execute(QStringLiteral("UPDATE spend_summary_state SET outbox_mark = ?1, outbox_mark_event_id = ?2, "
+                                            "outbox_count = outbox_count + ?3 WHERE id = 1"),
+                             {outboxEnd, outboxEvent, outboxAdded});
         },
         busyMs);
+}
+
+void LocalSpendSummaries::checkOutbox(const State& state)
+{
+    Outbox outbox;
+    qint64 counted = 0;
+    bool marksKept = false;
+    try {
+        m_db.inTransaction([&] {
+            outbox = countOutbox();
+            counted = outbox.count
+                      - single(m_db, QStringLiteral("SELECT COUNT(*) AS n FROM shipping_state WHERE rowid > ?1"), {state.outboxMark});
+            marksKept = sameEvent(eventAt(m_db, state.outboxMark, kOutboxEventAt), state.outboxMarkEvent)
+                        && sameEvent(eventAt(m_db, state.outboxFirst, kOutboxEventAt), state.outboxFirstEvent);
+        });
+    } catch (const DatabaseError&) {
+        return; // the outbox cannot be read; its statement says so
+    }
+    if (marksKept && counted != state.outboxCount && m_outboxCounted.exchange(false))
+        StorageLog::logWarning(QStringLiteral("LocalSpendSummaries: outbox rows went missing without a purge; "
+                                              "delivery counts count every row from now on"));
+    writeInSteps([&] {
+        m_db.execute(QStringLiteral("UPDATE spend_summary_state SET outbox_mark = ?1, outbox_mark_event_id = ?2, outbox_first = ?3, "
+                                    "outbox_first_event_id = ?4, outbox_count = ?5 WHERE id = 1"),
+                     {outbox.mark, outbox.markEvent, outbox.first, outbox.firstEvent, outbox.count});
+    });
 }
 
 int LocalSpendSummaries::checkDays(const State& state)
@@ -536,10 +627,8 @@ void LocalSpendSummaries::sumDayAgain(const QTimeZone& zone, qint64 dayStart, qi
     {
         auto hold = m_db.lock();
         startFold(zone);
-        if (dayEnd == kOpenEnd) {
+        if (dayEnd == kOpenEnd)
             m_db.execute(kFoldEpochsFrom, {dayStart, QVariant(), watermark});
-            m_db.execute(kFoldEpochsFromDays, {dayStart, QVariant(), watermark});
-        }
     }
     for (qint64 from = dayStart; dayEnd != kOpenEnd && from < dayEnd;) {
         if (m_stopping)
@@ -552,7 +641,6 @@ void LocalSpendSummaries::sumDayAgain(const QTimeZone& zone, qint64 dayStart, qi
         if (to <= from)
             to = from + 1;
         m_db.execute(kFoldEpochs, {from, to, watermark});
-        m_db.execute(kFoldEpochsDays, {from, to, watermark});
         from = to;
     }
     {

@@ -92,6 +92,12 @@ public:
     // not finish (a database error, a database that stays busy, or the summaries shutting down).
     bool update(const Period& period);
 
+    // Whether reads may take the outbox's row count from the summaries. False for the rest of the
+    // run once a count found outbox rows gone that neither the mark nor the first row showed (a
+    // monitor that rewrites rows instead of updating them); the delivery counts then count
+    // every row.
+    bool outboxCounted() const { return m_outboxCounted; }
+
     // Where a day starts and ends (exclusive), in Unix seconds, as the summaries cut days: the
     // local day of `epoch` in `zone`. Epochs beyond any calendar share one open-ended day.
     static std::pair<qint64, qint64> dayOf(qint64 epoch, const QTimeZone& zone);
@@ -102,6 +108,19 @@ private:
         qint64 firstDay = 0;
         qint64 watermark = 0;
         QVariant watermarkEvent;
+        qint64 outboxMark = 0;
+        QVariant outboxMarkEvent;
+        qint64 outboxFirst = 0;
+        QVariant outboxFirstEvent;
+        qint64 outboxCount = 0;
+    };
+    // The outbox counted in one snapshot.
+    struct Outbox {
+        qint64 mark = 0;
+        QVariant markEvent;
+        qint64 first = 0;
+        QVariant firstEvent;
+        qint64 count = 0;
     };
 
     std::optional<State> readState();
@@ -110,9 +129,14 @@ private:
     bool watermarkLost(const State& state);
     void reset(const Period& period);
     void dropDaysBefore(qint64 firstDay);
-    // Folds round trips after the watermark, at most `rows` of them. Returns false when the
-    // merge found the database busy for longer than `busyMs`.
-    bool foldNewRoundTrips(const State& state, qint64 rows, int busyMs);
+    // Folds round trips after the watermark, at most `rows` of them, and counts the outbox rows
+    // after its mark. Returns false when the merge found the database busy for longer than
+    // `busyMs`.
+    bool foldNew(const State& state, qint64 rows, int busyMs);
+    qint64 backlog(const State& state);
+    Outbox countOutbox();
+    // Counts the outbox again and sets its mark anew.
+    void checkOutbox(const State& state);
     // Counts each day's round trips and sums again those whose count or ends differ; returns
     // how many did.
     int checkDays(const State& state);
@@ -153,4 +177,5 @@ private:
     };
     std::shared_ptr<Jobs> m_jobs = std::make_shared<Jobs>();
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_outboxCounted{true};
 };

@@ -12,7 +12,7 @@
 // The values of each round trip matching `where` that the totals keep. Each document is checked
 // once and each value extracted once per round trip ("LIMIT -1" keeps the subqueries apart).
 #define SL_SPEND_ROW_VALUES(where) \
-    "SELECT epoch,\n" \
+    "SELECT id, epoch,\n" \
     "       COALESCE(json_extract(extras, '$.vendor'), '') AS vendor,\n" \
     "       request_model,\n" \
     "       CASE WHEN key_type = 'api_key' THEN 1 WHEN key_type IN ('oauth', 'session') THEN 2 ELSE 0 END AS key_class,\n" \
@@ -21,8 +21,8 @@
     "       CAST(json_extract(usage_doc, '$.output_tokens') AS INTEGER) AS out_tokens,\n" \
     "       CAST(json_extract(usage_doc, '$.cache_read_tokens') AS INTEGER) AS cache_tokens,\n" \
     "       CAST(json_extract(usage_doc, '$.estimated_cost_usd') AS REAL) AS cost_usd\n" \
-    "FROM (SELECT epoch, request_model, extras, usage_doc, json_extract(extras, '$.api_key_type') AS key_type\n" \
-    "      FROM (SELECT epoch, request_model,\n" \
+    "FROM (SELECT id, epoch, request_model, extras, usage_doc, json_extract(extras, '$.api_key_type') AS key_type\n" \
+    "      FROM (SELECT id, epoch, request_model,\n" \
     "                   CASE WHEN json_valid(request_extras) THEN request_extras END AS extras,\n" \
     "                   CASE WHEN json_valid(usage) THEN usage END AS usage_doc\n" \
     "            FROM round_trip_records\n" \
@@ -120,8 +120,22 @@ inline const QString kSubscriptionModels = QStringLiteral(
     "GROUP BY request_model\n"
     "ORDER BY cost DESC");
 
+// Delivery counts with the outbox's row count taken from its count up to the mark plus the rows
+// after it, while the rows at the mark and at the first counted one are still the same events;
+// otherwise from counting every row, as the plain statement does.
+inline const QString kDelivery = QStringLiteral(SL_DELIVERY(
+    "(SELECT CASE\n"
+    "        WHEN (s.outbox_mark = 0 OR EXISTS (SELECT 1 FROM shipping_state o\n"
+    "                                           WHERE o.rowid = s.outbox_mark AND o.event_id = s.outbox_mark_event_id))\n"
+    "         AND (s.outbox_first = 0 OR EXISTS (SELECT 1 FROM shipping_state o\n"
+    "                                            WHERE o.rowid = s.outbox_first AND o.event_id = s.outbox_first_event_id))\n"
+    "        THEN s.outbox_count + (SELECT COUNT(*) FROM shipping_state WHERE rowid > s.outbox_mark)\n"
+    "        ELSE (SELECT COUNT(*) FROM shipping_state)\n"
+    "      END\n"
+    "      FROM spend_summary_state s WHERE s.id = 1)"));
+
 inline const LocalSpendStatements::StatementSet kStatements{
-    kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels,
+    kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels, kDelivery,
 };
 
 // Folding. Groups of round trips are first summed into temporary tables (reading only, so the
@@ -130,34 +144,29 @@ inline const LocalSpendStatements::StatementSet kStatements{
 
 inline const QString kCreateFold = QStringLiteral(
     "CREATE TEMP TABLE IF NOT EXISTS spend_fold (day_start INTEGER, vendor, request_model, key_class INTEGER, key_prefix,"
-    " requests INTEGER, input_tokens INTEGER, output_tokens INTEGER, cache_read_tokens INTEGER, cost REAL)");
+    " requests INTEGER, input_tokens INTEGER, output_tokens INTEGER, cache_read_tokens INTEGER, cost REAL,"
+    " first_id INTEGER, last_id INTEGER)");
 inline const QString kCreateFoldDays = QStringLiteral(
-    "CREATE TEMP TABLE IF NOT EXISTS spend_fold_days (day_start INTEGER, day_end INTEGER, first_id INTEGER, last_id INTEGER)");
+    "CREATE TEMP TABLE IF NOT EXISTS spend_fold_days (day_start INTEGER PRIMARY KEY, day_end INTEGER)");
 inline const QString kClearFold = QStringLiteral("DELETE FROM temp.spend_fold; DELETE FROM temp.spend_fold_days");
 
-// The sums of the round trips matching `where`, and each day's first and last of them.
+// The sums of the round trips matching `where`, with each group's first and last of them, in
+// one pass over the round trips.
 #define SL_SPEND_FOLD(where) \
     "INSERT INTO temp.spend_fold\n" \
     "SELECT spendlark_local_day(epoch), vendor, request_model, key_class, key_prefix,\n" \
-    "       COUNT(*), SUM(in_tokens), SUM(out_tokens), SUM(cache_tokens), SUM(cost_usd)\n" \
+    "       COUNT(*), SUM(in_tokens), SUM(out_tokens), SUM(cache_tokens), SUM(cost_usd), MIN(id), MAX(id)\n" \
     "FROM (" SL_SPEND_ROW_VALUES(where) ")\n" \
     "GROUP BY 1, 2, 3, 4, 5"
-#define SL_SPEND_FOLD_DAYS(where) \
-    "INSERT INTO temp.spend_fold_days (day_start, first_id, last_id)\n" \
-    "SELECT spendlark_local_day(epoch), MIN(id), MAX(id) FROM round_trip_records WHERE " where " GROUP BY 1"
 
 // Round trips with ?1 < id <= ?2 of days from ?3 on.
-#define SL_SPEND_IDS "id > ?1 AND id <= ?2 AND +epoch >= ?3"
-inline const QString kFoldIds = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_IDS));
-inline const QString kFoldIdsDays = QStringLiteral(SL_SPEND_FOLD_DAYS(SL_SPEND_IDS));
+inline const QString kFoldIds = QStringLiteral(SL_SPEND_FOLD("id > ?1 AND id <= ?2 AND +epoch >= ?3"));
 // Round trips with ?1 <= epoch < ?2 and id <= ?3 (one piece of a day), and with ?1 <= epoch and
 // id <= ?3 (the day of epochs beyond any calendar).
 #define SL_SPEND_EPOCHS "epoch >= ?1 AND epoch < ?2 AND id <= ?3"
 #define SL_SPEND_EPOCHS_FROM "epoch >= ?1 AND id <= ?3"
 inline const QString kFoldEpochs = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_EPOCHS));
-inline const QString kFoldEpochsDays = QStringLiteral(SL_SPEND_FOLD_DAYS(SL_SPEND_EPOCHS));
 inline const QString kFoldEpochsFrom = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_EPOCHS_FROM));
-inline const QString kFoldEpochsFromDays = QStringLiteral(SL_SPEND_FOLD_DAYS(SL_SPEND_EPOCHS_FROM));
 inline const QString kCountEpochs = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_EPOCHS);
 inline const QString kCountEpochsFrom = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_EPOCHS_FROM);
 
@@ -184,7 +193,9 @@ inline const QString kMergeFold = QStringLiteral(
 // Adds the folded days' bounds and ends to spend_days, then names their first and last round trips.
 inline const QString kMergeFoldDays = QStringLiteral(
     "INSERT INTO spend_days (day_start, day_end, first_id, last_id)\n"
-    "SELECT day_start, MAX(day_end), MIN(first_id), MAX(last_id) FROM temp.spend_fold_days WHERE true GROUP BY day_start\n"
+    "SELECT f.day_start, d.day_end, MIN(f.first_id), MAX(f.last_id)\n"
+    "FROM temp.spend_fold f JOIN temp.spend_fold_days d ON d.day_start = f.day_start\n"
+    "WHERE true GROUP BY f.day_start\n"
     "ON CONFLICT (day_start) DO UPDATE SET\n"
     "    first_id = MIN(first_id, excluded.first_id),\n"
     "    last_id = MAX(last_id, excluded.last_id)");
@@ -209,7 +220,8 @@ inline const QString kDays = QStringLiteral(
     "FROM spend_days d");
 
 inline const QString kState = QStringLiteral(
-    "SELECT time_zone, first_day, watermark, watermark_event_id FROM spend_summary_state WHERE id = 1");
+    "SELECT time_zone, first_day, watermark, watermark_event_id, outbox_mark, outbox_mark_event_id, outbox_first,"
+    " outbox_first_event_id, outbox_count FROM spend_summary_state WHERE id = 1");
 
 // A summarised day that starts before ?1 and ends after it: ?1 is no day start of the totals.
 inline const QString kStraddles = QStringLiteral("SELECT 1 AS straddles FROM spend_days WHERE day_start < ?1 AND day_end > ?1 LIMIT 1");

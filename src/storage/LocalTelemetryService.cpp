@@ -100,7 +100,11 @@ auto LocalTelemetryService::reading(qint64 since, Read&& read) -> decltype(read(
                 coverage = m_summaries->coverage(since, period);
                 if (coverage == LocalSpendSummaries::Coverage::covered) {
                     m_lastReadFromSummaries = true;
-                    result = read(LocalSpendSummaryStatements::kStatements);
+                    const StatementSet& s = LocalSpendSummaryStatements::kStatements;
+                    result = read(m_summaries->outboxCounted()
+                                      ? s
+                                      : StatementSet{s.summary, s.models, s.vendorSummary, s.vendorModels, s.apiKeys,
+                                                     s.subscriptionSummary, s.subscriptionModels, LocalSpendStatements::kDelivery});
                 }
             });
         } catch (const std::exception& e) {
@@ -163,7 +167,7 @@ LocalSpendUsage LocalTelemetryService::usage(const StatementSet& statements, qin
     }
 
     QHash<QString, qint64> counts;
-    for (const DatabaseRow& row : run(LocalSpendStatements::kDelivery, {}, "LocalTelemetryService: delivery query failed").value_or(std::vector<DatabaseRow>())) {
+    for (const DatabaseRow& row : run(statements.delivery, {}, "LocalTelemetryService: delivery query failed").value_or(std::vector<DatabaseRow>())) {
         const auto status = optionalText(row, "delivery_status");
         const auto count = optionalInteger(row, "count");
         if (status && count)

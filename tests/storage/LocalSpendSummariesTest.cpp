@@ -219,3 +219,61 @@ TEST_F(SummariesFixture, ANewMonthDropsTheDaysBeforeIt)
     EXPECT_EQ(t.db.query("SELECT COUNT(*) AS n FROM spend_days WHERE day_start < ?", {april}).at(0).value("n").toLongLong(), 0);
     EXPECT_EQ(t.db.query("SELECT first_day FROM spend_summary_state").at(0).value("first_day").toLongLong(), april);
 }
+
+// The outbox's row count comes from the summaries: counted as rows arrive, checked against the
+// first and last counted row before each read, counted again in the background afterwards.
+TEST_F(SummariesFixture, DeliveryCountsAreThePlainOnesWhileTheOutboxChanges)
+{
+    setNow("2025-06-15T12:00:00", "Europe/Berlin");
+    const auto ship = [&](int first, int count, const char* status) {
+        for (int i = first; i < first + count; ++i)
+            monitor.exec(QStringLiteral("INSERT INTO shipping_state (event_id, delivery_status) VALUES ('o%1', '%2')").arg(i).arg(status));
+    };
+    ship(0, 20, "shipped");
+    ship(20, 5, "pending");
+    ship(25, 2, "failed");
+    ship(27, 1, "retrying");
+    ASSERT_TRUE(summaries.update(period));
+
+    const auto delivery = [&](const QString& sql) {
+        std::vector<DatabaseRow> rows;
+        t.db.inTransaction([&] { rows = t.db.query(sql); });
+        return sorted(rows);
+    };
+    const auto expectPlainDelivery = [&] {
+        EXPECT_EQ(delivery(LocalSpendSummaryStatements::kDelivery), delivery(LocalSpendStatements::kDelivery));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool outboxStaysCounted;
+    };
+    const Case cases[] = {
+        {"new rows, statuses changed in place",
+         [&] {
+             ship(100, 6, "pending");
+             monitor.exec("UPDATE shipping_state SET delivery_status = 'shipped' WHERE event_id IN ('o20', 'o100', 'o101')");
+             summaries.refresh(period); // counts the new rows
+         },
+         true},
+        {"a purge of the delivered rows", [&] { monitor.exec("DELETE FROM shipping_state WHERE delivery_status = 'shipped'"); }, true},
+        {"every row", [&] { monitor.exec("DELETE FROM shipping_state"); }, true},
+        {"a row rewritten under a new row id",
+         [&] {
+             ship(200, 4, "pending");
+             summaries.refresh(period);
+             monitor.exec("INSERT OR REPLACE INTO shipping_state (event_id, delivery_status) VALUES ('o201', 'shipped')");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        if (c.outboxStaysCounted)
+            expectPlainDelivery(); // at once
+        EXPECT_EQ(coverage(period.today), Coverage::covered);
+        summaries.afterRead(period); // counts the outbox again
+        expectPlainDelivery();
+        EXPECT_EQ(summaries.outboxCounted(), c.outboxStaysCounted);
+    }
+}
