@@ -490,7 +490,7 @@ void BM_Summaries_FirstBuild(benchmark::State& state)
     }
     std::sort(inserts.begin(), inserts.end());
     reportInserts(state, inserts);
-    state.counters["summary_rows"] = double(db.query(QStringLiteral("SELECT COUNT(*) AS n FROM spend_day_totals")).at(0).value("n").toLongLong());
+    state.counters["summary_rows"] = double(db.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM spend_day_models) + (SELECT COUNT(*) FROM spend_day_keys) AS n")).at(0).value("n").toLongLong());
 }
 
 // One menu-bar refresh in the steady state: the summaries up to date but for 2,000 round trips
@@ -618,7 +618,7 @@ void removeAddedRoundTrips()
     db.exec(QStringLiteral("DELETE FROM round_trip_records WHERE event_id >= 'bench-' AND event_id < 'bench.'"));
     db.exec(QStringLiteral("DELETE FROM shipping_state WHERE event_id >= 'bench-' AND event_id < 'bench.'"));
     if (haveSummaries(db))
-        db.exec(QStringLiteral("DELETE FROM spend_summary_state; DELETE FROM spend_day_totals; DELETE FROM spend_days;"));
+        db.exec(QStringLiteral("DELETE FROM spend_summary_state; DELETE FROM spend_day_models; DELETE FROM spend_day_keys; DELETE FROM spend_days;"));
     db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 

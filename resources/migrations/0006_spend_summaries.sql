@@ -4,27 +4,39 @@
 -- the monitor's tables (no trigger, no index), so its inserts cost what they did.
 BEGIN;
 
--- One row per local day and group. vendor, request_model and key_prefix keep the values exactly
--- as the statements read them (text, number or NULL; no column type, so nothing is converted).
--- key_class: 1 when "$.api_key_type" is "api_key", 2 when it is "oauth" or "session", else 0;
--- key_prefix is kept for class 1 only, with a missing prefix as "unknown". The sums are NULL
--- when none of the day's round trips in the group carried the value.
-CREATE TABLE IF NOT EXISTS spend_day_totals (
+-- Per local day, the sums of the round trips by vendor and model (today's figures read these) and
+-- by kind of key (the month's figures). Values are kept exactly as the statements read them (text,
+-- number or NULL; the columns have no type, so nothing is converted). The sums are NULL when none
+-- of the round trips in the group carried the value.
+CREATE TABLE IF NOT EXISTS spend_day_models (
     day_start          INTEGER NOT NULL,
     vendor             NOT NULL,
     request_model,
-    key_class          INTEGER NOT NULL,
-    key_prefix,
     requests           INTEGER NOT NULL,
     input_tokens       INTEGER,
     output_tokens      INTEGER,
     cache_read_tokens  INTEGER,
     cost               REAL
 );
--- The group's identity; NULL never equals NULL in a unique index, so NULLs are given a value no
--- model or prefix can have (a blob).
-CREATE UNIQUE INDEX IF NOT EXISTS idx_spend_day_totals_group ON spend_day_totals (
-    day_start, vendor, ifnull(request_model, x'00'), key_class, ifnull(key_prefix, x'00')
+-- key_class 1: "$.api_key_type" is "api_key", and key is "$.api_key_prefix" ("unknown" when
+-- missing); key_class 2: it is "oauth" or "session", and key is request_model.
+CREATE TABLE IF NOT EXISTS spend_day_keys (
+    day_start          INTEGER NOT NULL,
+    key_class          INTEGER NOT NULL,
+    key,
+    requests           INTEGER NOT NULL,
+    input_tokens       INTEGER,
+    output_tokens      INTEGER,
+    cache_read_tokens  INTEGER,
+    cost               REAL
+);
+-- Each group's identity; NULL never equals NULL in a unique index, so NULLs are given a value no
+-- model or key can have (a blob).
+CREATE UNIQUE INDEX IF NOT EXISTS idx_spend_day_models_group ON spend_day_models (
+    day_start, vendor, ifnull(request_model, x'00')
+);
+CREATE UNIQUE INDEX IF NOT EXISTS idx_spend_day_keys_group ON spend_day_keys (
+    day_start, key_class, ifnull(key, x'00')
 );
 
 -- Every day that has totals: its bounds, as the time zone gave them when it was summarised, and

@@ -459,7 +459,8 @@ void LocalSpendSummaries::reset(const Period& period)
         outbox = countOutbox();
     });
     writeInSteps([&] {
-        m_db.exec(QStringLiteral("DELETE FROM spend_day_totals"));
+        m_db.exec(QStringLiteral("DELETE FROM spend_day_models"));
+        m_db.exec(QStringLiteral("DELETE FROM spend_day_keys"));
         m_db.exec(QStringLiteral("DELETE FROM spend_days"));
         m_db.execute(QStringLiteral("INSERT OR REPLACE INTO spend_summary_state (id, time_zone, first_day, watermark, watermark_event_id, "
                                     "outbox_mark, outbox_mark_event_id, outbox_first, outbox_first_event_id, outbox_count) "
@@ -473,7 +474,8 @@ void LocalSpendSummaries::reset(const Period& period)
 void LocalSpendSummaries::dropDaysBefore(qint64 firstDay)
 {
     writeInSteps([&] {
-        m_db.execute(QStringLiteral("DELETE FROM spend_day_totals WHERE day_start < ?1"), {firstDay});
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_models WHERE day_start < ?1"), {firstDay});
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_keys WHERE day_start < ?1"), {firstDay});
         m_db.execute(QStringLiteral("DELETE FROM spend_days WHERE day_start < ?1"), {firstDay});
         m_db.execute(QStringLiteral("UPDATE spend_summary_state SET first_day = ?1 WHERE id = 1"), {firstDay});
     });
@@ -500,7 +502,8 @@ void LocalSpendSummaries::finishFold()
 
 void LocalSpendSummaries::mergeFold()
 {
-    m_db.execute(kMergeFold);
+    m_db.execute(kMergeFoldModels);
+    m_db.execute(kMergeFoldKeys);
     m_db.execute(kMergeFoldDays);
     m_db.execute(kNameFoldDays);
 }
@@ -648,7 +651,8 @@ void LocalSpendSummaries::sumDayAgain(const QTimeZone& zone, qint64 dayStart, qi
         finishFold();
     }
     writeInSteps([&] {
-        m_db.execute(QStringLiteral("DELETE FROM spend_day_totals WHERE day_start = ?1"), {dayStart});
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_models WHERE day_start = ?1"), {dayStart});
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_keys WHERE day_start = ?1"), {dayStart});
         m_db.execute(QStringLiteral("DELETE FROM spend_days WHERE day_start = ?1"), {dayStart});
         mergeFold();
     });

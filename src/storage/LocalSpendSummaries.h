@@ -15,7 +15,8 @@ struct sqlite3;
 struct SpendDayCalendar;
 
 // The application's own summaries of the monitor's round trips: per local day and per group the
-// spend statements tell apart, the sums of the round trips recorded so far (spend_day_totals).
+// spend statements tell apart, the sums of the round trips recorded so far (spend_day_models by
+// vendor and model, spend_day_keys by kind of key).
 // The spend figures then read a few rows per day, plus the round trips recorded after the
 // summaries' watermark, and give exactly the rows of the plain statements.
 //

@@ -30,16 +30,29 @@
     "            LIMIT -1)\n" \
     "      LIMIT -1)"
 
-// The day totals from ?1 on and, one by one, the round trips after the watermark from ?1 on.
-// "+epoch" keeps the planner on the id range: the few rows after the watermark, not the month.
-#define SL_SPEND_PARTS \
-    "WITH parts(vendor, request_model, key_class, key_prefix, n, in_tokens, out_tokens, cache_tokens, cost_usd) AS (\n" \
-    "    SELECT vendor, request_model, key_class, key_prefix, requests, input_tokens, output_tokens, cache_read_tokens, cost\n" \
-    "    FROM spend_day_totals\n" \
+// The day totals from ?1 on and, one by one, the round trips after the watermark from ?1 on, by
+// vendor and model, and by kind of key. "+epoch" keeps the planner on the id range: the few rows
+// after the watermark, not the month.
+#define SL_SPEND_AFTER_WATERMARK "id > (SELECT watermark FROM spend_summary_state WHERE id = 1) AND +epoch >= ?1"
+#define SL_SPEND_MODEL_PARTS \
+    "WITH parts(vendor, request_model, n, in_tokens, out_tokens, cache_tokens, cost_usd) AS (\n" \
+    "    SELECT vendor, request_model, requests, input_tokens, output_tokens, cache_read_tokens, cost\n" \
+    "    FROM spend_day_models\n" \
     "    WHERE day_start >= ?1\n" \
     "    UNION ALL\n" \
-    "    SELECT vendor, request_model, key_class, key_prefix, 1, in_tokens, out_tokens, cache_tokens, cost_usd\n" \
-    "    FROM (" SL_SPEND_ROW_VALUES("id > (SELECT watermark FROM spend_summary_state WHERE id = 1) AND +epoch >= ?1") ")\n" \
+    "    SELECT vendor, request_model, 1, in_tokens, out_tokens, cache_tokens, cost_usd\n" \
+    "    FROM (" SL_SPEND_ROW_VALUES(SL_SPEND_AFTER_WATERMARK) ")\n" \
+    ")\n"
+#define SL_SPEND_KEY_PARTS \
+    "WITH parts(key_class, key, n, in_tokens, out_tokens, cache_tokens, cost_usd) AS (\n" \
+    "    SELECT key_class, key, requests, input_tokens, output_tokens, cache_read_tokens, cost\n" \
+    "    FROM spend_day_keys\n" \
+    "    WHERE day_start >= ?1\n" \
+    "    UNION ALL\n" \
+    "    SELECT key_class, CASE key_class WHEN 1 THEN key_prefix ELSE request_model END, 1,\n" \
+    "           in_tokens, out_tokens, cache_tokens, cost_usd\n" \
+    "    FROM (" SL_SPEND_ROW_VALUES(SL_SPEND_AFTER_WATERMARK) ")\n" \
+    "    WHERE key_class IN (1, 2)\n" \
     ")\n"
 
 #define SL_SPEND_SUMS(cost) \
@@ -51,14 +64,14 @@
 namespace LocalSpendSummaryStatements {
 
 inline const QString kSummary = QStringLiteral(
-    SL_SPEND_PARTS
+    SL_SPEND_MODEL_PARTS
     "SELECT\n"
     "    COALESCE(SUM(n), 0) as requests,\n"
     SL_SPEND_SUMS("total_cost")
     "FROM parts");
 
 inline const QString kModels = QStringLiteral(
-    SL_SPEND_PARTS
+    SL_SPEND_MODEL_PARTS
     "SELECT\n"
     "    COALESCE(request_model, 'unknown') as model,\n"
     "    SUM(n) as requests,\n"
@@ -70,7 +83,7 @@ inline const QString kModels = QStringLiteral(
     "ORDER BY cost DESC");
 
 inline const QString kVendorSummary = QStringLiteral(
-    SL_SPEND_PARTS
+    SL_SPEND_MODEL_PARTS
     "SELECT\n"
     "    vendor,\n"
     "    SUM(n) as requests,\n"
@@ -80,7 +93,7 @@ inline const QString kVendorSummary = QStringLiteral(
     "ORDER BY total_cost DESC");
 
 inline const QString kVendorModels = QStringLiteral(
-    SL_SPEND_PARTS
+    SL_SPEND_MODEL_PARTS
     "SELECT\n"
     "    vendor,\n"
     "    COALESCE(request_model, 'unknown') as model,\n"
@@ -91,18 +104,18 @@ inline const QString kVendorModels = QStringLiteral(
     "ORDER BY cost DESC");
 
 inline const QString kApiKeys = QStringLiteral(
-    SL_SPEND_PARTS
+    SL_SPEND_KEY_PARTS
     "SELECT\n"
-    "    key_prefix,\n"
+    "    key as key_prefix,\n"
     "    SUM(n) as requests,\n"
     "    COALESCE(SUM(cost_usd), 0.0) as cost\n"
     "FROM parts\n"
     "WHERE key_class = 1\n"
-    "GROUP BY key_prefix\n"
+    "GROUP BY key\n"
     "ORDER BY cost DESC");
 
 inline const QString kSubscriptionSummary = QStringLiteral(
-    SL_SPEND_PARTS
+    SL_SPEND_KEY_PARTS
     "SELECT\n"
     "    COALESCE(SUM(n), 0) as requests,\n"
     SL_SPEND_SUMS("total_cost")
@@ -110,14 +123,14 @@ inline const QString kSubscriptionSummary = QStringLiteral(
     "WHERE key_class = 2");
 
 inline const QString kSubscriptionModels = QStringLiteral(
-    SL_SPEND_PARTS
+    SL_SPEND_KEY_PARTS
     "SELECT\n"
-    "    COALESCE(request_model, 'unknown') as model,\n"
+    "    COALESCE(key, 'unknown') as model,\n"
     "    SUM(n) as requests,\n"
     SL_SPEND_SUMS("cost")
     "FROM parts\n"
     "WHERE key_class = 2\n"
-    "GROUP BY request_model\n"
+    "GROUP BY key\n"
     "ORDER BY cost DESC");
 
 // Delivery counts with the outbox's row count taken from its count up to the mark plus the rows
@@ -138,8 +151,9 @@ inline const LocalSpendStatements::StatementSet kStatements{
     kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels, kDelivery,
 };
 
-// Folding. Groups of round trips are first summed into temporary tables (reading only, so the
-// monitor can go on writing), then merged into the day totals in one short write transaction.
+// Folding. Round trips are first summed by every grouping at once into a temporary table
+// (reading only, so the monitor can go on writing), then merged into both day totals in one short
+// write transaction.
 // spendlark_local_day(epoch) is the start of the epoch's local day (LocalSpendSummaries).
 
 inline const QString kCreateFold = QStringLiteral(
@@ -173,22 +187,31 @@ inline const QString kCountEpochsFrom = QStringLiteral("SELECT COUNT(*) AS n FRO
 #define SL_SPEND_ADD(column) \
     #column " = CASE WHEN excluded." #column " IS NULL THEN " #column " WHEN " #column " IS NULL THEN excluded." #column \
     " ELSE " #column " + excluded." #column " END"
+#define SL_SPEND_ADD_ALL \
+    "    requests = requests + excluded.requests,\n" \
+    "    " SL_SPEND_ADD(input_tokens) ",\n" \
+    "    " SL_SPEND_ADD(output_tokens) ",\n" \
+    "    " SL_SPEND_ADD(cache_read_tokens) ",\n" \
+    "    " SL_SPEND_ADD(cost)
+#define SL_SPEND_FOLD_SUMS "SUM(requests), SUM(input_tokens), SUM(output_tokens), SUM(cache_read_tokens), SUM(cost)"
 
 // Adds the folded groups to the day totals.
-inline const QString kMergeFold = QStringLiteral(
-    "INSERT INTO spend_day_totals (day_start, vendor, request_model, key_class, key_prefix,\n"
-    "                              requests, input_tokens, output_tokens, cache_read_tokens, cost)\n"
-    "SELECT day_start, vendor, request_model, key_class, key_prefix,\n"
-    "       SUM(requests), SUM(input_tokens), SUM(output_tokens), SUM(cache_read_tokens), SUM(cost)\n"
+inline const QString kMergeFoldModels = QStringLiteral(
+    "INSERT INTO spend_day_models (day_start, vendor, request_model, requests, input_tokens, output_tokens, cache_read_tokens, cost)\n"
+    "SELECT day_start, vendor, request_model, " SL_SPEND_FOLD_SUMS "\n"
     "FROM temp.spend_fold\n"
     "WHERE true\n"
-    "GROUP BY 1, 2, 3, 4, 5\n"
-    "ON CONFLICT (day_start, vendor, ifnull(request_model, x'00'), key_class, ifnull(key_prefix, x'00')) DO UPDATE SET\n"
-    "    requests = requests + excluded.requests,\n"
-    "    " SL_SPEND_ADD(input_tokens) ",\n"
-    "    " SL_SPEND_ADD(output_tokens) ",\n"
-    "    " SL_SPEND_ADD(cache_read_tokens) ",\n"
-    "    " SL_SPEND_ADD(cost));
+    "GROUP BY 1, 2, 3\n"
+    "ON CONFLICT (day_start, vendor, ifnull(request_model, x'00')) DO UPDATE SET\n"
+    SL_SPEND_ADD_ALL);
+inline const QString kMergeFoldKeys = QStringLiteral(
+    "INSERT INTO spend_day_keys (day_start, key_class, key, requests, input_tokens, output_tokens, cache_read_tokens, cost)\n"
+    "SELECT day_start, key_class, CASE key_class WHEN 1 THEN key_prefix ELSE request_model END, " SL_SPEND_FOLD_SUMS "\n"
+    "FROM temp.spend_fold\n"
+    "WHERE key_class IN (1, 2)\n"
+    "GROUP BY 1, 2, 3\n"
+    "ON CONFLICT (day_start, key_class, ifnull(key, x'00')) DO UPDATE SET\n"
+    SL_SPEND_ADD_ALL);
 
 // Adds the folded days' bounds and ends to spend_days, then names their first and last round trips.
 inline const QString kMergeFoldDays = QStringLiteral(
@@ -215,7 +238,7 @@ inline const QString kDayLost = QStringLiteral("SELECT 1 AS lost FROM spend_days
 // last round trip is gone.
 inline const QString kDays = QStringLiteral(
     "SELECT d.day_start, d.day_end,\n"
-    "       (SELECT SUM(requests) FROM spend_day_totals t WHERE t.day_start = d.day_start) AS summed,\n"
+    "       (SELECT SUM(requests) FROM spend_day_models t WHERE t.day_start = d.day_start) AS summed,\n"
     "       " SL_SPEND_DAY_LOST " AS lost\n"
     "FROM spend_days d");
 

@@ -79,7 +79,7 @@ TEST(DatabaseManager, FirstOpenCreatesPrivateFolderAndFileInWalModeAndAppliesShi
     EXPECT_EQ(db.schemaVersion(), 6);
     for (const char* table : {"round_trip_records", "shipping_state", "telemetry_events", "budget_config",
                               "active_profile_identity", "identity_taxonomy_rules", "anthropic_organizations",
-                              "spend_day_totals", "spend_days", "spend_summary_state"})
+                              "spend_day_models", "spend_day_keys", "spend_days", "spend_summary_state"})
         EXPECT_EQ(db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).size(), 1u) << table;
 }
 
