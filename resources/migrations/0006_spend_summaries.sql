@@ -53,7 +53,8 @@ CREATE TABLE IF NOT EXISTS spend_days (
 
 -- What the totals cover: every round trip with an id up to the watermark, from first_day on,
 -- with days cut in time_zone. watermark_event_id names the round trip at the watermark; should
--- it change, the monitor's ids were reused and the totals are made anew.
+-- it change, the monitor's ids were reused and the totals are made anew. While they are first
+-- made, build_cursor is the start of the next day to sum (days before it are done).
 -- The outbox (shipping_state) is counted the same way: outbox_count rows up to the row
 -- outbox_mark, the first of them outbox_first; each named by its event, so that a purge or a
 -- renumbering shows. A count of 0 with a mark of 0 counts nothing yet.
@@ -63,6 +64,7 @@ CREATE TABLE IF NOT EXISTS spend_summary_state (
     first_day             INTEGER NOT NULL,
     watermark             INTEGER NOT NULL,
     watermark_event_id    TEXT,
+    build_cursor          INTEGER,
     outbox_mark           INTEGER NOT NULL DEFAULT 0,
     outbox_mark_event_id  TEXT,
     outbox_first          INTEGER NOT NULL DEFAULT 0,

@@ -196,6 +196,7 @@ std::optional<LocalSpendSummaries::State> LocalSpendSummaries::readState()
     state.firstDay = integer(row, "first_day", 0);
     state.watermark = integer(row, "watermark", 0);
     state.watermarkEvent = row.value(QStringLiteral("watermark_event_id"));
+    state.buildCursor = StorageValues::optionalInteger(row, "build_cursor");
     state.outboxMark = integer(row, "outbox_mark", 0);
     state.outboxMarkEvent = row.value(QStringLiteral("outbox_mark_event_id"));
     state.outboxFirst = integer(row, "outbox_first", 0);
@@ -272,7 +273,7 @@ void LocalSpendSummaries::refresh(const Period& period)
         try {
             BusyWait wait(m_db, kRefreshBusyMs);
             const auto state = readState();
-            if (!state || periodChanged(*state, period) || state->firstDay != period.firstDay) {
+            if (!state || periodChanged(*state, period) || state->firstDay != period.firstDay || state->buildCursor) {
                 needsUpdate = true;
             } else {
                 const qint64 behind = backlog(*state);
@@ -295,7 +296,7 @@ LocalSpendSummaries::Coverage LocalSpendSummaries::coverage(qint64 since, const 
     if (!servable(period))
         return Coverage::notCovered;
     const auto state = readState();
-    if (!state || state->zone != zoneName(period.zone))
+    if (!state || state->zone != zoneName(period.zone) || state->buildCursor)
         return Coverage::needsUpdate;
     if (since < state->firstDay)
         return state->firstDay > period.firstDay ? Coverage::needsUpdate : Coverage::notCovered;
@@ -377,12 +378,18 @@ bool LocalSpendSummaries::update(const Period& period)
                 if (!changed)
                     behind = backlog(*state);
             });
-            if (changed) {
+            if (changed || (state->buildCursor && state->firstDay != period.firstDay)) {
                 if (++repairs > kMaxRepairs)
                     break;
                 reset(period);
             } else if (state->firstDay < period.firstDay) {
                 dropDaysBefore(period.firstDay);
+            } else if (state->buildCursor) {
+                const QTimeZone zone(state->zone.toUtf8());
+                const auto day = dayOf(*state->buildCursor, zone);
+                // The open day is the last; after it the build is done (a cursor of NULL).
+                const std::optional<qint64> next = day.second == kOpenEnd ? std::nullopt : nextDayWithRoundTrips(day.second, zone);
+                sumDay(zone, day, state->watermark, next);
             } else if (behind > 0) {
                 if (!foldNew(*state, m_limits.stepRows, kStepBusyMs) && (++retries > kMaxRetries || !waitBeforeRetry()))
                     return false;
@@ -441,21 +448,18 @@ bool LocalSpendSummaries::write(const std::function<void()>& body, int busyMs)
     return true;
 }
 
-// Starts the summaries anew: the first round trip of the month and everything after it is to be
-// folded; all before it is before the month.
+// Starts the summaries anew: every round trip recorded so far is to be summed day by day from the
+// month's first day with round trips; later ones are folded as they come.
 void LocalSpendSummaries::reset(const Period& period)
 {
     qint64 watermark = 0;
     QVariant event;
+    std::optional<qint64> cursor;
     Outbox outbox;
-    // Read without the write lock: at a million round trips the scan for the month's first one
-    // reads a quarter of the epoch index.
     m_db.inTransaction([&] {
-        const auto rows = m_db.query(QStringLiteral("SELECT MIN(id) AS id FROM round_trip_records WHERE epoch >= ?1"),
-                                     {period.firstDay});
-        const auto first = rows.empty() ? std::nullopt : StorageValues::optionalInteger(rows.front(), "id");
-        watermark = first ? *first - 1 : single(m_db, kMaxId, {}, "id");
+        watermark = single(m_db, kMaxId, {}, "id");
         event = eventAt(m_db, watermark);
+        cursor = nextDayWithRoundTrips(period.firstDay, period.zone);
         outbox = countOutbox();
     });
     writeInSteps([&] {
@@ -463,10 +467,10 @@ void LocalSpendSummaries::reset(const Period& period)
         m_db.exec(QStringLiteral("DELETE FROM spend_day_keys"));
         m_db.exec(QStringLiteral("DELETE FROM spend_days"));
         m_db.execute(QStringLiteral("INSERT OR REPLACE INTO spend_summary_state (id, time_zone, first_day, watermark, watermark_event_id, "
-                                    "outbox_mark, outbox_mark_event_id, outbox_first, outbox_first_event_id, outbox_count) "
-                                    "VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-                     {zoneName(period.zone), period.firstDay, watermark, event, outbox.mark, outbox.markEvent, outbox.first,
-                      outbox.firstEvent, outbox.count});
+                                    "build_cursor, outbox_mark, outbox_mark_event_id, outbox_first, outbox_first_event_id, outbox_count) "
+                                    "VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
+                     {zoneName(period.zone), period.firstDay, watermark, event, cursor ? QVariant(*cursor) : QVariant(), outbox.mark,
+                      outbox.markEvent, outbox.first, outbox.firstEvent, outbox.count});
     });
     StorageLog::logInfo(QStringLiteral("LocalSpendSummaries: summarising the round trips of the month anew"));
 }
@@ -489,7 +493,6 @@ void LocalSpendSummaries::startFold(const QTimeZone& zone)
     if (rc != SQLITE_OK)
         throw DatabaseError::queryFailed(QString::fromUtf8(sqlite3_errmsg(m_db.connection())));
     m_db.exec(kCreateFold);
-    m_db.exec(kCreateFoldDays);
     m_db.exec(kClearFold);
 }
 
@@ -523,6 +526,7 @@ bool LocalSpendSummaries::foldNew(const State& state, qint64 rows, int busyMs)
         if (end > state.watermark) {
             startFold(QTimeZone(state.zone.toUtf8()));
             m_db.execute(kFoldIds, {state.watermark, end, state.firstDay});
+            m_db.exec(kSplitFold);
             finishFold();
             event = eventAt(m_db, end);
         }
@@ -612,48 +616,52 @@ int LocalSpendSummaries::checkDays(const State& state)
         qint64 present = 0;
         {
             auto hold = m_db.lock();
-            present = day.end == kOpenEnd ? single(m_db, kCountEpochsFrom, {day.start, QVariant(), state.watermark})
-                                          : single(m_db, kCountEpochs, {day.start, day.end, state.watermark});
+            present = single(m_db, day.end == kOpenEnd ? kCountOpenDay : kCountDay, {day.start, day.end, state.watermark});
         }
         if (present != day.summed || day.lost) {
-            sumDayAgain(QTimeZone(state.zone.toUtf8()), day.start, day.end, state.watermark);
+            sumDay(QTimeZone(state.zone.toUtf8()), {day.start, day.end}, state.watermark);
             ++differing;
         }
     }
     return differing;
 }
 
-// Sums one day's round trips up to the watermark again, in pieces of stepRows round trips, and
-// replaces the day's totals with them in one write.
-void LocalSpendSummaries::sumDayAgain(const QTimeZone& zone, qint64 dayStart, qint64 dayEnd, qint64 watermark)
+void LocalSpendSummaries::sumDay(const QTimeZone& zone, std::pair<qint64, qint64> day, qint64 watermark,
+                                 std::optional<std::optional<qint64>> next)
 {
-    {
-        auto hold = m_db.lock();
+    const auto [start, end] = day;
+    m_db.inTransaction([&] {
         startFold(zone);
-        if (dayEnd == kOpenEnd)
-            m_db.execute(kFoldEpochsFrom, {dayStart, QVariant(), watermark});
-    }
-    for (qint64 from = dayStart; dayEnd != kOpenEnd && from < dayEnd;) {
-        if (m_stopping)
-            return;
-        auto hold = m_db.lock();
-        const auto next = m_db.query(QStringLiteral("SELECT epoch FROM round_trip_records WHERE epoch >= ?1 AND epoch < ?2 AND id <= ?3 "
-                                                    "ORDER BY epoch LIMIT 1 OFFSET ?4"),
-                                     {from, dayEnd, watermark, m_limits.stepRows});
-        qint64 to = next.empty() ? dayEnd : integer(next.front(), "epoch", dayEnd);
-        if (to <= from)
-            to = from + 1;
-        m_db.execute(kFoldEpochs, {from, to, watermark});
-        from = to;
-    }
-    {
-        auto hold = m_db.lock();
+        const bool open = end == kOpenEnd;
+        m_db.execute(open ? kFoldOpenDayModels : kFoldDayModels, {start, end, watermark});
+        m_db.execute(open ? kFoldOpenDayKeys : kFoldDayKeys, {start, end, watermark});
         finishFold();
-    }
-    writeInSteps([&] {
-        m_db.execute(QStringLiteral("DELETE FROM spend_day_models WHERE day_start = ?1"), {dayStart});
-        m_db.execute(QStringLiteral("DELETE FROM spend_day_keys WHERE day_start = ?1"), {dayStart});
-        m_db.execute(QStringLiteral("DELETE FROM spend_days WHERE day_start = ?1"), {dayStart});
-        mergeFold();
     });
+    writeInSteps([&] {
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_models WHERE day_start = ?1"), {start});
+        m_db.execute(QStringLiteral("DELETE FROM spend_day_keys WHERE day_start = ?1"), {start});
+        m_db.execute(QStringLiteral("DELETE FROM spend_days WHERE day_start = ?1"), {start});
+        mergeFold();
+        if (next)
+            m_db.execute(QStringLiteral("UPDATE spend_summary_state SET build_cursor = ?1 WHERE id = 1"),
+                         {*next ? QVariant(**next) : QVariant()});
+    });
+}
+
+std::optional<qint64> LocalSpendSummaries::nextDayWithRoundTrips(qint64 from, const QTimeZone& zone)
+{
+    const auto rows = m_db.query(QStringLiteral("SELECT MIN(epoch) AS epoch FROM round_trip_records WHERE epoch >= ?1"), {from});
+    const QVariant epoch = rows.empty() ? QVariant() : rows.front().value(QStringLiteral("epoch"));
+    switch (epoch.typeId()) {
+    case QMetaType::LongLong:
+        return dayOf(epoch.toLongLong(), zone).first;
+    case QMetaType::Double: {
+        const double value = std::floor(epoch.toDouble());
+        return value > double(kCalendarMax) ? kBeyond : dayOf(qint64(value), zone).first;
+    }
+    case QMetaType::UnknownType:
+        return std::nullopt;
+    default:
+        return kBeyond; // text or a blob: later than any number
+    }
 }

@@ -109,6 +109,7 @@ private:
         qint64 firstDay = 0;
         qint64 watermark = 0;
         QVariant watermarkEvent;
+        std::optional<qint64> buildCursor;
         qint64 outboxMark = 0;
         QVariant outboxMarkEvent;
         qint64 outboxFirst = 0;
@@ -141,7 +142,12 @@ private:
     // Counts each day's round trips and sums again those whose count or ends differ; returns
     // how many did.
     int checkDays(const State& state);
-    void sumDayAgain(const QTimeZone& zone, qint64 dayStart, qint64 dayEnd, qint64 watermark);
+    // Sums one day's round trips up to the watermark from the spend indexes and replaces the
+    // day's totals with them; while building, moves the build on to `next`.
+    void sumDay(const QTimeZone& zone, std::pair<qint64, qint64> day, qint64 watermark,
+                std::optional<std::optional<qint64>> next = std::nullopt);
+    // The start of the first day from `from` on that has round trips, if any.
+    std::optional<qint64> nextDayWithRoundTrips(qint64 from, const QTimeZone& zone);
     void startFold(const QTimeZone& zone);
     void finishFold();
     void mergeFold();

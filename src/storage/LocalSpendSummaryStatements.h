@@ -151,38 +151,86 @@ inline const LocalSpendStatements::StatementSet kStatements{
     kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels, kDelivery,
 };
 
-// Folding. Round trips are first summed by every grouping at once into a temporary table
-// (reading only, so the monitor can go on writing), then merged into both day totals in one short
-// write transaction.
+// Folding. Round trips are first summed into temporary tables (reading only, so the monitor can go
+// on writing), then merged into both day totals in one short write transaction. New round trips
+// are read one by one after the watermark; whole days (a first build, a day summed again) are
+// read from the spend indexes, which hold every value already extracted.
 // spendlark_local_day(epoch) is the start of the epoch's local day (LocalSpendSummaries).
 
 inline const QString kCreateFold = QStringLiteral(
     "CREATE TEMP TABLE IF NOT EXISTS spend_fold (day_start INTEGER, vendor, request_model, key_class INTEGER, key_prefix,"
     " requests INTEGER, input_tokens INTEGER, output_tokens INTEGER, cache_read_tokens INTEGER, cost REAL,"
-    " first_id INTEGER, last_id INTEGER)");
-inline const QString kCreateFoldDays = QStringLiteral(
+    " first_id INTEGER, last_id INTEGER);\n"
+    "CREATE TEMP TABLE IF NOT EXISTS spend_fold_models (day_start INTEGER, vendor, request_model,"
+    " requests INTEGER, input_tokens INTEGER, output_tokens INTEGER, cache_read_tokens INTEGER, cost REAL,"
+    " first_id INTEGER, last_id INTEGER);\n"
+    "CREATE TEMP TABLE IF NOT EXISTS spend_fold_keys (day_start INTEGER, key_class INTEGER, key,"
+    " requests INTEGER, input_tokens INTEGER, output_tokens INTEGER, cache_read_tokens INTEGER, cost REAL);\n"
     "CREATE TEMP TABLE IF NOT EXISTS spend_fold_days (day_start INTEGER PRIMARY KEY, day_end INTEGER)");
-inline const QString kClearFold = QStringLiteral("DELETE FROM temp.spend_fold; DELETE FROM temp.spend_fold_days");
+inline const QString kClearFold = QStringLiteral(
+    "DELETE FROM temp.spend_fold; DELETE FROM temp.spend_fold_models; DELETE FROM temp.spend_fold_keys;"
+    " DELETE FROM temp.spend_fold_days");
 
-// The sums of the round trips matching `where`, with each group's first and last of them, in
-// one pass over the round trips.
-#define SL_SPEND_FOLD(where) \
-    "INSERT INTO temp.spend_fold\n" \
-    "SELECT spendlark_local_day(epoch), vendor, request_model, key_class, key_prefix,\n" \
-    "       COUNT(*), SUM(in_tokens), SUM(out_tokens), SUM(cache_tokens), SUM(cost_usd), MIN(id), MAX(id)\n" \
-    "FROM (" SL_SPEND_ROW_VALUES(where) ")\n" \
-    "GROUP BY 1, 2, 3, 4, 5"
+#define SL_SPEND_SUM_ROWS "COUNT(*), SUM(in_tokens), SUM(out_tokens), SUM(cache_tokens), SUM(cost_usd)"
+#define SL_SPEND_SUM_GROUPS "SUM(requests), SUM(input_tokens), SUM(output_tokens), SUM(cache_read_tokens), SUM(cost)"
 
-// Round trips with ?1 < id <= ?2 of days from ?3 on.
-inline const QString kFoldIds = QStringLiteral(SL_SPEND_FOLD("id > ?1 AND id <= ?2 AND +epoch >= ?3"));
-// Round trips with ?1 <= epoch < ?2 and id <= ?3 (one piece of a day), and with ?1 <= epoch and
-// id <= ?3 (the day of epochs beyond any calendar).
-#define SL_SPEND_EPOCHS "epoch >= ?1 AND epoch < ?2 AND id <= ?3"
-#define SL_SPEND_EPOCHS_FROM "epoch >= ?1 AND id <= ?3"
-inline const QString kFoldEpochs = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_EPOCHS));
-inline const QString kFoldEpochsFrom = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_EPOCHS_FROM));
-inline const QString kCountEpochs = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_EPOCHS);
-inline const QString kCountEpochsFrom = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_EPOCHS_FROM);
+// Round trips with ?1 < id <= ?2 of days from ?3 on, summed by every grouping at once in one
+// pass, then split into the two groupings.
+inline const QString kFoldIds = QStringLiteral(
+    "INSERT INTO temp.spend_fold\n"
+    "SELECT spendlark_local_day(epoch), vendor, request_model, key_class, key_prefix, " SL_SPEND_SUM_ROWS ", MIN(id), MAX(id)\n"
+    "FROM (" SL_SPEND_ROW_VALUES("id > ?1 AND id <= ?2 AND +epoch >= ?3") ")\n"
+    "GROUP BY 1, 2, 3, 4, 5");
+inline const QString kSplitFold = QStringLiteral(
+    "INSERT INTO temp.spend_fold_models\n"
+    "SELECT day_start, vendor, request_model, " SL_SPEND_SUM_GROUPS ", MIN(first_id), MAX(last_id)\n"
+    "FROM temp.spend_fold GROUP BY 1, 2, 3;\n"
+    "INSERT INTO temp.spend_fold_keys\n"
+    "SELECT day_start, key_class, CASE key_class WHEN 1 THEN key_prefix ELSE request_model END, " SL_SPEND_SUM_GROUPS "\n"
+    "FROM temp.spend_fold WHERE key_class IN (1, 2) GROUP BY 1, 2, 3");
+
+// Round trips with id up to ?3 and ?1 <= epoch < ?2 (a day), read from idx_rtr_epoch_spend and
+// idx_rtr_key_type_spend. The values are the indexes' expressions, which the plain statements
+// read too; "LIMIT -1" keeps them from being computed again from the rows after grouping, and
+// "+id" keeps the planner on the epoch ranges.
+#define SL_SPEND_DAY_MODELS(where) \
+    "INSERT INTO temp.spend_fold_models\n" \
+    "SELECT spendlark_local_day(epoch), vendor, request_model, " SL_SPEND_SUM_ROWS ", MIN(id), MAX(id)\n" \
+    "FROM (SELECT id, epoch, COALESCE(" SL_EXTRAS_VALUE("vendor") ", '') AS vendor, request_model,\n" \
+    "             CAST(" SL_USAGE_VALUE("input_tokens") " AS INTEGER) AS in_tokens,\n" \
+    "             CAST(" SL_USAGE_VALUE("output_tokens") " AS INTEGER) AS out_tokens,\n" \
+    "             CAST(" SL_USAGE_VALUE("cache_read_tokens") " AS INTEGER) AS cache_tokens,\n" \
+    "             CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL) AS cost_usd\n" \
+    "      FROM round_trip_records\n" \
+    "      WHERE " where "\n" \
+    "      LIMIT -1)\n" \
+    "GROUP BY 1, 2, 3"
+#define SL_SPEND_DAY_KEYS(where) \
+    "INSERT INTO temp.spend_fold_keys\n" \
+    "SELECT spendlark_local_day(epoch), key_class, key, " SL_SPEND_SUM_ROWS "\n" \
+    "FROM (SELECT epoch, CASE key_type WHEN 'api_key' THEN 1 ELSE 2 END AS key_class,\n" \
+    "             CASE WHEN key_type = 'api_key' THEN COALESCE(key_prefix, 'unknown') ELSE request_model END AS key,\n" \
+    "             in_tokens, out_tokens, cache_tokens, cost_usd\n" \
+    "      FROM (SELECT epoch, " SL_EXTRAS_VALUE("api_key_type") " AS key_type,\n" \
+    "                   " SL_EXTRAS_VALUE("api_key_prefix") " AS key_prefix, request_model,\n" \
+    "                   CAST(" SL_USAGE_VALUE("input_tokens") " AS INTEGER) AS in_tokens,\n" \
+    "                   CAST(" SL_USAGE_VALUE("output_tokens") " AS INTEGER) AS out_tokens,\n" \
+    "                   CAST(" SL_USAGE_VALUE("cache_read_tokens") " AS INTEGER) AS cache_tokens,\n" \
+    "                   CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL) AS cost_usd\n" \
+    "            FROM round_trip_records\n" \
+    "            WHERE " SL_EXTRAS_VALUE("api_key_type") " IN ('api_key', 'oauth', 'session') AND " where "\n" \
+    "            LIMIT -1)\n" \
+    "      LIMIT -1)\n" \
+    "GROUP BY 1, 2, 3"
+// The day of epochs beyond any calendar has no end.
+#define SL_SPEND_DAY "epoch >= ?1 AND epoch < ?2 AND +id <= ?3"
+#define SL_SPEND_DAY_FROM "epoch >= ?1 AND +id <= ?3"
+inline const QString kFoldDayModels = QStringLiteral(SL_SPEND_DAY_MODELS(SL_SPEND_DAY));
+inline const QString kFoldDayKeys = QStringLiteral(SL_SPEND_DAY_KEYS(SL_SPEND_DAY));
+inline const QString kFoldOpenDayModels = QStringLiteral(SL_SPEND_DAY_MODELS(SL_SPEND_DAY_FROM));
+inline const QString kFoldOpenDayKeys = QStringLiteral(SL_SPEND_DAY_KEYS(SL_SPEND_DAY_FROM));
+inline const QString kCountDay = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_DAY);
+inline const QString kCountOpenDay = QStringLiteral("SELECT COUNT(*) AS n FROM round_trip_records WHERE " SL_SPEND_DAY_FROM);
 
 #define SL_SPEND_ADD(column) \
     #column " = CASE WHEN excluded." #column " IS NULL THEN " #column " WHEN " #column " IS NULL THEN excluded." #column \
@@ -193,22 +241,20 @@ inline const QString kCountEpochsFrom = QStringLiteral("SELECT COUNT(*) AS n FRO
     "    " SL_SPEND_ADD(output_tokens) ",\n" \
     "    " SL_SPEND_ADD(cache_read_tokens) ",\n" \
     "    " SL_SPEND_ADD(cost)
-#define SL_SPEND_FOLD_SUMS "SUM(requests), SUM(input_tokens), SUM(output_tokens), SUM(cache_read_tokens), SUM(cost)"
-
 // Adds the folded groups to the day totals.
 inline const QString kMergeFoldModels = QStringLiteral(
     "INSERT INTO spend_day_models (day_start, vendor, request_model, requests, input_tokens, output_tokens, cache_read_tokens, cost)\n"
-    "SELECT day_start, vendor, request_model, " SL_SPEND_FOLD_SUMS "\n"
-    "FROM temp.spend_fold\n"
+    "SELECT day_start, vendor, request_model, " SL_SPEND_SUM_GROUPS "\n"
+    "FROM temp.spend_fold_models\n"
     "WHERE true\n"
     "GROUP BY 1, 2, 3\n"
     "ON CONFLICT (day_start, vendor, ifnull(request_model, x'00')) DO UPDATE SET\n"
     SL_SPEND_ADD_ALL);
 inline const QString kMergeFoldKeys = QStringLiteral(
     "INSERT INTO spend_day_keys (day_start, key_class, key, requests, input_tokens, output_tokens, cache_read_tokens, cost)\n"
-    "SELECT day_start, key_class, CASE key_class WHEN 1 THEN key_prefix ELSE request_model END, " SL_SPEND_FOLD_SUMS "\n"
-    "FROM temp.spend_fold\n"
-    "WHERE key_class IN (1, 2)\n"
+    "SELECT day_start, key_class, key, " SL_SPEND_SUM_GROUPS "\n"
+    "FROM temp.spend_fold_keys\n"
+    "WHERE true\n"
     "GROUP BY 1, 2, 3\n"
     "ON CONFLICT (day_start, key_class, ifnull(key, x'00')) DO UPDATE SET\n"
     SL_SPEND_ADD_ALL);
@@ -217,7 +263,7 @@ inline const QString kMergeFoldKeys = QStringLiteral(
 inline const QString kMergeFoldDays = QStringLiteral(
     "INSERT INTO spend_days (day_start, day_end, first_id, last_id)\n"
     "SELECT f.day_start, d.day_end, MIN(f.first_id), MAX(f.last_id)\n"
-    "FROM temp.spend_fold f JOIN temp.spend_fold_days d ON d.day_start = f.day_start\n"
+    "FROM temp.spend_fold_models f JOIN temp.spend_fold_days d ON d.day_start = f.day_start\n"
     "WHERE true GROUP BY f.day_start\n"
     "ON CONFLICT (day_start) DO UPDATE SET\n"
     "    first_id = MIN(first_id, excluded.first_id),\n"
@@ -243,7 +289,7 @@ inline const QString kDays = QStringLiteral(
     "FROM spend_days d");
 
 inline const QString kState = QStringLiteral(
-    "SELECT time_zone, first_day, watermark, watermark_event_id, outbox_mark, outbox_mark_event_id, outbox_first,"
+    "SELECT time_zone, first_day, watermark, watermark_event_id, build_cursor, outbox_mark, outbox_mark_event_id, outbox_first,"
     " outbox_first_event_id, outbox_count FROM spend_summary_state WHERE id = 1");
 
 // A summarised day that starts before ?1 and ends after it: ?1 is no day start of the totals.
