@@ -1,6 +1,8 @@
-#include "LoggingService.h"
-
-#include <QApplication>
+#include "Entry.h"
+#include "HubServices.h"
+#include "MonitorServices.h"
+#include "SettingsPages.h"
+#include "SettingsWindow.h"
 
 #include <csignal>
 
@@ -9,12 +11,10 @@ int main(int argc, char** argv)
     // A tool or peer that closes its end of a pipe must not kill the whole program.
     std::signal(SIGPIPE, SIG_IGN);
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Spendlark"));
-    QApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    // The subsystems install their services here, before the entry picks a run mode.
+    installMonitorServices();
+    SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    installHubServices();
 
-    // The first use of the logging service sets up the file log for the whole process.
-    LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
-    return app.exec();
+    return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -1,6 +1,7 @@
 #include "NetworkLoggerService.h"
 
 #include "AppPaths.h"
+#include "CaptureMasking.h"
 #include "JsonSupport.h"
 #include "LoggingService.h"
 
@@ -19,66 +20,6 @@
 namespace {
 
 using json = nlohmann::json;
-
-const QString kRedacted = QStringLiteral("<redacted>");
-
-// Names of fields, parameters and cookies whose values are credentials.
-bool isSecretName(const QString& name)
-{
-    static const QRegularExpression re(
-        QStringLiteral("(token|secret|password|passwd|session[_-]?key|api[_-]?key|authorization|"
-                       "cookie|credential|^code$|^auth$|code[_-]verifier|private[_-]?key)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return re.match(name).hasMatch();
-}
-
-// Masks the values of secret-named name=value pairs in URL text (query or fragment, split by
-// "&" or ";"), for text that QUrl cannot take apart.
-QString maskUrlPairs(const QString& text)
-{
-    static const QRegularExpression pair(QStringLiteral("(^|[?&;#])([^=&;#?]+)=([^&;#]*)"));
-    QString out;
-    qsizetype last = 0;
-    auto it = pair.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (!isSecretName(QUrl::fromPercentEncoding(m.captured(2).toUtf8())))
-            continue;
-        out += text.mid(last, m.capturedStart(3) - last) + QStringLiteral("%3Credacted%3E");
-        last = m.capturedEnd(3);
-    }
-    out += text.mid(last);
-    return out;
-}
-
-// Everything under a secret-named field is secret, however it is nested.
-void redactAll(json& j)
-{
-    if (j.is_object() || j.is_array()) {
-        for (auto& v : j)
-            redactAll(v);
-    } else if (!j.is_null()) {
-        j = kRedacted.toStdString();
-    }
-}
-
-void maskJson(json& j)
-{
-    if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (isSecretName(QString::fromStdString(it.key())))
-                redactAll(*it);
-            else
-                maskJson(*it);
-        }
-    } else if (j.is_array()) {
-        for (auto& v : j)
-            maskJson(v);
-    } else if (j.is_string()) {
-        const QString masked = NetworkLoggerService::maskText(QString::fromStdString(j.get<std::string>()));
-        j = masked.toStdString();
-    }
-}
 
 std::optional<QString> decodeUtf8(const QByteArray& bytes)
 {
@@ -102,64 +43,6 @@ QString firstCharacters(const QString& text, int count)
         ++seen;
     }
     return text.left(position);
-}
-
-// Masking and re-encoding recurse once per level of nesting. Real replies nest a few levels;
-// a body nested deeper is masked as plain text, so a hostile one cannot exhaust the stack.
-constexpr int kMaxMaskedNesting = 256;
-
-bool nestsDeeperThan(const QByteArray& utf8, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : utf8) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-// Masks a body: JSON by field names, form data by parameter names, and known secret shapes anywhere.
-QString maskBody(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    if (nestsDeeperThan(utf8, kMaxMaskedNesting))
-        return NetworkLoggerService::maskText(text);
-    auto parsed = json::parse(utf8.begin(), utf8.end(), nullptr, false);
-    if (!parsed.is_discarded() && (parsed.is_object() || parsed.is_array())) {
-        maskJson(parsed);
-        return QString::fromStdString(parsed.dump(-1, ' ', false, json::error_handler_t::replace));
-    }
-    static const QRegularExpression formField(QStringLiteral("(^|&)([^=&]+)=([^&]*)"));
-    if (!text.contains(QLatin1Char(' ')) && text.contains(QLatin1Char('='))) {
-        QString out;
-        qsizetype last = 0;
-        auto it = formField.globalMatch(text);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            if (!isSecretName(QUrl::fromPercentEncoding(m.captured(2).toUtf8())))
-                continue;
-            out += text.mid(last, m.capturedStart(3) - last) + kRedacted;
-            last = m.capturedEnd(3);
-        }
-        out += text.mid(last);
-        return NetworkLoggerService::maskText(out);
-    }
-    return NetworkLoggerService::maskText(text);
 }
 
 } // namespace
@@ -276,21 +159,23 @@ void NetworkLoggerService::logRequest(const QString& url, const QString& method,
     NetworkRequestLog entry;
     entry.id = QUuid::createUuid();
     entry.timestamp = at;
-    entry.url = maskURL(url);
+    entry.url = CaptureMasking::maskURL(url);
     entry.method = method;
     entry.statusCode = statusCode;
     entry.duration = duration;
+    // Masked whole before it is cut, so a cut never separates a name from its value.
+    const auto masked = [](const QString& text) { return CaptureMasking::maskBody(text).value_or(CaptureMasking::withheld()); };
     if (requestBody) {
         if (auto text = decodeUtf8(*requestBody))
-            entry.requestBody = firstCharacters(maskBody(*text), requestBodyMaxLength);
+            entry.requestBody = firstCharacters(masked(*text), requestBodyMaxLength);
     }
     if (responseData) {
         if (auto text = decodeUtf8(*responseData))
-            entry.responsePreview = firstCharacters(maskBody(*text), responsePreviewMaxLength);
+            entry.responsePreview = firstCharacters(masked(*text), responsePreviewMaxLength);
         entry.fullResponseSize = responseData->size();
     }
     if (errorDescription)
-        entry.errorMessage = maskText(*errorDescription);
+        entry.errorMessage = masked(*errorDescription);
 
     m_session.logs.append(entry);
     if (m_session.logs.size() > maxLogs)
@@ -348,52 +233,4 @@ void NetworkLoggerService::saveSession()
         ::chmod(QFile::encodeName(path).constData(), 0600);
     }
     Q_EMIT sessionChanged();
-}
-
-QString NetworkLoggerService::maskURL(const QString& text)
-{
-    QUrl url(text);
-    if (!url.isValid())
-        return maskText(maskUrlPairs(text));
-    url.setUserInfo(QString());
-    if (url.hasFragment()) // sign-in replies may carry tokens there
-        url.setFragment(maskUrlPairs(url.fragment(QUrl::FullyEncoded)), QUrl::TolerantMode);
-    if (url.hasQuery()) {
-        QUrlQuery query(url);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        for (auto& item : items) {
-            if (isSecretName(QUrl::fromPercentEncoding(item.first.toUtf8())))
-                item.second = kRedacted;
-        }
-        query.setQueryItems(items);
-        url.setQuery(query);
-    }
-    return maskText(url.toString(QUrl::FullyEncoded));
-}
-
-QString NetworkLoggerService::maskText(const QString& text)
-{
-    // Session keys, bearer tokens and JSON Web Tokens, wherever they appear.
-    static const QRegularExpression sessionKey(QStringLiteral("sk-ant-[A-Za-z0-9_\\-]+"));
-    static const QRegularExpression bearer(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=\\-]+"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression jwt(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*"));
-    // Cookie and header text: "sessionKey=…; other=…".
-    static const QRegularExpression namedValue(QStringLiteral("([A-Za-z0-9_.\\-]+)=([^\\s;&,\"'<>]+)"));
-    QString out;
-    qsizetype last = 0;
-    auto it = namedValue.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString value = m.captured(2);
-        if (value == kRedacted || value == QLatin1String("%3Credacted%3E") || !isSecretName(m.captured(1)))
-            continue;
-        out += text.mid(last, m.capturedStart(2) - last) + kRedacted;
-        last = m.capturedEnd(2);
-    }
-    out += text.mid(last);
-    out.replace(sessionKey, kRedacted);
-    out.replace(bearer, QStringLiteral("\\1") + kRedacted);
-    out.replace(jwt, kRedacted);
-    return out;
 }

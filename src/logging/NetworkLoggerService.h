@@ -14,7 +14,8 @@
 // Records the provider clients' HTTP exchanges for a limited time, for the debug dashboard.
 // The capture and its entries live in network_logs.json (owner-only, replaced atomically on
 // every change), so a restart resumes a running capture. Credentials never reach the file:
-// callers pass no headers, and secrets inside URLs, bodies and error texts are masked.
+// callers pass no headers, and URLs, bodies and error texts are masked (CaptureMasking); a
+// body that cannot be masked with confidence is not stored.
 // Main thread only.
 class NetworkLoggerService : public QObject
 {
@@ -47,10 +48,6 @@ public:
                     const std::optional<QByteArray>& responseData, std::optional<qint64> statusCode,
                     std::optional<double> duration, const std::optional<QString>& errorDescription);
     std::optional<double> remainingTime() const;
-
-    // The masking applied to everything recorded.
-    static QString maskURL(const QString& url);
-    static QString maskText(const QString& text);
 
 Q_SIGNALS:
     void sessionChanged();

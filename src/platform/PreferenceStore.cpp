@@ -185,3 +185,22 @@ std::optional<QVariantMap> PreferenceStore::map(const QString& key) const
     }
     return std::nullopt;
 }
+
+QString PreferenceStore::keepAside(const QString& baseKey, const QVariant& value, bool* alreadyKept)
+{
+    const QString prefix = baseKey + QLatin1Char('.');
+    for (const QString& k : keys()) {
+        if ((k == baseKey || k.startsWith(prefix)) && this->value(k) == value) {
+            if (alreadyKept)
+                *alreadyKept = true;
+            return k;
+        }
+    }
+    if (alreadyKept)
+        *alreadyKept = false;
+    QString key = baseKey;
+    for (qint64 stamp = QDateTime::currentMSecsSinceEpoch(); contains(key); ++stamp)
+        key = prefix + QString::number(stamp);
+    set(key, value);
+    return key;
+}

@@ -59,6 +59,12 @@ public:
     std::optional<QDateTime> date(const QString& key) const;
     std::optional<QVariantMap> map(const QString& key) const;
 
+    // Keeps a value that must not be lost (a stored record that no longer reads, a list about
+    // to be replaced) under `baseKey`, or under `baseKey` + "." + a time stamp when that key
+    // holds another value. A value already kept under one of those keys is not kept again.
+    // Returns the key that holds it; `alreadyKept` tells whether it was there before.
+    QString keepAside(const QString& baseKey, const QVariant& value, bool* alreadyKept = nullptr);
+
     // The coercion rules above, on a raw value (shared with stores that bypass value()).
     static bool toBoolean(const QVariant& v);
     static qint64 toInteger(const QVariant& v);

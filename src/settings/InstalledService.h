@@ -22,3 +22,13 @@ Service& installedServiceOr()
     auto* p = installedService<Service>().load();
     return p ? *p : forwarder;
 }
+
+// What is installed for `Service`, or else a `StandIn` for when that part is absent. For
+// callers that look the service up at each use, so a late install is still seen.
+template <typename Service, typename StandIn>
+Service& installedServiceOrStandIn()
+{
+    static StandIn standIn;
+    auto* p = installedService<Service>().load();
+    return p ? *p : standIn;
+}

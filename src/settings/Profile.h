@@ -6,6 +6,7 @@
 #include "MenuBarIconConfiguration.h"
 #include "NotificationSettings.h"
 #include "OpenAIUsage.h"
+#include "SecretStore.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -79,6 +80,23 @@ struct ProfileCredentials {
     std::optional<QString> openAITokenSetJSON;
 
     bool hasClaudeAI() const { return claudeSessionKey && organizationId; }
+};
+
+// What a credential save or removal did (ProfileStore::saveProfileCredentials,
+// ProfileManager::saveCredentials and the remove…Credentials operations).
+//
+// The secrets are written to the keyring first, all or none; only then does the profile list
+// change. When a secret cannot reach the keyring (a locked keyring, no keyring service),
+// `error` holds the keyring's failure, the secrets already written in that call are put back,
+// and the profile is exactly as it was: no organisation id is stored without its key, and a
+// removed key is not reported gone while the keyring still holds it. The pages show
+// error->description() (for example "Access denied (status: -25308)") and keep what the
+// person entered, so they can try again once the keyring is unlocked.
+struct [[nodiscard]] CredentialWriteResult {
+    std::optional<SecretStoreError> error;
+
+    bool succeeded() const { return !error.has_value(); }
+    explicit operator bool() const { return succeeded(); }
 };
 
 // The Claude Code credential document's expiry test: true only when "claudeAiOauth"

@@ -468,9 +468,18 @@ ProfileCredentials ProfileManager::loadCredentials(const QUuid& id) const
                               p.apiSessionKeyExpiry, p.cliCredentialsJSON, p.openAITokenSetJSON};
 }
 
-void ProfileManager::saveCredentials(const QUuid& id, const ProfileCredentials& c)
+CredentialWriteResult ProfileManager::saveCredentials(const QUuid& id, const ProfileCredentials& c)
 {
-    const bool found = changeEntry(id, [&](Profile& p) {
+    const int index = indexOf(id);
+    if (index < 0)
+        throw ProfileStoreError();
+    if (auto error = m_services.store->applySecretChanges(ProfileStore::secretChanges(m_profiles[index], c))) {
+        SettingsLog::logError(QStringLiteral("ProfileManager: Credentials of profile ") + idText(id)
+                                  + QStringLiteral(" were not saved: the keyring refused them"),
+                              *error);
+        return {error};
+    }
+    changeEntry(id, [&](Profile& p) {
         p.claudeSessionKey = c.claudeSessionKey;
         p.organizationId = c.organizationId;
         p.apiSessionKey = c.apiSessionKey;
@@ -478,41 +487,71 @@ void ProfileManager::saveCredentials(const QUuid& id, const ProfileCredentials& 
         p.cliCredentialsJSON = c.cliCredentialsJSON;
         p.openAITokenSetJSON = c.openAITokenSetJSON;
     });
-    if (!found)
-        throw ProfileStoreError();
+    return {};
 }
 
-void ProfileManager::removeCredentials(const QUuid& id, bool claudeAI)
+CredentialWriteResult ProfileManager::removeCredentials(const QUuid& id, CredentialKind kind)
 {
     ProfileCredentials credentials = m_services.store->loadProfileCredentials(id);
-    if (claudeAI) {
+    // The secret goes first, and by name: a key that could not be read (a locked keyring) is
+    // absent from `credentials` and must still not be reported removed while the keyring keeps it.
+    const QString secret = kind == CredentialKind::claudeAI ? SecretIdentifier::claudeSessionKey(id)
+                           : kind == CredentialKind::api    ? SecretIdentifier::apiSessionKey(id)
+                                                            : SecretIdentifier::openAITokenSet(id);
+    if (auto error = m_services.store->applySecretChanges({{secret, std::nullopt}})) {
+        SettingsLog::logError(QStringLiteral("ProfileManager: Credentials of profile ") + idText(id)
+                                  + QStringLiteral(" were not removed: the keyring refused it"),
+                              *error);
+        return {error};
+    }
+    switch (kind) {
+    case CredentialKind::claudeAI:
         credentials.claudeSessionKey.reset();
         credentials.organizationId.reset();
-    } else {
+        break;
+    case CredentialKind::api:
         credentials.apiSessionKey.reset();
         credentials.apiOrganizationId.reset();
+        break;
+    case CredentialKind::chatGPT:
+        credentials.openAITokenSetJSON.reset();
+        break;
     }
-    m_services.store->saveProfileCredentials(id, credentials);
+    if (auto result = m_services.store->saveProfileCredentials(id, credentials); !result)
+        return result;
     changeEntry(id, [&](Profile& p) {
-        if (claudeAI) {
+        switch (kind) {
+        case CredentialKind::claudeAI:
             p.claudeSessionKey.reset();
             p.organizationId.reset();
             p.claudeUsage.reset();
-        } else {
+            break;
+        case CredentialKind::api:
             p.apiSessionKey.reset();
             p.apiOrganizationId.reset();
             p.apiUsage.reset();
+            break;
+        case CredentialKind::chatGPT:
+            p.openAITokenSetJSON.reset();
+            p.chatGPTAccountId.reset();
+            p.chatGPTPlanType.reset();
+            p.chatGPTEmail.reset();
+            p.openAIUsage.reset();
+            break;
         }
     });
-    SettingsLog::log((claudeAI ? QStringLiteral("ProfileManager: Removed Claude.ai credentials for profile ")
-                               : QStringLiteral("ProfileManager: Removed API credentials for profile "))
-                     + idText(id));
+    const QString what = kind == CredentialKind::claudeAI ? QStringLiteral("ProfileManager: Removed Claude.ai credentials for profile ")
+                         : kind == CredentialKind::api    ? QStringLiteral("ProfileManager: Removed API credentials for profile ")
+                                                          : QStringLiteral("ProfileManager: Removed ChatGPT credentials for profile ");
+    SettingsLog::log(what + idText(id));
     if (m_services.postCredentialsChanged)
         m_services.postCredentialsChanged();
+    return {};
 }
 
-void ProfileManager::removeClaudeAICredentials(const QUuid& id) { removeCredentials(id, true); }
-void ProfileManager::removeAPICredentials(const QUuid& id) { removeCredentials(id, false); }
+CredentialWriteResult ProfileManager::removeClaudeAICredentials(const QUuid& id) { return removeCredentials(id, CredentialKind::claudeAI); }
+CredentialWriteResult ProfileManager::removeAPICredentials(const QUuid& id) { return removeCredentials(id, CredentialKind::api); }
+CredentialWriteResult ProfileManager::removeChatGPTCredentials(const QUuid& id) { return removeCredentials(id, CredentialKind::chatGPT); }
 
 void ProfileManager::updateChatGPTTokenSet(const std::optional<QString>& tokenSetJSON, const QUuid& id)
 {
@@ -531,23 +570,6 @@ void ProfileManager::updateChatGPTIdentity(const std::optional<OpenAIIdentity>& 
     if (found)
         SettingsLog::log(QStringLiteral("ProfileManager: Updated ChatGPT identity (")
                          + (identity ? identity->logDescription() : QStringLiteral("cleared")) + QStringLiteral(")"));
-}
-
-void ProfileManager::removeChatGPTCredentials(const QUuid& id)
-{
-    ProfileCredentials credentials = m_services.store->loadProfileCredentials(id);
-    credentials.openAITokenSetJSON.reset();
-    m_services.store->saveProfileCredentials(id, credentials);
-    changeEntry(id, [](Profile& p) {
-        p.openAITokenSetJSON.reset();
-        p.chatGPTAccountId.reset();
-        p.chatGPTPlanType.reset();
-        p.chatGPTEmail.reset();
-        p.openAIUsage.reset();
-    });
-    SettingsLog::log(QStringLiteral("ProfileManager: Removed ChatGPT credentials for profile ") + idText(id));
-    if (m_services.postCredentialsChanged)
-        m_services.postCredentialsChanged();
 }
 
 void ProfileManager::saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id)

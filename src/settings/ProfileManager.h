@@ -94,14 +94,17 @@ public:
     // Runs at once on the main thread; from another thread it is queued there.
     void activateProfile(const QUuid& id);
 
-    ProfileCredentials loadCredentials(const QUuid& id) const;                 // throws ProfileStoreError
-    void saveCredentials(const QUuid& id, const ProfileCredentials& credentials); // throws ProfileStoreError
-    void removeClaudeAICredentials(const QUuid& id);                           // throws ProfileStoreError
-    void removeAPICredentials(const QUuid& id);                                // throws ProfileStoreError
+    ProfileCredentials loadCredentials(const QUuid& id) const; // throws ProfileStoreError
+    // The credential writes throw ProfileStoreError for an unknown id. A secret the keyring
+    // refuses (locked, unavailable) is reported in the result, and then nothing changed: not
+    // the keyring, not the list, not the profile held here (see CredentialWriteResult).
+    CredentialWriteResult saveCredentials(const QUuid& id, const ProfileCredentials& credentials);
+    CredentialWriteResult removeClaudeAICredentials(const QUuid& id);
+    CredentialWriteResult removeAPICredentials(const QUuid& id);
     void updateChatGPTTokenSet(const std::optional<QString>& tokenSetJSON, const QUuid& id);
 
     void updateChatGPTIdentity(const std::optional<OpenAIIdentity>& identity, const QUuid& id);
-    void removeChatGPTCredentials(const QUuid& id); // throws ProfileStoreError
+    CredentialWriteResult removeChatGPTCredentials(const QUuid& id); // throws ProfileStoreError
     void saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id);
     std::optional<ClaudeUsage> loadClaudeUsage(const QUuid& id) const;
     void saveAPIUsage(const APIUsage& usage, const QUuid& id);
@@ -142,7 +145,8 @@ private:
     // Hands the profile's context to the proxy; a running proxy restarts to pick it up. True
     // when it restarted.
     bool pushStaticContext(const Profile& profile, const QString& restartReason);
-    void removeCredentials(const QUuid& id, bool claudeAI);
+    enum class CredentialKind { claudeAI, api, chatGPT };
+    CredentialWriteResult removeCredentials(const QUuid& id, CredentialKind kind);
     Profile createDefaultProfile();
     void syncCLICredentialsToDefaultProfile(const QUuid& id);
     void performActivation(const QUuid& id);

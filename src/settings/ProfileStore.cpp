@@ -12,13 +12,14 @@ namespace {
 struct SecretField {
     std::optional<QString> Profile::*field;
     QString (*name)(const QUuid&);
+    const char* jsonKey; // the field's key in a profile record
 };
 
 const SecretField kSecretFields[] = {
-    {&Profile::claudeSessionKey, &SecretIdentifier::claudeSessionKey},
-    {&Profile::apiSessionKey, &SecretIdentifier::apiSessionKey},
-    {&Profile::cliCredentialsJSON, &SecretIdentifier::cliCredentialsJSON},
-    {&Profile::openAITokenSetJSON, &SecretIdentifier::openAITokenSet},
+    {&Profile::claudeSessionKey, &SecretIdentifier::claudeSessionKey, "claudeSessionKey"},
+    {&Profile::apiSessionKey, &SecretIdentifier::apiSessionKey, "apiSessionKey"},
+    {&Profile::cliCredentialsJSON, &SecretIdentifier::cliCredentialsJSON, "cliCredentialsJSON"},
+    {&Profile::openAITokenSetJSON, &SecretIdentifier::openAITokenSet, "openAITokenSetJSON"},
 };
 
 const QString kActiveProfileId = QStringLiteral("activeProfileId");
@@ -176,18 +177,12 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
 
 void ProfileStore::setAsideUnreadableList(const QVariant& value)
 {
-    const QString base = QString::fromLatin1(unreadableProfilesKey);
-    // Each distinct list is kept once, under the plain key or a dated one.
-    for (const QString& k : m_defaults.keys()) {
-        if ((k == base || k.startsWith(base + QLatin1Char('.'))) && m_defaults.value(k) == value)
-            return;
-    }
-    // An older copy that differs stays too.
-    QString key = base;
-    for (qint64 stamp = QDateTime::currentMSecsSinceEpoch(); m_defaults.contains(key); ++stamp)
-        key = base + QLatin1Char('.') + QString::number(stamp);
-    m_defaults.set(key, value);
-    SettingsLog::logError(QStringLiteral("ProfileStore: Kept the undecodable profile list under '") + key + QStringLiteral("'"));
+    // Each distinct list is kept once, under the plain key or a dated one; an older copy that
+    // differs stays too.
+    bool alreadyKept = false;
+    const QString key = m_defaults.keepAside(QString::fromLatin1(unreadableProfilesKey), value, &alreadyKept);
+    if (!alreadyKept)
+        SettingsLog::logError(QStringLiteral("ProfileStore: Kept the undecodable profile list under '") + key + QStringLiteral("'"));
 }
 
 void ProfileStore::saveActiveProfileId(const QUuid& id)
@@ -236,12 +231,18 @@ MultiProfileDisplayConfig ProfileStore::loadMultiProfileConfig() const
     }
 }
 
-void ProfileStore::saveProfileCredentials(const QUuid& profileId, const ProfileCredentials& credentials)
+CredentialWriteResult ProfileStore::saveProfileCredentials(const QUuid& profileId, const ProfileCredentials& credentials)
 {
     QList<Profile> profiles = loadProfiles();
     auto it = std::find_if(profiles.begin(), profiles.end(), [&](const Profile& p) { return p.id == profileId; });
     if (it == profiles.end())
         throw ProfileStoreError();
+    if (auto error = applySecretChanges(secretChanges(*it, credentials))) {
+        SettingsLog::logError(QStringLiteral("ProfileStore: Credentials of profile ") + Json::uuidText(profileId)
+                                  + QStringLiteral(" were not saved: the keyring refused them"),
+                              *error);
+        return {error};
+    }
     it->claudeSessionKey = credentials.claudeSessionKey;
     it->organizationId = credentials.organizationId;
     it->apiSessionKey = credentials.apiSessionKey;
@@ -256,6 +257,81 @@ void ProfileStore::saveProfileCredentials(const QUuid& profileId, const ProfileC
     }
     for (const auto& [owner, observer] : observers)
         observer(profileId, credentials);
+    return {};
+}
+
+QList<std::pair<QString, QString>> ProfileStore::secretFieldNames(const QUuid& profileId)
+{
+    QList<std::pair<QString, QString>> names;
+    for (const auto& secret : kSecretFields)
+        names.append({QString::fromLatin1(secret.jsonKey), secret.name(profileId)});
+    return names;
+}
+
+QList<ProfileStore::SecretChange> ProfileStore::secretChanges(const Profile& current, const ProfileCredentials& next)
+{
+    const std::pair<const std::optional<QString>&, const std::optional<QString>&> fields[] = {
+        {current.claudeSessionKey, next.claudeSessionKey},
+        {current.apiSessionKey, next.apiSessionKey},
+        {current.cliCredentialsJSON, next.cliCredentialsJSON},
+        {current.openAITokenSetJSON, next.openAITokenSetJSON},
+    };
+    static_assert(std::size(fields) == std::size(kSecretFields));
+    QList<SecretChange> changes;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const auto& [was, will] = fields[i];
+        if (will || was)
+            changes.append({kSecretFields[i].name(current.id), will});
+    }
+    return changes;
+}
+
+std::optional<SecretStoreError> ProfileStore::applySecretChanges(const QList<SecretChange>& changes)
+{
+    struct Made {
+        QString name;
+        std::optional<QString> previous;
+    };
+    QList<Made> made;
+    const auto putBack = [&] {
+        for (auto it = made.crbegin(); it != made.crend(); ++it) {
+            try {
+                if (it->previous)
+                    m_secretStore.write(it->name, *it->previous);
+                else
+                    m_secretStore.remove(it->name);
+            } catch (const SecretStoreError& e) {
+                SettingsLog::logError(QStringLiteral("ProfileStore: Could not restore secret '") + it->name + QStringLiteral("'"), e);
+            }
+        }
+    };
+    for (const SecretChange& change : changes) {
+        std::optional<QString> previous;
+        try {
+            previous = m_secretStore.read(change.name);
+        } catch (const SecretStoreError& e) {
+            if (e.kind() != SecretStoreError::Case::notFound) {
+                putBack();
+                return e;
+            }
+        }
+        if (previous == change.value)
+            continue;
+        try {
+            if (change.value)
+                m_secretStore.write(change.name, *change.value);
+            else
+                m_secretStore.remove(change.name);
+        } catch (const SecretStoreError& e) {
+            putBack();
+            return e;
+        }
+        made.append({change.name, previous});
+    }
+    std::lock_guard lock(m_mutex);
+    for (const SecretChange& change : changes)
+        m_unreadableSecrets.remove(change.name);
+    return std::nullopt;
 }
 
 void ProfileStore::addCredentialsObserver(const void* owner, CredentialsObserver observer)

@@ -55,9 +55,28 @@ public:
     ProfileDisplayMode loadDisplayMode() const;
     void saveMultiProfileConfig(const MultiProfileDisplayConfig& config);
     MultiProfileDisplayConfig loadMultiProfileConfig() const;
-    // Both throw ProfileStoreError for an id that is not stored.
-    void saveProfileCredentials(const QUuid& profileId, const ProfileCredentials& credentials);
+    // Both throw ProfileStoreError for an id that is not stored. A save writes the changed
+    // secrets first, all or none, and changes the stored list only when they all reached the
+    // keyring (see CredentialWriteResult).
+    CredentialWriteResult saveProfileCredentials(const QUuid& profileId, const ProfileCredentials& credentials);
     ProfileCredentials loadProfileCredentials(const QUuid& profileId);
+
+    // One secret brought to a value; no value removes it.
+    struct SecretChange {
+        QString name;
+        std::optional<QString> value;
+    };
+    // Applies the changes in order, all or none: at the first one the keyring refuses (or a
+    // current value it cannot read, so it could not be put back), the ones already made are
+    // restored and that failure is returned. A secret that already holds its value is left alone.
+    std::optional<SecretStoreError> applySecretChanges(const QList<SecretChange>& changes);
+    // What takes the secrets of `current` to those of `next`: a value to write, or a removal of
+    // one that `current` holds. A secret absent from both is left alone (it may only have been
+    // unreadable when `current` was loaded).
+    static QList<SecretChange> secretChanges(const Profile& current, const ProfileCredentials& next);
+    // The four secret fields of a profile: the key of each in a profile record, and the name
+    // its value is kept under in the secret store.
+    static QList<std::pair<QString, QString>> secretFieldNames(const QUuid& profileId);
 
     // Removes the four secrets of a profile that is gone from the list.
     void deleteSecrets(const QUuid& profileId);

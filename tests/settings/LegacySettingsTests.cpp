@@ -2,7 +2,13 @@
 #include "InMemoryPreferenceStore.h"
 #include "KeychainService.h"
 #include "LegacySettings.h"
+#include "IniPreferenceStore.h"
+#include "JsonSupport.h"
+#include "ProfileStore.h"
 #include "SharedDataStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "settings/LogCapture.h"
 
@@ -14,18 +20,24 @@ class FakeKeychain final : public KeychainService
 {
 public:
     bool fail = false;
-    std::optional<QString> saved;
+    std::optional<QString> saved;       // the Console item
+    std::optional<QString> savedClaude; // the Claude item
     void save(const QString& value, Key key) override
     {
         if (fail)
             throw KeychainError::saveFailed(-25308);
-        if (key == Key::apiSessionKey)
-            saved = value;
+        (key == Key::apiSessionKey ? saved : savedClaude) = value;
     }
-    std::optional<QString> load(Key) override { return saved; }
-    void remove(Key) override { saved.reset(); }
-    bool exists(Key) override { return saved.has_value(); }
+    std::optional<QString> load(Key key) override { return key == Key::apiSessionKey ? saved : savedClaude; }
+    void remove(Key key) override { (key == Key::apiSessionKey ? saved : savedClaude).reset(); }
+    bool exists(Key key) override { return load(key).has_value(); }
 };
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -99,7 +111,9 @@ TEST(MigrationService, ImportsTheOlderSuiteOnceAndResetClearsPreferencesOnly)
 {
     InMemoryPreferenceStore standard;
     LogCapture log;
-    MigrationService missing(standard, [] { return nullptr; });
+    InMemorySecretStore secrets;
+    FakeKeychain keychain;
+    MigrationService missing(standard, [] { return nullptr; }, secrets, keychain);
     EXPECT_TRUE(missing.shouldShowMigrationOption());
     EXPECT_EQ(missing.migrateFromAppGroup(), 0);
     EXPECT_TRUE(log.contains(QStringLiteral("MigrationService: No App Group data found")));
@@ -113,7 +127,7 @@ TEST(MigrationService, ImportsTheOlderSuiteOnceAndResetClearsPreferencesOnly)
         suite->set(QStringLiteral("profiles_v3"), QByteArray("[]"));
         suite->set(QStringLiteral("firstLaunchDate"), QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
         return suite;
-    });
+    }, secrets, keychain);
     other.set(QStringLiteral("statuslineShowModel"), true);
     EXPECT_EQ(service.migrateFromAppGroup(), 3);
     EXPECT_FALSE(other.boolean(QStringLiteral("statuslineShowModel")));
@@ -125,7 +139,7 @@ TEST(MigrationService, ImportsTheOlderSuiteOnceAndResetClearsPreferencesOnly)
     toReset.set(QStringLiteral("HasMigratedFromAppGroup"), true);
     toReset.set(QStringLiteral("statuslineShowModel"), false);
     toReset.set(QStringLiteral("departments"), QVariantMap{{QStringLiteral("eng"), QVariantMap{}}});
-    MigrationService resetter(toReset, {});
+    MigrationService resetter(toReset, {}, secrets, keychain);
     log.clear();
     resetter.resetAppData();
     EXPECT_FALSE(resetter.hasMigrated());
@@ -133,4 +147,91 @@ TEST(MigrationService, ImportsTheOlderSuiteOnceAndResetClearsPreferencesOnly)
     EXPECT_TRUE(SharedDataStore(toReset, clock).loadStatuslineShowModel());
     EXPECT_TRUE(toReset.keys().isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("MigrationService: \u2705 App data reset complete (3 keys removed)")));
+}
+
+TEST(MigrationService, ImportKeepsSecretsOutOfThePreferencesFileAndTheListInUseAside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("com.spendlark.Proxy.conf"));
+    IniPreferenceStore standard(path);
+    InMemorySecretStore secrets;
+    FakeKeychain keychain;
+    ProfileStore profiles(standard, secrets);
+
+    // Two profiles in use, with their secrets in the keyring.
+    Profile work(QStringLiteral("work")), home(QStringLiteral("home"));
+    work.claudeSessionKey = QStringLiteral("sk-in-use-work");
+    home.apiSessionKey = QStringLiteral("sk-in-use-home");
+    profiles.saveProfiles({work, home});
+    profiles.saveActiveProfileId(home.id);
+    const QVariant listInUse = standard.value(QStringLiteral("profiles_v3"));
+
+    // The older suite: its session keys in the clear, one profile carrying its key inline.
+    Profile old(QStringLiteral("old"));
+    old.claudeSessionKey = QStringLiteral("canary-inline");
+    old.organizationId = QStringLiteral("org-old");
+    const QUuid imported = old.id;
+    const QByteArray suiteList = Json::dumpBytes(nlohmann::ordered_json::array({nlohmann::ordered_json(old)}));
+    ASSERT_TRUE(suiteList.contains("canary-inline"));
+    const auto openSuite = [&] {
+        auto suite = std::make_unique<InMemoryPreferenceStore>();
+        suite->set(QStringLiteral("apiSessionKey"), QStringLiteral("canary-console"));
+        suite->set(QStringLiteral("claudeSessionKey"), QStringLiteral("canary-claude"));
+        suite->set(QStringLiteral("profiles_v3"), suiteList);
+        suite->set(QStringLiteral("activeProfileId"), Json::uuidText(imported));
+        suite->set(QStringLiteral("oauthRefreshToken"), QStringLiteral("canary-unknown-key"));
+        suite->set(QStringLiteral("statuslineShowModel"), false);
+        return suite;
+    };
+
+    // A keyring that refuses: nothing is imported and the import stays on offer.
+    keychain.fail = true;
+    MigrationService refused(standard, openSuite, secrets, keychain);
+    EXPECT_THROW(refused.migrateFromAppGroup(), KeychainError);
+    EXPECT_FALSE(refused.hasMigrated());
+    EXPECT_EQ(standard.value(QStringLiteral("profiles_v3")), listInUse);
+
+    keychain.fail = false;
+    MigrationService service(standard, openSuite, secrets, keychain);
+    EXPECT_EQ(service.migrateFromAppGroup(), 5); // two keys, the list, its active id, one flag
+    standard.sync();
+    EXPECT_FALSE(fileBytes(path).contains("canary")) << fileBytes(path).toStdString();
+    EXPECT_EQ(keychain.saved, QStringLiteral("canary-console"));
+    EXPECT_EQ(keychain.savedClaude, QStringLiteral("canary-claude"));
+
+    // The imported list is in use with its key from the keyring; the old one is kept aside,
+    // its secrets still in the keyring.
+    const auto loaded = profiles.loadProfiles();
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].id, imported);
+    EXPECT_EQ(loaded[0].claudeSessionKey, QStringLiteral("canary-inline"));
+    EXPECT_EQ(loaded[0].organizationId, QStringLiteral("org-old"));
+    EXPECT_EQ(profiles.loadActiveProfileId(), imported);
+    EXPECT_EQ(standard.value(QStringLiteral("profiles_v3.replaced")), listInUse);
+    EXPECT_EQ(secrets.read(SecretIdentifier::claudeSessionKey(work.id)), QStringLiteral("sk-in-use-work"));
+    EXPECT_EQ(secrets.read(SecretIdentifier::apiSessionKey(home.id)), QStringLiteral("sk-in-use-home"));
+    EXPECT_FALSE(standard.contains(QStringLiteral("oauthRefreshToken")));
+}
+
+TEST(DataStore, SessionKeysLeftInThePreferencesMoveToTheKeychainAtLaunch)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("com.spendlark.Proxy.conf"));
+    IniPreferenceStore defaults(path);
+    defaults.set(QStringLiteral("apiSessionKey"), QStringLiteral("canary-console"));
+    defaults.set(QStringLiteral("claudeSessionKey"), QStringLiteral("canary-claude"));
+    FakeKeychain keychain;
+    DataStore store(defaults, keychain);
+
+    keychain.fail = true; // stays for the next launch
+    store.moveSessionKeysToKeychain();
+    EXPECT_TRUE(defaults.contains(QStringLiteral("apiSessionKey")));
+    EXPECT_TRUE(defaults.contains(QStringLiteral("claudeSessionKey")));
+
+    keychain.fail = false;
+    store.moveSessionKeysToKeychain();
+    EXPECT_EQ(keychain.saved, QStringLiteral("canary-console"));
+    EXPECT_EQ(keychain.savedClaude, QStringLiteral("canary-claude"));
+    defaults.sync();
+    EXPECT_FALSE(fileBytes(path).contains("canary"));
 }

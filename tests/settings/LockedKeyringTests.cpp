@@ -4,6 +4,7 @@
 #include "ProfileStore.h"
 
 #include "settings/PrivateKeyring.h"
+#include "settings/ProfileManagerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,54 @@ TEST(NoKeyring, WithoutASecretServiceTheStoreIsUnavailable)
     const auto onWrite = errorOf([&] { store.write(QStringLiteral("x"), QStringLiteral("v")); });
     EXPECT_EQ(onWrite.kind(), SecretStoreError::Case::storeUnavailable);
     EXPECT_FALSE(store.exists(QStringLiteral("x")));
+}
+
+TEST(LockedKeyring, ACredentialWriteThatCannotReachTheKeyringIsReportedAndChangesNothing)
+{
+    if (!PrivateKeyring::inside()) {
+        QByteArray output;
+        EXPECT_EQ(PrivateKeyring::run(QStringLiteral("LockedKeyring.ACredentialWriteThatCannotReachTheKeyringIsReportedAndChangesNothing"),
+                                      &output),
+                  0)
+            << output.toStdString();
+        return;
+    }
+    const QString service = QStringLiteral("com.spendlark.secrets");
+    KeychainSecretStore keyring(service);
+    ProfileManagerFixture f([](const Profile& p) { return p; }, &keyring);
+    Profile p(QStringLiteral("work"));
+    p.claudeSessionKey = QStringLiteral("claude-old");
+    p.organizationId = QStringLiteral("org-old");
+    f.seed({p}, p.id);
+    ASSERT_EQ(GenericPasswordKeychain::lockDefaultCollection(), KeychainStatus::success);
+    f.manager->loadProfiles();
+
+    ProfileCredentials entered = f.manager->loadCredentials(p.id);
+    entered.claudeSessionKey = QStringLiteral("claude-new");
+    entered.organizationId = QStringLiteral("org-new");
+    entered.apiSessionKey = QStringLiteral("console-new");
+    entered.apiOrganizationId = QStringLiteral("console-org");
+
+    // The manager's road, the pages' road through the store, and the removal of the key.
+    const CredentialWriteResult results[] = {
+        f.manager->saveCredentials(p.id, entered),
+        f.store.saveProfileCredentials(p.id, entered),
+        f.manager->removeClaudeAICredentials(p.id),
+    };
+    for (const auto& result : results) {
+        ASSERT_FALSE(result.succeeded());
+        EXPECT_EQ(result.error->kind(), SecretStoreError::Case::accessDenied);
+        EXPECT_EQ(result.error->description(), QStringLiteral("Access denied (status: -25308)"));
+    }
+    EXPECT_EQ(f.manager->profiles()[0].organizationId, QStringLiteral("org-old"));
+    EXPECT_FALSE(f.manager->profiles()[0].apiOrganizationId.has_value());
+    EXPECT_EQ(f.credentialsChangedPosts, 0);
+
+    // After the next login the profile is whole: its old key with its old organisation.
+    ASSERT_TRUE(PrivateKeyring::nextLogin());
+    const Profile stored = f.store.ProfileStore::loadProfiles().at(0);
+    EXPECT_EQ(stored.organizationId, QStringLiteral("org-old"));
+    EXPECT_FALSE(stored.apiOrganizationId.has_value());
+    EXPECT_EQ(PrivateKeyring::lookup(service, SecretIdentifier::claudeSessionKey(p.id)), QStringLiteral("claude-old"));
+    EXPECT_EQ(PrivateKeyring::lookup(service, SecretIdentifier::apiSessionKey(p.id)), std::nullopt);
 }

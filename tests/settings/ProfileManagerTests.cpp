@@ -210,7 +210,7 @@ TEST(ProfileManagerRun, UpdateByIdKeepsChangesAStaleCopyWouldRevert)
     ProfileCredentials credentials = f.manager->loadCredentials(id);
     credentials.claudeSessionKey = QStringLiteral("sk-new");
     credentials.organizationId = QStringLiteral("org");
-    f.manager->saveCredentials(id, credentials);
+    EXPECT_TRUE(f.manager->saveCredentials(id, credentials).succeeded());
 
     f.manager->updateProfile(id, [](Profile& p) { p.name = QStringLiteral("Renamed"); });
     const Profile stored = f.stored()[0];
@@ -219,7 +219,7 @@ TEST(ProfileManagerRun, UpdateByIdKeepsChangesAStaleCopyWouldRevert)
     EXPECT_EQ(stored.claudeSessionKey, QStringLiteral("sk-new"));
     EXPECT_EQ(f.manager->activeProfile(), f.manager->profiles()[0]);
     EXPECT_NE(staleCopy, f.manager->profiles()[0]);
-    EXPECT_THROW(f.manager->saveCredentials(QUuid::createUuid(), credentials), ProfileStoreError);
+    EXPECT_THROW((void)f.manager->saveCredentials(QUuid::createUuid(), credentials), ProfileStoreError);
 }
 
 TEST(ProfileManagerRun, DeletingTheLastProfileIsRefused)
@@ -417,7 +417,7 @@ TEST(ProfileManagerRun, CredentialRemovalsClearStoreAndListThenNotify)
     f.seed({p, named("other")}, p.id);
     f.manager->loadProfiles();
 
-    f.manager->removeAPICredentials(p.id);
+    EXPECT_TRUE(f.manager->removeAPICredentials(p.id).succeeded());
     const Profile& after = f.manager->profiles()[0];
     EXPECT_FALSE(after.apiSessionKey || after.apiOrganizationId || after.apiUsage);
     EXPECT_EQ(after.apiSessionKeyExpiry, p.apiSessionKeyExpiry);
@@ -425,12 +425,12 @@ TEST(ProfileManagerRun, CredentialRemovalsClearStoreAndListThenNotify)
     EXPECT_EQ(f.manager->activeProfile(), after);
     EXPECT_TRUE(f.log.contains(QStringLiteral("ProfileManager: Removed API credentials for profile ") + Json::uuidText(p.id)));
 
-    f.manager->removeChatGPTCredentials(p.id);
+    EXPECT_TRUE(f.manager->removeChatGPTCredentials(p.id).succeeded());
     EXPECT_FALSE(f.manager->profiles()[0].openAITokenSetJSON || f.manager->profiles()[0].chatGPTEmail || f.manager->profiles()[0].openAIUsage);
     EXPECT_FALSE(f.secrets.exists(SecretIdentifier::openAITokenSet(p.id)));
     EXPECT_EQ(f.credentialsChangedPosts, 2);
 
-    EXPECT_THROW(f.manager->removeClaudeAICredentials(QUuid::createUuid()), ProfileStoreError);
+    EXPECT_THROW((void)f.manager->removeClaudeAICredentials(QUuid::createUuid()), ProfileStoreError);
     EXPECT_EQ(f.credentialsChangedPosts, 2);
 }
 
@@ -539,7 +539,7 @@ TEST(ProfileManagerRun, CredentialsSavedThroughTheStoreAreNotRevertedByTheNextSa
     ProfileCredentials credentials = f.store.loadProfileCredentials(id);
     credentials.claudeSessionKey = QStringLiteral("sk-entered-on-the-page");
     credentials.organizationId = QStringLiteral("org");
-    f.store.saveProfileCredentials(id, credentials);
+    EXPECT_TRUE(f.store.saveProfileCredentials(id, credentials).succeeded());
     EXPECT_EQ(f.manager->activeProfile()->claudeSessionKey, QStringLiteral("sk-entered-on-the-page"));
 
     // The refresh loop then saves usage through the manager's list.

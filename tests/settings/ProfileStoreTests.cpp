@@ -321,7 +321,7 @@ TEST(ProfileStore, CredentialRecordsKeepTheConsoleKeyExpiry)
     credentials.claudeSessionKey = QStringLiteral("new-key");
     credentials.apiSessionKeyExpiry = QDateTime::fromSecsSinceEpoch(1, Qt::UTC);
     credentials.openAITokenSetJSON.reset();
-    f.store.saveProfileCredentials(p.id, credentials);
+    EXPECT_TRUE(f.store.saveProfileCredentials(p.id, credentials).succeeded());
     const auto stored = f.store.loadProfiles().at(0);
     EXPECT_EQ(stored.claudeSessionKey, QStringLiteral("new-key"));
     EXPECT_EQ(stored.apiSessionKeyExpiry, p.apiSessionKeyExpiry);
@@ -330,7 +330,7 @@ TEST(ProfileStore, CredentialRecordsKeepTheConsoleKeyExpiry)
     const auto before = f.defaults.data(QStringLiteral("profiles_v3"));
     const int writesBefore = f.secrets.writes;
     try {
-        f.store.saveProfileCredentials(QUuid::createUuid(), credentials);
+        (void)f.store.saveProfileCredentials(QUuid::createUuid(), credentials);
         FAIL() << "no error";
     } catch (const ProfileStoreError& e) {
         EXPECT_STREQ(e.what(), "Profile not found");
@@ -338,4 +338,34 @@ TEST(ProfileStore, CredentialRecordsKeepTheConsoleKeyExpiry)
     EXPECT_THROW(f.store.loadProfileCredentials(QUuid::createUuid()), ProfileStoreError);
     EXPECT_EQ(f.defaults.data(QStringLiteral("profiles_v3")), before);
     EXPECT_EQ(f.secrets.writes, writesBefore);
+}
+
+TEST(ProfileStore, ACredentialSaveIsAllOrNothingWhenOneSecretIsRefused)
+{
+    Fixture f;
+    Profile p(QStringLiteral("work"));
+    p.claudeSessionKey = QStringLiteral("claude-old");
+    p.organizationId = QStringLiteral("org-old");
+    f.store.saveProfiles({p});
+    const auto listBefore = f.defaults.data(QStringLiteral("profiles_v3"));
+
+    ProfileCredentials entered = f.store.loadProfileCredentials(p.id);
+    entered.claudeSessionKey = QStringLiteral("claude-new"); // written first, then put back
+    entered.organizationId = QStringLiteral("org-new");
+    entered.apiSessionKey = QStringLiteral("console-new"); // refused
+    entered.apiOrganizationId = QStringLiteral("console-org");
+    f.secrets.writeFailures.insert(SecretIdentifier::apiSessionKey(p.id), SecretStoreError::storeUnavailable(KeychainStatus::notAvailable));
+
+    const CredentialWriteResult result = f.store.saveProfileCredentials(p.id, entered);
+    ASSERT_FALSE(result.succeeded());
+    EXPECT_EQ(result.error->status(), KeychainStatus::notAvailable);
+    EXPECT_EQ(f.secrets.memory.read(SecretIdentifier::claudeSessionKey(p.id)), QStringLiteral("claude-old"));
+    EXPECT_FALSE(f.secrets.memory.exists(SecretIdentifier::apiSessionKey(p.id)));
+    EXPECT_EQ(f.defaults.data(QStringLiteral("profiles_v3")), listBefore);
+
+    f.secrets.writeFailures.clear();
+    EXPECT_TRUE(f.store.saveProfileCredentials(p.id, entered).succeeded());
+    const Profile stored = f.store.loadProfiles().at(0);
+    EXPECT_EQ(stored.claudeSessionKey, QStringLiteral("claude-new"));
+    EXPECT_EQ(stored.apiOrganizationId, QStringLiteral("console-org"));
 }

@@ -1,0 +1,540 @@
+#include "AppDelegate.h"
+
+#include "ActivationPolicy.h"
+#include "AppEvents.h"
+#include "AppGroupStore.h"
+#include "AppLog.h"
+#include "AppPaths.h"
+#include "ApplicationRepositories.h"
+#include "BuildInfo.h"
+#include "Clock.h"
+#include "ConfigFlag.h"
+#include "DatabaseManager.h"
+#include "IdentityEditorSeam.h"
+#include "IdentitySchema.h"
+#include "IdentityTaxonomy.h"
+#include "InfrastructureBringUp.h"
+#include "InstallHistoryStore.h"
+#include "LegacySettings.h"
+#include "MainThread.h"
+#include "MonitorControl.h"
+#include "MonitorSeam.h"
+#include "PreferenceStore.h"
+#include "ProfileManager.h"
+#include "ProfileServices.h"
+#include "QuitReason.h"
+#include "SecretService.h"
+#include "SetupWindow.h"
+#include "SharedDataStore.h"
+#include "SleepWakeMonitor.h"
+#include "StorageServices.h"
+#include "TrustSeam.h"
+#include "WizardSeam.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QIcon>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QString kTaxonomyKey = QStringLiteral("taxonomy");
+const QString kMonitorPortKey = QStringLiteral("SpendlarkMonitorPort");
+const QString kCertHealthPrefix = QStringLiteral("com.spendlark.CertHealth.");
+
+constexpr qint64 kStarPromptBackdate = 172800;     // 2 days
+constexpr qint64 kFeedbackPromptBackdate = 691200; // 8 days
+
+// What the wait for the proxy disable shares with the disable, which may outlive the wait.
+struct DisableWait {
+    QPointer<QEventLoop> loop;
+    bool done = false;
+};
+
+QCoro::Task<void> disableProxyAndSignal(TrustSeam& trust, std::shared_ptr<DisableWait> wait)
+{
+    try {
+        co_await trust.disableProxy();
+    } catch (...) {
+        // The quit goes on whether or not the proxy could be switched off.
+    }
+    wait->done = true;
+    if (wait->loop)
+        wait->loop->quit();
+}
+
+} // namespace
+
+AppDelegate::Services AppDelegate::Services::standard(const QStringList& arguments)
+{
+    Services s;
+    s.defaults = &PreferenceStore::shared();
+    s.sharedData = &SharedDataStore::shared();
+    s.profiles = &ProfileManager::shared();
+    s.database = &DatabaseManager::shared();
+    s.installHistory = &InstallHistoryStore::shared();
+    s.taxonomy = &IdentityTaxonomyService::shared();
+    s.secrets = &SecretService::store();
+    s.monitorControl = &MonitorControl::shared();
+    s.cliCredentials = &ClaudeCodeCredentialSync::shared();
+    s.monitor = &MonitorSeam::shared();
+    s.trust = &TrustSeam::shared();
+    s.hub = &HubSeam::shared();
+    s.wizard = &WizardSeam::shared();
+    s.identityEditor = &IdentityEditorSeam::shared();
+    s.activation = &ActivationPolicy::shared();
+    s.sleepWake = &SleepWakeMonitor::shared();
+    s.bringUpPool = QThreadPool::globalInstance();
+    s.clock = &Clock::system();
+    s.appGroup = [] { return AppGroupStore::shared(); };
+    s.installStorageServices = [] { ::installStorageServices(); };
+    s.unlockSecretStore = [] { return SecretService::unlockStore(); };
+    s.moveLegacySessionKeys = [] { DataStore::shared().moveSessionKeysToKeychain(); };
+    s.schedule = [](std::chrono::milliseconds delay, std::function<void()> task) {
+        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(task));
+    };
+    s.quitApplication = [] { QCoreApplication::quit(); };
+    s.demoSchemaPath = DemoSchemaSeeder::bundledSchemaPath();
+    s.appIconPath = AppPaths::shareDir() + QStringLiteral("/icons/AppIcon.svg");
+    s.arguments = arguments;
+    return s;
+}
+
+AppDelegate::AppDelegate(Services services, QObject* parent)
+    : QObject(parent)
+    , m(std::move(services))
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    for (const auto& window : std::as_const(m_setupWindows))
+        delete window.data();
+}
+
+std::optional<QString> AppDelegate::pendingQuitReason() { return QuitReason::pending(); }
+void AppDelegate::setPendingQuitReason(const QString& reason) { QuitReason::setPending(reason); }
+
+QWidget* AppDelegate::setupWindow() const { return m_setupWindow.data(); }
+
+// MARK: launch
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    m.monitor->recordLifecycle(QStringLiteral("app-start"), std::nullopt, std::int32_t(::getpid()), std::nullopt);
+    AppLog::log(QStringLiteral("AppDelegate: recorded app-start lifecycle event"));
+
+    // Windows are not restored at the next start, and closing the last one never quits.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        gui->setQuitOnLastWindowClosed(applicationShouldTerminateAfterLastWindowClosed());
+        if (!m.appIconPath.isEmpty() && QFileInfo::exists(m.appIconPath))
+            gui->setWindowIcon(QIcon(m.appIconPath));
+    }
+    m.activation->setPolicy(ActivationPolicy::Policy::accessory);
+
+    // The secret store is reached from here on. Unlocking the keyring may wait for the person
+    // to answer its prompt, so it runs on a worker while the event loop goes on; the rest of the
+    // launch waits for it, and goes on also when the unlock was declined.
+    if (m.installStorageServices)
+        m.installStorageServices();
+    QPointer<AppDelegate> self(this);
+    auto unlock = m.unlockSecretStore;
+    std::thread([self, unlock] {
+        if (unlock)
+            unlock();
+        MainThread::post([self] {
+            if (self)
+                self->continueLaunch();
+        });
+    }).detach();
+}
+
+void AppDelegate::continueLaunch()
+{
+    if (m_terminating)
+        return;
+    if (m.installErrorDisplay)
+        m.installErrorDisplay();
+
+    SecretService::ingestManagedKeyIfNeeded(*m.defaults, *m.secrets, *m.monitorControl);
+    SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(*m.defaults, *m.secrets, *m.monitorControl);
+    if (m.moveLegacySessionKeys)
+        m.moveLegacySessionKeys();
+
+    initializeInfrastructure();
+    m.profiles->loadProfiles();
+    wireTaxonomySyncTriggers();
+    wireSleepWakeObservers();
+    m.hub->ensureUpdateManager();
+
+    QPointer<AppDelegate> self(this);
+    m.hub->requestNotificationPermissions([self](const QString& identifier) {
+        if (self)
+            self->didReceiveNotificationResponse(identifier);
+    });
+    AppEvents::shared().observe(AppEvents::showSetupWizard, this, [this] { handleShowSetupWizard(); });
+
+    if (shouldShowSetupWizard()) {
+        showSetupWizardManually();
+        m.sharedData->markWizardShown();
+    } else {
+        makeMenuBar();
+    }
+
+    const QDateTime now = m.clock->now();
+    if (!m.sharedData->loadFirstLaunchDate())
+        m.sharedData->saveFirstLaunchDate(now);
+    m.installHistory->recordLaunchIfNeeded(BuildInfo::version());
+
+    if (m.arguments.contains(QStringLiteral("--show-github-prompt"))) {
+        m.sharedData->resetGitHubStarPromptForTesting();
+        m.sharedData->saveFirstLaunchDate(now.addSecs(-kStarPromptBackdate));
+    }
+    if (m.arguments.contains(QStringLiteral("--show-feedback-prompt"))) {
+        m.sharedData->resetFeedbackPromptForTesting();
+        m.sharedData->saveFirstLaunchDate(now.addSecs(-kFeedbackPromptBackdate));
+    }
+
+    using std::chrono::milliseconds;
+    if (ConfigFlag(ConfigFlag::gitHubStarPrompt).isEnabled(*m.defaults))
+        scheduleTask(milliseconds(2000), &AppDelegate::runStarPromptTask);
+    if (ConfigFlag(ConfigFlag::feedbackPrompt).isEnabled(*m.defaults))
+        scheduleTask(milliseconds(4000), &AppDelegate::runFeedbackPromptTask);
+    scheduleTask(milliseconds(3000), &AppDelegate::runStatusBarRetryTask);
+
+    m_launchComplete = true;
+    Q_EMIT launchCompleted();
+}
+
+void AppDelegate::scheduleTask(std::chrono::milliseconds delay, void (AppDelegate::*task)())
+{
+    QPointer<AppDelegate> self(this);
+    m.schedule(delay, [self, task] {
+        if (self && !self->m_terminating)
+            (self.data()->*task)();
+    });
+}
+
+void AppDelegate::makeMenuBar()
+{
+    m_menuBarManager = m.hub->makeMenuBarManager();
+    m_menuBarManager->setup();
+}
+
+void AppDelegate::runStarPromptTask()
+{
+    if (m_setupWindow)
+        return;
+    if (m.sharedData->shouldShowGitHubStarPrompt() && m_menuBarManager)
+        m_menuBarManager->showGitHubStarPrompt();
+}
+
+void AppDelegate::runFeedbackPromptTask()
+{
+    if (m_setupWindow)
+        return;
+    if (m.sharedData->shouldShowFeedbackPrompt() && m_menuBarManager)
+        m_menuBarManager->showFeedbackPrompt();
+}
+
+void AppDelegate::runStatusBarRetryTask()
+{
+    if (QGuiApplication::screens().isEmpty() || !m_menuBarManager)
+        return;
+    if (!m_menuBarManager->hasValidStatusBar()) {
+        AppLog::log(QStringLiteral("AppDelegate: Delayed retry of status bar setup (headless support)"));
+        m_menuBarManager->setup();
+    }
+}
+
+// MARK: infrastructure bring-up
+
+void AppDelegate::initializeInfrastructure()
+{
+    BringUpContext context{*m.monitor, *m.trust, *m.database, {}, {}, {}};
+    QPointer<AppDelegate> self(this);
+    context.syncIdentity = [self] {
+        if (self)
+            self->syncIdentityTaxonomy();
+    };
+    PreferenceStore* defaults = m.defaults;
+    auto appGroup = m.appGroup;
+    context.bridgeManagedPort = [defaults, appGroup] { bridgeManagedPortToSharedDefaults(*defaults, appGroup ? appGroup() : nullptr); };
+    context.mainContext = this;
+    m.bringUpPool->start([context] { runInfrastructureBody(context); });
+}
+
+// MARK: managed preferences, identity, sleep and wake
+
+void AppDelegate::wireTaxonomySyncTriggers()
+{
+    // Reported on whatever thread changed the value (the policy watcher's, or a writer's).
+    m_preferenceObservers << connect(
+        m.defaults, &PreferenceStore::valueChanged, this, [this](const QString& key) { observeValue(key); }, Qt::DirectConnection);
+    m_observingTaxonomyKey = true;
+}
+
+void AppDelegate::observeValue(const QString& keyPath)
+{
+    if (keyPath == kTaxonomyKey) {
+        QPointer<AppDelegate> self(this);
+        MainThread::post([self] {
+            if (self)
+                self->syncIdentityTaxonomy();
+        });
+    } else if (keyPath == kMonitorPortKey) {
+        bridgeManagedPortToSharedDefaults(*m.defaults, m.appGroup ? m.appGroup() : nullptr);
+    }
+}
+
+void AppDelegate::bridgeManagedPortToSharedDefaults(PreferenceStore& defaults, PreferenceStore* appGroup)
+{
+    if (!defaults.isForced(kMonitorPortKey))
+        return;
+    const qint64 port = defaults.integer(kMonitorPortKey);
+    if (port <= 0)
+        return;
+    if (port > 65535) {
+        AppLog::logWarning(QStringLiteral("AppDelegate: MDM monitor port %1 is not a TCP port; not applied").arg(port));
+        return;
+    }
+    if (appGroup)
+        appGroup->set(QStringLiteral("monitorPort"), port);
+    AppLog::logInfo(QStringLiteral("AppDelegate: MDM monitor port override: %1").arg(port));
+}
+
+void AppDelegate::syncIdentityTaxonomy()
+{
+    ingestManagedIdentity();
+    const std::optional<Profile> profile = m.profiles->activeProfile();
+    try {
+        IdentityTaxonomyRepository rules(*m.database);
+        ActiveProfileIdentityRepository identity(*m.database);
+        m.taxonomy->syncEverything(profile, rules, identity);
+    } catch (const std::exception& e) {
+        AppLog::logError(QStringLiteral("AppDelegate: Identity taxonomy sync failed"), e);
+        return;
+    }
+    recordIdentityRewrite(profile);
+}
+
+void AppDelegate::ingestManagedIdentity()
+{
+    const auto& active = m.profiles->activeProfile();
+    if (!active)
+        return;
+    const auto changed = ManagedIdentityIngest(*m.defaults).apply(*active);
+    if (!changed)
+        return;
+    m.profiles->updateProfile(*changed);
+    AppLog::log(QStringLiteral("AppDelegate: ingested managed identity into profile '") + changed->name + QLatin1Char('\''));
+}
+
+void AppDelegate::recordIdentityRewrite(const std::optional<Profile>& profile)
+{
+    const int count = profile ? int(profile->flatIdentityAttributes().size()) : 0;
+    m.monitor->recordLifecycle(QStringLiteral("identity-rewritten"), QStringLiteral("identity rewritten: %1 attributes").arg(count),
+                               std::nullopt, std::nullopt);
+    AppLog::log(QStringLiteral("AppDelegate: active_profile_identity rewritten (%1 attributes)").arg(count));
+}
+
+void AppDelegate::wireSleepWakeObservers()
+{
+    if (m.sleepWake) {
+        connect(m.sleepWake, &SleepWakeMonitor::willSleep, this, &AppDelegate::handleMachineWillSleep);
+        connect(m.sleepWake, &SleepWakeMonitor::didWake, this, &AppDelegate::handleMachineDidWake);
+    }
+    AppLog::log(QStringLiteral("AppDelegate: Sleep/wake lifecycle observers registered"));
+}
+
+void AppDelegate::handleMachineWillSleep()
+{
+    AppLog::log(QStringLiteral("AppDelegate: willSleepNotification — recording sleep"));
+    m.monitor->recordLifecycle(QStringLiteral("sleep"), std::nullopt, std::nullopt, std::nullopt);
+}
+
+void AppDelegate::handleMachineDidWake()
+{
+    AppLog::log(QStringLiteral("AppDelegate: didWakeNotification — recording wake"));
+    m.monitor->recordLifecycle(QStringLiteral("wake"), std::nullopt, std::nullopt, std::nullopt);
+}
+
+// MARK: setup wizard and notifications
+
+bool AppDelegate::shouldShowSetupWizard()
+{
+    if (!m.sharedData->hasShownWizardOnce()) {
+        AppLog::log(QStringLiteral("AppDelegate: First launch - forcing wizard to show migration option"));
+        return true;
+    }
+    if (m.sharedData->hasCompletedSetup()) {
+        AppLog::log(QStringLiteral("AppDelegate: Setup already completed, skipping wizard"));
+        return false;
+    }
+    const auto& profile = m.profiles->activeProfile();
+    if (!profile)
+        return true;
+    if ((profile->claudeSessionKey && profile->organizationId) || (profile->apiSessionKey && profile->apiOrganizationId)
+        || profile->cliCredentialsJSON || profile->openAITokenSetJSON)
+        return false;
+    if (hasValidSystemCLICredentials()) {
+        AppLog::log(QStringLiteral("AppDelegate: Found valid CLI credentials, skipping wizard"));
+        return false;
+    }
+    return true;
+}
+
+bool AppDelegate::hasValidSystemCLICredentials()
+{
+    std::optional<QString> credentials;
+    try {
+        credentials = m.cliCredentials->readSystemCredentials();
+    } catch (const std::exception& e) {
+        AppLog::logError(QStringLiteral("AppDelegate: Failed to check CLI credentials"), e);
+        return false;
+    }
+    if (!credentials) {
+        AppLog::log(QStringLiteral("AppDelegate: No CLI credentials found in system Keychain"));
+        return false;
+    }
+    if (m.cliCredentials->isTokenExpired(*credentials)) {
+        AppLog::log(QStringLiteral("AppDelegate: CLI credentials found but expired"));
+        return false;
+    }
+    if (!m.cliCredentials->extractAccessToken(*credentials)) {
+        AppLog::log(QStringLiteral("AppDelegate: CLI credentials found but missing access token"));
+        return false;
+    }
+    AppLog::log(QStringLiteral("AppDelegate: Valid CLI credentials found in system Keychain"));
+    return true;
+}
+
+void AppDelegate::showSetupWizardManually()
+{
+    AppLog::log(QStringLiteral("AppDelegate: showSetupWizardManually called"));
+    DemoSchemaSeeder::seed(*m.defaults, m.demoSchemaPath);
+
+    m.activation->setPolicy(ActivationPolicy::Policy::regular);
+    m.activation->activate();
+    AppLog::log(QStringLiteral("AppDelegate: Set activation policy to regular"));
+
+    auto* window = new SetupWindow;
+    QPointer<SetupWindow> weakWindow(window);
+    QWidget* view = m.wizard->makeSetupWizardView([weakWindow] {
+        if (weakWindow)
+            weakWindow->close();
+    });
+    AppLog::log(QStringLiteral("AppDelegate: Created hosting controller"));
+
+    window->setContent(view);
+    window->showCentered();
+    AppLog::log(QStringLiteral("AppDelegate: Window created and made key"));
+
+    connect(window, &SetupWindow::willClose, this, [this, weakWindow] {
+        if (weakWindow)
+            onSetupWindowClosed(weakWindow.data());
+    });
+    m_setupWindows << weakWindow;
+    m_setupWindow = window;
+}
+
+void AppDelegate::onSetupWindowClosed(SetupWindow* window)
+{
+    m_setupWindows.removeAll(QPointer<SetupWindow>(window));
+    m_setupWindows.removeAll(QPointer<SetupWindow>());
+    // Only the window that closed is forgotten; a newer one stays the current wizard.
+    if (m_setupWindow == window)
+        m_setupWindow = m_setupWindows.isEmpty() ? nullptr : m_setupWindows.constLast().data();
+    // On the next turn: when the window closed because the application is quitting, the
+    // loop ends first and no menu bar is made only to be torn down.
+    QPointer<AppDelegate> self(this);
+    MainThread::post([self] {
+        if (self && !self->m_menuBarManager && !self->m_terminating)
+            self->makeMenuBar();
+    });
+    if (m_setupWindows.isEmpty())
+        m.activation->setPolicy(ActivationPolicy::Policy::accessory);
+    window->deleteLater();
+}
+
+void AppDelegate::handleShowSetupWizard()
+{
+    AppLog::log(QStringLiteral("AppDelegate: Received showSetupWizard notification"));
+    showSetupWizardManually();
+}
+
+void AppDelegate::didReceiveNotificationResponse(const QString& identifier)
+{
+    if (!identifier.startsWith(kCertHealthPrefix))
+        return;
+    QPointer<AppDelegate> self(this);
+    MainThread::post([self] {
+        if (self && self->m_menuBarManager)
+            self->m_menuBarManager->openPopoverFromNotification();
+    });
+}
+
+// MARK: shutdown
+
+void AppDelegate::handleTerminationSignal(int)
+{
+    QuitReason::setPendingIfUnset(QuitReason::signal);
+    if (m.quitApplication)
+        m.quitApplication();
+}
+
+void AppDelegate::handleSessionEnding() { QuitReason::setPendingIfUnset(QuitReason::logout); }
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+
+    if (PreferenceStore* group = m.appGroup ? m.appGroup() : nullptr)
+        group->set(QStringLiteral("monitorHealthy"), false);
+
+    const QString reason = QuitReason::pending().value_or(QuitReason::logout);
+    m.monitor->recordLifecycle(QStringLiteral("app-quit"), reason, std::int32_t(::getpid()), std::nullopt);
+    AppLog::log(QStringLiteral("AppDelegate: recorded app-quit reason=") + reason);
+
+    if (m_observingTaxonomyKey) {
+        for (const auto& connection : std::as_const(m_preferenceObservers))
+            disconnect(connection);
+        m_preferenceObservers.clear();
+        m_observingTaxonomyKey = false;
+    }
+    m.identityEditor->flush();
+    m.trust->stopForeignProxyDetector();
+    m.monitor->setCoordinatorTerminating(true);
+    waitForProxyDisable();
+    m.monitor->stopMonitor();
+    if (m_menuBarManager)
+        m_menuBarManager->cleanup();
+    if (m.database->isOpen())
+        m.database->close();
+    Q_EMIT terminated();
+}
+
+void AppDelegate::waitForProxyDisable()
+{
+    auto wait = std::make_shared<DisableWait>();
+    QEventLoop loop;
+    wait->loop = &loop;
+    // The disable's own steps run on this thread, so the wait keeps the event loop turning.
+    disableProxyAndSignal(*m.trust, wait);
+    if (!wait->done) {
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        deadline.start(m.disableProxyTimeout);
+        loop.exec();
+    }
+    wait->loop = nullptr;
+}

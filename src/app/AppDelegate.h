@@ -1,0 +1,155 @@
+#pragma once
+
+#include "HubSeam.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ActivationPolicy;
+class ClaudeCodeCredentialSync;
+class Clock;
+class DatabaseManager;
+class IdentityEditorSeam;
+class IdentityTaxonomyService;
+class InstallHistoryStore;
+class MonitorControl;
+class MonitorSeam;
+class PreferenceStore;
+class Profile;
+class ProfileManager;
+class QThreadPool;
+class QWidget;
+class SecretStore;
+class SetupWindow;
+class SharedDataStore;
+class SleepWakeMonitor;
+class TrustSeam;
+class WizardSeam;
+
+// The menu-bar application's delegate: its launch, the infrastructure bring-up, the bridges
+// from managed preferences, the setup-wizard window, the answers to notifications and the
+// shutdown. One instance per process, on the main thread.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    // Everything the delegate works with. standard() gives the shared instances and the
+    // installed seams; tests replace what they need.
+    struct Services {
+        PreferenceStore* defaults = nullptr;
+        SharedDataStore* sharedData = nullptr;
+        ProfileManager* profiles = nullptr;
+        DatabaseManager* database = nullptr;
+        InstallHistoryStore* installHistory = nullptr;
+        IdentityTaxonomyService* taxonomy = nullptr;
+        SecretStore* secrets = nullptr;
+        MonitorControl* monitorControl = nullptr;
+        ClaudeCodeCredentialSync* cliCredentials = nullptr;
+        MonitorSeam* monitor = nullptr;
+        TrustSeam* trust = nullptr;
+        HubSeam* hub = nullptr;
+        WizardSeam* wizard = nullptr;
+        IdentityEditorSeam* identityEditor = nullptr;
+        ActivationPolicy* activation = nullptr;
+        SleepWakeMonitor* sleepWake = nullptr;
+        QThreadPool* bringUpPool = nullptr;
+        const Clock* clock = nullptr;
+        // The App Group store, or null when it cannot be opened.
+        std::function<PreferenceStore*()> appGroup;
+        // Run before the secret store is first used, on the main thread.
+        std::function<void()> installStorageServices;
+        // Unlocks the keyring; runs on a worker thread and may wait for the person.
+        std::function<bool()> unlockSecretStore;
+        // Moves session keys an earlier version left in the plain preferences into the keyring.
+        std::function<void()> moveLegacySessionKeys;
+        // Puts error alerts on screen from here on.
+        std::function<void()> installErrorDisplay;
+        // Runs `task` on the main loop after `delay`.
+        std::function<void(std::chrono::milliseconds delay, std::function<void()> task)> schedule;
+        std::function<void()> quitApplication;
+        std::optional<QString> demoSchemaPath;
+        QString appIconPath;
+        QStringList arguments;
+        std::chrono::milliseconds disableProxyTimeout{4000};
+
+        static Services standard(const QStringList& arguments);
+    };
+
+    explicit AppDelegate(Services services, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // Set by whoever asks the application to quit: "user", "signal" or "update".
+    static std::optional<QString> pendingQuitReason();
+    static void setPendingQuitReason(const QString& reason);
+
+    // Launch.
+    void applicationDidFinishLaunching();
+    static bool applicationShouldTerminateAfterLastWindowClosed() { return false; }
+    bool isLaunchComplete() const { return m_launchComplete; }
+
+    // Infrastructure bring-up: returns at once; the body runs on the bring-up pool.
+    void initializeInfrastructure();
+
+    // Managed preferences, identity, sleep and wake.
+    void wireTaxonomySyncTriggers();
+    void observeValue(const QString& keyPath);
+    static void bridgeManagedPortToSharedDefaults(PreferenceStore& defaults, PreferenceStore* appGroup);
+    void syncIdentityTaxonomy();
+    void wireSleepWakeObservers();
+    void handleMachineWillSleep();
+    void handleMachineDidWake();
+
+    // Setup wizard and notifications.
+    bool shouldShowSetupWizard();
+    bool hasValidSystemCLICredentials();
+    void showSetupWizardManually();
+    void handleShowSetupWizard();
+    void didReceiveNotificationResponse(const QString& identifier);
+
+    // Shutdown: once, whatever asks for it.
+    void applicationWillTerminate();
+    // A termination signal: records "signal" (unless a reason is already set) and quits.
+    void handleTerminationSignal(int signalNumber);
+    // The session manager is ending the session: the quit that follows is a log-out.
+    void handleSessionEnding();
+
+    MenuBarManaging* menuBarManager() const { return m_menuBarManager.get(); }
+    QWidget* setupWindow() const;
+    int openSetupWindowCount() const { return int(m_setupWindows.size()); }
+    bool observingTaxonomyKey() const { return m_observingTaxonomyKey; }
+
+Q_SIGNALS:
+    // After the last launch step (the delayed tasks are scheduled, not yet run).
+    void launchCompleted();
+    void terminated();
+
+private:
+    void continueLaunch();
+    void ingestManagedIdentity();
+    void recordIdentityRewrite(const std::optional<Profile>& profile);
+    void onSetupWindowClosed(SetupWindow* window);
+    void makeMenuBar();
+    void scheduleTask(std::chrono::milliseconds delay, void (AppDelegate::*task)());
+    void runStarPromptTask();
+    void runStatusBarRetryTask();
+    void runFeedbackPromptTask();
+    void waitForProxyDisable();
+
+    Services m;
+    std::unique_ptr<MenuBarManaging> m_menuBarManager;
+    QPointer<SetupWindow> m_setupWindow;
+    QList<QPointer<SetupWindow>> m_setupWindows;
+    bool m_observingTaxonomyKey = false;
+    QList<QMetaObject::Connection> m_preferenceObservers;
+    bool m_launchComplete = false;
+    bool m_terminating = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The menu-bar hub as the application delegate drives it: made on the main thread, set up,
+// retried when its status items did not come up, asked for the prompts and for the popover,
+// and cleaned up at quit.
+class MenuBarManaging
+{
+public:
+    virtual ~MenuBarManaging() = default;
+    virtual void setup() = 0;
+    virtual bool hasValidStatusBar() const = 0;
+    virtual void showGitHubStarPrompt() = 0;
+    virtual void showFeedbackPrompt() = 0;
+    virtual void openPopoverFromNotification() = 0;
+    virtual void cleanup() = 0;
+};
+
+// What the application shell asks of the menu-bar hub and its background services. The hub
+// installs its implementation at start with install(); until then shared() gives a stand-in
+// whose menu bar is one tray icon with a Quit item (see MenuBarStandIn), with no update
+// service and no notifications.
+class HubSeam
+{
+public:
+    virtual ~HubSeam() = default;
+
+    virtual std::unique_ptr<MenuBarManaging> makeMenuBarManager() = 0;
+    // Makes sure the update service exists.
+    virtual void ensureUpdateManager() = 0;
+    // Makes the shell the receiver of the person's answers to notifications (called with the
+    // answered notification's identifier, on the main thread) and asks for permission to
+    // notify; the answer is not awaited.
+    virtual void requestNotificationPermissions(std::function<void(const QString& identifier)> onResponse) = 0;
+
+    static HubSeam& shared();
+    static void install(HubSeam* seam); // nullptr puts the stand-in back
+};

@@ -1,0 +1,223 @@
+#include "InfrastructureBringUp.h"
+
+#include "AppLog.h"
+#include "DatabaseManager.h"
+#include "MainThread.h"
+#include "MonitorSeam.h"
+#include "TrustSeam.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <exception>
+#include <mutex>
+
+namespace {
+
+QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+void postToMain(const BringUpContext& context, std::function<void()> work)
+{
+    QPointer<QObject> guard = context.mainContext;
+    MainThread::post([guard, work = std::move(work)] {
+        if (guard)
+            work();
+    });
+}
+
+// Combined bundle, then the trust environment once the bundle is whole. False when the bundle
+// could not be built.
+void buildBundleAndEnvironment(const BringUpContext& c)
+{
+    c.monitor.updateBoard(InfraStep::certBundle, InfraState::inProgress, QStringLiteral("Building combined CA bundle..."));
+    try {
+        std::lock_guard lock(c.trust.lifecycleLock());
+        c.trust.buildCombinedBundleLocked();
+    } catch (const std::exception& e) {
+        AppLog::logError(QStringLiteral("AppDelegate: Combined bundle failed"), e);
+        c.monitor.updateBoard(InfraStep::certBundle, InfraState::failed, describe(e));
+        return;
+    }
+    const QFileInfo bundle(c.trust.certDir() + QStringLiteral("/combined-ca-bundle.pem"));
+    const qint64 size = bundle.exists() ? bundle.size() : -1;
+    if (size > 1000) {
+        // Only a bundle that passed the size check goes into the login environment: a truncated
+        // one would make every command-line AI client reject every certificate.
+        c.monitor.setProxyEnvironment();
+        const QString text = QLocale::c().formattedDataSize(size, 0, QLocale::DataSizeSIFormat);
+        c.monitor.updateBoard(InfraStep::certBundle, InfraState::ok, QStringLiteral("Combined bundle ready (%1)").arg(text));
+    } else {
+        c.monitor.updateBoard(InfraStep::certBundle, InfraState::failed, QStringLiteral("Combined bundle too small or missing"));
+    }
+}
+
+void startMonitor(const BringUpContext& c)
+{
+    MonitorSeam& monitor = c.monitor;
+    monitor.killOrphanedMonitor();
+    monitor.updateBoard(InfraStep::proxy, InfraState::inProgress, QStringLiteral("Starting proxy..."));
+    try {
+        monitor.startMonitor();
+    } catch (const std::exception& e) {
+        AppLog::logError(QStringLiteral("AppDelegate: Proxy start failed"), e);
+        monitor.updateBoard(InfraStep::proxy, InfraState::failed, describe(e));
+        postToMain(c, [&monitor] { monitor.setProxyStartupFailed(true); });
+        return;
+    }
+
+    const int port = monitor.proxyPort();
+    QString detail;
+    if (monitor.waitForPort(5.0)) {
+        bool owned = false;
+        if (port >= 1 && port <= 65535) {
+            const auto pid = monitor.runningMonitorPID();
+            owned = pid && monitor.listenerPIDs(std::uint16_t(port)).contains(*pid);
+        }
+        if (owned) {
+            monitor.updateBoard(InfraStep::proxy, InfraState::ok, QStringLiteral("Proxy running on port %1").arg(port));
+            TrustSeam& trust = c.trust;
+            postToMain(c, [&monitor, &trust] {
+                monitor.setProxyStartupFailed(false);
+                monitor.startLifecycleCoordinator();
+                trust.startForeignProxyDetector();
+                monitor.startStaleBundleDetector();
+            });
+            return;
+        }
+        detail = QStringLiteral("Port %1 owned by a stale sl-monitor — current build did not take over").arg(port);
+    } else {
+        detail = QStringLiteral("Port %1 not responding — possible port collision (see docs/operations/debugging.md)").arg(port);
+    }
+    AppLog::logWarning(QStringLiteral("AppDelegate: ") + detail);
+    monitor.updateBoard(InfraStep::proxy, InfraState::failed, detail);
+    postToMain(c, [&monitor] {
+        monitor.setProxyStartupFailed(true);
+        monitor.startLifecycleCoordinator();
+        monitor.startStaleBundleDetector();
+    });
+}
+
+} // namespace
+
+void runInfrastructureBody(const BringUpContext& c)
+{
+    MonitorSeam& board = c.monitor;
+    TrustSeam& trust = c.trust;
+
+    board.updateBoard(InfraStep::venv, InfraState::ok, QStringLiteral("sl-monitor (no venv needed)"));
+    board.updateBoard(InfraStep::certGenerate, InfraState::inProgress, QStringLiteral("Provisioning CA certificate..."));
+    try {
+        CAProvisionResult result;
+        {
+            std::lock_guard lock(trust.lifecycleLock());
+            result = trust.generateCertificateLocked();
+        }
+        switch (result) {
+        case CAProvisionResult::healthy:
+            board.updateBoard(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert + key present"));
+            break;
+        case CAProvisionResult::regenerated:
+            board.updateBoard(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert generated"));
+            break;
+        case CAProvisionResult::deferred:
+            board.updateBoard(InfraStep::certGenerate, InfraState::skipped,
+                              QStringLiteral("Couldn't read CA key (keyring locked?) — left existing CA as-is; re-checks next launch"));
+            break;
+        }
+    } catch (const std::exception& e) {
+        AppLog::logError(QStringLiteral("AppDelegate: Certificate generation failed"), e);
+        board.updateBoard(InfraStep::certGenerate, InfraState::failed, describe(e));
+    }
+
+    const bool trusted = trust.isCertificateTrusted();
+    const auto caFileExists = [&trust] {
+        const QString path = trust.caCertPath();
+        return !path.isEmpty() && QFileInfo::exists(path);
+    };
+    if (caFileExists()) {
+        if (trusted)
+            board.updateBoard(InfraStep::certInstall, InfraState::ok, QStringLiteral("Already trusted"));
+        else
+            board.updateBoard(InfraStep::certInstall, InfraState::skipped, QStringLiteral("Awaiting approval — use Approve Certificate in the menu bar"));
+    }
+    bool caTrusted = false;
+    if (caFileExists()) {
+        if (trusted) {
+            board.updateBoard(InfraStep::certTrust, InfraState::ok, QStringLiteral("CA cert trusted"));
+            caTrusted = true;
+        } else {
+            AppLog::logWarning(QStringLiteral("CertificateService: CA cert exists but is NOT trusted"));
+            board.updateBoard(InfraStep::certTrust, InfraState::failed, QStringLiteral("CA cert not trusted — proxy will cause SSL errors"));
+        }
+    } else {
+        board.updateBoard(InfraStep::certTrust, InfraState::failed, QStringLiteral("No CA cert to verify"));
+    }
+    if (caFileExists())
+        buildBundleAndEnvironment(c);
+
+    board.updateBoard(InfraStep::database, InfraState::inProgress, QStringLiteral("Opening database..."));
+    try {
+        c.database.open();
+        board.updateBoard(InfraStep::database, InfraState::ok, QStringLiteral("Database ready"));
+    } catch (const std::exception& e) {
+        AppLog::logError(QStringLiteral("AppDelegate: Database initialization failed"), e);
+        board.updateBoard(InfraStep::database, InfraState::failed, describe(e));
+    }
+
+    if (c.syncIdentity)
+        postToMain(c, c.syncIdentity);
+    if (c.bridgeManagedPort)
+        c.bridgeManagedPort();
+    postToMain(c, [&trust] { trust.startStaleExtensionDetector(); });
+
+    if (caTrusted) {
+        startMonitor(c);
+    } else {
+        AppLog::logWarning(QStringLiteral("AppDelegate: Skipping proxy start — CA cert not trusted"));
+        board.updateBoard(InfraStep::proxy, InfraState::failed, QStringLiteral("Skipped — CA cert not trusted"));
+    }
+
+    board.updateBoard(InfraStep::shipper, InfraState::ok, QStringLiteral("Delivery via sl-monitor (Go shipper)"));
+    postToMain(c, [&board, &trust] {
+        board.updateBoard(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Checking extension state..."));
+        runExtensionSequence(board, trust);
+    });
+    board.logBoardSummary();
+    postToMain(c, [&trust] { trust.startCertHealthMonitor(); });
+}
+
+QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust)
+{
+    try {
+        co_await trust.loadProviderManager(false);
+    } catch (...) {
+        // Its outcome is not used: the state read below tells what to do.
+    }
+    const ExtensionState state = trust.extensionState();
+    switch (state) {
+    case ExtensionState::notInstalled:
+    case ExtensionState::unknown:
+        monitor.updateBoard(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Activating extension..."));
+        trust.activateExtension();
+        co_return;
+    case ExtensionState::active:
+    case ExtensionState::installed:
+        if (state == ExtensionState::installed) {
+            try {
+                co_await trust.enableProxy();
+            } catch (const std::exception& e) {
+                AppLog::logError(QStringLiteral("AppDelegate: Failed to auto-enable proxy"), e);
+                monitor.updateBoard(InfraStep::networkExtension, InfraState::failed, describe(e));
+                co_return;
+            }
+        }
+        trust.startTunnelIfProxyReady(state == ExtensionState::active);
+        monitor.updateBoard(InfraStep::networkExtension, InfraState::ok,
+                            trust.extensionState() == ExtensionState::active ? QStringLiteral("Extension active")
+                                                                              : QStringLiteral("Extension installed — waiting for proxy"));
+        co_return;
+    default:
+        monitor.updateBoard(InfraStep::networkExtension, InfraState::ok, QStringLiteral("Extension state: ") + displayName(state));
+        co_return;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QPointer>
+
+#include <functional>
+
+class DatabaseManager;
+class MonitorSeam;
+class QObject;
+class TrustSeam;
+
+// What the bring-up works with. The neighbours are long-lived (the installed seams).
+struct BringUpContext {
+    MonitorSeam& monitor;
+    TrustSeam& trust;
+    DatabaseManager& database;
+    // Queued on the main thread after the database step (whether or not it opened).
+    std::function<void()> syncIdentity;
+    // Run on the bring-up's own thread before the monitor starts.
+    std::function<void()> bridgeManagedPort;
+    // Main-thread work is dropped once this object is gone.
+    QPointer<QObject> mainContext;
+};
+
+// The infrastructure bring-up's body: certificate authority, trust, combined bundle and trust
+// environment, database, monitor (only while the authority is trusted), each reported to the
+// start-up board; then, queued on the main thread in this order, the identity sync, the
+// stale-extension detector, the monitor's supervisors, the extension sequence and the
+// certificate-health monitor. Runs on a worker thread and blocks it; never throws.
+void runInfrastructureBody(const BringUpContext& context);
+
+// Loads, activates or enables the network extension and reports it on the board. Main thread.
+QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust);

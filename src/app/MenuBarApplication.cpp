@@ -1,0 +1,48 @@
+#include "MenuBarApplication.h"
+
+#include "AlertSheetDisplay.h"
+#include "AppDelegate.h"
+#include "ErrorPresenter.h"
+#include "LoggingService.h"
+#include "PreferenceStore.h"
+#include "SettingsWindowOpener.h"
+#include "TerminationSignals.h"
+#include "Theme.h"
+#include "Translations.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QTimer>
+
+int runMenuBarApplication(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Spendlark"));
+    QApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The first use of the logging service sets up the file log for the whole process.
+    LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
+
+    Translations translations(Translations::defaultDirectory(), PreferenceStore::shared());
+    translations.start();
+    Theme::shared().start();
+    SettingsWindowOpener settingsOpener;
+
+    auto services = AppDelegate::Services::standard(QApplication::arguments());
+    services.installErrorDisplay = [] { ErrorPresenter::shared().setDisplay(std::make_shared<AlertSheetDisplay>()); };
+    AppDelegate delegate(std::move(services));
+
+    QObject::connect(&TerminationSignals::shared(), &TerminationSignals::received, &delegate, &AppDelegate::handleTerminationSignal);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager&) { delegate.handleSessionEnding(); });
+    // The session never restarts the application with restored windows.
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &delegate,
+                     [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    app.exec();
+    // A quit that did not come through the event loop (none should) still shuts down in order.
+    delegate.applicationWillTerminate();
+    return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// What the application shell asks of the monitor's owner (the monitor process, its lifecycle
+// log, the start-up board, its supervisors and the launch agent). The monitor subsystem
+// installs its implementation at start with install(); until one is installed, shared() gives
+// a stand-in that answers as a machine without a monitor: nothing is recorded, the monitor
+// never starts, the launch agent is not there, and the board only logs its lines.
+
+// The start-up board's steps and states, in the board's order.
+enum class InfraStep { envCleanup, venv, certGenerate, certInstall, certTrust, certBundle, database, proxy, shipper, networkExtension, aiInterception };
+enum class InfraState { pending, inProgress, ok, failed, skipped };
+
+QString displayName(InfraStep step); // "Env Cleanup", "Proxy Runtime", …
+QString displayName(InfraState state); // "Pending", "In Progress", "OK", "Failed", "Skipped"
+QString logMarker(InfraState state); // "PEND", "...", "OK", "FAIL", "SKIP"
+
+class MonitorSeam
+{
+public:
+    virtual ~MonitorSeam() = default;
+
+    // The monitor lifecycle log: one event line; never fails; any thread.
+    virtual void recordLifecycle(const QString& event, const std::optional<QString>& reason, std::optional<std::int32_t> pid,
+                                 std::optional<std::int32_t> exitStatus) = 0;
+
+    // The start-up board. update() from any thread (applied on the main thread in call order).
+    virtual void updateBoard(InfraStep step, InfraState state, const QString& detail) = 0;
+    virtual void logBoardSummary() = 0;
+    virtual void setProxyStartupFailed(bool failed) = 0; // main thread
+
+    // The monitor process. start() throws an exception whose what() the board shows.
+    virtual void setProxyEnvironment() = 0;
+    virtual void killOrphanedMonitor() = 0;
+    virtual void startMonitor() = 0;
+    virtual bool waitForPort(double seconds) = 0; // blocks the caller
+    virtual int proxyPort() = 0;
+    virtual QList<std::int64_t> listenerPIDs(std::uint16_t port) = 0;
+    // The process identifier of the monitor this application started, while it runs.
+    virtual std::optional<std::int64_t> runningMonitorPID() = 0;
+    virtual void stopMonitor() = 0; // synchronous
+
+    // The lifecycle coordinator and the stale-bundle detector; main thread.
+    virtual void startLifecycleCoordinator() = 0;
+    virtual void setCoordinatorTerminating(bool terminating) = 0;
+    virtual void startStaleBundleDetector() = 0;
+
+    // The launch agent: "--install-launch-services" (the process status) and the hand-over of a
+    // start to the agent (true when the agent now runs the application). By default they
+    // answer as a machine without the launch agent.
+    virtual int installLaunchServices(bool force);
+    virtual bool relaunchViaLaunchd();
+
+    static MonitorSeam& shared();
+    static void install(MonitorSeam* seam); // nullptr puts the stand-in back
+};

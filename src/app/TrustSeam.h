@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+#include <mutex>
+
+// What the application shell asks of certificate trust and extension control: the local
+// certificate authority, the network extension and the detectors around them. That subsystem
+// installs its implementation at start with install(); until one is installed, shared() gives a
+// stand-in that answers as a machine without either: no authority (provisioning fails, nothing
+// is trusted), an extension that is not installed and cannot be activated, and one-shot
+// commands that fail with status 1.
+
+enum class CAProvisionResult { healthy, regenerated, deferred };
+
+// The raw values are the display names.
+enum class ExtensionState { unknown, notInstalled, pendingApproval, installed, activating, active, deactivating, error };
+QString displayName(ExtensionState state);
+
+class TrustSeam
+{
+public:
+    virtual ~TrustSeam() = default;
+
+    // The certificate authority. The two "Locked" operations need lifecycleLock() held; both
+    // throw an exception whose what() the board shows. isCertificateTrusted() blocks.
+    virtual std::recursive_mutex& lifecycleLock() = 0;
+    virtual CAProvisionResult generateCertificateLocked() = 0;
+    virtual bool isCertificateTrusted() = 0;
+    virtual void buildCombinedBundleLocked() = 0;
+    virtual QString caCertPath() = 0;
+    virtual QString certDir() = 0;
+
+    // The network extension; main thread. enableProxy() and disableProxy() throw on failure.
+    virtual QCoro::Task<void> loadProviderManager(bool retryIfEmpty) = 0;
+    virtual ExtensionState extensionState() = 0;
+    virtual void activateExtension() = 0;
+    virtual QCoro::Task<void> enableProxy() = 0;
+    virtual void startTunnelIfProxyReady(bool updatingState) = 0;
+    virtual QCoro::Task<void> disableProxy() = 0;
+
+    // Detectors and the certificate-health monitor; main thread.
+    virtual void startForeignProxyDetector() = 0;
+    virtual void stopForeignProxyDetector() = 0;
+    virtual void startStaleExtensionDetector() = 0;
+    virtual void startCertHealthMonitor() = 0;
+
+    // "--register-certificate" and "--activate-ne": the process status.
+    virtual int registerCertificate(bool force) = 0;
+    virtual QCoro::Task<int> activateNetworkExtension(bool force) = 0;
+
+    static TrustSeam& shared();
+    static void install(TrustSeam* seam); // nullptr puts the stand-in back
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// The setup wizard's root view, hosted by the shell's "Spendlark Setup" window. `dismiss`
+// closes that window (and so runs the shell's close hook). The wizard installs its maker at
+// start with install(); until then shared() makes a placeholder that says the wizard is not
+// part of this build, with a Close button.
+class WizardSeam
+{
+public:
+    virtual ~WizardSeam() = default;
+    virtual QWidget* makeSetupWizardView(std::function<void()> dismiss) = 0;
+
+    static WizardSeam& shared();
+    static void install(WizardSeam* seam); // nullptr puts the stand-in back
+};

@@ -1,0 +1,211 @@
+#include "HTTPTransport.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include <QCoroNetworkReply>
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+// Keeps nothing and offers nothing: the provider clients put their credentials into each
+// request themselves, and a server's Set-Cookie must not ride along on later requests.
+class NoCookieJar final : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    auto defaultPort = [](const QUrl& u) { return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80; };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// Network-layer failures as a user reads them; HTTP error statuses are answers, not failures.
+QString describe(QNetworkReply::NetworkError error, const QString& fallback)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Could not connect to the server.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("A server with the specified hostname could not be found.");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("The request timed out.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("The network connection was lost.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("An SSL error has occurred and a secure connection to the server cannot be made.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("The Internet connection appears to be offline.");
+    default:
+        return fallback.isEmpty() ? QStringLiteral("The request failed.") : fallback;
+    }
+}
+
+// True when the reply's error means the answer is incomplete or absent. Qt also turns HTTP
+// error statuses into reply errors (in several ranges); those leave a whole answer.
+bool isTransportFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+        return false;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolFailure:
+        return true;
+    default:
+        return int(error) < 100; // the connection-level errors
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> findHeader(const HTTPHeaders& headers, const QByteArray& name)
+{
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return std::nullopt;
+}
+
+void HTTPCancellation::cancel()
+{
+    if (m_cancelled)
+        return;
+    m_cancelled = true;
+    Q_EMIT cancelled();
+}
+
+void HTTPRequest::setHeader(const QByteArray& name, const QByteArray& value)
+{
+    headers.removeIf([&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
+    headers.append({name, value});
+}
+
+HTTPTransportError::HTTPTransportError(Kind kind, QString description)
+    : m_kind(kind)
+    , m_description(std::move(description))
+    , m_what(m_description.toStdString())
+{
+}
+
+HTTPTransportError HTTPTransportError::timedOut() { return {Kind::timedOut, QStringLiteral("The request timed out.")}; }
+HTTPTransportError HTTPTransportError::cancelled() { return {Kind::cancelled, QStringLiteral("cancelled")}; }
+
+HTTPTransport::HTTPTransport()
+    : m_manager(std::make_unique<QNetworkAccessManager>())
+{
+    m_manager->setCookieJar(new NoCookieJar(m_manager.get()));
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+HTTPTransport::~HTTPTransport() = default;
+
+HTTPTransport& HTTPTransport::shared()
+{
+    static HTTPTransport* transport = new HTTPTransport();
+    return *transport;
+}
+
+QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
+{
+    QUrl url = request.url;
+    QByteArray method = request.method;
+    std::optional<QByteArray> body = request.body;
+    HTTPHeaders headers = request.headers;
+    const std::shared_ptr<HTTPCancellation> cancellation = request.cancellation;
+
+    for (int hop = 0;; ++hop) {
+        if (cancellation && cancellation->isCancelled())
+            throw HTTPTransportError::cancelled();
+
+        QNetworkRequest nr(url);
+        nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        nr.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        nr.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        nr.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        for (const auto& [name, value] : headers)
+            nr.setRawHeader(name, value);
+
+        QPointer<QNetworkReply> reply = body ? m_manager->sendCustomRequest(nr, method, *body)
+                                             : m_manager->sendCustomRequest(nr, method);
+        const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply.data(),
+                                                                             [](QNetworkReply* r) { r->deleteLater(); });
+        // Both aborts run from the event loop, never inside the timer's or the cancellation's
+        // own signal: the abort finishes the reply, which resumes this coroutine at once, and
+        // the coroutine may then destroy the timer.
+        const auto timedOut = std::make_shared<bool>(false);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(
+            &deadline, &QTimer::timeout, reply,
+            [timedOut, reply] {
+                *timedOut = true;
+                if (reply && !reply->isFinished())
+                    reply->abort();
+            },
+            Qt::QueuedConnection);
+        deadline.start(request.timeout);
+        if (cancellation)
+            QObject::connect(cancellation.get(), &HTTPCancellation::cancelled, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+
+        if (!reply->isFinished()) {
+            QNetworkReply* pending = reply.data();
+            co_await pending;
+        }
+        deadline.stop();
+
+        if (*timedOut)
+            throw HTTPTransportError::timedOut();
+        if (cancellation && cancellation->isCancelled())
+            throw HTTPTransportError::cancelled();
+        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!statusAttribute.isValid() || isTransportFailure(reply->error()))
+            throw HTTPTransportError(HTTPTransportError::Kind::failed, describe(reply->error(), reply->errorString()));
+
+        HTTPResponse response;
+        response.statusCode = statusAttribute.toInt();
+        response.url = url;
+        for (const auto& pair : reply->rawHeaderPairs())
+            response.headers.append(pair);
+        response.body = reply->readAll();
+
+        if (!isRedirect(response.statusCode) || hop >= kMaxRedirects)
+            co_return response;
+        const std::optional<QByteArray> location = response.header("Location");
+        if (!location)
+            co_return response;
+        const QUrl next = url.resolved(QUrl::fromEncoded(*location));
+        if (!next.isValid() || !sameOrigin(url, next))
+            co_return response;
+        const bool becomesGet = response.statusCode == 303
+            || ((response.statusCode == 301 || response.statusCode == 302) && method == "POST");
+        if (becomesGet) {
+            method = "GET";
+            body.reset();
+            headers.removeIf([](const auto& h) {
+                return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0
+                    || h.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
+            });
+        }
+        url = next;
+    }
+}

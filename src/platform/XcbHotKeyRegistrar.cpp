@@ -1,0 +1,199 @@
+#include "XcbHotKeyRegistrar.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::uint64_t kShift = 1u << 17;
+constexpr std::uint64_t kControl = 1u << 18;
+constexpr std::uint64_t kOption = 1u << 19;
+constexpr std::uint64_t kCommand = 1u << 20;
+
+constexpr std::uint16_t kRelevantMods = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+// Caps Lock and Num Lock must not change whether a hot key works.
+const std::vector<std::uint16_t> kLockVariants{0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+
+std::uint16_t xModifiers(std::uint64_t flags)
+{
+    std::uint16_t mods = 0;
+    if (flags & kControl)
+        mods |= XCB_MOD_MASK_CONTROL;
+    if (flags & kShift)
+        mods |= XCB_MOD_MASK_SHIFT;
+    if (flags & kOption)
+        mods |= XCB_MOD_MASK_1;
+    if (flags & kCommand)
+        mods |= XCB_MOD_MASK_4;
+    return mods;
+}
+
+// Registers nothing: the application does not run on X11.
+class NoDisplayRegistrar final : public HotKeyRegistrar
+{
+public:
+    void installHandler() override {}
+    void removeHandler() override {}
+    int registerHotKey(std::uint32_t, std::uint16_t, std::uint64_t) override { return noDisplayStatus; }
+    void unregisterHotKey(std::uint32_t) override {}
+};
+
+} // namespace
+
+std::uint32_t keysymForKeyCode(std::uint16_t keyCode)
+{
+    // Stored key codes (US ANSI positions) to the keysym of that key's unshifted symbol.
+    static const std::unordered_map<std::uint16_t, std::uint32_t> table{
+        {0, 'a'}, {1, 's'}, {2, 'd'}, {3, 'f'}, {4, 'h'}, {5, 'g'}, {6, 'z'}, {7, 'x'},
+        {8, 'c'}, {9, 'v'}, {11, 'b'}, {12, 'q'}, {13, 'w'}, {14, 'e'}, {15, 'r'}, {16, 'y'},
+        {17, 't'}, {31, 'o'}, {32, 'u'}, {34, 'i'}, {35, 'p'}, {37, 'l'}, {38, 'j'}, {40, 'k'},
+        {45, 'n'}, {46, 'm'},
+        {18, '1'}, {19, '2'}, {20, '3'}, {21, '4'}, {22, '6'}, {23, '5'}, {25, '9'}, {26, '7'},
+        {28, '8'}, {29, '0'},
+        {24, '='}, {27, '-'}, {30, ']'}, {33, '['}, {39, '\''}, {41, ';'}, {42, '\\'}, {43, ','},
+        {44, '/'}, {47, '.'}, {50, '`'},
+        {36, 0xff0d},  // Return
+        {48, 0xff09},  // Tab
+        {49, ' '},     // space
+        {51, 0xff08},  // BackSpace (the Delete key)
+        {53, 0xff1b},  // Escape
+        {117, 0xffff}, // Delete (forward delete)
+        {115, 0xff50}, {119, 0xff57}, {116, 0xff55}, {121, 0xff56}, // Home, End, Prior, Next
+        {114, 0xff63}, // Insert (the Help key's position)
+        {123, 0xff51}, {124, 0xff53}, {125, 0xff54}, {126, 0xff52}, // Left, Right, Down, Up
+        {122, 0xffbe}, {120, 0xffbf}, {99, 0xffc0}, {118, 0xffc1}, {96, 0xffc2}, {97, 0xffc3},
+        {98, 0xffc4}, {100, 0xffc5}, {101, 0xffc6}, {109, 0xffc7}, {103, 0xffc8}, {111, 0xffc9},
+        {105, 0xffca}, {107, 0xffcb}, {113, 0xffcc}, {106, 0xffcd}, {64, 0xffce}, {79, 0xffcf},
+        {80, 0xffd0}, {90, 0xffd1}, // F1 … F20
+        {65, 0xffae}, {67, 0xffaa}, {69, 0xffab}, {71, 0xff7f}, {75, 0xffaf}, {76, 0xff8d},
+        {78, 0xffad}, {81, 0xffbd}, {82, 0xffb0}, {83, 0xffb1}, {84, 0xffb2}, {85, 0xffb3},
+        {86, 0xffb4}, {87, 0xffb5}, {88, 0xffb6}, {89, 0xffb7}, {91, 0xffb8}, {92, 0xffb9}, // keypad
+    };
+    auto it = table.find(keyCode);
+    return it == table.end() ? 0 : it->second;
+}
+
+std::unique_ptr<HotKeyRegistrar> HotKeyRegistrar::createDefault()
+{
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::make_unique<NoDisplayRegistrar>();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    if (!screens.rem)
+        return std::make_unique<NoDisplayRegistrar>();
+    return std::make_unique<XcbHotKeyRegistrar>(connection, screens.data->root);
+}
+
+XcbHotKeyRegistrar::XcbHotKeyRegistrar(xcb_connection_t* connection, std::uint32_t rootWindow, QObject* parent)
+    : HotKeyRegistrar(parent)
+    , m_connection(connection)
+    , m_root(rootWindow)
+{
+    if (m_connection)
+        m_symbols = xcb_key_symbols_alloc(m_connection);
+}
+
+XcbHotKeyRegistrar::~XcbHotKeyRegistrar()
+{
+    removeHandler();
+    if (m_symbols)
+        xcb_key_symbols_free(m_symbols);
+}
+
+void XcbHotKeyRegistrar::installHandler()
+{
+    if (m_handlerInstalled || !QCoreApplication::instance())
+        return;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_handlerInstalled = true;
+}
+
+void XcbHotKeyRegistrar::removeHandler()
+{
+    if (!m_handlerInstalled)
+        return;
+    if (auto* app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
+    m_handlerInstalled = false;
+}
+
+int XcbHotKeyRegistrar::registerHotKey(std::uint32_t id, std::uint16_t keyCode, std::uint64_t modifierFlags)
+{
+    if (!m_connection || !m_symbols)
+        return noDisplayStatus;
+    const std::uint32_t keysym = keysymForKeyCode(keyCode);
+    if (!keysym)
+        return unknownKeyStatus;
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(m_symbols, keysym);
+    const xcb_keycode_t keycode = codes ? codes[0] : XCB_NO_SYMBOL;
+    std::free(codes);
+    if (keycode == XCB_NO_SYMBOL)
+        return unknownKeyStatus;
+
+    const Grab grab{keycode, xModifiers(modifierFlags)};
+    std::vector<xcb_void_cookie_t> cookies;
+    for (std::uint16_t extra : kLockVariants)
+        cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root, grab.modifiers | extra, grab.keycode,
+                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    int status = 0;
+    std::vector<std::uint16_t> held;
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        if (xcb_generic_error_t* error = xcb_request_check(m_connection, cookies[i])) {
+            if (!status)
+                status = error->error_code;
+            std::free(error);
+        } else {
+            held.push_back(kLockVariants[i]);
+        }
+    }
+    if (status) {
+        ungrab(grab, held);
+        return status;
+    }
+    m_grabs[id] = grab;
+    return 0;
+}
+
+void XcbHotKeyRegistrar::unregisterHotKey(std::uint32_t id)
+{
+    auto it = m_grabs.find(id);
+    if (it == m_grabs.end())
+        return;
+    ungrab(it->second, kLockVariants);
+    m_grabs.erase(it);
+}
+
+void XcbHotKeyRegistrar::ungrab(const Grab& grab, const std::vector<std::uint16_t>& extras)
+{
+    for (std::uint16_t extra : extras)
+        xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | extra);
+    xcb_flush(m_connection);
+}
+
+bool XcbHotKeyRegistrar::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t" || !message)
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+        return false;
+    auto* press = static_cast<xcb_key_press_event_t*>(message);
+    const std::uint16_t mods = press->state & kRelevantMods;
+    for (const auto& [id, grab] : m_grabs) {
+        if (grab.keycode == press->detail && grab.modifiers == mods) {
+            Q_EMIT hotKeyPressed(id);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "HotKeyRegistrar.h"
+
+#include <QAbstractNativeEventFilter>
+
+#include <map>
+#include <vector>
+
+struct xcb_connection_t;
+struct _XCBKeySymbols;
+
+// Hot keys as passive key grabs on the root window. Each binding is grabbed four times, also
+// with Caps Lock, Num Lock and both, so that those locks do not stop the key from working.
+// Every grab is checked; a refused grab (BadAccess, 10, when another client holds the key)
+// releases the others and reports the X error code.
+class XcbHotKeyRegistrar final : public HotKeyRegistrar, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+public:
+    // connection null: every registration fails with noDisplayStatus.
+    XcbHotKeyRegistrar(xcb_connection_t* connection, std::uint32_t rootWindow, QObject* parent = nullptr);
+    ~XcbHotKeyRegistrar() override;
+
+    void installHandler() override;
+    void removeHandler() override;
+    int registerHotKey(std::uint32_t id, std::uint16_t keyCode, std::uint64_t modifierFlags) override;
+    void unregisterHotKey(std::uint32_t id) override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    struct Grab {
+        std::uint8_t keycode;
+        std::uint16_t modifiers;
+    };
+    void ungrab(const Grab& grab, const std::vector<std::uint16_t>& extras);
+
+    xcb_connection_t* m_connection;
+    std::uint32_t m_root;
+    _XCBKeySymbols* m_symbols = nullptr;
+    bool m_handlerInstalled = false;
+    std::map<std::uint32_t, Grab> m_grabs;
+};

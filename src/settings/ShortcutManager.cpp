@@ -1,0 +1,137 @@
+#include "ShortcutManager.h"
+
+#include "HotKeyRegistrar.h"
+#include "MainThread.h"
+#include "SettingsLog.h"
+#include "SharedDataStore.h"
+
+#include <QStringList>
+
+ShortcutManager& ShortcutManager::shared()
+{
+    static ShortcutManager* manager = new ShortcutManager(SharedDataStore::shared(), HotKeyRegistrar::createDefault());
+    return *manager;
+}
+
+ShortcutManager::ShortcutManager(SharedDataStore& store, std::unique_ptr<HotKeyRegistrar> registrar, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_registrar(std::move(registrar))
+{
+    connect(m_registrar.get(), &HotKeyRegistrar::hotKeyPressed, this, &ShortcutManager::onHotKeyPressed);
+    seedDefaultsIfNeeded();
+    loadBindings();
+}
+
+ShortcutManager::~ShortcutManager() = default;
+
+void ShortcutManager::seedDefaultsIfNeeded()
+{
+    if (m_store.hasSeededShortcutDefaults())
+        return;
+    const std::uint64_t controlShift = KeyCombo::controlFlag | KeyCombo::shiftFlag;
+    m_store.saveShortcut(KeyCombo::make(44, controlShift), ShortcutAction::togglePopover);
+    m_store.saveShortcut(KeyCombo::make(30, controlShift), ShortcutAction::openSettings);
+    m_store.markShortcutDefaultsSeeded();
+}
+
+void ShortcutManager::loadBindings()
+{
+    for (ShortcutAction action : {ShortcutAction::togglePopover, ShortcutAction::refresh, ShortcutAction::openSettings,
+                                  ShortcutAction::nextProfile})
+        if (auto combo = m_store.loadShortcut(action))
+            m_shortcuts[action] = *combo;
+}
+
+void ShortcutManager::setShortcut(const std::optional<KeyCombo>& combo, ShortcutAction action)
+{
+    if (combo)
+        m_shortcuts[action] = *combo;
+    else
+        m_shortcuts.erase(action);
+    m_store.saveShortcut(combo, action);
+    Q_EMIT shortcutsChanged();
+    stopListening();
+    startListening();
+}
+
+void ShortcutManager::startListening()
+{
+    if (m_listening)
+        return;
+    if (m_shortcuts.empty()) {
+        SettingsLog::log(QStringLiteral("ShortcutManager: No shortcuts configured, skipping"));
+        return;
+    }
+    m_registrar->installHandler();
+    m_listening = true;
+    QStringList bindings;
+    for (const auto& [action, combo] : m_shortcuts) {
+        registerBinding(action, combo);
+        bindings << rawValue(action) + QLatin1Char('=') + combo.displayString();
+    }
+    SettingsLog::log(QStringLiteral("ShortcutManager: Started listening for %1 shortcut(s): %2")
+                         .arg(m_shortcuts.size())
+                         .arg(bindings.join(QStringLiteral(", "))));
+}
+
+void ShortcutManager::registerBinding(ShortcutAction action, const KeyCombo& combo)
+{
+    const std::uint32_t id = m_nextHotKeyID;
+    const int status = m_registrar->registerHotKey(id, combo.keyCode, combo.modifierFlags);
+    if (status != 0) {
+        SettingsLog::log(QStringLiteral("ShortcutManager: Failed to register hotkey %1, status=%2")
+                             .arg(combo.displayString())
+                             .arg(status));
+        return;
+    }
+    m_registered[id] = action;
+    SettingsLog::log(QStringLiteral("ShortcutManager: Registered hotkey %1 for %2 (id=%3)")
+                         .arg(combo.displayString(), rawValue(action))
+                         .arg(id));
+    ++m_nextHotKeyID;
+}
+
+void ShortcutManager::stopListening()
+{
+    for (const auto& [id, action] : m_registered)
+        m_registrar->unregisterHotKey(id);
+    m_registered.clear();
+    m_nextHotKeyID = 1;
+    if (m_listening) {
+        m_registrar->removeHandler();
+        m_listening = false;
+    }
+}
+
+void ShortcutManager::onHotKeyPressed(std::uint32_t id)
+{
+    auto it = m_registered.find(id);
+    if (it == m_registered.end())
+        return;
+    const ShortcutAction action = it->second;
+    // Never inside the display server's event handling: on a later turn of the main loop.
+    MainThread::post(this, [this, action] { execute(action); });
+}
+
+void ShortcutManager::execute(ShortcutAction action)
+{
+    SettingsLog::log(QStringLiteral("ShortcutManager: Executing ") + rawValue(action));
+    const Callback* callback = nullptr;
+    switch (action) {
+    case ShortcutAction::togglePopover:
+        callback = &onTogglePopover;
+        break;
+    case ShortcutAction::refresh:
+        callback = &onRefresh;
+        break;
+    case ShortcutAction::openSettings:
+        callback = &onOpenSettings;
+        break;
+    case ShortcutAction::nextProfile:
+        callback = &onNextProfile;
+        break;
+    }
+    if (callback && *callback)
+        (*callback)();
+}

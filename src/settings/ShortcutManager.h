@@ -1,0 +1,63 @@
+#pragma once
+
+#include "KeyCombo.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class HotKeyRegistrar;
+class SharedDataStore;
+
+// The four global shortcuts: their stored bindings, their registration as system-wide hot keys
+// and the callbacks that the menu bar installs for them. Main thread only.
+class ShortcutManager : public QObject
+{
+    Q_OBJECT
+public:
+    using Callback = std::function<void()>;
+
+    // Made on first use (after the application object): seeds the defaults once, then loads.
+    static ShortcutManager& shared();
+    ShortcutManager(SharedDataStore& store, std::unique_ptr<HotKeyRegistrar> registrar, QObject* parent = nullptr);
+    ~ShortcutManager() override;
+
+    const std::map<ShortcutAction, KeyCombo>& shortcuts() const { return m_shortcuts; }
+
+    Callback onTogglePopover;
+    Callback onRefresh;
+    Callback onOpenSettings;
+    Callback onNextProfile;
+
+    // Control+Shift+/ for the popover and Control+Shift+] for the settings, the first time only.
+    void seedDefaultsIfNeeded();
+    // Changes one binding (none clears it), stores it and registers everything again.
+    void setShortcut(const std::optional<KeyCombo>& combo, ShortcutAction action);
+    void startListening();
+    void stopListening();
+
+    bool isListening() const { return m_listening; }
+    // What is registered now: hot-key identifier → action.
+    const std::map<std::uint32_t, ShortcutAction>& registeredHotKeys() const { return m_registered; }
+    std::uint32_t nextHotKeyID() const { return m_nextHotKeyID; }
+
+Q_SIGNALS:
+    void shortcutsChanged();
+
+private:
+    void loadBindings();
+    void registerBinding(ShortcutAction action, const KeyCombo& combo);
+    void onHotKeyPressed(std::uint32_t id);
+    void execute(ShortcutAction action);
+
+    SharedDataStore& m_store;
+    std::unique_ptr<HotKeyRegistrar> m_registrar;
+    std::map<ShortcutAction, KeyCombo> m_shortcuts;
+    std::map<std::uint32_t, ShortcutAction> m_registered;
+    std::uint32_t m_nextHotKeyID = 1;
+    bool m_listening = false;
+};

@@ -1,0 +1,182 @@
+#include "HTTPTransport.h"
+
+#include "coro/AwaitTask.h"
+#include "http/FakeHTTPServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoroTimer>
+#include <QTcpServer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+HTTPRequest request(const FakeHTTPServer& server, const QByteArray& method, const QString& pathAndQuery)
+{
+    HTTPRequest r;
+    r.method = method;
+    r.url = QUrl(server.baseURL() + pathAndQuery);
+    r.timeout = 5s;
+    return r;
+}
+
+} // namespace
+
+TEST(HTTPTransport, SendsTheRequestAndReturnsAnyStatusAsAnAnswer)
+{
+    FakeHTTPServer server;
+    server.route("POST", "/v1/messages", FakeReply::json(201, R"({"ok":true})").header("X-Limit", "0.5"));
+    server.route("GET", "/missing", FakeReply::text(404, QByteArray("\xff\xfe", 2)));
+    HTTPTransport transport;
+
+    HTTPRequest post = request(server, "POST", "/v1/messages?a=1&b=2");
+    post.setHeader("Authorization", "Bearer t");
+    post.setHeader("Content-Type", "application/json");
+    post.body = R"({"max_tokens":1})";
+    const auto answer = awaitTask(transport.send(post));
+    ASSERT_TRUE(answer.ok());
+    EXPECT_EQ(answer.value->statusCode, 201);
+    EXPECT_EQ(answer.value->body, R"({"ok":true})");
+    EXPECT_EQ(answer.value->header("x-limit"), QByteArray("0.5"));
+
+    const auto missing = awaitTask(transport.send(request(server, "GET", "/missing")));
+    ASSERT_TRUE(missing.ok());
+    EXPECT_EQ(missing.value->statusCode, 404);
+    EXPECT_EQ(missing.value->body, QByteArray("\xff\xfe", 2));
+
+    // Qt files some statuses under protocol or proxy errors; each is still an answer.
+    for (int status : {400, 407, 416, 418, 501}) {
+        server.route("GET", "/status", FakeReply::text(status, "body"));
+        const auto odd = awaitTask(transport.send(request(server, "GET", "/status")));
+        ASSERT_TRUE(odd.ok()) << status;
+        EXPECT_EQ(odd.value->statusCode, status);
+        EXPECT_EQ(odd.value->body, "body");
+    }
+
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 7);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].target, "/v1/messages?a=1&b=2");
+    EXPECT_EQ(seen[0].query, "a=1&b=2");
+    EXPECT_EQ(seen[0].header("authorization"), QByteArray("Bearer t"));
+    EXPECT_EQ(seen[0].body, R"({"max_tokens":1})");
+}
+
+TEST(HTTPTransport, NeverKeepsOrSendsOnAServersCookie)
+{
+    FakeHTTPServer server;
+    server.route("GET", "/login", FakeReply::text(200, "hi").header("Set-Cookie", "tracker=abc; Path=/"));
+    server.route("GET", "/next", FakeReply::text(200, "ok"));
+    HTTPTransport transport;
+    ASSERT_TRUE(awaitTask(transport.send(request(server, "GET", "/login"))).ok());
+    HTTPRequest next = request(server, "GET", "/next");
+    next.setHeader("Cookie", "sessionKey=mine");
+    ASSERT_TRUE(awaitTask(transport.send(next)).ok());
+    ASSERT_TRUE(awaitTask(transport.send(request(server, "GET", "/next"))).ok());
+
+    const auto seen = server.requests("GET", "/next");
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].header("Cookie"), QByteArray("sessionKey=mine"));
+    EXPECT_FALSE(seen[1].header("Cookie").has_value());
+}
+
+TEST(HTTPTransport, FollowsRedirectsWithinTheOriginOnly)
+{
+    FakeHTTPServer server, elsewhere;
+    server.route("POST", "/moved", FakeReply::text(302, {}).header("Location", "/here?x=1"));
+    server.route("GET", "/here", FakeReply::text(200, "arrived"));
+    server.route("GET", "/away", FakeReply::text(307, "go").header("Location", (elsewhere.baseURL() + "/steal").toUtf8()));
+    elsewhere.route("GET", "/steal", FakeReply::text(200, "stolen"));
+    HTTPTransport transport;
+
+    HTTPRequest post = request(server, "POST", "/moved");
+    post.setHeader("Content-Type", "application/json");
+    post.body = "{}";
+    const auto moved = awaitTask(transport.send(post));
+    ASSERT_TRUE(moved.ok());
+    EXPECT_EQ(moved.value->statusCode, 200);
+    EXPECT_EQ(moved.value->body, "arrived");
+    const auto here = server.requests("GET", "/here");
+    ASSERT_EQ(here.size(), 1);
+    EXPECT_EQ(here[0].query, "x=1");
+    EXPECT_TRUE(here[0].body.isEmpty());
+
+    HTTPRequest away = request(server, "GET", "/away");
+    away.setHeader("Cookie", "sessionKey=secret");
+    const auto refused = awaitTask(transport.send(away));
+    ASSERT_TRUE(refused.ok());
+    EXPECT_EQ(refused.value->statusCode, 307);
+    EXPECT_EQ(refused.value->body, "go");
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST(HTTPTransport, TimesOutAndHangsUp)
+{
+    FakeHTTPServer server;
+    FakeReply silent;
+    silent.noAnswer = true;
+    server.route("GET", "/slow", silent);
+    HTTPTransport transport;
+    HTTPRequest r = request(server, "GET", "/slow");
+    r.timeout = 150ms;
+    const auto outcome = awaitTask(transport.send(r));
+    const auto error = outcome.errorAs<HTTPTransportError>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), HTTPTransportError::Kind::timedOut);
+    EXPECT_EQ(error->errorDescription(), "The request timed out.");
+    EXPECT_TRUE(server.waitUntil([](const auto& seen) { return seen.size() == 1 && seen[0].clientHungUp; }));
+}
+
+TEST(HTTPTransport, OneCancellationAbortsEveryPendingRequestAndRefusesLaterOnes)
+{
+    FakeHTTPServer server;
+    FakeReply silent;
+    silent.noAnswer = true;
+    server.route("GET", "/a", silent);
+    server.route("GET", "/b", silent);
+    HTTPTransport transport;
+    auto cancellation = std::make_shared<HTTPCancellation>();
+    HTTPRequest a = request(server, "GET", "/a"), b = request(server, "GET", "/b");
+    a.cancellation = b.cancellation = cancellation;
+    auto first = capturing(transport.send(a));
+    auto second = capturing(transport.send(b));
+    // The requests leave only while the event loop runs; cancel once both have arrived.
+    QCoro::waitFor([&]() -> QCoro::Task<void> {
+        while (server.requests().size() < 2)
+            co_await QCoro::sleepFor(10ms);
+    }());
+    cancellation->cancel();
+    const auto outcomes = {QCoro::waitFor(first), QCoro::waitFor(second)};
+    for (const auto& o : outcomes)
+        EXPECT_EQ(o.errorAs<HTTPTransportError>()->kind(), HTTPTransportError::Kind::cancelled);
+    EXPECT_TRUE(server.waitUntil([](const auto& seen) { return seen[0].clientHungUp && seen[1].clientHungUp; }));
+
+    const auto late = awaitTask(transport.send(a));
+    EXPECT_EQ(late.errorAs<HTTPTransportError>()->kind(), HTTPTransportError::Kind::cancelled);
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST(HTTPTransport, IncompleteOrAbsentAnswersFailWithReadableTexts)
+{
+    FakeHTTPServer server;
+    FakeReply cut = FakeReply::json(200, R"({"five_hour":{"utilization":42}})");
+    cut.closeAfterBodyBytes = 10;
+    server.route("GET", "/cut", cut);
+    HTTPTransport transport;
+    const auto truncated = awaitTask(transport.send(request(server, "GET", "/cut")));
+    ASSERT_TRUE(truncated.errorAs<HTTPTransportError>());
+    EXPECT_EQ(truncated.errorAs<HTTPTransportError>()->kind(), HTTPTransportError::Kind::failed);
+    EXPECT_FALSE(truncated.errorAs<HTTPTransportError>()->errorDescription().isEmpty());
+
+    // A port that nobody listens on any more.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    HTTPRequest refused;
+    refused.url = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port));
+    const auto noServer = awaitTask(transport.send(refused));
+    ASSERT_TRUE(noServer.errorAs<HTTPTransportError>());
+    EXPECT_EQ(noServer.errorAs<HTTPTransportError>()->errorDescription(), "Could not connect to the server.");
+}

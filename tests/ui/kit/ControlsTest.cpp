@@ -1,0 +1,91 @@
+#include "SettingsButton.h"
+#include "SettingToggle.h"
+#include "SymbolIcons.h"
+#include "ToggleSwitch.h"
+
+#include "ui/WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFile>
+#include <QVBoxLayout>
+
+TEST(SymbolIcons, EveryNameRendersWithAnEmptyIconTheme)
+{
+    QIcon::setThemeSearchPaths({});
+    QIcon::setThemeName(QStringLiteral("sl-no-such-theme"));
+    ASSERT_FALSE(SymbolIcons::names().isEmpty());
+    for (const QString& name : SymbolIcons::names()) {
+        EXPECT_TRUE(QFile::exists(SymbolIcons::fallbackPath(name))) << qPrintable(name);
+        EXPECT_TRUE(SymbolIcons::themeName(name).endsWith(QStringLiteral("-symbolic"))) << qPrintable(name);
+        const QImage image = SymbolIcons::pixmap(name, 16, QColor(200, 30, 30), 2).toImage();
+        EXPECT_FALSE(isBlank(image)) << qPrintable(name);
+        // Drawn in the colour asked for.
+        bool tinted = false;
+        for (int y = 0; y < image.height() && !tinted; ++y)
+            for (int x = 0; x < image.width() && !tinted; ++x)
+                tinted = qAlpha(image.pixel(x, y)) == 255 && image.pixelColor(x, y).rgb() == QColor(200, 30, 30).rgb();
+        EXPECT_TRUE(tinted) << qPrintable(name);
+    }
+}
+
+TEST(SettingsButton, PrimaryFillsItsColumnOthersAreLabelPlusTwentyFour)
+{
+    QWidget column;
+    column.resize(400, 200);
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* primary = SettingsButton::primary(QStringLiteral("Update"), std::nullopt, {}, &column);
+    auto* secondary = new SettingsButton(QStringLiteral("Update"), std::nullopt, SettingsButton::SettingsButtonVariant::secondary, {}, &column);
+    auto* withIcon = new SettingsButton(QStringLiteral("Update"), QStringLiteral("star.fill"),
+                                        SettingsButton::SettingsButtonVariant::subtle, {}, &column);
+    layout->addWidget(primary);
+    layout->addWidget(secondary);
+    layout->addWidget(withIcon);
+    layout->addStretch();
+    column.show();
+    layout->activate();
+    const int text = QFontMetrics(secondary->font()).horizontalAdvance(QStringLiteral("Update"));
+    EXPECT_EQ(primary->width(), 400);
+    EXPECT_EQ(secondary->width(), text + 24);
+    EXPECT_EQ(withIcon->width(), text + 24 + 12 + 8);
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(secondary)->text(QAccessible::Name), QStringLiteral("Update"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(withIcon)->text(QAccessible::Name), QStringLiteral("Update button"));
+
+    int clicks = 0;
+    SettingsButton counted(QStringLiteral("Go"), std::nullopt, SettingsButton::SettingsButtonVariant::destructive, [&] { ++clicks; });
+    QTest::mouseClick(&counted, Qt::LeftButton);
+    QTest::keyClick(&counted, Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(SettingToggle, AccessibleLabelCombinesTitleBadgeAndDescription)
+{
+    using B = SettingToggle::BadgeType;
+    const QString d = QStringLiteral("Description");
+    EXPECT_EQ(SettingToggle::accessibilityLabelText(QStringLiteral("Title"), std::nullopt, std::nullopt), QStringLiteral("Title"));
+    EXPECT_EQ(SettingToggle::accessibilityLabelText(QStringLiteral("Title"), std::nullopt, B::new_), QStringLiteral("Title, NEW"));
+    EXPECT_EQ(SettingToggle::accessibilityLabelText(QStringLiteral("Title"), d, std::nullopt), QStringLiteral("Title. Description"));
+    EXPECT_EQ(SettingToggle::accessibilityLabelText(QStringLiteral("Title"), d, B::beta), QStringLiteral("Title, BETA. Description"));
+
+    bool value = false;
+    int writes = 0;
+    SettingToggle row(QStringLiteral("Title"), d, B::beta, {[&] { return value; }, [&](const bool& v) {
+                                                                   value = v;
+                                                                   ++writes;
+                                                               }});
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(row.toggle());
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Title, BETA. Description"));
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_FALSE(a->state().checked);
+    QTest::mouseClick(row.toggle(), Qt::LeftButton);
+    EXPECT_TRUE(value);
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(a->state().checked);
+    // The owner keeps the value: the switch shows what the binding holds.
+    value = false;
+    row.toggle()->refresh();
+    EXPECT_FALSE(row.toggle()->isChecked());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// One picture of the gallery: a view built over fakes and brought into one state.
+struct GalleryShot {
+    QString name;
+    QString state;
+    // Builds the view (its owner is the caller) at the width it is shown in.
+    std::function<QWidget*()> make;
+};
+
+const std::vector<GalleryShot>& galleryShots();
+// Builds, lays out and renders the shot at n device pixels per point.
+QImage renderShot(const GalleryShot& shot, int n);

@@ -1,0 +1,69 @@
+// Renders every view of the settings kit to PNG, offscreen, for people to look at:
+// <name>-<state>-<scheme>@<n>x.png in the folder given with --out.
+
+#include "AppPaths.h"
+#include "Theme.h"
+
+#include "GalleryShots.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QImage>
+#include <QTranslator>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("DIR"));
+    parser.addOption(out);
+    QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the file names it writes, and nothing else."));
+    parser.addOption(list);
+    parser.process(app);
+    if (parser.isSet(list)) {
+        for (const QString& scheme : {QStringLiteral("light"), QStringLiteral("dark")})
+            for (const GalleryShot& shot : galleryShots())
+                for (const int n : {1, 2})
+                    std::printf("%s\n", qPrintable(QStringLiteral("%1-%2-%3@%4x.png").arg(shot.name, shot.state, scheme).arg(n)));
+        return 0;
+    }
+    if (!parser.isSet(out)) {
+        std::fprintf(stderr, "usage: sl-ui-gallery --out DIR\n");
+        return 2;
+    }
+    const QString dir = parser.value(out);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dir));
+        return 1;
+    }
+    QTranslator english;
+    if (english.load(QStringLiteral("spendlark_en"), AppPaths::shareDir() + QStringLiteral("/i18n")))
+        QApplication::installTranslator(&english);
+
+    int written = 0;
+    int failed = 0;
+    for (const auto scheme : {Theme::Scheme::light, Theme::Scheme::dark}) {
+        Theme::shared().force(scheme);
+        const QString schemeName = scheme == Theme::Scheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        for (const GalleryShot& shot : galleryShots()) {
+            for (const int n : {1, 2}) {
+                const QImage image = renderShot(shot, n);
+                const QString file = QStringLiteral("%1/%2-%3-%4@%5x.png").arg(dir, shot.name, shot.state, schemeName).arg(n);
+                if (image.isNull() || !image.save(file)) {
+                    std::fprintf(stderr, "failed: %s\n", qPrintable(file));
+                    ++failed;
+                    continue;
+                }
+                ++written;
+            }
+        }
+    }
+    std::printf("%d images written to %s\n", written, qPrintable(dir));
+    return failed ? 1 : 0;
+}
