@@ -55,15 +55,24 @@ QString describe(QNetworkReply::NetworkError error, const QString& fallback)
     }
 }
 
-// True when the reply's error means the answer is incomplete or absent. Errors that Qt
-// derives from an HTTP status (4xx content errors, 5xx server errors) leave a whole answer.
+// True when the reply's error means the answer is incomplete or absent. Qt also turns HTTP
+// error statuses into reply errors (in several ranges); those leave a whole answer.
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
-    if (error == QNetworkReply::NoError)
+    switch (error) {
+    case QNetworkReply::NoError:
         return false;
-    const int e = int(error);
-    const bool fromStatus = (e >= 201 && e <= 299) || (e >= 401 && e <= 499);
-    return !fromStatus;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolFailure:
+        return true;
+    default:
+        return int(error) < 100; // the connection-level errors
+    }
 }
 
 } // namespace
@@ -140,16 +149,23 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
                                              : m_manager->sendCustomRequest(nr, method);
         const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply.data(),
                                                                              [](QNetworkReply* r) { r->deleteLater(); });
-        bool timedOut = false;
+        // Both aborts run from the event loop, never inside the timer's or the cancellation's
+        // own signal: the abort finishes the reply, which resumes this coroutine at once, and
+        // the coroutine may then destroy the timer.
+        const auto timedOut = std::make_shared<bool>(false);
         QTimer deadline;
         deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, reply, [&timedOut, reply] {
-            timedOut = true;
-            reply->abort();
-        });
+        QObject::connect(
+            &deadline, &QTimer::timeout, reply,
+            [timedOut, reply] {
+                *timedOut = true;
+                if (reply && !reply->isFinished())
+                    reply->abort();
+            },
+            Qt::QueuedConnection);
         deadline.start(request.timeout);
         if (cancellation)
-            QObject::connect(cancellation.get(), &HTTPCancellation::cancelled, reply, &QNetworkReply::abort);
+            QObject::connect(cancellation.get(), &HTTPCancellation::cancelled, reply, &QNetworkReply::abort, Qt::QueuedConnection);
 
         if (!reply->isFinished()) {
             QNetworkReply* pending = reply.data();
@@ -157,7 +173,7 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
         }
         deadline.stop();
 
-        if (timedOut)
+        if (*timedOut)
             throw HTTPTransportError::timedOut();
         if (cancellation && cancellation->isCancelled())
             throw HTTPTransportError::cancelled();

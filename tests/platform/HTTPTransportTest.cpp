@@ -45,8 +45,17 @@ TEST(HTTPTransport, SendsTheRequestAndReturnsAnyStatusAsAnAnswer)
     EXPECT_EQ(missing.value->statusCode, 404);
     EXPECT_EQ(missing.value->body, QByteArray("\xff\xfe", 2));
 
+    // Qt files some statuses under protocol or proxy errors; each is still an answer.
+    for (int status : {400, 407, 416, 418, 501}) {
+        server.route("GET", "/status", FakeReply::text(status, "body"));
+        const auto odd = awaitTask(transport.send(request(server, "GET", "/status")));
+        ASSERT_TRUE(odd.ok()) << status;
+        EXPECT_EQ(odd.value->statusCode, status);
+        EXPECT_EQ(odd.value->body, "body");
+    }
+
     const auto seen = server.requests();
-    ASSERT_EQ(seen.size(), 2);
+    ASSERT_EQ(seen.size(), 7);
     EXPECT_EQ(seen[0].method, "POST");
     EXPECT_EQ(seen[0].target, "/v1/messages?a=1&b=2");
     EXPECT_EQ(seen[0].query, "a=1&b=2");
