@@ -40,8 +40,8 @@ QString ChatGPTStatusCopy::message(const OpenAIAuthError& error)
     switch (error.kind()) {
     case K::declined:
         if (error.description()) {
-            const QString shown = shownProviderText(*error.description()).trimmed();
-            if (!shown.isEmpty())
+            const QString shown = shownProviderText(*error.description());
+            if (!shown.trimmed().isEmpty())
                 return shown;
         }
         return QStringLiteral("ChatGPT declined the sign-in (") + shownProviderText(error.code()) + QStringLiteral(").");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OpenAIAuthError.h"
+#include "OpenAIConstants.h"
 #include "OpenAIOAuthClient.h"
 
 #include <QObject>
@@ -64,9 +65,9 @@ public:
         WindowActivator* activator = nullptr;
         const Clock* clock = nullptr;
         std::function<void()> postCredentialsChanged;
-        quint16 preferredPort = 1455;
-        quint16 fallbackPort = 1457;
-        std::chrono::milliseconds timeout{std::chrono::seconds(300)};
+        quint16 preferredPort = OpenAIConstants::preferredCallbackPort;
+        quint16 fallbackPort = OpenAIConstants::fallbackCallbackPort;
+        std::chrono::milliseconds timeout{OpenAIConstants::signInTimeout};
 
         static Services standard();
     };
