@@ -40,17 +40,6 @@ public:
     void startLifecycleCoordinator() override {}
     void setCoordinatorTerminating(bool) override {}
     void startStaleBundleDetector() override {}
-
-    int installLaunchServices(bool) override
-    {
-        AppLog::log(QStringLiteral("LaunchServiceInstall: the launch agent is not part of this build"));
-        return 1;
-    }
-    bool relaunchViaLaunchd() override
-    {
-        AppLog::log(QStringLiteral("LaunchServiceInstall: relaunch handoff not available in this build; running unsupervised"));
-        return false;
-    }
 };
 
 } // namespace
@@ -95,6 +84,18 @@ QString logMarker(InfraState state)
     case InfraState::skipped: return QStringLiteral("SKIP");
     }
     return {};
+}
+
+int MonitorSeam::installLaunchServices(bool)
+{
+    AppLog::log(QStringLiteral("LaunchServiceInstall: the launch agent is not part of this build"));
+    return 1;
+}
+
+bool MonitorSeam::relaunchViaLaunchd()
+{
+    AppLog::log(QStringLiteral("LaunchServiceInstall: relaunch handoff not available in this build; running unsupervised"));
+    return false;
 }
 
 MonitorSeam& MonitorSeam::shared() { return installedServiceOrStandIn<MonitorSeam, MonitorStandIn>(); }

@@ -51,9 +51,10 @@ public:
     virtual void startStaleBundleDetector() = 0;
 
     // The launch agent: "--install-launch-services" (the process status) and the hand-over of a
-    // start to the agent (true when the agent now runs the application).
-    virtual int installLaunchServices(bool force) = 0;
-    virtual bool relaunchViaLaunchd() = 0;
+    // start to the agent (true when the agent now runs the application). By default they
+    // answer as a machine without the launch agent.
+    virtual int installLaunchServices(bool force);
+    virtual bool relaunchViaLaunchd();
 
     static MonitorSeam& shared();
     static void install(MonitorSeam* seam); // nullptr puts the stand-in back

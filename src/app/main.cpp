@@ -1,4 +1,6 @@
 #include "Entry.h"
+#include "HubServices.h"
+#include "MonitorServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 
@@ -10,7 +12,9 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     // The subsystems install their services here, before the entry picks a run mode.
+    installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    installHubServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

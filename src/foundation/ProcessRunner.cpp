@@ -1,5 +1,7 @@
 #include "ProcessRunner.h"
 
+#include "ChildSpawn.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -13,12 +15,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -234,42 +233,15 @@ ProcessRunResult ProcessRunner::runWithTimeout(const QString& executable, const 
     if (!makePipe(p.out, childOut) || !makePipe(p.err, childErr) || (input && !makePipe(childIn, p.in)))
         throw ProcessRunError::launchFailed(errno);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (input)
-        posix_spawn_file_actions_adddup2(&actions, childIn.fd, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, childOut.fd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, childErr.fd, STDERR_FILENO);
-    // Only its three streams: a descriptor some library opened without close-on-exec (the write
-    // end of its own pipe, say) must not live on in the tool.
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-    // The tool starts with default signal handling and nothing blocked, whatever this
-    // process set (it ignores SIGPIPE, for one).
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
-    const QByteArray path = QFile::encodeName(executable);
-    std::vector<QByteArray> argStore;
-    argStore.reserve(size_t(arguments.size()) + 1);
-    argStore.push_back(path);
+    ChildSpawn spawn;
+    spawn.executable = QFile::encodeName(executable);
     for (const QString& a : arguments)
-        argStore.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : argStore)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
+        spawn.arguments << a.toLocal8Bit();
+    spawn.stdinFd = input ? childIn.fd : -1;
+    spawn.stdoutFd = childOut.fd;
+    spawn.stderrFd = childErr.fd;
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, path.constData(), &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
+    const int rc = spawn.spawn(&pid);
     if (rc != 0)
         throw ProcessRunError::launchFailed(rc);
 

@@ -28,6 +28,18 @@ void forwardLogTapLine(const LogTapLine& line, SystemLogHandleSource system)
     case Kind::StorageError:
         service.logStorageError(line.operation, line.error.value_or(QString()));
         break;
+    case Kind::Debug:
+        service.logDebug(line.message);
+        break;
+    case Kind::APIRequest:
+        service.logAPIRequest(line.message);
+        break;
+    case Kind::APIResponse:
+        service.logAPIResponse(line.message, line.statusCode);
+        break;
+    case Kind::APIError:
+        service.logAPIError(line.message, line.error.value_or(QString()));
+        break;
     case Kind::System:
         if (const auto handle = system())
             JournalSystemLog::shared()->write(*handle, SystemLogType::Default, line.message);

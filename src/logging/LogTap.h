@@ -12,12 +12,13 @@
 
 // One log line of a layer, as its tap records it.
 struct LogTapLine {
-    enum class Kind { Default, Info, Warning, Error, StorageSave, StorageError, System };
+    enum class Kind { Default, Info, Warning, Error, StorageSave, StorageError, System, Debug, APIRequest, APIResponse, APIError };
 
     Kind kind = Kind::Default;
     QString message;              // without the emoji prefix the log service adds
     std::optional<QString> error; // description of the attached failure, if any
     QString operation;            // StorageError only
+    int statusCode = 0;           // APIResponse only
 };
 
 // Hands a line to the logging service; System lines go to the plain system log under the handle
@@ -59,6 +60,13 @@ public:
         emitLine({Kind::Error, message, std::move(error), {}});
     }
     static void logError(const QString& message, const std::exception& error) { logError(message, Layer::describe(error)); }
+    static void logDebug(const QString& message) { emitLine({Kind::Debug, message, std::nullopt, {}}); }
+    static void logAPIRequest(const QString& endpoint) { emitLine({Kind::APIRequest, endpoint, std::nullopt, {}}); }
+    static void logAPIResponse(const QString& endpoint, int statusCode)
+    {
+        emitLine({Kind::APIResponse, endpoint, std::nullopt, {}, statusCode});
+    }
+    static void logAPIError(const QString& context, const QString& error) { emitLine({Kind::APIError, context, error, {}}); }
     static void logStorageSave(const QString& text) { emitLine({Kind::StorageSave, text, std::nullopt, {}}); }
     static void logStorageError(const QString& operation, const QString& error)
     {

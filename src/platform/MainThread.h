@@ -35,6 +35,16 @@ inline void post(QObject* context, std::function<void()> fn)
     });
 }
 
+// Hands an object made on any thread (a shared instance a worker used first) to the main
+// thread, where its signals and timers belong. Call it on the thread that made the object.
+template <typename T>
+T* adopt(T* object)
+{
+    if (auto* app = QCoreApplication::instance())
+        object->moveToThread(app->thread());
+    return object;
+}
+
 // Runs fn on the main thread and waits for it; inline when already there.
 inline void runBlocking(const std::function<void()>& fn)
 {

@@ -10,8 +10,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 
 #include <functional>
+
+#include "support/WaitUntil.h"
 
 // What a child process did.
 struct ChildResult {
@@ -42,19 +45,6 @@ inline ChildResult runChild(const QString& program, const QStringList& arguments
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
-}
-
-// Waits, turning the event loop, until the condition holds or the time is up.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 // A home folder of its own for a child process (or for this test process), with the XDG
@@ -105,3 +95,18 @@ struct TempHome {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// The English texts built from the sources, as the program loads them.
+inline bool installEnglishTexts()
+{
+    static QTranslator* english = [] {
+        auto* t = new QTranslator;
+        if (!t->load(QStringLiteral("spendlark_en.qm"), QStringLiteral(SL_BUILD_DIR "/share/spendlark/i18n"))) {
+            delete t;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        QCoreApplication::installTranslator(t);
+        return t;
+    }();
+    return english != nullptr;
+}

@@ -5,6 +5,7 @@
 #include "OpenAIUsageError.h"
 
 #include "settings/QtPrinters.h"
+#include "support/FreePort.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,23 +59,12 @@ inline bool portIsFree(quint16 port)
     return free;
 }
 
-// A port the system just handed out, free on both families (for tests that need not use the
-// product's fixed ports).
-inline quint16 freePort()
+// A port free on both loopback families (for tests that need not use the product's fixed ports).
+inline quint16 freeCallbackPort()
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof a;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
-        ::close(fd);
-        const quint16 port = ntohs(a.sin_port);
-        if (portIsFree(port))
+    for (int attempt = 0; attempt < 50; ++attempt)
+        if (const quint16 port = freePort(); portIsFree(port))
             return port;
-    }
     return 0;
 }
 

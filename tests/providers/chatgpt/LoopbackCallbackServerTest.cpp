@@ -19,7 +19,7 @@ const QByteArray kState = "S-123";
 
 std::shared_ptr<LoopbackCallbackServer> startOnFreePorts()
 {
-    const quint16 port = freePort();
+    const quint16 port = freeCallbackPort();
     return LoopbackCallbackServer::start(QString::fromLatin1(kState), port, port);
 }
 

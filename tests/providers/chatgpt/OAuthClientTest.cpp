@@ -5,7 +5,7 @@
 #include "coro/AwaitTask.h"
 #include "http/FakeHTTPServer.h"
 
-#include <QTcpServer>
+#include "support/FreePort.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,7 @@ OpenAIEndpoints at(const QString& base)
 }
 
 // A loopback address where nothing listens.
-QString deadBase()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
+QString deadBase() { return QStringLiteral("http://127.0.0.1:%1").arg(freePort()); }
 
 OpenAITokenSet setWithRefreshToken(const QString& refreshToken)
 {

@@ -30,8 +30,8 @@ struct SignInFixture {
     RecordingWindowActivator activator;
     QObject window;
     int credentialsChangedPosts = 0;
-    quint16 preferredPort = ChatGPTTest::freePort();
-    quint16 fallbackPort = ChatGPTTest::freePort();
+    quint16 preferredPort = ChatGPTTest::freeCallbackPort();
+    quint16 fallbackPort = ChatGPTTest::freeCallbackPort();
     std::unique_ptr<ChatGPTSignInCoordinator> coordinator;
     OpenAIUsageRefresher refresher{OpenAIUsageService(transport, manager, endpoints), manager,
                                    [this] { return profiles.manager->activeProfile(); },

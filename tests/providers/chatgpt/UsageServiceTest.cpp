@@ -6,7 +6,6 @@
 #include "chatgpt/FakeOpenAIServer.h"
 #include "coro/AwaitTask.h"
 
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -147,11 +146,8 @@ TEST(OpenAIUsageService, MapsTokenAndNetworkFailures)
     }
     {
         ServiceFixture f;
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
         OpenAIEndpoints dead = f.fake.endpoints();
-        dead.backendBaseURL = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort()));
-        probe.close();
+        dead.backendBaseURL = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(freePort()));
         const OpenAIUsageService offline(f.transport, f.manager, dead);
         EXPECT_EQ(awaitTask(offline.fetchUsage(f.now)).errorAs<OpenAIUsageError>(), OpenAIUsageError::transient("Could not connect to the server."));
     }

@@ -1,0 +1,170 @@
+#include "AppPaths.h"
+#include "GenericPasswordKeychain.h"
+#include "IniPreferenceStore.h"
+#include "PortListeners.h"
+
+#include "monitor/MonitorSandbox.h"
+#include "settings/PrivateKeyring.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+// The program in an installed layout (<prefix>/bin, <prefix>/libexec/spendlark) with a
+// temporary HOME and its own keyring holding the CA key. Until the certificate-trust subsystem
+// is installed, the real program never finds the authority trusted and skips the monitor, so
+// the supervision runs use the same program with an authority that counts as trusted.
+namespace {
+
+const QByteArray kCaKey = "-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7e2e\n-----END PRIVATE KEY-----\n";
+
+struct InstalledProgram {
+    QTemporaryDir prefix;
+    quint16 port = freePort();
+    QProcess program;
+
+    QString monitorPath() const { return prefix.path() + QStringLiteral("/libexec/spendlark/sl-monitor"); }
+    QString dataDir() const { return AppPaths::appSupportDir(); }
+
+    enum class Build { real, trustingCA };
+
+    InstalledProgram(Build build, bool withMonitor)
+    {
+        QDir().mkpath(prefix.path() + QStringLiteral("/bin"));
+        QDir().mkpath(prefix.path() + QStringLiteral("/libexec/spendlark"));
+        QDir().mkpath(prefix.path() + QStringLiteral("/share/spendlark"));
+        const QString binary = build == Build::real ? QStringLiteral(SL_BUILD_DIR "/bin/spendlark")
+                                                    : QStringLiteral(SL_BUILD_DIR "/tests/fixtures/spendlark-trusting-ca");
+        EXPECT_TRUE(QFile::copy(binary, prefix.path() + QStringLiteral("/bin/spendlark")));
+        if (withMonitor) {
+            EXPECT_TRUE(QFile::copy(MonitorSandbox::fakeBinary(), monitorPath()));
+            MonitorSandbox::setControl(QStringLiteral("api-port 0\n"), monitorPath()); // leave 9091 to others
+        }
+        QDir().mkpath(dataDir() + QStringLiteral("/certs"));
+        QFile cert(dataDir() + QStringLiteral("/certs/sl-monitor-ca-cert.pem"));
+        cert.open(QIODevice::WriteOnly);
+        cert.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+        cert.close();
+        EXPECT_EQ(GenericPasswordKeychain::add({QStringLiteral("com.spendlark.Proxy"), QStringLiteral("ca-private-key"), std::nullopt}, kCaKey),
+                  0);
+        group().set(QStringLiteral("monitorPort"), port);
+
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(prefix.path() + QStringLiteral("/bin/spendlark"), {});
+        EXPECT_TRUE(program.waitForStarted());
+    }
+    ~InstalledProgram()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        for (const auto& r : MonitorSandbox::records(monitorPath()))
+            ::kill(r.value(QStringLiteral("pid")).toInt(), SIGKILL);
+    }
+
+    IniPreferenceStore& group()
+    {
+        static std::map<QString, std::unique_ptr<IniPreferenceStore>> stores;
+        auto& s = stores[AppPaths::appGroupFile()];
+        if (!s)
+            s = std::make_unique<IniPreferenceStore>(AppPaths::appGroupFile());
+        return *s;
+    }
+    QByteArray file(const QString& name) const
+    {
+        QFile f(dataDir() + QLatin1Char('/') + name);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QStringList journal() const
+    {
+        QStringList out;
+        for (const QByteArray& line : file(QStringLiteral("proxy-lifecycle.jsonl")).split('\n'))
+            if (const auto e = ProxyLifecycleEvent::decode(line))
+                out << (e->reason ? e->event + QLatin1Char(' ') + *e->reason : e->event);
+        return out;
+    }
+    qint32 monitorPid() const { return file(QStringLiteral("sl-monitor.pid")).toInt(); }
+};
+
+bool runInPrivateKeyring(const char* test)
+{
+    if (PrivateKeyring::inside())
+        return false;
+    QByteArray output;
+    EXPECT_EQ(PrivateKeyring::run(QString::fromLatin1(test), &output), 0) << output.toStdString();
+    return true;
+}
+
+} // namespace
+
+TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
+{
+    if (runInPrivateKeyring("MonitorEndToEnd.TheProgramSupervisesTheMonitorAndStopsItOnSigterm"))
+        return;
+    InstalledProgram p(InstalledProgram::Build::trustingCA, true);
+
+    // The monitor gets the key from the keyring, and the extension's store reads healthy.
+    ASSERT_TRUE(waitUntil([&] { return !MonitorSandbox::records(p.monitorPath()).isEmpty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(MonitorSandbox::records(p.monitorPath())[0].value(QStringLiteral("key")).toString().toLatin1(), kCaKey);
+    ASSERT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)));
+    const qint32 first = p.monitorPid();
+    ASSERT_GT(first, 0);
+
+    // A monitor that dies is started again.
+    ::kill(first, SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return p.monitorPid() > 0 && p.monitorPid() != first && processAlive(p.monitorPid()); },
+                          std::chrono::seconds(30)));
+    const qint32 second = p.monitorPid();
+
+    // SIGTERM ends the program through its shutdown, which stops the monitor.
+    ::kill(p.program.processId(), SIGTERM);
+    ASSERT_TRUE(p.program.waitForFinished(15000));
+    EXPECT_EQ(p.program.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(waitUntil([&] { return !processAlive(second); }, std::chrono::seconds(2)));
+    EXPECT_FALSE(QFile::exists(p.dataDir() + QStringLiteral("/sl-monitor.pid")));
+    EXPECT_FALSE(p.group().boolean(QStringLiteral("monitorHealthy")));
+    const QStringList journal = p.journal();
+    const qsizetype quit = journal.indexOf(QStringLiteral("app-quit signal"));
+    ASSERT_GE(quit, 0) << journal.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(journal.mid(quit), (QStringList {QStringLiteral("app-quit signal"), QStringLiteral("stop"), QStringLiteral("exit")}));
+    EXPECT_EQ(journal.first(), QStringLiteral("app-start"));
+}
+
+TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
+{
+    if (runInPrivateKeyring("MonitorEndToEnd.WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning"))
+        return;
+    struct Case {
+        const char* name;
+        InstalledProgram::Build build;
+        QString line;
+    };
+    const Case cases[] = {
+        {"no monitor installed", InstalledProgram::Build::trustingCA, QStringLiteral("Init [FAIL] Proxy: sl-monitor binary not found")},
+        {"the real program, no trust subsystem yet", InstalledProgram::Build::real,
+         QStringLiteral("Init [FAIL] Proxy: Skipped — CA cert not trusted")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(AppPaths::appSupportDir() + QStringLiteral("/proxy-lifecycle.jsonl"));
+        QFile::remove(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
+        InstalledProgram p(c.build, false);
+        const auto logText = [] {
+            QFile f(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
+            f.open(QIODevice::ReadOnly);
+            return QString::fromUtf8(f.readAll());
+        };
+        ASSERT_TRUE(waitUntil([&] { return logText().contains(c.line); }, std::chrono::seconds(30))) << logText().toStdString();
+        EXPECT_FALSE(p.program.waitForFinished(1000));
+        EXPECT_EQ(p.program.state(), QProcess::Running);
+
+        ::kill(p.program.processId(), SIGTERM);
+        ASSERT_TRUE(p.program.waitForFinished(15000)) << logText().toStdString();
+        EXPECT_EQ(p.journal(), (QStringList {QStringLiteral("app-start"), QStringLiteral("app-quit signal")})) << logText().toStdString();
+    }
+}

@@ -1,0 +1,132 @@
+#include "PortListeners.h"
+#include "ProxyManager.h"
+
+#include "monitor/MonitorSandbox.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a copy of the fake at `path` that only listens on `port`, and waits until it does.
+std::unique_ptr<ChildProcess> squat(MonitorSandbox& s, const QString& path, quint16 port)
+{
+    s.installMonitor(QStringLiteral("squat ") + QString::number(port), path);
+    auto child = std::make_unique<ChildProcess>(QStringList {path});
+    EXPECT_TRUE(waitUntil([&] { return PortListeners::canConnect(port, std::chrono::milliseconds(200)); }));
+    return child;
+}
+
+void writePidFile(const ProxyManager& m, const QByteArray& text)
+{
+    QFile f(m.pidFilePath());
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+}
+
+} // namespace
+
+TEST(MonitorReaping, ALeftoverPidFileKillsOnlyOurMonitor)
+{
+    struct Case {
+        const char* name;
+        const char* content; // "OURS" / "FOREIGN" stand for the squatters' PIDs
+        bool killsOurs;
+        bool fileStays;
+    };
+    const Case cases[] = {
+        {"ours between blanks", " OURS\n", true, false},
+        {"letters", "abc", false, true},
+        {"zero", "0", false, true},
+        {"negative", "-5", false, true},
+        {"a live monitor at a foreign path", "FOREIGN", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorSandbox s;
+        auto ours = squat(s, s.monitorPath(), freePort());
+        auto foreign = squat(s, s.root.path() + QStringLiteral("/elsewhere/sl-monitor"), freePort());
+        auto e = s.environment();
+        e.orphanKillPause = 0.05;
+        ProxyManager m(e);
+        QByteArray text(c.content);
+        text.replace("OURS", QByteArray::number(ours->pid)).replace("FOREIGN", QByteArray::number(foreign->pid));
+        writePidFile(m, text);
+
+        m.killOrphanedMonitor();
+
+        EXPECT_EQ(waitUntil([&] { return ours->exited(); }, std::chrono::milliseconds(c.killsOurs ? 5000 : 300)), c.killsOurs);
+        EXPECT_FALSE(foreign->exited());
+        EXPECT_EQ(QFile::exists(m.pidFilePath()), c.fileStays);
+    }
+}
+
+TEST(MonitorReaping, StaleOwnersOfTheMonitorPorts)
+{
+    struct Case {
+        const char* name;
+        // Sets up the squatter (a path relative to the sandbox root, the port it takes).
+        QString path;
+        bool onProxyPort;
+        bool deleteBinary;
+        bool refuseKill;
+        ProxyManager::PortReapOutcome outcome;
+        QString error; // empty: the start goes ahead; %1 port, %2 pid, %3 path
+    };
+    using O = ProxyManager::PortReapOutcome;
+    const Case cases[] = {
+        {"ours on the API port", QStringLiteral("libexec/spendlark/sl-monitor"), false, false, false, O::reaped, {}},
+        {"a foreign listener on the API port only", QStringLiteral("elsewhere/sl-monitor"), false, false, false, O::clear, {}},
+        {"a foreign listener on the proxy port", QStringLiteral("elsewhere/sl-monitor"), true, false, false, O::foreignProcess,
+         QStringLiteral("Port %1 is held by another process (PID %2, %3). sl-monitor can't start until it's freed or a different "
+                        "monitor_port is configured.")},
+        {"ours from another install, its binary deleted", QStringLiteral("old/libexec/spendlark/sl-monitor"), true, true, false, O::reaped, {}},
+        {"ours that cannot be killed", QStringLiteral("old/libexec/spendlark/sl-monitor"), true, false, true, O::unkillableMonitor,
+         QStringLiteral("Port %1 is held by a sl-monitor this app can't terminate (PID %2, %3) — likely launched by a privileged "
+                        "process. Free it (or reboot); sl-monitor can't start until the port is released.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorSandbox s;
+        const QString squatterPath = s.root.path() + QLatin1Char('/') + c.path;
+        auto squatter = squat(s, squatterPath, c.onProxyPort ? s.port : s.apiPort);
+        if (c.deleteBinary)
+            QFile::remove(squatterPath);
+        s.installMonitor(); // the monitor this instance starts
+        auto e = s.environment();
+        if (c.refuseKill)
+            e.sendSignal = [](pid_t pid, int sig) { return sig == SIGKILL ? EPERM : (::kill(pid, sig) == 0 ? 0 : errno); };
+        ProxyManager m(e);
+        writePidFile(m, "4242");
+
+        const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
+        EXPECT_EQ(reap.outcome, c.outcome);
+        const bool reaped = c.outcome == O::reaped;
+        EXPECT_EQ(waitUntil([&] { return squatter->exited(); }, std::chrono::milliseconds(reaped ? 5000 : 200)), reaped);
+        EXPECT_EQ(QFile::exists(m.pidFilePath()), !reaped);
+
+        QString error;
+        bool started = false;
+        try {
+            started = m.start();
+        } catch (const ProxyError& p) {
+            error = p.errorDescription();
+        }
+
+        EXPECT_EQ(error, c.error.isEmpty() ? QString() : c.error.arg(QString::number(s.port), QString::number(squatter->pid), squatterPath));
+        EXPECT_EQ(started, c.error.isEmpty());
+        m.stop();
+    }
+}
+
+TEST(MonitorReaping, WithTheProxyPortOnTheApiPortOnlyOnePortIsLookedAt)
+{
+    MonitorSandbox s;
+    s.group.set(QStringLiteral("monitorPort"), s.apiPort);
+    ProxyManager m(s.environment());
+    EXPECT_EQ(m.monitorPorts(), QList<quint16> {s.apiPort});
+    s.group.set(QStringLiteral("monitorPort"), s.port);
+    EXPECT_EQ(m.monitorPorts(), (QList<quint16> {s.port, s.apiPort}));
+}
