@@ -380,6 +380,8 @@ QCoro::Task<QString> LoopbackCallbackServer::awaitCode(std::chrono::milliseconds
     QTimer timer;
     if (!event.hasFired()) {
         timer.setSingleShot(true);
+        // A sign-in is never cut short before its time: a coarse timer may fire 5% early.
+        timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &event, [&event, slot] {
             if (event.hasFired())
                 return;
