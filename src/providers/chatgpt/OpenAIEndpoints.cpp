@@ -1,24 +1,12 @@
 #include "OpenAIEndpoints.h"
 
+#include "HTTPTransport.h"
 #include "PreferenceStore.h"
-
-#include <QHostAddress>
 
 namespace {
 
-bool acceptableBase(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    if (url.host() == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
+// A base takes a path of ours, so it carries no query or fragment of its own.
+bool acceptableBase(const QUrl& url) { return isSecureOrLoopbackHTTP(url) && !url.hasQuery() && !url.hasFragment(); }
 
 } // namespace
 
