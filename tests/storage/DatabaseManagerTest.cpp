@@ -76,9 +76,10 @@ TEST(DatabaseManager, FirstOpenCreatesPrivateFolderAndFileInWalModeAndAppliesShi
     EXPECT_EQ(modeOf(folder + "/spendlark.db"), 0600u);
     EXPECT_EQ(db.query("PRAGMA journal_mode").at(0).value("journal_mode").toString(), "wal");
     EXPECT_EQ(db.query("PRAGMA busy_timeout").at(0).value("timeout").toLongLong(), 3000);
-    EXPECT_EQ(db.schemaVersion(), 5);
+    EXPECT_EQ(db.schemaVersion(), 6);
     for (const char* table : {"round_trip_records", "shipping_state", "telemetry_events", "budget_config",
-                              "active_profile_identity", "identity_taxonomy_rules", "anthropic_organizations"})
+                              "active_profile_identity", "identity_taxonomy_rules", "anthropic_organizations",
+                              "spend_day_models", "spend_day_keys", "spend_days", "spend_summary_state"})
         EXPECT_EQ(db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).size(), 1u) << table;
 }
 
@@ -138,6 +139,43 @@ TEST(DatabaseManager, OnlyFilesAboveTheStartingVersionRunAndEachIsLogged)
         if (line.kind == StorageLog::Kind::StorageSave)
             saves << line.message;
     EXPECT_THAT(saves, ElementsAre("migration 0004_m.sql -> v4", "migration 0005_m.sql -> v5"));
+}
+
+TEST(DatabaseManager, ASchemaNewerThanTheBuildOpensWithOneLineSayingSo)
+{
+    MigrationFolder f;
+    f.addLogged("0001_m.sql", 1);
+    f.add("0002_future.sql", "PRAGMA user_version = 9;");
+    {
+        DatabaseManager newer(f.dbPath, f.migrations);
+        newer.open();
+    }
+    QFile::remove(f.migrations + "/0002_future.sql"); // an older build opens it
+    DatabaseManager db(f.dbPath, f.migrations);
+    LogCapture log;
+    db.open();
+    EXPECT_EQ(db.schemaVersion(), 9);
+    QStringList warnings;
+    for (const auto& line : log.lines())
+        if (line.kind == StorageLog::Kind::Warning)
+            warnings << line.message;
+    EXPECT_THAT(warnings, ElementsAre("Database schema v9 is newer than this build (its newest migration is v1); opening it as it is"));
+}
+
+TEST(DatabaseManager, AMigrationEntryThatIsAFolderFailsNamingThatCause)
+{
+    MigrationFolder f;
+    f.addLogged("0001_m.sql", 1);
+    QDir().mkpath(f.migrations + "/0002_oops.sql");
+    DatabaseManager db(f.dbPath, f.migrations);
+    try {
+        db.open();
+        FAIL() << "opened";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::is_a_directory);
+        EXPECT_THAT(std::string(e.what()), HasSubstr("0002_oops.sql: it is a folder, not a file"));
+        EXPECT_THAT(std::string(e.what()), ::testing::Not(HasSubstr("Input/output error")));
+    }
 }
 
 TEST(DatabaseManager, TwoFilesWithTheSameNumberBothRun)
@@ -279,7 +317,7 @@ TEST(DatabaseManager, EveryOperationAfterCloseFailsWithNotOpen)
     EXPECT_EQ(databaseErrorOf([&] { t.db.schemaVersion(); }, K::openFailed), "not open");
     EXPECT_EQ(databaseErrorOf([&] { t.db.prepare("SELECT 1"); }, K::openFailed), "not open");
     t.db.open();
-    EXPECT_EQ(t.db.schemaVersion(), 5);
+    EXPECT_EQ(t.db.schemaVersion(), 6);
 }
 
 TEST(DatabaseManager, CompileErrorsNameTheFirstHundredCharactersOfTheSql)
