@@ -4,6 +4,7 @@
 #include "DateTexts.h"
 #include "UsageStatusCalculator.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -107,6 +108,17 @@ void radialTick(QPainter& p, const FlippedCanvas& f, double cx, double cy, doubl
 QString metricLetter(MenuBarMetricType metric) { return metric == MenuBarMetricType::week ? QStringLiteral("W") : QStringLiteral("S"); }
 
 QString initialOf(const QString& name) { return name.left(1).toUpper(); }
+
+void drawMark(QPainter& p, const QColor& base)
+{
+    const FlippedCanvas f{20};
+    p.setPen(QPen(alpha(base, 0.7), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(f.rect(2, 2, 16, 16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(base);
+    p.drawEllipse(f.rect(8, 8, 4, 4));
+}
 
 } // namespace
 
@@ -423,19 +435,15 @@ StatusImage MenuBarIconRenderer::createCostBatteryStyle(const MetricData& data, 
 StatusImage MenuBarIconRenderer::createDefaultAppLogo(bool isDarkMode) const
 {
     const QColor base = menuBarForegroundColor(isDarkMode);
+    // The header logo ships as a resource where the build has one; else the drawn mark.
     return StatusImage(QSizeF(20, 20), [base](QPainter& p) {
-        QSvgRenderer logo(QStringLiteral(":/icons/AppIcon.svg"));
-        if (logo.isValid()) {
+        if (!QFile::exists(QStringLiteral(":/icons/HeaderLogo.svg")))
+            return drawMark(p, base);
+        QSvgRenderer logo(QStringLiteral(":/icons/HeaderLogo.svg"));
+        if (logo.isValid())
             logo.render(&p, QRectF(0, 0, 20, 20));
-            return;
-        }
-        const FlippedCanvas f{20};
-        p.setPen(QPen(alpha(base, 0.7), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(f.rect(2, 2, 16, 16));
-        p.setPen(Qt::NoPen);
-        p.setBrush(base);
-        p.drawEllipse(f.rect(8, 8, 4, 4));
+        else
+            drawMark(p, base);
     });
 }
 

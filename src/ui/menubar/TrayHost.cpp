@@ -74,19 +74,24 @@ SystemTrayItem::SystemTrayItem(QMenu* contextMenu)
         if (reason == QSystemTrayIcon::Trigger)
             Q_EMIT clicked();
     });
-    m_icon->show();
 }
 
 SystemTrayItem::~SystemTrayItem() = default;
 
-void SystemTrayItem::setIcon(const QIcon& icon) { m_icon->setIcon(icon); }
+void SystemTrayItem::setIcon(const QIcon& icon)
+{
+    m_icon->setIcon(icon);
+    // Shown once it has something to show; a tray refuses an empty icon.
+    if (m_visible && !icon.isNull())
+        m_icon->show();
+}
 
 void SystemTrayItem::setToolTip(const QString& text) { m_icon->setToolTip(text); }
 
 void SystemTrayItem::setVisible(bool visible)
 {
     m_visible = visible;
-    m_icon->setVisible(visible);
+    m_icon->setVisible(visible && !m_icon->icon().isNull());
 }
 
 bool SystemTrayItem::isVisible() const { return m_visible; }
