@@ -95,7 +95,7 @@ TEST_F(PassTest, OnlyAPassSoonAfterACredentialChangeAlertsOrSaysItSucceeded)
     AppEvents::shared().post(AppEvents::credentialsChanged);
     ASSERT_TRUE(waitUntil([&] { return usageRequests() >= 1; }));
     ASSERT_TRUE(settle());
-    ASSERT_EQ(alerts->shown.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return alerts->shown.size() == 1; }));
 
     // Within 5 s, a success sends the success notice.
     server.route("GET", kWebUsagePath, FakeReply::json(200, usageBody(30)));
@@ -104,8 +104,13 @@ TEST_F(PassTest, OnlyAPassSoonAfterACredentialChangeAlertsOrSaysItSucceeded)
     scheduler.advance(100ms); // the notice goes out a moment later
     EXPECT_TRUE(notificationServer.waitForCalls("Notify", 1));
 
-    // Later passes (the timer's) do neither.
+    // Later passes (the timer's) do neither. First let the set-up's own first pass, due by
+    // now, run and send what it sends.
     clock.advance(10s);
+    scheduler.advance(100ms);
+    ASSERT_TRUE(settle());
+    scheduler.advance(100ms);
+    QTest::qWait(200);
     const size_t notices = notificationServer.notifies().size();
     server.route("GET", kWebUsagePath, FakeReply::json(401, "{}"));
     pass();
