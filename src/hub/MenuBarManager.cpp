@@ -1039,79 +1039,72 @@ QDateTime MenuBarManager::normalizeToMinute(const QDateTime& date)
     return truncated.isValid() ? truncated : date;
 }
 
+namespace {
+
+// One window's reset check: true when the reset time moved to another minute since the last
+// fetch of the profile. The first sight only primes the map (logging `initialLog` if given).
+bool resetTimeMoved(QHash<QUuid, QDateTime>& lastKnown, const QUuid& profileId, const QDateTime& resetTime,
+                    const QString& initialLog, const QString& changeLog)
+{
+    const QDateTime fresh = MenuBarManager::normalizeToMinute(resetTime);
+    const auto known = lastKnown.constFind(profileId);
+    if (known == lastKnown.constEnd()) {
+        if (!initialLog.isEmpty())
+            HubLog::log(initialLog + shortId(profileId) + QStringLiteral(": ") + fresh.toString(Qt::ISODate));
+        lastKnown.insert(profileId, fresh);
+        return false;
+    }
+    const QDateTime old = MenuBarManager::normalizeToMinute(*known);
+    lastKnown.insert(profileId, fresh);
+    if (fresh == old)
+        return false;
+    HubLog::log(changeLog + shortId(profileId) + QStringLiteral(". Old: ") + old.toString(Qt::ISODate) + QStringLiteral(", New: ")
+                + fresh.toString(Qt::ISODate));
+    return true;
+}
+
+} // namespace
+
 void MenuBarManager::checkAndRecordSessionReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
                                                 const ClaudeUsage& newUsage)
 {
-    const QDateTime fresh = normalizeToMinute(newUsage.sessionResetTime);
-    if (!m_lastKnownSessionResetTime.contains(profileId)) {
-        m_lastKnownSessionResetTime.insert(profileId, fresh);
+    if (!resetTimeMoved(m_lastKnownSessionResetTime, profileId, newUsage.sessionResetTime, {},
+                        QStringLiteral("History: Session reset detected for profile ")))
         return;
+    if (previousUsage) {
+        UsageHistoryService* history = m.usageHistory;
+        const ClaudeUsage previous = *previousUsage;
+        MainThread::post(this, [history, profileId, previous] { history->recordSessionReset(profileId, previous, previous.sessionResetTime); });
     }
-    const QDateTime old = normalizeToMinute(m_lastKnownSessionResetTime.value(profileId));
-    if (fresh != old) {
-        HubLog::log(QStringLiteral("History: Session reset detected for profile ") + shortId(profileId) + QStringLiteral(". Old: ")
-                    + old.toString(Qt::ISODate) + QStringLiteral(", New: ") + fresh.toString(Qt::ISODate));
-        if (previousUsage) {
-            UsageHistoryService* history = m.usageHistory;
-            const ClaudeUsage previous = *previousUsage;
-            MainThread::post(this, [history, profileId, previous] {
-                history->recordSessionReset(profileId, previous, previous.sessionResetTime);
-            });
-        }
-        m_resetJustRecorded[profileId].session = true;
-    }
-    m_lastKnownSessionResetTime.insert(profileId, fresh);
+    m_resetJustRecorded[profileId].session = true;
 }
 
 void MenuBarManager::checkAndRecordWeeklyReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
                                                const ClaudeUsage& newUsage)
 {
-    const QDateTime fresh = normalizeToMinute(newUsage.weeklyResetTime);
-    if (!m_lastKnownWeeklyResetTime.contains(profileId)) {
-        HubLog::log(QStringLiteral("History: Initial weekly reset time for profile ") + shortId(profileId) + QStringLiteral(": ")
-                    + fresh.toString(Qt::ISODate));
-        m_lastKnownWeeklyResetTime.insert(profileId, fresh);
+    if (!resetTimeMoved(m_lastKnownWeeklyResetTime, profileId, newUsage.weeklyResetTime,
+                        QStringLiteral("History: Initial weekly reset time for profile "),
+                        QStringLiteral("History: Weekly reset detected for profile ")))
         return;
+    if (previousUsage) {
+        UsageHistoryService* history = m.usageHistory;
+        const ClaudeUsage previous = *previousUsage;
+        MainThread::post(this, [history, profileId, previous] { history->recordWeeklyReset(profileId, previous, previous.weeklyResetTime); });
     }
-    const QDateTime old = normalizeToMinute(m_lastKnownWeeklyResetTime.value(profileId));
-    if (fresh != old) {
-        HubLog::log(QStringLiteral("History: Weekly reset detected for profile ") + shortId(profileId) + QStringLiteral(". Old: ")
-                    + old.toString(Qt::ISODate) + QStringLiteral(", New: ") + fresh.toString(Qt::ISODate));
-        if (previousUsage) {
-            UsageHistoryService* history = m.usageHistory;
-            const ClaudeUsage previous = *previousUsage;
-            MainThread::post(this, [history, profileId, previous] {
-                history->recordWeeklyReset(profileId, previous, previous.weeklyResetTime);
-            });
-        }
-        m_resetJustRecorded[profileId].weekly = true;
-    }
-    m_lastKnownWeeklyResetTime.insert(profileId, fresh);
+    m_resetJustRecorded[profileId].weekly = true;
 }
 
 void MenuBarManager::checkAndRecordBillingCycleReset(const QUuid& profileId, const std::optional<APIUsage>& previousUsage,
                                                      const APIUsage& newUsage)
 {
-    const QDateTime fresh = normalizeToMinute(newUsage.resetsAt);
-    if (!m_lastKnownAPIResetTime.contains(profileId)) {
-        HubLog::log(QStringLiteral("History: Initial API reset time for profile ") + shortId(profileId) + QStringLiteral(": ")
-                    + fresh.toString(Qt::ISODate));
-        m_lastKnownAPIResetTime.insert(profileId, fresh);
+    if (!resetTimeMoved(m_lastKnownAPIResetTime, profileId, newUsage.resetsAt, QStringLiteral("History: Initial API reset time for profile "),
+                        QStringLiteral("History: Billing cycle reset detected for profile ")))
         return;
+    if (previousUsage) {
+        UsageHistoryService* history = m.usageHistory;
+        const APIUsage previous = *previousUsage;
+        MainThread::post(this, [history, profileId, previous] { history->recordBillingCycleReset(profileId, previous, previous.resetsAt); });
     }
-    const QDateTime old = normalizeToMinute(m_lastKnownAPIResetTime.value(profileId));
-    if (fresh != old) {
-        HubLog::log(QStringLiteral("History: Billing cycle reset detected for profile ") + shortId(profileId)
-                    + QStringLiteral(". Old: ") + old.toString(Qt::ISODate) + QStringLiteral(", New: ") + fresh.toString(Qt::ISODate));
-        if (previousUsage) {
-            UsageHistoryService* history = m.usageHistory;
-            const APIUsage previous = *previousUsage;
-            MainThread::post(this, [history, profileId, previous] {
-                history->recordBillingCycleReset(profileId, previous, previous.resetsAt);
-            });
-        }
-    }
-    m_lastKnownAPIResetTime.insert(profileId, fresh);
 }
 
 // MARK: - Profile switching
