@@ -1,3 +1,4 @@
+#include "ClaudeProviderServices.h"
 #include "Entry.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // The subsystems install their services here, before the entry picks a run mode.
     installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    installClaudeProviderServices();
     installHubServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
