@@ -119,6 +119,20 @@ public:
     QList<qreal> devicePixelRatios() const override { return {1.0, 2.0}; }
 };
 
+class NoIdleSessions final : public IdleSessionStarting
+{
+public:
+    void start() override {}
+    void stop() override {}
+};
+
+class NoStatusline final : public StatuslineUsageCache
+{
+public:
+    bool isInstalled() const override { return false; }
+    void writeUsageCache(const ClaudeUsage&, const std::optional<QString>&) override {}
+};
+
 class NoReachability final : public ReachabilitySource
 {
 public:
@@ -157,6 +171,8 @@ struct Environment {
     ErrorPresenter presenter;
     NetworkMonitor network{std::make_unique<NoReachability>()};
     DiscardingHost tray;
+    NoIdleSessions idleSessions;
+    NoStatusline statusline;
 
     Environment()
     {
@@ -216,8 +232,8 @@ struct Environment {
         s.activation = &activation;
         s.certHealth = &CertHealthSource::shared();
         s.chatGPT = &ChatGPTUsagePolling::shared();
-        s.autoStartService = &IdleSessionStarting::shared();
-        s.statusline = &StatuslineUsageCache::shared();
+        s.autoStartService = &idleSessions;
+        s.statusline = &statusline;
         s.clock = &clock;
         s.scheduler = &scheduler;
         s.screenCount = [] { return 1; };

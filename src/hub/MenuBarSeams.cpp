@@ -1,6 +1,8 @@
 #include "MenuBarSeams.h"
 
+#include "AutoStartSessionService.h"
 #include "InstalledService.h"
+#include "StatuslineService.h"
 
 namespace {
 
@@ -18,18 +20,22 @@ public:
     QCoro::Task<void> refreshIfDue(QDateTime) override { co_return; }
 };
 
-class NoIdleSessionStarting final : public IdleSessionStarting
+// The provider's idle-session starter and status line, as the hub drives them.
+class ClaudeIdleSessionStarting final : public IdleSessionStarting
 {
 public:
-    void start() override {}
-    void stop() override {}
+    void start() override { AutoStartSessionService::shared().start(); }
+    void stop() override { AutoStartSessionService::shared().stop(); }
 };
 
-class NoStatusline final : public StatuslineUsageCache
+class ClaudeStatusline final : public StatuslineUsageCache
 {
 public:
-    bool isInstalled() const override { return false; }
-    void writeUsageCache(const ClaudeUsage&, const std::optional<QString>&) override {}
+    bool isInstalled() const override { return StatuslineService::shared().isInstalled(); }
+    void writeUsageCache(const ClaudeUsage& usage, const std::optional<QString>& profileName) override
+    {
+        StatuslineService::shared().writeUsageCache(usage, profileName);
+    }
 };
 
 } // namespace
@@ -40,8 +46,8 @@ void CertHealthSource::install(CertHealthSource* source) { installedService<Cert
 ChatGPTUsagePolling& ChatGPTUsagePolling::shared() { return installedServiceOrStandIn<ChatGPTUsagePolling, NoChatGPTPolling>(); }
 void ChatGPTUsagePolling::install(ChatGPTUsagePolling* poller) { installedService<ChatGPTUsagePolling>().store(poller); }
 
-IdleSessionStarting& IdleSessionStarting::shared() { return installedServiceOrStandIn<IdleSessionStarting, NoIdleSessionStarting>(); }
+IdleSessionStarting& IdleSessionStarting::shared() { return installedServiceOrStandIn<IdleSessionStarting, ClaudeIdleSessionStarting>(); }
 void IdleSessionStarting::install(IdleSessionStarting* starter) { installedService<IdleSessionStarting>().store(starter); }
 
-StatuslineUsageCache& StatuslineUsageCache::shared() { return installedServiceOrStandIn<StatuslineUsageCache, NoStatusline>(); }
+StatuslineUsageCache& StatuslineUsageCache::shared() { return installedServiceOrStandIn<StatuslineUsageCache, ClaudeStatusline>(); }
 void StatuslineUsageCache::install(StatuslineUsageCache* cache) { installedService<StatuslineUsageCache>().store(cache); }

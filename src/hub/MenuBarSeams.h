@@ -125,7 +125,7 @@ public:
     static void install(ChatGPTUsagePolling* poller);
 };
 
-// The auto-start of idle Claude sessions. The stand-in starts nothing.
+// The auto-start of idle Claude sessions; by default the Claude provider's.
 class IdleSessionStarting
 {
 public:
@@ -137,7 +137,7 @@ public:
     static void install(IdleSessionStarting* starter);
 };
 
-// The Claude Code status line's usage cache. The stand-in reports it not installed.
+// The Claude Code status line's usage cache; by default the Claude provider's.
 class StatuslineUsageCache
 {
 public:
