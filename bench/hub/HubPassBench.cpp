@@ -172,7 +172,7 @@ struct Environment {
     NetworkMonitor network{std::make_unique<NoReachability>()};
     DiscardingHost tray;
     NoIdleSessions idleSessions;
-    NoStatusline statusline;
+    NoStatusline noStatusline;
 
     Environment()
     {
@@ -180,7 +180,7 @@ struct Environment {
         s.store = &store;
         s.cliSync = &cli;
         s.monitor = &monitor;
-        s.statusline = &statusline;
+        s.statusline = &noStatusline;
         s.usageHistory = &eraser;
         s.contextBridge = &bridge;
         s.clock = &clock;
@@ -233,7 +233,7 @@ struct Environment {
         s.certHealth = &CertHealthSource::shared();
         s.chatGPT = &ChatGPTUsagePolling::shared();
         s.autoStartService = &idleSessions;
-        s.statusline = &statusline;
+        s.statusline = &noStatusline;
         s.clock = &clock;
         s.scheduler = &scheduler;
         s.screenCount = [] { return 1; };
