@@ -180,7 +180,7 @@ struct Environment {
         s.store = &store;
         s.cliSync = &cli;
         s.monitor = &monitor;
-        s.statusline = &noStatusline;
+        s.statusline = &statusline;
         s.usageHistory = &eraser;
         s.contextBridge = &bridge;
         s.clock = &clock;
