@@ -186,3 +186,20 @@ void SymbolView::paintEvent(QPaintEvent*)
         c = SystemColors::withAlpha(SystemColors::gray(), 0.4);
     SymbolIcons::paint(p, QRectF(rect()), m_symbol, m_points, c);
 }
+
+RoundedBox::RoundedBox(double radius, ColorToken fill, ColorToken border, QWidget* parent)
+    : QWidget(parent)
+    , m_radius(radius)
+    , m_fill(std::move(fill))
+    , m_border(std::move(border))
+{
+}
+
+void RoundedBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    fillRounded(p, QRectF(rect()), m_radius, m_fill());
+    if (m_border)
+        strokeRoundedInside(p, QRectF(rect()), m_radius, m_border(), 1);
+}

@@ -81,3 +81,19 @@ private:
     double m_points;
     ColorToken m_color;
 };
+
+// A rounded rectangle behind its layout: a fill and an optional border inside its edge.
+class RoundedBox : public QWidget
+{
+    Q_OBJECT
+public:
+    RoundedBox(double radius, ColorToken fill, ColorToken border = {}, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_radius;
+    ColorToken m_fill;
+    ColorToken m_border;
+};

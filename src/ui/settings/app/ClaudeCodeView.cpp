@@ -189,38 +189,6 @@ void ClaudeCodeModel::report(const QString& message, bool success)
 
 namespace {
 
-class RoundedBox : public QWidget
-{
-public:
-    RoundedBox(double radius, ColorToken fill, ColorToken border, QWidget* parent)
-        : QWidget(parent)
-        , m_radius(radius)
-        , m_fill(std::move(fill))
-        , m_border(std::move(border))
-    {
-    }
-    void setFill(ColorToken fill)
-    {
-        m_fill = std::move(fill);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        fillRounded(p, QRectF(rect()), m_radius, m_fill());
-        if (m_border)
-            strokeRoundedInside(p, QRectF(rect()), m_radius, m_border(), 1);
-    }
-
-private:
-    double m_radius;
-    ColorToken m_fill;
-    ColorToken m_border;
-};
-
 class IconButton : public KitButton
 {
 public:

@@ -41,20 +41,6 @@ protected:
     }
 };
 
-class ConfirmationBox : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        fillRounded(p, QRectF(rect()), 6, SystemColors::withAlpha(SystemColors::green(), 0.1));
-    }
-};
-
 } // namespace
 
 MobileAppView::MobileAppView(QWidget* parent)
@@ -86,7 +72,7 @@ MobileAppView::MobileAppView(MobileInterestClient& client, std::shared_ptr<Error
     page.column()->addWidget(hero);
     page.column()->addWidget(makeDivider(column));
 
-    auto* confirmation = new ConfirmationBox(column);
+    auto* confirmation = new RoundedBox(6, [] { return SystemColors::withAlpha(SystemColors::green(), 0.1); }, {}, column);
     confirmation->setObjectName(QStringLiteral("confirmation"));
     auto* cr = new QHBoxLayout(confirmation);
     cr->setContentsMargins(12, 12, 12, 12);

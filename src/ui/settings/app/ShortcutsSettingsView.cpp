@@ -55,20 +55,6 @@ void ShortcutsSettingsModel::setCombo(ShortcutAction action, const std::optional
 
 namespace {
 
-class RowFrame : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        fillRounded(p, QRectF(rect()), 6, DesignTokens::Colors::cardBackground());
-    }
-};
-
 struct RowText {
     QString icon;
     QString title;
@@ -135,7 +121,7 @@ ShortcutsSettingsView::ShortcutsSettingsView(ShortcutManager& manager, SharedDat
     rowsBox->setSpacing(8);
     for (const ShortcutAction action : ShortcutsSettingsModel::rows) {
         const RowText text = rowText(action);
-        auto* row = new RowFrame(section);
+        auto* row = new RoundedBox(6, DesignTokens::Colors::cardBackground, {}, section);
         row->setObjectName(QStringLiteral("shortcut_") + rawValue(action));
         auto* outer = new QVBoxLayout(row);
         outer->setContentsMargins(12, 12, 12, 12);

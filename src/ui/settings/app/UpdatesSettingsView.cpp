@@ -127,20 +127,6 @@ QString UpdatesSettingsModel::explanation() const
 
 namespace {
 
-class Tile : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        fillRounded(p, QRectF(rect()), 6, DesignTokens::Colors::cardBackground());
-    }
-};
-
 QWidget* sectionColumn(const QString& title, QWidget* parent, QVBoxLayout** body)
 {
     auto* w = new QWidget(parent);
@@ -179,7 +165,7 @@ UpdatesSettingsView::UpdatesSettingsView(UpdateManager& manager, UpdatesSettings
     auto* tiles = new QVBoxLayout;
     tiles->setSpacing(8);
     auto tile = [&](const QString& name, const QString& symbol, const QString& label, const QFont& valueFont) {
-        auto* t = new Tile(column);
+        auto* t = new RoundedBox(6, DesignTokens::Colors::cardBackground, {}, column);
         auto* h = new QHBoxLayout(t);
         h->setContentsMargins(12, 12, 12, 12);
         h->setSpacing(10);
@@ -204,7 +190,7 @@ UpdatesSettingsView::UpdatesSettingsView(UpdateManager& manager, UpdatesSettings
     QVBoxLayout* prefsBody = nullptr;
     //% "Update preferences"
     page.column()->addWidget(sectionColumn(qtTrId("updates.update_preferences"), column, &prefsBody));
-    auto* card = new Tile(column);
+    auto* card = new RoundedBox(6, DesignTokens::Colors::cardBackground, {}, column);
     auto* cl = new QVBoxLayout(card);
     cl->setContentsMargins(12, 12, 12, 12);
     cl->setSpacing(12);
