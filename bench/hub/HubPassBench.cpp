@@ -133,6 +133,12 @@ public:
     void writeUsageCache(const ClaudeUsage&, const std::optional<QString>&) override {}
 };
 
+class NoChatGPT final : public ChatGPTUsagePolling
+{
+public:
+    QCoro::Task<void> refreshIfDue(QDateTime) override { co_return; }
+};
+
 class NoReachability final : public ReachabilitySource
 {
 public:
@@ -173,6 +179,7 @@ struct Environment {
     DiscardingHost tray;
     NoIdleSessions idleSessions;
     NoStatusline noStatusline;
+    NoChatGPT chatGPT;
 
     Environment()
     {
@@ -231,7 +238,7 @@ struct Environment {
         s.shortcuts = &shortcuts;
         s.activation = &activation;
         s.certHealth = &CertHealthSource::shared();
-        s.chatGPT = &ChatGPTUsagePolling::shared();
+        s.chatGPT = &chatGPT;
         s.autoStartService = &idleSessions;
         s.statusline = &noStatusline;
         s.clock = &clock;

@@ -2,6 +2,7 @@
 
 #include "AutoStartSessionService.h"
 #include "InstalledService.h"
+#include "OpenAIUsageRefresher.h"
 #include "StatuslineService.h"
 
 namespace {
@@ -14,10 +15,10 @@ public:
     void refresh() override {}
 };
 
-class NoChatGPTPolling final : public ChatGPTUsagePolling
+class ChatGPTRefresher final : public ChatGPTUsagePolling
 {
 public:
-    QCoro::Task<void> refreshIfDue(QDateTime) override { co_return; }
+    QCoro::Task<void> refreshIfDue(QDateTime now) override { co_await OpenAIUsageRefresher::shared().refreshIfDue(now); }
 };
 
 // The provider's idle-session starter and status line, as the hub drives them.
@@ -43,7 +44,7 @@ public:
 CertHealthSource& CertHealthSource::shared() { return installedServiceOrStandIn<CertHealthSource, HealthyCertStandIn>(); }
 void CertHealthSource::install(CertHealthSource* source) { installedService<CertHealthSource>().store(source); }
 
-ChatGPTUsagePolling& ChatGPTUsagePolling::shared() { return installedServiceOrStandIn<ChatGPTUsagePolling, NoChatGPTPolling>(); }
+ChatGPTUsagePolling& ChatGPTUsagePolling::shared() { return installedServiceOrStandIn<ChatGPTUsagePolling, ChatGPTRefresher>(); }
 void ChatGPTUsagePolling::install(ChatGPTUsagePolling* poller) { installedService<ChatGPTUsagePolling>().store(poller); }
 
 IdleSessionStarting& IdleSessionStarting::shared() { return installedServiceOrStandIn<IdleSessionStarting, ClaudeIdleSessionStarting>(); }

@@ -114,7 +114,7 @@ Q_SIGNALS:
     void changed();
 };
 
-// The ChatGPT usage poller. The stand-in polls nothing.
+// The ChatGPT usage poller; by default the ChatGPT provider's.
 class ChatGPTUsagePolling
 {
 public:
