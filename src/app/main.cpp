@@ -3,6 +3,7 @@
 #include "MonitorServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
+#include "TrustServices.h"
 
 #include <csignal>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
     installHubServices();
+    installTrustServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

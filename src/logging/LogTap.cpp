@@ -40,6 +40,9 @@ void forwardLogTapLine(const LogTapLine& line, SystemLogHandleSource system)
     case Kind::APIError:
         service.logAPIError(line.message, line.error.value_or(QString()));
         break;
+    case Kind::Component:
+        service.log(LogLevel(line.statusCode), line.operation, line.message);
+        break;
     case Kind::System:
         if (const auto handle = system())
             JournalSystemLog::shared()->write(*handle, SystemLogType::Default, line.message);

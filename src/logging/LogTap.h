@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogLevel.h"
 #include "SystemLog.h"
 
 #include <QString>
@@ -12,13 +13,13 @@
 
 // One log line of a layer, as its tap records it.
 struct LogTapLine {
-    enum class Kind { Default, Info, Warning, Error, StorageSave, StorageError, System, Debug, APIRequest, APIResponse, APIError };
+    enum class Kind { Default, Info, Warning, Error, StorageSave, StorageError, System, Debug, APIRequest, APIResponse, APIError, Component };
 
     Kind kind = Kind::Default;
     QString message;              // without the emoji prefix the log service adds
     std::optional<QString> error; // description of the attached failure, if any
-    QString operation;            // StorageError only
-    int statusCode = 0;           // APIResponse only
+    QString operation;            // StorageError only; the component of a Component line
+    int statusCode = 0;           // APIResponse only; the LogLevel of a Component line
 };
 
 // Hands a line to the logging service; System lines go to the plain system log under the handle
@@ -67,6 +68,11 @@ public:
         emitLine({Kind::APIResponse, endpoint, std::nullopt, {}, statusCode});
     }
     static void logAPIError(const QString& context, const QString& error) { emitLine({Kind::APIError, context, error, {}}); }
+    // A line at a level under a component name of its own.
+    static void logComponent(LogLevel level, const QString& component, const QString& message)
+    {
+        emitLine({Kind::Component, message, std::nullopt, component, int(level)});
+    }
     static void logStorageSave(const QString& text) { emitLine({Kind::StorageSave, text, std::nullopt, {}}); }
     static void logStorageError(const QString& operation, const QString& error)
     {
