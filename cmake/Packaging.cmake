@@ -4,5 +4,7 @@ set(CPACK_PACKAGE_NAME spendlark)
 set(CPACK_PACKAGE_VENDOR "Spendlark")
 set(CPACK_PACKAGE_CONTACT "Spendlark <support@spendlark.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Tools certificate trust runs, and the proxy settings reader's desktop and PAC plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libnss3-tools, pkexec, ca-certificates, libproxy1-plugin-gsettings, libproxy1-plugin-webkit")
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/spendlark)
 include(CPack)

@@ -16,20 +16,8 @@ namespace {
 
 using TrustLogCapture = LogTapCapture<TrustLog>;
 
-TestCert::Spec ca(const QString& name)
-{
-    TestCert::Spec spec;
-    spec.commonName = name;
-    return spec;
-}
-
-TestCert::Spec leafSpec()
-{
-    TestCert::Spec spec;
-    spec.commonName = spec.dnsName = QStringLiteral("api.example");
-    spec.isCA = false;
-    return spec;
-}
+TestCert::Spec ca(const QString& name) { return TestCert::authority(name); }
+TestCert::Spec leafSpec() { return TestCert::server(QStringLiteral("api.example")); }
 
 void run(const QString& program, const QStringList& args)
 {

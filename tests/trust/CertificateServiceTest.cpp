@@ -83,8 +83,9 @@ TEST(CertificateService, AGenerationThatDoesNotDeliverAMatchingKeyStoresNothing)
         }
         EXPECT_FALSE(service.hasCertificate());
         EXPECT_EQ(service.privateKeyStatus(), KeychainStatus::itemNotFound);
-        if (*c.logged)
+        if (*c.logged) {
             EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << log.messages().join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
@@ -177,7 +178,7 @@ TEST(CertificateService, ACertificateThatDoesNotMatchTheStoredKeyIsNeverTrusted)
     s.installMonitor();
     CertificateService service(s.environment());
     ASSERT_EQ(service.generateCertificate(), CertificateService::CAProvisionResult::regenerated);
-    TestCert other({QStringLiteral("Spendlark Proxy CA")});
+    TestCert other(TestCert::authority(QStringLiteral("Spendlark Proxy CA")));
     TestCert::write(service.caCertPemPath(), other.certPEM());
 
     for (const auto& attempt : {std::function<void()>([&] { service.installCertificate(); }),

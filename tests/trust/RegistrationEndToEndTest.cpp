@@ -19,13 +19,13 @@
 // the trust this registration and the trust environment set up.
 namespace {
 
-struct Run {
+struct ToolRun {
     int status = -1;
     QString stderrText;
     QString stdoutText;
 };
 
-Run run(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+ToolRun run(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
         int timeoutMs = 90000)
 {
     QProcess p;
@@ -106,12 +106,12 @@ TEST(RegistrationEndToEnd, RegistersOnceTrustsForEveryClientAndForceReplacesTheA
     const QString certPath = AppPaths::appSupportDir() + QStringLiteral("/certs/sl-monitor-ca-cert.pem");
     const QString bundlePath = AppPaths::appSupportDir() + QStringLiteral("/certs/combined-ca-bundle.pem");
 
-    Run first = run(program, {QStringLiteral("--register-certificate")}, env);
+    ToolRun first = run(program, {QStringLiteral("--register-certificate")}, env);
     ASSERT_EQ(first.status, 0) << first.stderrText.toStdString();
     EXPECT_EQ(lines(first.stderrText).last(), QStringLiteral("sl: CA registered: ") + certPath) << first.stderrText.toStdString();
     EXPECT_TRUE(first.stdoutText.isEmpty());
 
-    Run second = run(program, {QStringLiteral("--register-certificate")}, env);
+    ToolRun second = run(program, {QStringLiteral("--register-certificate")}, env);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(lines(second.stderrText), QStringList {QStringLiteral("sl: CA cert + key present and trusted — skipping")});
 
@@ -119,7 +119,8 @@ TEST(RegistrationEndToEnd, RegistersOnceTrustsForEveryClientAndForceReplacesTheA
     QTemporaryDir tools;
     const QString conf = AppPaths::configHome() + QStringLiteral("/environment.d/60-spendlark.conf");
     QFile::copy(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/fake-systemctl"), tools.path() + QStringLiteral("/systemctl"));
-    TrustEnvironment(tools.path() + QStringLiteral("/systemctl"), conf).apply(certPath, bundlePath);
+    const TrustEnvironment trustEnvironment(tools.path() + QStringLiteral("/systemctl"), conf);
+    TrustEnvironment(trustEnvironment).apply(certPath, bundlePath);
 
     // A leaf for localhost signed with the key the keyring holds.
     QByteArray keyPEM;
@@ -145,14 +146,14 @@ TEST(RegistrationEndToEnd, RegistersOnceTrustsForEveryClientAndForceReplacesTheA
     const auto clients = [&](bool expectAccepted) {
         const QProcessEnvironment clientEnv = clientEnvironment(conf);
         EXPECT_TRUE(clientEnv.contains(QStringLiteral("CURL_CA_BUNDLE")));
-        const Run curl = run(QStringLiteral("curl"), {QStringLiteral("--silent"), QStringLiteral("--show-error"), server.url()}, clientEnv, 30000);
+        const ToolRun curl = run(QStringLiteral("curl"), {QStringLiteral("--silent"), QStringLiteral("--show-error"), server.url()}, clientEnv, 30000);
         EXPECT_EQ(curl.status == 0, expectAccepted) << "curl: " << curl.stderrText.toStdString();
-        const Run python = run(QStringLiteral("/usr/bin/python3"),
+        const ToolRun python = run(QStringLiteral("/usr/bin/python3"),
                                {QStringLiteral("-c"), QStringLiteral("import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=20)"),
                                 server.url()},
                                clientEnv, 30000);
         EXPECT_EQ(python.status == 0, expectAccepted) << "python3: " << python.stderrText.toStdString();
-        const Run tstclnt = run(QStringLiteral("tstclnt"),
+        const ToolRun tstclnt = run(QStringLiteral("tstclnt"),
                                 {QStringLiteral("-h"), QStringLiteral("localhost"), QStringLiteral("-p"), QString::number(server.port),
                                  QStringLiteral("-d"), QStringLiteral("sql:") + AppPaths::home() + QStringLiteral("/.pki/nssdb"), QStringLiteral("-Q"),
                                  QStringLiteral("-4")},
@@ -161,8 +162,10 @@ TEST(RegistrationEndToEnd, RegistersOnceTrustsForEveryClientAndForceReplacesTheA
     };
     clients(true);
 
-    Run forced = run(program, {QStringLiteral("--register-certificate"), QStringLiteral("--force")}, env);
+    ToolRun forced = run(program, {QStringLiteral("--register-certificate"), QStringLiteral("--force")}, env);
     ASSERT_EQ(forced.status, 0) << forced.stderrText.toStdString();
     EXPECT_EQ(lines(forced.stderrText).first(), QStringLiteral("sl: --force: removing existing trust and cert directory"));
+    EXPECT_FALSE(QFile::exists(conf)); // the removal took the variables back
+    TrustEnvironment(trustEnvironment).apply(certPath, bundlePath);
     clients(false);
 }
