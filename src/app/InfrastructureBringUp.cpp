@@ -122,7 +122,7 @@ void runInfrastructureBody(const BringUpContext& c)
             break;
         case CAProvisionResult::deferred:
             board.updateBoard(InfraStep::certGenerate, InfraState::skipped,
-                              QStringLiteral("Couldn't read CA key (keychain locked?) — left existing CA as-is; re-checks next launch"));
+                              QStringLiteral("Couldn't read CA key (keyring locked?) — left existing CA as-is; re-checks next launch"));
             break;
         }
     } catch (const std::exception& e) {

@@ -37,7 +37,7 @@ public:
                 dismiss();
         });
         layout->addWidget(title);
-        layout->addWidget(body, 1);
+        layout->addWidget(body, 1, Qt::AlignTop);
         layout->addWidget(close, 0, Qt::AlignRight);
         view->setFixedSize(460, 240);
         return view;

@@ -14,6 +14,7 @@
 #include "ProxyLifecycleLog.h"
 #include "SecretService.h"
 #include "SharedDataStore.h"
+#include "SigpipeBlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,7 @@ namespace {
 using namespace std::chrono;
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr std::chrono::milliseconds kPortPollInterval {50};
 const QString kIngestVariable = QStringLiteral("SPENDLARK_INGEST_API_KEY");
 const QString kSecretVariablePrefix = QStringLiteral("SPENDLARK_SECRET_");
 
@@ -75,21 +77,9 @@ bool writeAllUnsignalled(int fd, const QByteArray& data, SteadyClock::time_point
 
 bool writeAll(int fd, const QByteArray& data, SteadyClock::time_point deadline)
 {
-    // SIGPIPE stays blocked in this thread for the write, and one it raised is taken back, so a
-    // reader that died is an EPIPE whatever the process does with the signal.
-    sigset_t pipe, previous;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    ::pthread_sigmask(SIG_BLOCK, &pipe, &previous);
-    const bool ok = writeAllUnsignalled(fd, data, deadline);
-    const int error = errno;
-    if (!ok && error == EPIPE && !sigismember(&previous, SIGPIPE)) {
-        const timespec zero {0, 0};
-        ::sigtimedwait(&pipe, nullptr, &zero);
-    }
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    errno = error;
-    return ok;
+    // A reader that died is an EPIPE whatever the process does with the signal.
+    const SigpipeBlock noSigpipe;
+    return writeAllUnsignalled(fd, data, deadline);
 }
 
 bool writeAllUnsignalled(int fd, const QByteArray& data, SteadyClock::time_point deadline)
@@ -252,7 +242,9 @@ bool ProxyManager::waitForPort(double timeout)
         const auto left = duration_cast<milliseconds>(deadline - SteadyClock::now());
         if (PortListeners::canConnect(port, std::min(left, milliseconds(1000))))
             return true;
-        std::this_thread::sleep_for(std::min(milliseconds(250), std::max(duration_cast<milliseconds>(deadline - SteadyClock::now()), milliseconds(0))));
+        // A refused loopback connect costs next to nothing, so look often: a freshly launched
+        // monitor is seen within 50 ms of listening.
+        std::this_thread::sleep_for(std::min(kPortPollInterval, std::max(duration_cast<milliseconds>(deadline - SteadyClock::now()), milliseconds(0))));
     }
     return false;
 }

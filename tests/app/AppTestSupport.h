@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 
 #include <functional>
 
@@ -94,3 +95,18 @@ struct TempHome {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// The English texts built from the sources, as the program loads them.
+inline bool installEnglishTexts()
+{
+    static QTranslator* english = [] {
+        auto* t = new QTranslator;
+        if (!t->load(QStringLiteral("spendlark_en.qm"), QStringLiteral(SL_BUILD_DIR "/share/spendlark/i18n"))) {
+            delete t;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        QCoreApplication::installTranslator(t);
+        return t;
+    }();
+    return english != nullptr;
+}

@@ -16,16 +16,24 @@ using EnvList = QList<std::pair<QString, QString>>;
 QProcessEnvironment probeEnvironment(const EnvList& extra = {})
 {
     auto env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"SL_PROBE_STATUS", "SL_PROBE_STEP_OUTCOME", "SL_PROBE_ROLE", "XPC_SERVICE_NAME"})
+    for (const char* name : {"SL_PROBE_STATUS", "SL_PROBE_STEP_OUTCOME", "SL_PROBE_ROLE", "XPC_SERVICE_NAME", "SL_PROBE_INSTALLED",
+                             "SL_PROBE_AGENT_UNIT", "SL_PROBE_RELAUNCH"})
         env.remove(QString::fromLatin1(name));
     for (const auto& [name, value] : extra)
         env.insert(name, value);
     return env;
 }
 
+// The probe's own path as the installed one, and an agent unit that exists.
+EnvList handOver(bool succeeds)
+{
+    return {{"SL_PROBE_INSTALLED", QStringLiteral(SL_ENTRY_PROBE)}, {"SL_PROBE_AGENT_UNIT", QStringLiteral(SL_ENTRY_PROBE)},
+            {"SL_PROBE_RELAUNCH", succeeds ? QStringLiteral("1") : QStringLiteral("0")}};
+}
+
 struct ModeCase {
     QStringList arguments;
-    QByteArray recorded; // the one command line written to standard error
+    QByteArray recorded; // the command lines written to standard error
     int exitCode;
     QByteArray out;      // what the entry itself wrote to standard output
     EnvList env = {};
@@ -48,24 +56,25 @@ TEST(RunModes, FirstMatchingSwitchInTheFixedOrderPicksTheOneMode)
          {{"SL_PROBE_STEP_OUTCOME", "skipped:nothing there"}}},
         {{"--trash-app-bundle"}, "runUninstallStep 13 force=0 app=QCoreApplication", 1,
          "Move app to Trash: FAILED \xE2\x80\x94 disk on fire\n", {{"SL_PROBE_STEP_OUTCOME", "failed:disk on fire"}}},
-        {{"--silent", "--uninstall"}, "silentUninstall force=0 app=QCoreApplication", 3, "", {{"SL_PROBE_STATUS", "3"}}},
-        {{"--uninstall", "--force"}, "uninstallApp force=0 app=none", 0, ""},
+        // Other instances are stopped first, before any application object exists.
+        {{"--silent", "--uninstall"}, "stopOtherInstances force=0 app=none\nsilentUninstall force=0 app=QCoreApplication", 3, "",
+         {{"SL_PROBE_STATUS", "3"}}},
+        {{"--uninstall", "--force"}, "stopOtherInstances force=0 app=none\nuninstallApp force=0 app=none", 0, ""},
         // Modifiers alone, near misses and unknown arguments start the application.
         {{"--force"}, "runApplication force=0 app=none", 0, ""},
         {{"--silent", "--Register-Certificate", "--uninstall=1", "-uninstall", "stray"}, "runApplication force=0 app=none", 0, ""},
+        // Started from the installed path while the agent's unit exists: handed over, or run
+        // here when the hand-over fails; started by the agent: never handed over.
+        {{}, "relaunchViaLaunchd force=0 app=none", 0, "", handOver(true)},
+        {{}, "relaunchViaLaunchd force=0 app=none\nrunApplication force=0 app=none", 0, "", handOver(false)},
+        {{}, "runApplication force=0 app=none", 0, "", handOver(true) + EnvList{{"XPC_SERVICE_NAME", EntryEnvironment::agentLabel}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const auto r = runChild(QStringLiteral(SL_ENTRY_PROBE), c.arguments, probeEnvironment(c.env));
         ASSERT_TRUE(r.finished && !r.crashed) << r.err.constData();
         EXPECT_EQ(r.exitCode, c.exitCode);
-        QByteArrayList recorded = r.err.trimmed().split('\n');
-        if (c.arguments.contains(QStringLiteral("--uninstall")) && !c.recorded.startsWith("runUninstallStep")
-            && !c.recorded.startsWith("uninstallUserPhase") && !c.recorded.startsWith("reconcile")) {
-            ASSERT_FALSE(recorded.isEmpty());
-            EXPECT_EQ(recorded.takeFirst(), "stopOtherInstances force=0 app=none") << "instances stop before any application object";
-        }
-        EXPECT_EQ(recorded, QByteArrayList{c.recorded});
+        EXPECT_EQ(r.err.trimmed(), c.recorded);
         EXPECT_EQ(r.out, c.out);
     }
 }

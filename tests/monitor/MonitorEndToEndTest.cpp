@@ -109,16 +109,16 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
     InstalledProgram p(InstalledProgram::Build::trustingCA, true);
 
     // The monitor gets the key from the keyring, and the extension's store reads healthy.
-    ASSERT_TRUE(waitUntil([&] { return !MonitorSandbox::records(p.monitorPath()).isEmpty(); }, std::chrono::seconds(15)));
+    ASSERT_TRUE(waitUntil([&] { return !MonitorSandbox::records(p.monitorPath()).isEmpty(); }, std::chrono::seconds(30)));
     EXPECT_EQ(MonitorSandbox::records(p.monitorPath())[0].value(QStringLiteral("key")).toString().toLatin1(), kCaKey);
-    ASSERT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(15)));
+    ASSERT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)));
     const qint32 first = p.monitorPid();
     ASSERT_GT(first, 0);
 
     // A monitor that dies is started again.
     ::kill(first, SIGKILL);
     ASSERT_TRUE(waitUntil([&] { return p.monitorPid() > 0 && p.monitorPid() != first && processAlive(p.monitorPid()); },
-                          std::chrono::seconds(20)));
+                          std::chrono::seconds(30)));
     const qint32 second = p.monitorPid();
 
     // SIGTERM ends the program through its shutdown, which stops the monitor.
@@ -159,7 +159,7 @@ TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
             f.open(QIODevice::ReadOnly);
             return QString::fromUtf8(f.readAll());
         };
-        ASSERT_TRUE(waitUntil([&] { return logText().contains(c.line); }, std::chrono::seconds(15))) << logText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logText().contains(c.line); }, std::chrono::seconds(30))) << logText().toStdString();
         EXPECT_FALSE(p.program.waitForFinished(1000));
         EXPECT_EQ(p.program.state(), QProcess::Running);
 

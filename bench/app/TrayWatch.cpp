@@ -1,0 +1,122 @@
+// Helper of bench/app/run.sh, seen from outside the program it measures: starts the program
+// and reports, on one line, how long from the exec until the tray host (trayer, its "panel"
+// window) holds the program's icon window mapped, and the program's resident memory a number
+// of seconds later. Then ends the program.
+//   sl-tray-watch <settle seconds> <program> [arguments...]
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<xcb_window_t> children(xcb_connection_t* c, xcb_window_t w)
+{
+    std::vector<xcb_window_t> out;
+    if (xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr)) {
+        const xcb_window_t* kids = xcb_query_tree_children(r);
+        out.assign(kids, kids + xcb_query_tree_children_length(r));
+        std::free(r);
+    }
+    return out;
+}
+
+std::string name(xcb_connection_t* c, xcb_window_t w)
+{
+    std::string out;
+    auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64);
+    if (xcb_get_property_reply_t* r = xcb_get_property_reply(c, cookie, nullptr)) {
+        out.assign(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        std::free(r);
+    }
+    return out;
+}
+
+bool viewable(xcb_connection_t* c, xcb_window_t w)
+{
+    bool out = false;
+    if (auto* r = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr)) {
+        out = r->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(r);
+    }
+    return out;
+}
+
+// An icon is embedded when a socket window of the panel holds a mapped client window.
+int embeddedIcons(xcb_connection_t* c, xcb_window_t panel)
+{
+    int n = 0;
+    for (xcb_window_t socket : children(c, panel))
+        for (xcb_window_t client : children(c, socket))
+            if (viewable(c, client))
+                ++n;
+    return n;
+}
+
+long rssKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: sl-tray-watch <settle seconds> <program> [arguments...]\n");
+        return 2;
+    }
+    const int settle = std::atoi(argv[1]);
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "sl-tray-watch: no X display\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_window_t panel = 0;
+    for (xcb_window_t w : children(c, root))
+        if (name(c, w) == "panel")
+            panel = w;
+    if (!panel) {
+        std::fprintf(stderr, "sl-tray-watch: no tray host (trayer's panel window)\n");
+        return 2;
+    }
+    const int before = embeddedIcons(c, panel);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[2], argv + 2);
+        _exit(127);
+    }
+    double embedMs = -1;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+        if (embeddedIcons(c, panel) > before) {
+            embedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(settle));
+    const long rss = rssKiB(pid);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::printf("embed_ms=%.1f rss_kib=%ld\n", embedMs, rss);
+    xcb_disconnect(c);
+    return embedMs < 0 ? 1 : 0;
+}

@@ -1,0 +1,231 @@
+#include "AppTestSupport.h"
+#include "InfrastructureBringUp.h"
+#include "ShellFakes.h"
+
+#include "DatabaseManager.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using S = InfraStep;
+using T = InfraState;
+
+// The bring-up with fake neighbours and a real database in a folder of its own.
+struct BringUp {
+    QTemporaryDir dir;
+    ShellJournal journal;
+    FakeMonitorSeam monitor{journal};
+    FakeTrustSeam trust{journal, dir.filePath(QStringLiteral("certs"))};
+    DatabaseManager database{dir.filePath(QStringLiteral("spendlark.db")), QStringLiteral(SL_BUILD_DIR "/share/spendlark/migrations")};
+    QObject context;
+
+    // Runs the body on a worker thread, then lets the main-thread work run to its end.
+    void run()
+    {
+        BringUpContext c{monitor, trust, database, [this] { journal.add(QStringLiteral("syncIdentity")); },
+                         [this] { journal.add(QStringLiteral("bridgePort")); }, &context};
+        std::thread worker([c] { runInfrastructureBody(c); });
+        worker.join();
+        ASSERT_TRUE(waitUntil([this] { return journal.contains(QStringLiteral("certHealth.start")); }));
+        QCoreApplication::processEvents();
+    }
+};
+
+const std::vector<BoardRow> kHead{
+    {S::venv, T::ok, "sl-monitor (no venv needed)"},
+    {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
+    {S::certGenerate, T::ok, "CA cert + key present"},
+};
+const std::vector<BoardRow> kTrusted{
+    {S::certInstall, T::ok, "Already trusted"},
+    {S::certTrust, T::ok, "CA cert trusted"},
+};
+const BoardRow kBundleStart{S::certBundle, T::inProgress, "Building combined CA bundle..."};
+const std::vector<BoardRow> kDatabase{
+    {S::database, T::inProgress, "Opening database..."},
+    {S::database, T::ok, "Database ready"},
+};
+const BoardRow kProxyStart{S::proxy, T::inProgress, "Starting proxy..."};
+const BoardRow kShipper{S::shipper, T::ok, "Delivery via sl-monitor (Go shipper)"};
+const std::vector<BoardRow> kExtension{
+    {S::networkExtension, T::inProgress, "Checking extension state..."},
+    {S::networkExtension, T::ok, "Extension active"},
+};
+
+std::vector<BoardRow> join(std::initializer_list<std::vector<BoardRow>> parts)
+{
+    std::vector<BoardRow> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The main-thread work, in the order it ran, without the extension's own steps.
+QStringList mainThreadWork(const ShellJournal& journal)
+{
+    QStringList out;
+    for (const QString& e : journal.all())
+        if (!e.startsWith(QLatin1String("extension.")) && !e.startsWith(QLatin1String("waitForPort")) && e != QLatin1String("killOrphanedMonitor")
+            && e != QLatin1String("startMonitor") && e != QLatin1String("setProxyEnvironment"))
+            out << e;
+    return out;
+}
+
+struct BringUpCase {
+    const char* name;
+    std::function<void(BringUp&)> arrange;
+    std::vector<BoardRow> board;
+    QStringList work;
+    bool environmentSet;
+};
+
+} // namespace
+
+TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
+{
+    const QString ready = QStringLiteral("Combined bundle ready (1 kB)");
+    const QString stale = QStringLiteral("Port 9443 owned by a stale sl-monitor — current build did not take over");
+    const QString silent = QStringLiteral("Port 9443 not responding — possible port collision (see docs/operations/debugging.md)");
+    const QList<BringUpCase> cases{
+        {"trusted, monitor owns its port",
+         [](BringUp& b) { b.trust.bundleBytes = 1001; },
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, ready}}, kDatabase,
+               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "certHealth.start"},
+         true},
+        {"a bundle of 1000 bytes is too small and never reaches the environment",
+         [](BringUp& b) { b.trust.bundleBytes = 1000; },
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::failed, "Combined bundle too small or missing"}}, kDatabase,
+               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "certHealth.start"},
+         false},
+        {"bundle build fails",
+         [](BringUp& b) { b.trust.bundleBytes = -1; },
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::failed, "cannot read the system roots"}}, kDatabase,
+               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "certHealth.start"},
+         false},
+        {"untrusted: no monitor, no supervisors",
+         [](BringUp& b) { b.trust.trusted = false; },
+         join({kHead,
+               {{S::certInstall, T::skipped, "Awaiting approval — use Approve Certificate in the menu bar"},
+                {S::certTrust, T::failed, "CA cert not trusted — proxy will cause SSL errors"}, kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}},
+               kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "certHealth.start"},
+         true},
+        {"no CA file and provisioning fails",
+         [](BringUp& b) {
+             b.trust.provision.reset();
+             b.trust.caFileExists = false;
+         },
+         join({{{S::venv, T::ok, "sl-monitor (no venv needed)"}, {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
+                {S::certGenerate, T::failed, "sl-monitor could not generate the authority"}, {S::certTrust, T::failed, "No CA cert to verify"}},
+               kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "certHealth.start"},
+         false},
+        {"another process owns the port",
+         [](BringUp& b) { b.monitor.listeners = {77}; },
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}}, kDatabase,
+               {kProxyStart, {S::proxy, T::failed, stale}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
+          "staleBundle.start", "certHealth.start"},
+         true},
+        {"the port never answers",
+         [](BringUp& b) { b.monitor.portAnswers = false; },
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}}, kDatabase,
+               {kProxyStart, {S::proxy, T::failed, silent}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
+          "staleBundle.start", "certHealth.start"},
+         true},
+        {"the monitor does not start",
+         [](BringUp& b) { b.monitor.startFails = true; },
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}}, kDatabase,
+               {kProxyStart, {S::proxy, T::failed, "sl-monitor exited with status 2"}, kShipper}, kExtension}),
+         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "certHealth.start"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BringUp b;
+        c.arrange(b);
+        b.run();
+        EXPECT_EQ(b.monitor.rows(), c.board);
+        // Work done on the bring-up's own thread comes first (the port bridge, the summary);
+        // the main-thread work follows in the order it was queued.
+        EXPECT_EQ(mainThreadWork(b.journal), c.work);
+        EXPECT_EQ(b.journal.contains(QStringLiteral("setProxyEnvironment")), c.environmentSet);
+        EXPECT_TRUE(b.database.isOpen()) << "the real database opened and migrated";
+    }
+}
+
+TEST(BringUp, ExtensionSequenceActsOnTheStateItFinds)
+{
+    struct Case {
+        ExtensionState state;
+        ExtensionState afterTunnel;
+        bool enableFails;
+        BoardRow last;
+        QStringList calls;
+    };
+    const QList<Case> cases{
+        {ExtensionState::active, ExtensionState::active, false, {S::networkExtension, T::ok, "Extension active"},
+         {"extension.load retry=false", "extension.startTunnel updating=true"}},
+        {ExtensionState::installed, ExtensionState::installed, false, {S::networkExtension, T::ok, "Extension installed — waiting for proxy"},
+         {"extension.load retry=false", "extension.enable", "extension.startTunnel updating=false"}},
+        {ExtensionState::installed, ExtensionState::active, false, {S::networkExtension, T::ok, "Extension active"},
+         {"extension.load retry=false", "extension.enable", "extension.startTunnel updating=false"}},
+        {ExtensionState::installed, ExtensionState::installed, true, {S::networkExtension, T::failed, "configuration store refused the change"},
+         {"extension.load retry=false", "extension.enable"}},
+        {ExtensionState::notInstalled, ExtensionState::notInstalled, false, {S::networkExtension, T::inProgress, "Activating extension..."},
+         {"extension.load retry=false", "extension.activate"}},
+        {ExtensionState::unknown, ExtensionState::unknown, false, {S::networkExtension, T::inProgress, "Activating extension..."},
+         {"extension.load retry=false", "extension.activate"}},
+        {ExtensionState::pendingApproval, ExtensionState::pendingApproval, false, {S::networkExtension, T::ok, "Extension state: Pending Approval"},
+         {"extension.load retry=false"}},
+        {ExtensionState::deactivating, ExtensionState::deactivating, false, {S::networkExtension, T::ok, "Extension state: Deactivating..."},
+         {"extension.load retry=false"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(displayName(c.state).toStdString());
+        QTemporaryDir dir;
+        ShellJournal journal;
+        FakeMonitorSeam monitor{journal};
+        FakeTrustSeam trust{journal, dir.path()};
+        trust.state = c.state;
+        trust.stateAfterTunnel = c.afterTunnel;
+        trust.enableFails = c.enableFails;
+        QCoro::waitFor(runExtensionSequence(monitor, trust));
+        ASSERT_FALSE(monitor.rows().empty());
+        EXPECT_EQ(monitor.rows().back(), c.last);
+        EXPECT_EQ(journal.all(), c.calls);
+    }
+}
+
+TEST(BringUp, TheProvisioningOutcomeIsTheCertGenerateRow)
+{
+    const struct {
+        CAProvisionResult result;
+        BoardRow row;
+    } cases[] = {
+        {CAProvisionResult::healthy, {S::certGenerate, T::ok, "CA cert + key present"}},
+        {CAProvisionResult::regenerated, {S::certGenerate, T::ok, "CA cert generated"}},
+        {CAProvisionResult::deferred,
+         {S::certGenerate, T::skipped, "Couldn't read CA key (keyring locked?) — left existing CA as-is; re-checks next launch"}},
+    };
+    for (const auto& c : cases) {
+        BringUp b;
+        b.trust.provision = c.result;
+        b.run();
+        ASSERT_GE(b.monitor.rows().size(), 3u);
+        EXPECT_EQ(b.monitor.rows()[2], c.row);
+    }
+}

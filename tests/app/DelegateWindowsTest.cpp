@@ -1,0 +1,115 @@
+#include "DelegateHarness.h"
+
+#include "AppEvents.h"
+#include "SetupWindow.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(SetupWizardWindow, EachRequestOpensAWindowAndOnlyTheLastCloseReturnsToTheTray)
+{
+    ASSERT_TRUE(installEnglishTexts());
+    DelegateHarness h;
+    auto services = h.services();
+    services.demoSchemaPath = QStringLiteral(SL_BUILD_DIR "/share/spendlark/demo-identity-schema.plist");
+    AppDelegate delegate(std::move(services));
+    h.launch(delegate);
+
+    // First launch: the wizard, no menu bar yet.
+    QPointer<QWidget> first = delegate.setupWindow();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Spendlark Setup"));
+    EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(first->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(first->minimumSize(), first->maximumSize()) << "not resizable: the content's size";
+    EXPECT_EQ(first->size(), QSize(300, 200));
+    EXPECT_EQ(h.activation.policy(), ActivationPolicy::Policy::regular);
+    EXPECT_FALSE(h.journal.contains(QStringLiteral("menubar.make")));
+    EXPECT_TRUE(h.profiles.defaults.boolean(QStringLiteral("hasShownWizardOnce")));
+    EXPECT_TRUE(h.profiles.defaults.map(QStringLiteral("departments"))) << "the demo schema is seeded when the wizard opens";
+    if (qEnvironmentVariableIsSet("SL_SAVE_PNG"))
+        first->grab().save(qEnvironmentVariable("SL_SAVE_PNG"));
+
+    // The About page asks again while the first is open: a second window.
+    AppEvents::shared().post(AppEvents::showSetupWizard);
+    ASSERT_TRUE(waitUntil([&] { return delegate.openSetupWindowCount() == 2; }));
+    QPointer<QWidget> second = delegate.setupWindow();
+    ASSERT_NE(second, first);
+
+    // Closing the older one leaves the newer one as it is.
+    first->close();
+    ASSERT_TRUE(waitUntil([&] { return h.journal.contains(QStringLiteral("menubar.setup")); }));
+    EXPECT_EQ(delegate.setupWindow(), second);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(h.activation.policy(), ActivationPolicy::Policy::regular) << "a wizard window is still open";
+    ASSERT_TRUE(waitUntil([&] { return first.isNull(); })) << "the closed window is released";
+
+    second->close();
+    EXPECT_EQ(delegate.setupWindow(), nullptr);
+    EXPECT_EQ(h.activation.policy(), ActivationPolicy::Policy::accessory);
+
+    // A later wizard, finished from inside: back to the tray, and still one menu bar.
+    AppEvents::shared().post(AppEvents::showSetupWizard);
+    ASSERT_TRUE(waitUntil([&] { return delegate.setupWindow() != nullptr; }));
+    EXPECT_EQ(h.activation.policy(), ActivationPolicy::Policy::regular);
+    h.wizard.lastDismiss();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delegate.setupWindow(), nullptr);
+    EXPECT_EQ(h.activation.policy(), ActivationPolicy::Policy::accessory);
+    EXPECT_EQ(h.journal.count(QStringLiteral("menubar.make")), 1);
+    EXPECT_TRUE(h.log.contains(QStringLiteral("AppDelegate: Received showSetupWizard notification")));
+}
+
+TEST(Notifications, ACertificateHealthAnswerOpensThePopoverOnALaterTurn)
+{
+    DelegateHarness h;
+    h.profiles.defaults.set(QStringLiteral("hasShownWizardOnce"), true);
+    h.profiles.defaults.set(QStringLiteral("hasCompletedSetup"), true);
+    AppDelegate delegate(h.services());
+    h.launch(delegate);
+    ASSERT_TRUE(h.hub.respond);
+
+    h.hub.respond(QStringLiteral("com.spendlark.CertHealth.attention"));
+    EXPECT_FALSE(h.journal.contains(QStringLiteral("menubar.openPopover"))) << "queued, after the answer is acknowledged";
+    ASSERT_TRUE(waitUntil([&] { return h.journal.contains(QStringLiteral("menubar.openPopover")); }));
+
+    for (const char* other : {"com.spendlark.Usage.threshold", "com.spendlark.CertHealth", "x.com.spendlark.CertHealth.attention"})
+        h.hub.respond(QString::fromLatin1(other));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.journal.count(QStringLiteral("menubar.openPopover")), 1);
+}
+
+TEST(Notifications, AnAnswerWhileTheWizardIsOpenDoesNothing)
+{
+    DelegateHarness h;
+    AppDelegate delegate(h.services());
+    h.launch(delegate);
+    ASSERT_TRUE(delegate.setupWindow());
+    h.hub.respond(QStringLiteral("com.spendlark.CertHealth.recovered"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(h.journal.contains(QStringLiteral("menubar.openPopover")));
+}
+
+TEST(SetupWizardWindow, TheStandInWizardClosesItsWindow)
+{
+    ASSERT_TRUE(installEnglishTexts());
+    SetupWindow window;
+    bool dismissed = false;
+    QWidget* view = WizardSeam::shared().makeSetupWizardView([&] {
+        dismissed = true;
+        window.close();
+    });
+    window.setContent(view);
+    window.showCentered();
+    if (qEnvironmentVariableIsSet("SL_SAVE_PNG"))
+        window.grab().save(qEnvironmentVariable("SL_SAVE_PNG"));
+    auto* close = window.findChild<QPushButton*>(QStringLiteral("setupWizardClose"));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->text(), QStringLiteral("Close"));
+    close->click();
+    EXPECT_TRUE(dismissed);
+    EXPECT_FALSE(window.isVisible());
+}
