@@ -1,7 +1,9 @@
 #include "CLICertProbe.h"
+#include "ForeignProxyDetector.h"
 #include "TrustLog.h"
 
 #include "logging/LogTapCapture.h"
+#include "support/WaitUntil.h"
 #include "trust/TestCA.h"
 
 #include <QDir>
@@ -164,4 +166,92 @@ TEST(CLICertProbe, AProgramThatOverstaysIsTerminatedThenKilled)
     pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-f"), s.probe});
     pgrep.waitForFinished(5000);
     EXPECT_TRUE(pgrep.readAllStandardOutput().trimmed().isEmpty());
+}
+
+namespace {
+
+// An HTTP CONNECT proxy on a free loopback port that answers every tunnel with its own TLS
+// server: the interceptor another party runs.
+struct InterceptingProxy {
+    QProcess process;
+    int port = 0;
+    InterceptingProxy(const QString& chain, const QString& key)
+    {
+        process.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral("-c"), QStringLiteral("import socket, ssl, sys\n"
+                                                            "c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); c.load_cert_chain(sys.argv[1], sys.argv[2])\n"
+                                                            "s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(8)\n"
+                                                            "print(s.getsockname()[1], flush=True)\n"
+                                                            "while True:\n"
+                                                            "    a, _ = s.accept()\n"
+                                                            "    try:\n"
+                                                            "        head = b''\n"
+                                                            "        while b'\\r\\n\\r\\n' not in head:\n"
+                                                            "            d = a.recv(1)\n"
+                                                            "            if not d: break\n"
+                                                            "            head += d\n"
+                                                            "        a.sendall(b'HTTP/1.1 200 Connection established\\r\\n\\r\\n')\n"
+                                                            "        t = c.wrap_socket(a, server_side=True); t.close()\n"
+                                                            "    except Exception:\n"
+                                                            "        a.close()\n"),
+                       chain, key});
+        if (process.waitForReadyRead(20000))
+            port = process.readLine().trimmed().toInt();
+    }
+    ~InterceptingProxy()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+} // namespace
+
+TEST(CLICertProbe, AnInterceptorBehindTheConfiguredProxyIsReportedAfterTwoCycles)
+{
+    ProbeSandbox s;
+    s.control(QString()); // the fake connects through https_proxy
+    TestCert leaf(leafSpec(), &s.userRoot);
+    const QString chain = s.root.path() + QStringLiteral("/leaf.pem"), key = s.root.path() + QStringLiteral("/leaf.key");
+    TestCert::write(chain, leaf.certPEM());
+    TestCert::write(key, leaf.keyPEM());
+    InterceptingProxy proxy(chain, key);
+    ASSERT_GT(proxy.port, 0);
+
+    CLICertProbe::TrustLayout layout;
+    layout.systemBundle = s.bundle;
+    layout.shippedRootsDir = s.shippedDir;
+    layout.nssDatabase = s.nss;
+    const QString proxyURL = QStringLiteral("http://127.0.0.1:%1").arg(proxy.port);
+    ForeignProxyDetector::Options o;
+    o.prober = std::make_shared<CLICertProbe>(s.probe, 10, s.ourCA, layout, [proxyURL](const QString&) { return std::optional(proxyURL); });
+    o.targets = ForeignProxyDetector::probeTargets();
+    o.gateOpen = [] { return true; };
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    o.now = [&clock] { return clock; };
+    o.lastAIFlowAt = [] { return std::optional<QDateTime>(); };
+    o.selfCheckBypassed = [](const QString&, const QDateTime&) { return false; };
+    QList<QPair<InfrastructureStatus::State, QString>> reports;
+    o.report = [&reports](InfrastructureStatus::Step, InfrastructureStatus::State state, const QString& detail) { reports.append({state, detail}); };
+    o.subscribeExtensionEnabled = [](QObject*, std::function<void(bool)>) {};
+    o.subscribeMonitorHealthy = [](QObject*, std::function<void(bool)>) {};
+    o.subscribePathChanges = [](QObject*, std::function<void()>) {};
+    o.evaluationInterval = std::chrono::hours(1);
+    ForeignProxyDetector detector(std::move(o));
+    int cycles = 0;
+    QObject::connect(&detector, &ForeignProxyDetector::stateChanged, [&cycles] { ++cycles; });
+
+    for (int i = 1; i <= 2; ++i) {
+        clock = clock.addSecs(10);
+        detector.handleTrigger(ProbeTriggerEvent::pathChanged);
+        ASSERT_TRUE(waitUntil([&] { return cycles == i; }, std::chrono::seconds(60)));
+        EXPECT_EQ(detector.state(), InterceptionState::foreignProxy(QStringLiteral("User Root")));
+    }
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), qMakePair(InfrastructureStatus::State::failed,
+                                        QStringLiteral("Another network extension (appears to be User Root) is redirecting AI traffic — telemetry paused")));
+    // Each probe went through the proxy configured for its host.
+    QFile record(s.probe + QStringLiteral(".record"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(record.readAll()).count(proxyURL), 2 * ForeignProxyDetector::probeTargets().size());
 }

@@ -1,4 +1,5 @@
 #include "CertHealth.h"
+#include "EffectiveProxy.h"
 #include "InterceptionRules.h"
 #include "SecretStore.h"
 
@@ -184,5 +185,33 @@ TEST(InterceptionRules, ProbeTriggerPolicyAtItsBoundaries)
          }) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(policy.shouldProbe(c.event, {now, c.gate, c.lastProbe, c.lastFlow}), c.expected);
+    }
+}
+
+TEST(EffectiveProxy, EnvironmentVariablesFirstThenTheDesktop)
+{
+    const EffectiveProxy::SystemLookup desktop = [](const QString&) { return std::optional<QString>(QStringLiteral("http://desktop:3128")); };
+    struct Case {
+        QStringList environment;
+        const char* host;
+        std::optional<QString> expected;
+    };
+    const std::optional<QString> proxy(QStringLiteral("http://p:8080"));
+    for (const Case& c : QList<Case> {
+             {{}, "api.example.com", QStringLiteral("http://desktop:3128")},
+             {{"https_proxy=http://p:8080"}, "api.example.com", proxy},
+             {{"HTTPS_PROXY=http://p:8080"}, "api.example.com", proxy},
+             {{"ALL_PROXY=http://p:8080"}, "api.example.com", proxy},
+             {{"https_proxy=http://p:8080", "all_proxy=http://other:1"}, "api.example.com", proxy},
+             {{"https_proxy=http://p:8080", "no_proxy=example.com"}, "api.example.com", std::nullopt},
+             {{"https_proxy=http://p:8080", "NO_PROXY=.example.com:443, localhost"}, "API.example.com", std::nullopt},
+             {{"https_proxy=http://p:8080", "no_proxy=*"}, "api.example.com", std::nullopt},
+             {{"https_proxy=http://p:8080", "no_proxy=ample.com"}, "api.example.com", proxy}, // a suffix is not a domain
+         }) {
+        QProcessEnvironment env;
+        for (const QString& pair : c.environment)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        SCOPED_TRACE(c.environment.join(QLatin1Char(' ')).toStdString() + " " + c.host);
+        EXPECT_EQ(EffectiveProxy::forHost(QString::fromLatin1(c.host), env, desktop), c.expected);
     }
 }
