@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "BuildVersion.h"
 #include "ForeignProxyProbeTargets.h"
 #include "NEBypassPolicy.h"
 #include "NftRules.h"
@@ -854,8 +855,12 @@ void TransparentProxyProvider::updateExtensionHealth(bool running)
     }
     double t = now();
     StoreWrite values{{"extensionRunning", running}, {"extensionLastHeartbeat", t}};
-    if (running)
+    if (running) {
         values.emplace_back("extensionStartedAt", startedAt.value_or(t));
+        // Which build runs, so the application can tell a stale copy from the installed one.
+        values.emplace_back("extensionVersion", std::string(buildVersion()));
+        values.emplace_back("extensionBuild", std::string(buildNumber()));
+    }
     publish(std::move(values));
     flushStore();
     logger.debug(cat("NE health updated: running=", running));

@@ -1,4 +1,5 @@
 #include "Entry.h"
+#include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
 #include "SettingsPages.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
     installHubServices();
+    installExtensionControlServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

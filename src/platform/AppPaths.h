@@ -25,6 +25,15 @@ public:
     // location for tests; the ownership check in the policy reader still applies.
     static QString policyFile();
 
+    // Transparent-proxy configurations: the application's own (<config>/Spendlark/proxy.d) and
+    // the administrator's (/etc/spendlark/proxy.d; SPENDLARK_MANAGED_PROXY_DIR for tests).
+    static QString proxyConfigDir();
+    static QString managedProxyConfigDir();
+    // The system tools the extension's control runs: /usr/bin/systemctl and /usr/bin/pkexec, or
+    // SPENDLARK_SYSTEMCTL and SPENDLARK_PKEXEC, so tests never reach the real system manager.
+    static QString systemctlPath();
+    static QString pkexecPath();
+
     // Installed layout: <prefix>/bin/spendlark, <prefix>/libexec/spendlark, <prefix>/share/spendlark.
     // The build tree mirrors it, so these work from both.
     static QString installPrefix();   // parent of the running executable's folder
