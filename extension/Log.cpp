@@ -5,14 +5,22 @@
 
 namespace slne {
 
-Logger::Logger() : sink_(stderrSink()) {}
+Logger::Logger() : sink_(stderrSink()), debug_(std::make_shared<std::atomic<bool>>(false)) {}
 
 Logger::Logger(Sink sink) : sink_(std::move(sink)) {}
 
 void Logger::log(LogLevel level, const std::string& message) const
 {
+    if (level == LogLevel::Debug && debug_ && !debug_->load(std::memory_order_relaxed))
+        return;
     if (sink_)
         sink_(level, message);
+}
+
+void Logger::setDebugEnabled(bool on) const
+{
+    if (debug_)
+        debug_->store(on, std::memory_order_relaxed);
 }
 
 Logger::Sink Logger::stderrSink()

@@ -1,10 +1,15 @@
 // Logging for the extension: one line per message on stderr, with the journald priority
 // prefix ("<7>" debug, "<5>" default, "<3>" error) so the systemd journal files each line
-// at its level. Tests swap the sink to capture lines.
+// at its level. As the platform's log keeps debug messages only when asked to, debug lines
+// go to stderr only while they are switched on (the store's "logLevel" of 1 or more): a
+// relay writes about ten of them, and journald's work for each costs more than the relay's.
+// Tests swap the sink to capture every line.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,6 +27,8 @@ public:
     explicit Logger(Sink sink);
 
     void log(LogLevel level, const std::string& message) const;
+    // Shared by every copy of this logger; a logger with its own sink writes every line.
+    void setDebugEnabled(bool on) const;
     void debug(const std::string& m) const { log(LogLevel::Debug, m); }
     void info(const std::string& m) const { log(LogLevel::Default, m); }
     void error(const std::string& m) const { log(LogLevel::Error, m); }
@@ -30,6 +37,7 @@ public:
 
 private:
     Sink sink_;
+    std::shared_ptr<std::atomic<bool>> debug_; // null: debug lines always go out
 };
 
 namespace detail {

@@ -128,42 +128,63 @@ bool waitFor(int fd, short events, Clock::time_point deadline)
     }
 }
 
-ConnectResult connectWithin(const Endpoint& e, std::chrono::milliseconds timeout)
+int startConnect(const Endpoint& e, int& error)
 {
-    ConnectResult result;
     sockaddr_storage ss {};
     socklen_t len = 0;
     if (!toSockaddr(e, ss, len)) {
-        result.state = "invalid address";
-        return result;
+        error = EINVAL;
+        return -1;
     }
     int fd = ::socket(ss.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        result.state = std::strerror(errno);
-        return result;
+        error = errno;
+        return -1;
     }
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    error = ::connect(fd, reinterpret_cast<sockaddr*>(&ss), len) == 0 ? 0 : errno;
+    if (error != 0 && error != EINPROGRESS) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int connectError(int fd)
+{
+    int err = 0;
+    socklen_t len = sizeof err;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
+        return errno;
+    return err;
+}
+
+std::string connectState(int error)
+{
+    if (error == EINVAL)
+        return "invalid address";
+    return error == ECONNREFUSED ? "refused" : std::strerror(error);
+}
+
+ConnectResult connectWithin(const Endpoint& e, std::chrono::milliseconds timeout)
+{
+    ConnectResult result;
     auto deadline = Clock::now() + timeout;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&ss), len) != 0) {
-        if (errno != EINPROGRESS) {
-            result.state = errno == ECONNREFUSED ? "refused" : std::strerror(errno);
-            ::close(fd);
-            return result;
-        }
+    int err = 0;
+    int fd = startConnect(e, err);
+    if (fd >= 0 && err == EINPROGRESS) {
         if (!waitFor(fd, POLLOUT, deadline)) {
             result.state = "timed out";
             ::close(fd);
             return result;
         }
-        int err = 0;
-        socklen_t elen = sizeof err;
-        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &elen);
-        if (err != 0) {
-            result.state = err == ECONNREFUSED ? "refused" : std::strerror(err);
-            ::close(fd);
-            return result;
-        }
+        err = connectError(fd);
+    }
+    if (err != 0) {
+        result.state = connectState(err);
+        closeFd(fd);
+        return result;
     }
     result.fd = fd;
     result.state = "connected";

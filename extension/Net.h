@@ -42,6 +42,13 @@ struct ConnectResult {
 };
 // A non-blocking connect waited for until the deadline.
 ConnectResult connectWithin(const Endpoint& e, std::chrono::milliseconds timeout);
+// Starts a connect on a new non-blocking socket with TCP_NODELAY: the socket, with error 0
+// (connected) or EINPROGRESS; or -1 with the error.
+int startConnect(const Endpoint& e, int& error);
+// The outcome of a connect that was in progress: 0 or its error.
+int connectError(int fd);
+// How a connect ended, in words: "refused", or the error's text.
+std::string connectState(int error);
 
 // Waits for fd to be readable/writable; false at the deadline. error is set on POLLERR/POLLHUP.
 bool waitFor(int fd, short events, Clock::time_point deadline);

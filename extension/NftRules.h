@@ -20,6 +20,8 @@ struct NftRuleSpec {
 };
 
 inline constexpr const char* kNftTable = "spendlark";
+// Counts the UDP 443 datagrams the table refuses: QUIC the extension never sees.
+inline constexpr const char* kNftQuicCounter = "quic_blocked";
 
 // The whole table as one nft script that replaces any earlier copy atomically.
 std::string buildNftRuleset(const NftRuleSpec& spec);
@@ -34,11 +36,15 @@ public:
     NftRuleInstaller();
     std::string install(const std::string& ruleset) override;
     std::string remove() override;
+    std::optional<std::int64_t> counterPackets(const std::string& name) override;
 
     static std::string nftPath();
 
 private:
-    std::string run(const std::string& script);
+    std::optional<std::string> deleteTable();
+    // Runs nft with the arguments and the script on its standard input; empty on success,
+    // else the error text.
+    std::string run(const std::vector<std::string>& args, const std::string& script);
     std::string nft_;
 };
 

@@ -14,12 +14,23 @@
 namespace slne {
 
 namespace {
-
-constexpr std::size_t kChunk = 65536;
+constexpr std::size_t kChunk = 65536;        // the copy buffer when there is no pipe
+constexpr int kPipeSize = 1 << 20;           // asked for; the kernel may grant less
+constexpr std::size_t kSparePipesPerThread = 2;
 constexpr int kRoundsPerWake = 16;
+} // namespace
 
-struct Direction {
-    int pipe[2] = {-1, -1};
+// A pipe is held only while bytes are in flight in it: an idle relay holds just its two
+// sockets, and the pipe pages the kernel charges to the user (whose own pipes shrink once
+// the user's total is large) stay few. A large pipe moves a burst in one splice each way.
+struct RelayPump::Pipe {
+    int rd = -1;
+    int wr = -1;
+    std::size_t capacity = 0;
+};
+
+struct RelayPump::Direction {
+    Pipe pipe;
     std::size_t pending = 0;
     bool readDone = false; // no more reads: end of stream, read error or the other side cancelled
     bool done = false;
@@ -29,8 +40,6 @@ struct Direction {
     std::vector<char> buffer; // fallback when splice is refused
     std::size_t bufferOffset = 0;
 };
-
-} // namespace
 
 struct RelayPump::Worker {
     struct Pair {
@@ -44,6 +53,7 @@ struct RelayPump::Worker {
 
     RelayPump& owner;
     int wake = -1;
+    std::vector<Pipe> spare; // empty pipes, for this thread's directions only
     std::mutex mutex;
     std::vector<std::unique_ptr<Pair>> incoming;
     std::vector<std::unique_ptr<Pair>> pairs;
@@ -63,14 +73,50 @@ struct RelayPump::Worker {
         (void)ignored;
     }
 
-    static bool openPipe(Direction& d)
+
+    // False when no pipe can be had; the direction then copies through a buffer.
+    bool takePipe(Direction& d)
     {
-        if (::pipe2(d.pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
-            d.useSplice = false;
-            d.buffer.resize(kChunk);
+        if (!spare.empty()) {
+            d.pipe = spare.back();
+            spare.pop_back();
             return true;
         }
+        int fds[2];
+        if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+            int error = errno;
+            if (!owner.pipeFallbackLogged_.exchange(true))
+                owner.logger_.error(cat("Relay pump: no pipe for splicing (", std::strerror(error),
+                                        ") — copying through a buffer instead; said once"));
+            return false;
+        }
+        int granted = ::fcntl(fds[1], F_SETPIPE_SZ, kPipeSize);
+        if (granted < 0)
+            granted = ::fcntl(fds[1], F_GETPIPE_SZ);
+        d.pipe = Pipe{fds[0], fds[1], std::size_t(granted > 0 ? granted : 65536)};
         return true;
+    }
+
+    // An empty pipe goes back for reuse; one that still holds bytes is closed with them.
+    void givePipe(Direction& d)
+    {
+        if (d.pipe.rd < 0)
+            return;
+        if (d.pending == 0 && spare.size() < kSparePipesPerThread) {
+            spare.push_back(d.pipe);
+        } else {
+            net::closeFd(d.pipe.rd);
+            net::closeFd(d.pipe.wr);
+        }
+        d.pipe = Pipe{};
+    }
+
+    // The direction's bytes in flight are thrown away.
+    void discard(Direction& d)
+    {
+        d.pending = 1; // whatever the pipe holds must not be reused
+        givePipe(d);
+        d.pending = 0;
     }
 
     void finishDirection(Pair& p, Direction& d)
@@ -106,14 +152,18 @@ struct RelayPump::Worker {
         for (int round = 0; round < kRoundsPerWake; ++round) {
             bool moved = false;
             if (d.pending == 0 && !d.readDone) {
-                ssize_t n;
+                ssize_t n = -1;
+                if (d.useSplice && d.pipe.rd < 0 && !takePipe(d))
+                    d.useSplice = false;
                 if (d.useSplice) {
-                    n = ::splice(src, nullptr, d.pipe[1], nullptr, kChunk, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+                    n = ::splice(src, nullptr, d.pipe.wr, nullptr, d.pipe.capacity, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
                     if (n < 0 && errno == EINVAL) {
+                        givePipe(d);
                         d.useSplice = false;
-                        d.buffer.resize(kChunk);
                     }
                 }
+                if (!d.useSplice && d.buffer.empty())
+                    d.buffer.resize(kChunk);
                 if (!d.useSplice) {
                     n = ::recv(src, d.buffer.data(), d.buffer.size(), 0);
                     d.bufferOffset = 0;
@@ -134,7 +184,7 @@ struct RelayPump::Worker {
             if (d.pending > 0) {
                 ssize_t m;
                 if (d.useSplice)
-                    m = ::splice(d.pipe[0], nullptr, dst, nullptr, d.pending, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+                    m = ::splice(d.pipe.rd, nullptr, dst, nullptr, d.pending, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
                 else
                     m = ::send(dst, d.buffer.data() + d.bufferOffset, d.pending, MSG_NOSIGNAL);
                 if (m > 0) {
@@ -155,6 +205,8 @@ struct RelayPump::Worker {
             if (!moved || (d.pending > 0))
                 break;
         }
+        if (d.pending == 0)
+            givePipe(d);
         if (writeError.empty() && d.pending > 0 && d.stallSince != Clock::time_point{} &&
             Clock::now() - d.stallSince >= owner.writeStall_)
             writeError = "write stalled";
@@ -167,12 +219,12 @@ struct RelayPump::Worker {
                 // The client→upstream direction cannot deliver anything any more.
                 if (!p.toUpstream.done) {
                     p.toUpstream.readDone = true;
-                    p.toUpstream.pending = 0;
+                    discard(p.toUpstream);
                     owner.logger_.debug(cat("Relay #", p.n, " flow→proxy: write error: Operation canceled"));
                     finishDirection(p, p.toUpstream);
                 }
             }
-            d.pending = 0;
+            discard(d);
             d.readDone = true;
             finishDirection(p, d);
             return true;
@@ -191,10 +243,8 @@ struct RelayPump::Worker {
 
     void closePair(Pair& p)
     {
-        for (Direction* d : {&p.toUpstream, &p.toClient}) {
-            net::closeFd(d->pipe[0]);
-            net::closeFd(d->pipe[1]);
-        }
+        for (Direction* d : {&p.toUpstream, &p.toClient})
+            discard(*d);
         net::closeFd(p.client);
         net::closeFd(p.upstream);
     }
@@ -286,6 +336,11 @@ struct RelayPump::Worker {
             owner.pairs_.fetch_sub(1);
         }
         pairs.clear();
+        for (auto& pipe : spare) {
+            net::closeFd(pipe.rd);
+            net::closeFd(pipe.wr);
+        }
+        spare.clear();
     }
 };
 
@@ -310,15 +365,9 @@ void RelayPump::add(int client, int upstream, std::int64_t flowNumber, Direction
     pair->upstream = upstream;
     pair->n = flowNumber;
     pair->onEnd = std::move(onEnd);
-    Worker::openPipe(pair->toUpstream);
-    Worker::openPipe(pair->toClient);
     if (stopped_.load()) {
         net::closeFd(pair->client);
         net::closeFd(pair->upstream);
-        for (Direction* d : {&pair->toUpstream, &pair->toClient}) {
-            net::closeFd(d->pipe[0]);
-            net::closeFd(d->pipe[1]);
-        }
         return;
     }
     pairs_.fetch_add(1);

@@ -1,8 +1,8 @@
 // Copies bytes both ways between a client socket and its upstream (the monitor tunnel or
 // the origin) once the relay stands. A small fixed set of threads, each polling its pairs;
-// one read per direction is in flight, held in a pipe and moved with splice. A direction
-// whose bytes cannot be written at all for the stall time ends as a write error, so a
-// silent peer never holds anything for good.
+// one read per direction is in flight, held in a pipe (borrowed while it is) and moved with
+// splice. A direction whose bytes cannot be written at all for the stall time ends as a
+// write error, so a silent peer never holds anything for good.
 #pragma once
 
 #include <atomic>
@@ -34,9 +34,13 @@ public:
     void stop();
     std::size_t pairCount() const { return pairs_.load(); }
 
+    struct Pipe;
+    struct Direction;
+
 private:
     struct Worker;
     const Logger& logger_;
+    std::atomic<bool> pipeFallbackLogged_{false};
     std::chrono::milliseconds writeStall_;
     std::vector<std::unique_ptr<Worker>> workers_;
     std::atomic<std::size_t> next_{0};

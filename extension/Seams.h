@@ -31,6 +31,8 @@ class SourceAppResolver {
 public:
     virtual ~SourceAppResolver() = default;
     virtual std::string identify(const Endpoint& clientLocal, const Endpoint& originalDestination) = 0;
+    // Looks for the programs again; called every few seconds off the flows' path.
+    virtual void refresh() {}
 };
 
 // Installs and removes the redirect rules.
@@ -40,6 +42,12 @@ public:
     // Empty on success, else the error text.
     virtual std::string install(const std::string& ruleset) = 0;
     virtual std::string remove() = 0;
+    // The packets a named counter of the table has counted; nothing when it cannot be read.
+    virtual std::optional<std::int64_t> counterPackets(const std::string& name)
+    {
+        (void)name;
+        return std::nullopt;
+    }
 };
 
 class SystemResolver : public Resolver {
@@ -53,11 +61,16 @@ public:
 };
 
 // Finds the client process through /proc: only our own programs ("spendlark" is the
-// application, "sl-monitor" the monitor) get an identifier, everything else is "".
+// application, "sl-monitor" the monitor) get an identifier, everything else is "". A
+// monitor running in the bypass group is left out: the table never hands over its
+// connections, and it holds two sockets per relay, which every flow would otherwise look
+// through.
 class ProcSourceAppResolver : public SourceAppResolver {
 public:
-    explicit ProcSourceAppResolver(unsigned uid);
+    explicit ProcSourceAppResolver(unsigned uid, std::optional<unsigned> bypassGid = std::nullopt);
     std::string identify(const Endpoint& clientLocal, const Endpoint& originalDestination) override;
+    // Scans /proc for our programs; identify uses the last scan (the first one it makes itself).
+    void refresh() override;
 
 private:
     struct Candidate {
@@ -67,9 +80,10 @@ private:
     std::vector<Candidate> candidates();
 
     unsigned uid_;
+    std::optional<unsigned> bypassGid_;
     std::mutex mutex_;
     std::vector<Candidate> cached_;
-    Clock::time_point cachedAt_{};
+    bool scanned_ = false;
 };
 
 } // namespace slne

@@ -22,15 +22,20 @@ namespace slne {
 
 namespace {
 
-// All that is left to read from `fd`; a read error ends it like the end of the file.
-std::string readToEnd(int fd)
+// All that is left to read from `fd`. A read error ends it too; `failed` tells the two apart
+// (errno then holds the error).
+std::string readToEnd(int fd, bool* failed = nullptr)
 {
     std::string data;
     char buf[8192];
+    if (failed)
+        *failed = false;
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && failed)
+            *failed = true;
         if (n <= 0)
             break;
         data.append(buf, size_t(n));
@@ -584,10 +589,35 @@ bool IniSharedStore::refreshLocked()
     return true;
 }
 
+namespace {
+// The store batching on this thread, and whether it has looked at the file yet.
+thread_local const IniSharedStore* batchStore = nullptr;
+thread_local int batchDepth = 0;
+thread_local bool batchFresh = false;
+} // namespace
+
+void IniSharedStore::beginBatch()
+{
+    if (batchDepth++ == 0) {
+        batchStore = this;
+        batchFresh = false;
+    }
+}
+
+void IniSharedStore::endBatch()
+{
+    if (--batchDepth == 0)
+        batchStore = nullptr;
+}
+
 std::optional<IniValue> IniSharedStore::value(const std::string& key)
 {
     std::lock_guard lock(mutex_);
-    refreshLocked();
+    bool batched = batchStore == this;
+    if (!batched || !batchFresh)
+        refreshLocked();
+    if (batched)
+        batchFresh = true;
     for (const auto& [k, raw] : entries_) {
         if (k == key)
             return ini::decodeValue(raw);
@@ -633,9 +663,10 @@ bool ownerAlive(const std::string& content)
 
 } // namespace
 
-int IniSharedStore::acquireLock()
+int IniSharedStore::acquireLock(std::string& why)
 {
     std::string lockPath = path_ + ".lock";
+    std::string lastError;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (;;) {
         int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -651,6 +682,8 @@ int IniSharedStore::acquireLock()
             ::close(fd);
         } else if (errno == EEXIST) {
             int other = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+            if (other < 0 && errno != ENOENT)
+                lastError = std::strerror(errno);
             if (other >= 0) {
                 bool unheld = ::flock(other, LOCK_EX | LOCK_NB) == 0;
                 struct stat byPath {}, byFd {};
@@ -667,10 +700,13 @@ int IniSharedStore::acquireLock()
                 ::close(other);
             }
         } else {
+            why = std::strerror(errno);
             return -1;
         }
-        if (std::chrono::steady_clock::now() > deadline)
+        if (std::chrono::steady_clock::now() > deadline) {
+            why = lastError.empty() ? "held by another program" : lastError;
             return -1;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
@@ -681,28 +717,45 @@ void IniSharedStore::releaseLock(int fd)
     ::close(fd);
 }
 
-bool IniSharedStore::write(const StoreWrite& values)
+bool IniSharedStore::write(const StoreWrite& values, std::string* error)
 {
-    if (path_.empty())
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (path_.empty())
+        return fail("no store path");
     std::lock_guard lock(writeMutex_);
     std::string dir = path_.substr(0, path_.rfind('/'));
     ::mkdir(dir.c_str(), 0700);
-    int lockFd = acquireLock();
+    std::string lockError;
+    int lockFd = acquireLock(lockError);
     if (lockFd < 0)
-        return false;
-    // Read afresh under the lock so the application's latest values are kept.
+        return fail("cannot take the lock file " + path_ + ".lock: " + lockError);
+    // Read afresh under the lock so the application's latest values are kept. Only a missing
+    // file is an empty one: a file that cannot be read now holds keys this write must not drop.
     std::string data;
     mode_t mode = 0600;
     std::optional<std::int64_t> oldMtimeNs;
     if (int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
         struct stat st {};
-        if (::fstat(fd, &st) == 0) {
+        bool failed = ::fstat(fd, &st) != 0;
+        if (!failed) {
             mode = st.st_mode & 07777;
             oldMtimeNs = mtimeNsOf(st);
+            data = readToEnd(fd, &failed);
         }
-        data = readToEnd(fd);
+        int readErrno = errno;
         ::close(fd);
+        if (failed) {
+            releaseLock(lockFd);
+            return fail("cannot read " + path_ + ": " + std::strerror(readErrno));
+        }
+    } else if (errno != ENOENT) {
+        int openErrno = errno;
+        releaseLock(lockFd);
+        return fail("cannot read " + path_ + ": " + std::strerror(openErrno));
     }
     std::string merged = ini::mergeGeneral(data, values);
     std::string tmp = dir + "/.group.com.spendlark.Proxy.conf.XXXXXX";
@@ -743,13 +796,19 @@ bool IniSharedStore::write(const StoreWrite& values)
         }
         ok = ::close(fd) == 0 && ok;
         ok = ok && ::rename(tmp.c_str(), path_.c_str()) == 0;
-        if (!ok)
+        if (!ok) {
+            int writeErrno = errno;
             ::unlink(tmp.c_str());
+            errno = writeErrno;
+        }
     }
+    std::string why = ok ? std::string() : "cannot replace " + path_ + ": " + std::strerror(errno);
     releaseLock(lockFd);
-    std::lock_guard cacheLock(mutex_);
-    cached_ = false;
-    return ok;
+    {
+        std::lock_guard cacheLock(mutex_);
+        cached_ = false;
+    }
+    return ok || fail(why);
 }
 
 } // namespace slne

@@ -44,14 +44,39 @@ public:
     virtual ~SharedStore() = default;
     // The value at a key of the [General] section, or nothing when the key is absent.
     virtual std::optional<IniValue> value(const std::string& key) = 0;
-    // Sets the keys together in one write. False when the write failed.
-    virtual bool write(const StoreWrite& values) = 0;
+    // Sets the keys together in one write. False when the write failed; error then says why.
+    virtual bool write(const StoreWrite& values, std::string* error = nullptr) = 0;
+
+    // Reads on this thread while a Batch lives look at the file once, at the first of them:
+    // the settings of one flow decision come from one state of the file.
+    class Batch {
+    public:
+        explicit Batch(SharedStore* store) : store_(store)
+        {
+            if (store_)
+                store_->beginBatch();
+        }
+        ~Batch()
+        {
+            if (store_)
+                store_->endBatch();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SharedStore* store_;
+    };
 
     // Typed reads; a value of another kind reads as absent.
     std::optional<std::int64_t> integer(const std::string& key);
     std::optional<bool> boolean(const std::string& key);
     std::optional<double> real(const std::string& key);
     std::optional<std::vector<std::string>> stringList(const std::string& key);
+
+protected:
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
 };
 
 class IniSharedStore : public SharedStore {
@@ -59,7 +84,7 @@ public:
     explicit IniSharedStore(std::string path);
 
     std::optional<IniValue> value(const std::string& key) override;
-    bool write(const StoreWrite& values) override;
+    bool write(const StoreWrite& values, std::string* error = nullptr) override;
 
     const std::string& path() const { return path_; }
 
@@ -67,9 +92,13 @@ public:
     // empty when neither is known.
     static std::string defaultPath();
 
+protected:
+    void beginBatch() override;
+    void endBatch() override;
+
 private:
     bool refreshLocked();
-    int acquireLock();
+    int acquireLock(std::string& why);
     void releaseLock(int fd);
 
     std::string path_;

@@ -65,15 +65,48 @@ std::optional<Endpoint> SocketOriginalDestination::lookup(int fd)
     return original;
 }
 
-ProcSourceAppResolver::ProcSourceAppResolver(unsigned uid) : uid_(uid) {}
+ProcSourceAppResolver::ProcSourceAppResolver(unsigned uid, std::optional<unsigned> bypassGid)
+    : uid_(uid), bypassGid_(bypassGid)
+{
+}
+
+namespace {
+
+// The effective group of a process, from the "Gid:" line of its status.
+std::optional<unsigned> effectiveGid(const std::string& procDir)
+{
+    std::ifstream in(procDir + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Gid:", 0) != 0)
+            continue;
+        std::istringstream fields(line.substr(4));
+        unsigned real = 0, effective = 0;
+        if (fields >> real >> effective)
+            return effective;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::vector<ProcSourceAppResolver::Candidate> ProcSourceAppResolver::candidates()
 {
+    {
+        std::lock_guard lock(mutex_);
+        if (scanned_)
+            return cached_;
+    }
+    refresh();
     std::lock_guard lock(mutex_);
-    auto now = Clock::now();
-    if (cachedAt_ != Clock::time_point{} && now - cachedAt_ < std::chrono::seconds(2))
-        return cached_;
-    cached_.clear();
+    return cached_;
+}
+
+// A scan reads every process's folder: too slow for the path of each flow, so flows use the
+// last one and the provider calls this every few seconds.
+void ProcSourceAppResolver::refresh()
+{
+    std::vector<Candidate> found;
     if (DIR* d = ::opendir("/proc")) {
         while (dirent* e = ::readdir(d)) {
             int pid = std::atoi(e->d_name);
@@ -92,14 +125,15 @@ std::vector<ProcSourceAppResolver::Candidate> ProcSourceAppResolver::candidates(
                 path.resize(del);
             std::string name = path.substr(path.rfind('/') + 1);
             if (name == "spendlark")
-                cached_.push_back({pid, "com.spendlark.Proxy"});
-            else if (name == "sl-monitor")
-                cached_.push_back({pid, "sl-monitor"});
+                found.push_back({pid, "com.spendlark.Proxy"});
+            else if (name == "sl-monitor" && (!bypassGid_ || effectiveGid(base) != bypassGid_))
+                found.push_back({pid, "sl-monitor"});
         }
         ::closedir(d);
     }
-    cachedAt_ = now;
-    return cached_;
+    std::lock_guard lock(mutex_);
+    cached_ = std::move(found);
+    scanned_ = true;
 }
 
 namespace {

@@ -7,8 +7,6 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +21,8 @@
 namespace slne {
 
 namespace {
+
+constexpr const char* kStopping = "the extension is stopping";
 
 std::string join(const std::vector<std::string>& items, const char* sep)
 {
@@ -66,14 +66,15 @@ TransparentProxyProvider::TransparentProxyProvider(ProviderDependencies deps)
 
 TransparentProxyProvider::~TransparentProxyProvider()
 {
-    endAcceptLoop();
+    running_.store(false);
+    if (loop_)
+        loop_->stop();
     if (relayQueue)
         relayQueue->stop();
     if (pump_)
         pump_->stop();
     for (int& fd : listeners_)
         net::closeFd(fd);
-    net::closeFd(wakeFd_);
     flushStore();
     {
         std::lock_guard lock(writerMutex_);
@@ -129,7 +130,12 @@ bool TransparentProxyProvider::bypassEnabled()
 
 bool TransparentProxyProvider::traceEnabled()
 {
-    return deps_.store && deps_.store->integer("logLevel").value_or(0) >= 2;
+    return logLevel() >= 2;
+}
+
+std::int64_t TransparentProxyProvider::logLevel()
+{
+    return deps_.store ? deps_.store->integer("logLevel").value_or(0) : 0;
 }
 
 std::vector<std::string> TransparentProxyProvider::configuredDomains()
@@ -171,16 +177,28 @@ TransparentProxyProvider::FlowInfo TransparentProxyProvider::extractFlowInfo(con
     return info;
 }
 
-void TransparentProxyProvider::handleNewFlow(Flow flow)
+TransparentProxyProvider::Busy TransparentProxyProvider::busyToken()
 {
     ++settingUp_;
+    return Busy(nullptr, [this](void*) { --settingUp_; });
+}
+
+void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
+{
+    if (!busy)
+        busy = busyToken();
+    if (!running_.load()) {
+        // Stopping: a flow still waiting for its decision is closed at once.
+        net::closeWithReset(flow.fd);
+        return;
+    }
+    SharedStore::Batch settings(deps_.store.get());
     std::string sourceApp;
     if (deps_.sourceApps && flow.remote)
         sourceApp = deps_.sourceApps->identify(flow.client, *flow.remote);
     if (NEBypassPolicy::isBypassed(sourceApp)) {
         recordSelfCheckProbeBypassIfNeeded(flow, sourceApp);
-        passFlow(std::move(flow), 0);
-        --settingUp_;
+        passFlow(std::move(flow), 0, std::move(busy));
         return;
     }
     std::int64_t n;
@@ -190,7 +208,9 @@ void TransparentProxyProvider::handleNewFlow(Flow flow)
     }
     FlowInfo info = extractFlowInfo(flow);
     info.sourceApp = sourceApp;
-    bool trace = traceEnabled();
+    std::int64_t level = logLevel();
+    bool trace = level >= 2;
+    logger.setDebugEnabled(level >= 1);
     logger.debug(cat("Flow #", n, ": host=", info.hostname ? *info.hostname : info.ipAddress.value_or("unknown"),
                      " port=", info.port.value_or("nil"), " app=", sourceApp));
     if (trace)
@@ -224,8 +244,7 @@ void TransparentProxyProvider::handleNewFlow(Flow flow)
             logger.info(cat("[TRACE] RELAY #", n, ": ip=", address, " resolved_host=", host, " port=", port,
                             " app=", sourceApp));
         updateFlowStats();
-        relayFlow(std::move(flow), host, port, n);
-        --settingUp_;
+        relayFlow(std::move(flow), host, port, n, std::move(busy));
         return;
     }
     if (!healthy)
@@ -233,8 +252,7 @@ void TransparentProxyProvider::handleNewFlow(Flow flow)
     else if (bypass)
         logger.info(cat("⏭️ BYPASS flow #", n, ": ", info.description()));
     updateFlowStats();
-    passFlow(std::move(flow), n);
-    --settingUp_;
+    passFlow(std::move(flow), n, std::move(busy));
 }
 
 void TransparentProxyProvider::recordSelfCheckProbeBypassIfNeeded(const Flow& flow, const std::string& sourceApp)
@@ -415,7 +433,11 @@ bool TransparentProxyProvider::isAcceptedConnectReply(std::string_view reply)
     return line.size() == 12 || line[12] == ' ';
 }
 
-void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::string port, std::int64_t n)
+// Runs where the flow was decided (the loop thread, or a worker after a name lookup) until
+// its first wait, then on the loop thread: a client that says nothing, or a monitor that
+// does not answer, holds no thread.
+Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::string port, std::int64_t n,
+                                             Busy busy)
 {
     std::size_t active;
     {
@@ -425,23 +447,28 @@ void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::strin
     }
     logger.debug(cat("Relay #", n, " starting (active relays: ", active, ")"));
     const RelayTimeouts& t = deps_.timeouts;
-    auto fail = [&](RelayFailureCause cause, std::optional<std::string> bytes) {
-        handleRelayFailure(FailingRelay{std::move(flow), std::move(bytes), cause, host, port, n});
+    EventLoop& loop = *loop_;
+    auto failing = [&](RelayFailureCause cause, std::optional<std::string> bytes) {
+        return FailingRelay{std::move(flow), std::move(bytes), cause, host, port, n};
     };
 
     // First chunk: the client's ClientHello.
-    std::string first(65536, '\0');
-    bool timedOut = false;
-    long got = net::readSome(flow.fd, first.data(), first.size(), Clock::now() + t.clientFirstRead, &timedOut);
-    if (got < 0 && !timedOut)
-        logger.error(cat("Relay #", n, ": peek read failed on an opened flow: ", std::strerror(errno)));
-    if (got <= 0) {
-        if (timedOut)
+    constexpr std::size_t kFirstChunk = 65536;
+    std::unique_ptr<char[]> buffer(new char[kFirstChunk]);
+    IoResult got = co_await readSome(loop, flow.fd, buffer.get(), kFirstChunk, Clock::now() + t.clientFirstRead);
+    if (got.cancelled)
+        co_return abandonFlow(flow, n, kStopping);
+    if (got.bytes < 0 && !got.timedOut)
+        logger.error(cat("Relay #", n, ": peek read failed on an opened flow: ", std::strerror(got.error)));
+    if (got.bytes <= 0) {
+        if (got.timedOut)
             logger.error(cat("Relay #", n, ": no client bytes within ", t.clientFirstRead.count(), " ms"));
-        fail(RelayFailureCause::noInitialClientData, std::nullopt);
-        return;
+        FailingRelay failure = failing(RelayFailureCause::noInitialClientData, std::nullopt);
+        co_await handleRelayFailure(std::move(failure));
+        co_return;
     }
-    first.resize(std::size_t(got));
+    std::string first(buffer.get(), std::size_t(got.bytes));
+    buffer.reset();
 
     if (auto sni = clientHelloServerName(reinterpret_cast<const unsigned char*>(first.data()), first.size())) {
         logger.info(cat("Relay #", n, ": SNI ", *sni, " (endpoint host was ", host, ")"));
@@ -455,12 +482,23 @@ void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::strin
         host = flow.remote->address;
 
     std::uint16_t mport = monitorPort();
-    auto conn = net::connectWithin(Endpoint{"127.0.0.1", mport}, t.loopbackConnect);
+    // Arguments of an awaited call are named: GCC 12 destroys a temporary made inside a
+    // co_await expression twice.
+    const Endpoint monitorEndpoint{"127.0.0.1", mport};
+    Dialled conn = co_await dial(loop, monitorEndpoint, t.loopbackConnect);
+    if (conn.cancelled)
+        co_return abandonFlow(flow, n, kStopping);
+    if (conn.localShortage) {
+        // Our own shortage says nothing about the monitor: no fail-open is counted for it.
+        noteShortage("the connection to sl-monitor: " + conn.state);
+        co_return abandonFlow(flow, n, "no connection to sl-monitor could be made here (" + conn.state + ")");
+    }
     if (conn.fd < 0) {
         logger.error(cat("Relay #", n, ": failed to connect to sl-monitor on 127.0.0.1:", mport,
                          " — state: ", conn.state));
-        fail(RelayFailureCause::monitorUnreachable, first);
-        return;
+        FailingRelay failure = failing(RelayFailureCause::monitorUnreachable, first);
+        co_await handleRelayFailure(std::move(failure));
+        co_return;
     }
     int monitor = conn.fd;
     logger.debug(cat("Relay #", n, ": connected to proxy"));
@@ -468,43 +506,53 @@ void TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::strin
     // The host goes into the request line only after it passed the hostname check; an
     // address is used as it is.
     std::string request = connectRequest(host, port);
-    if (!net::writeAll(monitor, request.data(), request.size(), Clock::now() + t.write)) {
-        logger.error(cat("Relay #", n, ": CONNECT send failed: ", std::strerror(errno)));
+    IoResult sent = co_await writeAll(loop, monitor, request.data(), request.size(), Clock::now() + t.write);
+    if (sent.cancelled)
+        co_return abandonFlow(flow, n, kStopping, monitor);
+    if (sent.bytes < 0) {
+        logger.error(cat("Relay #", n, ": CONNECT send failed: ", std::strerror(sent.error)));
         net::closeFd(monitor);
-        fail(RelayFailureCause::monitorConnectSendFailed, first);
-        return;
+        FailingRelay failure = failing(RelayFailureCause::monitorConnectSendFailed, first);
+        co_await handleRelayFailure(std::move(failure));
+        co_return;
     }
 
     char reply[4096];
-    bool replyTimedOut = false;
-    long r = net::readSome(monitor, reply, sizeof reply, Clock::now() + t.connectReply, &replyTimedOut);
+    IoResult r = co_await readSome(loop, monitor, reply, sizeof reply, Clock::now() + t.connectReply);
+    if (r.cancelled)
+        co_return abandonFlow(flow, n, kStopping, monitor);
     bool accepted = false;
-    if (r < 0 && !replyTimedOut) {
-        logger.error(cat("Relay #", n, ": CONNECT response read failed: ", std::strerror(errno)));
-    } else if (r > 0 && validUtf8(std::string_view(reply, std::size_t(r)))) {
-        std::string_view text(reply, std::size_t(r));
+    if (r.bytes < 0 && !r.timedOut) {
+        logger.error(cat("Relay #", n, ": CONNECT response read failed: ", std::strerror(r.error)));
+    } else if (r.bytes > 0 && validUtf8(std::string_view(reply, std::size_t(r.bytes)))) {
+        std::string_view text(reply, std::size_t(r.bytes));
         accepted = isAcceptedConnectReply(text);
         if (accepted)
             logger.debug(cat("Relay #", n, ": CONNECT established"));
         else
             logger.error(cat("Relay #", n, ": CONNECT rejected: ", text.substr(0, 100)));
-    } else if (!replyTimedOut) {
+    } else if (!r.timedOut) {
         logger.error(cat("Relay #", n, ": CONNECT response empty"));
     }
     if (!accepted) {
-        logger.error(cat("Relay #", n, ": CONNECT handshake failed (timedOut=", replyTimedOut,
+        logger.error(cat("Relay #", n, ": CONNECT handshake failed (timedOut=", r.timedOut,
                          ") — sl-monitor accepted the connection but did not complete the handshake"));
         net::closeFd(monitor);
-        fail(RelayFailureCause::monitorHandshakeFailed, first);
-        return;
+        FailingRelay failure = failing(RelayFailureCause::monitorHandshakeFailed, first);
+        co_await handleRelayFailure(std::move(failure));
+        co_return;
     }
 
     logger.info(cat("✅ Relay #", n, ": tunnel active — ", host, ":", port));
-    if (!net::writeAll(monitor, first.data(), first.size(), Clock::now() + t.write)) {
-        logger.error(cat("Relay #", n, ": ClientHello replay to sl-monitor failed: ", std::strerror(errno)));
+    IoResult replayed = co_await writeAll(loop, monitor, first.data(), first.size(), Clock::now() + t.write);
+    if (replayed.cancelled)
+        co_return abandonFlow(flow, n, kStopping, monitor);
+    if (replayed.bytes < 0) {
+        logger.error(cat("Relay #", n, ": ClientHello replay to sl-monitor failed: ", std::strerror(replayed.error)));
         net::closeFd(monitor);
-        fail(RelayFailureCause::clientHelloReplayFailed, first);
-        return;
+        FailingRelay failure = failing(RelayFailureCause::clientHelloReplayFailed, first);
+        co_await handleRelayFailure(std::move(failure));
+        co_return;
     }
     startPump(flow, monitor, n, true);
 }
@@ -530,19 +578,39 @@ void TransparentProxyProvider::cleanupRelay(std::int64_t n)
     logger.debug(cat("Relay #", n, " finished (active relays: ", active, ")"));
 }
 
+void TransparentProxyProvider::abandonFlow(Flow& flow, std::int64_t n, const std::string& why, int upstream)
+{
+    net::closeFd(upstream);
+    logger.log(running_.load() ? LogLevel::Error : LogLevel::Default, cat("Relay #", n, ": closing the client — ", why));
+    net::closeWithReset(flow.fd);
+    cleanupRelay(n);
+}
+
+// Out of descriptors or memory: said once until accepting works again, as what it is.
+void TransparentProxyProvider::noteShortage(const std::string& what)
+{
+    if (shortage_.exchange(true))
+        return;
+    logger.error(cat("NE is short of local resources (", what,
+                     ") — connections are refused or wait until descriptors are free; this is no monitor failure"));
+}
+
 // A flow left to the platform goes straight to where it was going, untouched.
-void TransparentProxyProvider::passFlow(Flow flow, std::int64_t n)
+Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, Busy busy)
 {
     if (!flow.remote) {
         net::closeWithReset(flow.fd);
-        return;
+        co_return;
     }
-    auto conn = net::connectWithin(*flow.remote, deps_.timeouts.passDial);
+    Dialled conn = co_await dial(*loop_, *flow.remote, deps_.timeouts.passDial);
     if (conn.fd < 0) {
-        logger.error(cat("Flow #", n, ": direct connection to ", flow.remote->address, ":", flow.remote->port,
-                         " failed (state: ", conn.state, ")"));
+        if (conn.localShortage)
+            noteShortage("a direct connection: " + conn.state);
+        if (!conn.cancelled)
+            logger.error(cat("Flow #", n, ": direct connection to ", flow.remote->address, ":", flow.remote->port,
+                             " failed (state: ", conn.state, ")"));
         net::closeWithReset(flow.fd);
-        return;
+        co_return;
     }
     startPump(flow, conn.fd, n, false);
 }
@@ -550,32 +618,31 @@ void TransparentProxyProvider::passFlow(Flow flow, std::int64_t n)
 // ---------------------------------------------------------------------------------------
 // Fail-open to the origin
 
-void TransparentProxyProvider::handleRelayFailure(FailingRelay relay)
+Task<void> TransparentProxyProvider::handleRelayFailure(FailingRelay relay)
 {
-    switch (RelayFailureDispositions::forFailure(relay.cause)) {
-    case RelayFailureDisposition::drop:
+    RelayFailureDisposition disposition = RelayFailureDispositions::forFailure(relay.cause);
+    if (disposition == RelayFailureDisposition::drop) {
         cleanupRelay(relay.flowNumber);
         net::closeFd(relay.flow.fd);
-        return;
-    case RelayFailureDisposition::close:
+        co_return;
+    }
+    if (disposition == RelayFailureDisposition::close) {
         logger.info(cat("Relay #", relay.flowNumber, ": closing ", relay.host, ":", relay.port, " — ",
                         rawValue(relay.cause), ", no client connection left to rescue"));
         closeFlow(relay.flow, relay.flowNumber, 0);
-        return;
-    case RelayFailureDisposition::failOpen:
-        if (relay.initialData && !relay.initialData->empty()) {
-            std::string data = *relay.initialData;
-            failOpenToOrigin(std::move(relay), data);
-            return;
-        }
-        logger.error(cat("Relay #", relay.flowNumber, ": ", rawValue(relay.cause),
-                         " with no buffered ClientHello — cannot fail open, closing ", relay.host, ":", relay.port));
-        closeFlow(relay.flow, relay.flowNumber, 0);
-        return;
+        co_return;
     }
+    if (relay.initialData && !relay.initialData->empty()) {
+        std::string data = *relay.initialData;
+        co_await failOpenToOrigin(std::move(relay), std::move(data));
+        co_return;
+    }
+    logger.error(cat("Relay #", relay.flowNumber, ": ", rawValue(relay.cause),
+                     " with no buffered ClientHello — cannot fail open, closing ", relay.host, ":", relay.port));
+    closeFlow(relay.flow, relay.flowNumber, 0);
 }
 
-void TransparentProxyProvider::failOpenToOrigin(FailingRelay relay, const std::string& initialData)
+Task<void> TransparentProxyProvider::failOpenToOrigin(FailingRelay relay, std::string initialData)
 {
     std::int64_t n = relay.flowNumber;
     recordFailOpen(relay.cause, relay.host, relay.port, n);
@@ -583,44 +650,59 @@ void TransparentProxyProvider::failOpenToOrigin(FailingRelay relay, const std::s
         logger.error(cat("Relay #", n, ": fail-open impossible — no remote endpoint on the flow; closing ", relay.host,
                          ":", relay.port));
         closeFlow(relay.flow, n, 0);
-        return;
+        co_return;
     }
     const Endpoint endpoint = *relay.flow.remote;
     logger.info(cat("Relay #", n, ": fail-open dialing origin ", endpoint.address, ":", endpoint.port, " for ",
                     relay.host));
-    auto dial = [&](const std::string& address) -> int {
-        auto conn = net::connectWithin(Endpoint{address, endpoint.port}, deps_.timeouts.originDialAttempt);
-        if (conn.fd >= 0) {
+    // One dial's outcome, logged; true when it connected.
+    auto connected = [&](const Dialled& d, const std::string& address) {
+        if (d.fd >= 0) {
             logger.info(cat("Relay #", n, ": fail-open connected to ", address, ":", endpoint.port, " for ",
                             relay.host));
-            return conn.fd;
+            return true;
         }
-        logger.error(cat("Relay #", n, ": fail-open dial to ", address, ":", endpoint.port, " failed (state: ",
-                         conn.state, ")"));
-        return -1;
+        if (!d.cancelled)
+            logger.error(cat("Relay #", n, ": fail-open dial to ", address, ":", endpoint.port, " failed (state: ",
+                             d.state, ")"));
+        return false;
     };
-    int origin = dial(endpoint.address);
-    if (origin < 0) {
-        auto resolved = resolvedAddresses(relay.host, deps_.timeouts.originResolve);
+    Dialled origin = co_await dial(*loop_, endpoint, deps_.timeouts.originDialAttempt);
+    if (!connected(origin, endpoint.address) && !origin.cancelled && !origin.localShortage) {
+        auto resolved = co_await resolvedAddresses(relay.host, deps_.timeouts.originResolve);
         auto candidates = OriginDialCandidates::ordered(endpoint.address, resolved);
-        for (std::size_t i = 1; i < candidates.size() && origin < 0; ++i)
-            origin = dial(candidates[i]);
+        for (std::size_t i = 1; i < candidates.size() && running_.load(); ++i) {
+            const Endpoint candidate{candidates[i], endpoint.port};
+            origin = co_await dial(*loop_, candidate, deps_.timeouts.originDialAttempt);
+            if (connected(origin, candidates[i]) || origin.cancelled || origin.localShortage)
+                break;
+        }
     }
-    if (origin < 0) {
+    if (origin.cancelled || !running_.load())
+        co_return abandonFlow(relay.flow, n, kStopping, origin.fd);
+    if (origin.localShortage) {
+        noteShortage("a fail-open connection: " + origin.state);
+        co_return abandonFlow(relay.flow, n, "no connection to the origin could be made here (" + origin.state + ")");
+    }
+    if (origin.fd < 0) {
         logger.error(cat("Relay #", n, ": every fail-open candidate failed for ", relay.host, ":", relay.port,
                          " — origin unreachable, surfacing error to client"));
         closeFlow(relay.flow, n, EHOSTUNREACH);
-        return;
+        co_return;
     }
-    if (!net::writeAll(origin, initialData.data(), initialData.size(), Clock::now() + deps_.timeouts.write)) {
-        logger.error(cat("Relay #", n, ": fail-open ClientHello replay to origin failed: ", std::strerror(errno)));
-        net::closeFd(origin);
+    IoResult replayed =
+        co_await writeAll(*loop_, origin.fd, initialData.data(), initialData.size(), Clock::now() + deps_.timeouts.write);
+    if (replayed.bytes < 0) {
+        if (!replayed.cancelled)
+            logger.error(cat("Relay #", n, ": fail-open ClientHello replay to origin failed: ",
+                             std::strerror(replayed.error)));
+        net::closeFd(origin.fd);
         closeFlow(relay.flow, n, ECONNRESET);
-        return;
+        co_return;
     }
     logger.info(cat("Relay #", n, ": fail-open active — ", relay.host, ":", relay.port,
                     " direct to origin, telemetry NOT captured for this flow"));
-    startPump(relay.flow, origin, n, true);
+    startPump(relay.flow, origin.fd, n, true);
 }
 
 void TransparentProxyProvider::recordFailOpen(RelayFailureCause cause, const std::string& host,
@@ -727,38 +809,47 @@ std::map<std::string, std::string> TransparentProxyProvider::dnsMapSnapshot()
     return ipToHostname;
 }
 
-std::vector<std::string> TransparentProxyProvider::resolvedAddresses(const std::string& host,
-                                                                     std::chrono::milliseconds budget)
+Task<std::vector<std::string>> TransparentProxyProvider::resolvedAddresses(std::string host,
+                                                                           std::chrono::milliseconds budget)
 {
     if (!isNotBareIP(host))
-        return {};
+        co_return std::vector<std::string>{};
     struct Shared {
         std::mutex mutex;
-        std::condition_variable cv;
-        bool done = false;
         std::vector<std::string> result;
     };
     auto shared = std::make_shared<Shared>();
+    auto gate = std::make_shared<EventLoop::Gate>();
     auto resolver = deps_.resolver;
     Logger log = logger;
     // The lookup runs on its own thread and may outlive this call; it holds only what it needs.
-    std::thread([shared, resolver, host, log] {
-        std::string error;
-        auto out = resolver->resolve(host, error);
-        if (out.empty())
-            log.error(cat("DNS resolve failed for ", host, " (fail-open alternates): ",
-                          error.empty() ? "no result" : error));
+    try {
+        std::thread([shared, gate, resolver, host, log] {
+            std::string error;
+            auto out = resolver->resolve(host, error);
+            if (out.empty())
+                log.error(cat("DNS resolve failed for ", host, " (fail-open alternates): ",
+                              error.empty() ? "no result" : error));
+            {
+                std::lock_guard lock(shared->mutex);
+                shared->result = std::move(out);
+            }
+            gate->open();
+        }).detach();
+    } catch (const std::system_error& e) {
+        logger.error(cat("Relay: fail-open alternate lookup for ", host, " could not start: ", e.what()));
+        co_return std::vector<std::string>{};
+    }
+    auto opened = loop_->opened(gate, Clock::now() + budget);
+    Wake wake = co_await opened;
+    if (wake == Wake::ready) {
         std::lock_guard lock(shared->mutex);
-        shared->result = std::move(out);
-        shared->done = true;
-        shared->cv.notify_all();
-    }).detach();
-    std::unique_lock lock(shared->mutex);
-    if (shared->cv.wait_for(lock, budget, [&] { return shared->done; }))
-        return shared->result;
-    logger.error(cat("Relay: fail-open alternate lookup for ", host,
-                     " exceeded its budget — no alternate addresses available"));
-    return {};
+        co_return shared->result;
+    }
+    if (wake == Wake::timedOut)
+        logger.error(cat("Relay: fail-open alternate lookup for ", host,
+                         " exceeded its budget — no alternate addresses available"));
+    co_return std::vector<std::string>{};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -788,8 +879,10 @@ void TransparentProxyProvider::publish(StoreWrite values)
 {
     if (!deps_.store)
         return;
+    bool first;
     {
         std::lock_guard lock(writerMutex_);
+        first = pendingWrites_.empty();
         for (auto& [key, value] : values) {
             auto it = std::find_if(pendingWrites_.begin(), pendingWrites_.end(),
                                    [&](const auto& p) { return p.first == key; });
@@ -800,47 +893,102 @@ void TransparentProxyProvider::publish(StoreWrite values)
         }
         ++writesQueued_;
     }
-    writerCv_.notify_all();
+    // The writer already knows when to write a batch it holds; only a new one can wake it.
+    if (first)
+        writerCv_.notify_all();
 }
 
-void TransparentProxyProvider::flushStore()
+bool TransparentProxyProvider::flushStore(std::chrono::milliseconds limit)
 {
     std::unique_lock lock(writerMutex_);
     std::uint64_t target = writesQueued_;
+    flushRequested_ = true;
     writerCv_.notify_all();
-    writerCv_.wait_for(lock, std::chrono::seconds(5), [&] { return writesDone_ >= target || writerStop_; });
+    return writerCv_.wait_for(lock, limit, [&] { return writesDone_ >= target || writerStop_; }) &&
+           writesDone_ >= target;
 }
 
+// One writer, newest value per key. Rewrites of the file are spaced out: each one takes the
+// lock file and replaces the whole file, and the application reads it every few seconds
+// anyway. A batch that cannot be written stays pending under the values queued since, and
+// is tried again with a growing pause: a count taken while the store is locked, unreadable
+// or read-only reaches it once it can be written.
 void TransparentProxyProvider::writerLoop()
 {
+    constexpr auto kSpacing = std::chrono::milliseconds(250);
+    constexpr auto kFirstRetry = std::chrono::milliseconds(250);
+    constexpr auto kLongestRetry = std::chrono::milliseconds(5000);
     auto nextBeat = Clock::time_point::max();
+    auto retryAt = Clock::time_point::min();
+    auto spacedUntil = Clock::time_point::min();
+    auto retryPause = kFirstRetry;
+    int failedAttempts = 0;
     std::unique_lock lock(writerMutex_);
     for (;;) {
         if (running_.load() && nextBeat == Clock::time_point::max())
             nextBeat = Clock::now() + heartbeatInterval_;
         if (!running_.load())
             nextBeat = Clock::time_point::max();
-        writerCv_.wait_until(lock, nextBeat == Clock::time_point::max() ? Clock::now() + std::chrono::seconds(1) : nextBeat,
-                             [&] { return writerStop_ || !pendingWrites_.empty(); });
+        // A flush waits for no spacing, only for the pause after a failure.
+        auto writeAt = [&] { return flushRequested_ ? retryAt : std::max(retryAt, spacedUntil); };
+        auto wakeAt = std::min(nextBeat, Clock::now() + std::chrono::seconds(1));
+        if (!pendingWrites_.empty())
+            wakeAt = std::min(wakeAt, writeAt());
+        writerCv_.wait_until(lock, wakeAt, [&] {
+            return writerStop_ || (!pendingWrites_.empty() && Clock::now() >= writeAt());
+        });
         if (running_.load() && Clock::now() >= nextBeat) {
             // The heartbeat: a last-seen time refreshed while running, so a crashed
             // extension shows as a stale "running".
             pendingWrites_.emplace_back("extensionLastHeartbeat", now());
             nextBeat = Clock::now() + heartbeatInterval_;
         }
-        if (!pendingWrites_.empty()) {
+        if (!pendingWrites_.empty() && Clock::now() >= writeAt()) {
             StoreWrite batch = std::move(pendingWrites_);
             pendingWrites_.clear();
             std::uint64_t upTo = writesQueued_;
             lock.unlock();
-            if (deps_.store)
-                deps_.store->write(batch);
+            std::string error;
+            bool written = !deps_.store || deps_.store->write(batch, &error);
             lock.lock();
-            writesDone_ = std::max(writesDone_, upTo);
+            spacedUntil = Clock::now() + kSpacing;
+            if (written) {
+                writesDone_ = std::max(writesDone_, upTo);
+                if (writesDone_ >= writesQueued_)
+                    flushRequested_ = false;
+                if (writesFailing_)
+                    logger.info(cat("NE shared store written again after ", failedAttempts, " failed attempts"));
+                writesFailing_ = false;
+                failedAttempts = 0;
+                retryPause = kFirstRetry;
+                retryAt = Clock::time_point::min();
+                writerCv_.notify_all();
+                continue;
+            }
+            // Values queued meanwhile are newer than the batch's.
+            for (auto& [key, value] : pendingWrites_) {
+                auto it = std::find_if(batch.begin(), batch.end(), [&](const auto& p) { return p.first == key; });
+                if (it != batch.end())
+                    it->second = std::move(value);
+                else
+                    batch.emplace_back(key, std::move(value));
+            }
+            pendingWrites_ = std::move(batch);
+            if (!writesFailing_)
+                logger.error(cat("NE cannot write the shared store: ", error,
+                                 " — its values are kept and written once it can be"));
+            writesFailing_ = true;
+            ++failedAttempts;
+            retryAt = Clock::now() + retryPause;
+            retryPause = std::min(retryPause * 2, kLongestRetry);
             writerCv_.notify_all();
-            continue;
+            if (!writerStop_)
+                continue;
         }
-        writesDone_ = writesQueued_;
+        if (pendingWrites_.empty()) {
+            writesDone_ = writesQueued_;
+            flushRequested_ = false;
+        }
         writerCv_.notify_all();
         if (writerStop_)
             return;
@@ -862,7 +1010,8 @@ void TransparentProxyProvider::updateExtensionHealth(bool running)
         values.emplace_back("extensionBuild", std::string(buildNumber()));
     }
     publish(std::move(values));
-    flushStore();
+    // At stop the unit's stop time bounds the wait.
+    flushStore(running ? std::chrono::milliseconds(5000) : std::chrono::milliseconds(2000));
     logger.debug(cat("NE health updated: running=", running));
 }
 
@@ -903,6 +1052,7 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
 {
     startedAt = now();
     heartbeatInterval_ = options.heartbeatInterval;
+    logger.setDebugEnabled(logLevel() >= 1);
     logger.info("🟢 NE starting — Phase 2 relay mode");
     logger.info(cat("NE config: appGroup=", appGroupID, ", monitorPort=", monitorPort()));
     if (deps_.store) {
@@ -955,7 +1105,6 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
 
     haveV6_ = haveV6;
     ruleHosts_ = ruleHosts;
-    refreshInterval_ = options.refreshInterval;
     std::vector<std::string> tcpAddresses, udpAddresses;
     if (error.empty()) {
         claimedAddresses(tcpAddresses, udpAddresses);
@@ -964,15 +1113,23 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
             claimedTcp_.insert(tcpAddresses.begin(), tcpAddresses.end());
             claimedUdp_.insert(udpAddresses.begin(), udpAddresses.end());
         }
-        wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         relayQueue = std::make_unique<WorkerPool>(options.workers, 1024);
         pump_ = std::make_unique<RelayPump>(options.pumpThreads, logger, deps_.timeouts.writeStall);
+        loop_ = std::make_shared<EventLoop>();
         running_.store(true);
         writerCv_.notify_all();
-        acceptThread_ = std::thread([this] { acceptLoop(); });
+        loop_->start();
+        for (int fd : listeners_)
+            loop_->watch(fd, [this, fd] { acceptReady(fd); });
+        every(options.refreshInterval, [this] { refreshClaims(); });
+        if (deps_.sourceApps)
+            every(std::chrono::milliseconds(2000), [this] { deps_.sourceApps->refresh(); });
         if (deps_.rules) {
             NftRuleSpec spec{options.uid, options.bypassGid, listenPort_, tcpAddresses, udpAddresses};
             error = deps_.rules->install(buildNftRuleset(spec));
+            // A fresh table counts refused datagrams from zero.
+            quicBlocksSeen_ = 0;
+            every(options.quicPollInterval, [this] { pollQuicBlocks(); });
         }
     }
     if (!error.empty()) {
@@ -980,22 +1137,9 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         return error;
     }
     logger.info("NE network settings applied — TCP hostname + UDP/443 active");
-    logger.debug(cat("NE listening on port ", listenPort_, ", ", tcpAddresses.size(), " TCP and ",
+    logger.info(cat("NE listening on port ", listenPort_, ", ", tcpAddresses.size(), " TCP and ",
                      udpAddresses.size(), " UDP addresses claimed"));
     return {};
-}
-
-// Stops the accept loop: it sees running_ cleared once the wake descriptor rouses its poll.
-void TransparentProxyProvider::endAcceptLoop()
-{
-    running_.store(false);
-    if (wakeFd_ >= 0) {
-        std::uint64_t one = 1;
-        ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
-        (void)ignored;
-    }
-    if (acceptThread_.joinable())
-        acceptThread_.join();
 }
 
 void TransparentProxyProvider::stopProxy(const std::string& reason)
@@ -1004,13 +1148,28 @@ void TransparentProxyProvider::stopProxy(const std::string& reason)
     Stats s = stats();
     logger.info(cat("🔴 NE stopping — reason=", reason, ", uptime=", uptime, "s, totalFlows=", s.totalFlowsSeen,
                     ", matched=", s.matchedFlows, ", passed=", s.passedFlows));
+    bool wasRunning = running_.exchange(false);
+    // Every flow is closed while the table still stands: its address translation is what
+    // carries the close back to the client. Without it a client would never learn.
+    // Set-ups waiting for a client, the monitor or an origin end now, and flows still
+    // queued for their decision are closed at once: none of them waits out its deadline.
+    if (loop_)
+        loop_->stop();
+    for (int& fd : listeners_)
+        net::closeFd(fd);
+    if (relayQueue) {
+        for (auto& job : relayQueue->takeQueued())
+            job();
+    }
+    // Relays in progress end with the provider, as the platform's stop ends its flows.
+    if (pump_)
+        pump_->stop();
     // Without the table the user's connections go straight out again.
-    if (deps_.rules && running_.load()) {
+    if (deps_.rules && wasRunning) {
         std::string error = deps_.rules->remove();
         if (!error.empty())
             logger.error(cat("NE failed to remove its rules: ", error));
     }
-    endAcceptLoop();
     updateExtensionHealth(false);
 }
 
@@ -1056,72 +1215,93 @@ void TransparentProxyProvider::refreshClaims()
     logger.info(cat("NE claiming ", newTcp.size(), " more TCP and ", newUdp.size(), " more UDP addresses"));
 }
 
-void TransparentProxyProvider::acceptLoop()
+void TransparentProxyProvider::every(std::chrono::milliseconds interval, std::function<void()> job)
 {
-    std::vector<pollfd> fds;
-    for (int fd : listeners_)
-        fds.push_back({fd, POLLIN, 0});
-    fds.push_back({wakeFd_, POLLIN, 0});
-    auto nextRefresh = Clock::now() + refreshInterval_;
-    while (running_.load()) {
-        if (Clock::now() >= nextRefresh) {
-            nextRefresh = Clock::now() + refreshInterval_;
-            // On a worker, so lookups never hold up accepting; one refresh at a time.
-            if (!refreshing_.exchange(true)) {
-                if (!relayQueue->submit([this] {
-                        refreshClaims();
-                        refreshing_.store(false);
-                    }))
-                    refreshing_.store(false);
+    // The next round is timed from the end of this one, so rounds never overlap.
+    loop_->runAfter(interval, [this, interval, job] {
+        if (!running_.load())
+            return;
+        if (!relayQueue->submit([this, interval, job] {
+                job();
+                if (running_.load())
+                    every(interval, job);
+            }))
+            every(interval, job);
+    });
+}
+
+void TransparentProxyProvider::pollQuicBlocks()
+{
+    auto packets = deps_.rules->counterPackets(kNftQuicCounter);
+    if (!packets)
+        return;
+    std::int64_t first, last;
+    {
+        std::lock_guard lock(statsLock);
+        std::int64_t fresh = *packets - quicBlocksSeen_;
+        quicBlocksSeen_ = *packets;
+        if (fresh <= 0)
+            return;
+        first = totalFlowsSeen + 1;
+        totalFlowsSeen += fresh;
+        matchedFlows += fresh;
+        last = totalFlowsSeen;
+    }
+    // One line per poll, however many datagrams it found.
+    std::int64_t count = last - first + 1;
+    logger.info(cat("QUIC blocked #", first, count > 1 ? cat("-#", last) : std::string(), " via reject rule: ", count,
+                    count > 1 ? " UDP/443 datagrams" : " UDP/443 datagram",
+                    " to claimed addresses refused since the last poll"));
+    updateFlowStats();
+}
+
+// Runs on the loop thread. A flow to an address of the host-address map is decided here at
+// once; one that would need a name lookup first is handed to a worker, so no lookup holds
+// up the loop. Either way no client's silence holds anything but its own flow.
+void TransparentProxyProvider::acceptReady(int listener)
+{
+    // A few at a time, so a burst of connections does not keep other flows waiting.
+    for (int accepted = 0; accepted < 64; ++accepted) {
+        int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (isLocalShortage(errno)) {
+                noteShortage(std::string("accepting a connection: ") + std::strerror(errno));
+                // The rest wait in the backlog until descriptors are free, instead of the
+                // loop spinning on a listener that stays readable.
+                loop_->pauseWatch(listener, std::chrono::milliseconds(50));
             }
-        }
-        auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextRefresh - Clock::now()).count();
-        int r = ::poll(fds.data(), fds.size(), int(std::clamp<long long>(wait, 0, 60000)));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            logger.error(cat("NE accept loop failed: ", std::strerror(errno)));
             return;
         }
-        for (std::size_t i = 0; i + 1 < fds.size(); ++i) {
-            if (!(fds[i].revents & POLLIN))
-                continue;
-            for (;;) {
-                int fd = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (fd < 0) {
-                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                        // Out of descriptors: back off instead of spinning on a readable listener.
-                        logger.error(cat("NE accept failed: ", std::strerror(errno)));
-                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                    }
-                    break;
-                }
-                int one = 1;
-                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-                Flow flow;
-                flow.fd = fd;
-                flow.remote = deps_.originalDestination->lookup(fd);
-                if (auto peer = net::peerEndpoint(fd))
-                    flow.client = *peer;
-                if (!flow.remote) {
-                    // Only redirected connections are served: the port is no open proxy.
-                    logger.error(cat("NE closing a connection from ", flow.client.address, ":", flow.client.port,
-                                     " that was not redirected"));
-                    net::closeWithReset(flow.fd);
-                    continue;
-                }
-                auto shared = std::make_shared<Flow>(std::move(flow));
-                ++settingUp_;
-                bool queued = relayQueue->submit([this, shared] {
-                    handleNewFlow(std::move(*shared));
-                    --settingUp_;
-                });
-                if (!queued) {
-                    --settingUp_;
-                    logger.error("NE relay queue full — refusing a connection");
-                    net::closeWithReset(shared->fd);
-                }
-            }
+        if (shortage_.exchange(false))
+            logger.info("NE has local resources again — accepting connections");
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        Flow flow;
+        flow.fd = fd;
+        flow.remote = deps_.originalDestination->lookup(fd);
+        if (auto peer = net::peerEndpoint(fd))
+            flow.client = *peer;
+        if (!flow.remote) {
+            // Only redirected connections are served: the port is no open proxy.
+            logger.error(cat("NE closing a connection from ", flow.client.address, ":", flow.client.port,
+                             " that was not redirected"));
+            net::closeWithReset(flow.fd);
+            continue;
+        }
+        Busy busy = busyToken();
+        bool mapped;
+        {
+            std::lock_guard lock(dnsLock);
+            mapped = ipToHostname.count(flow.remote->address) > 0;
+        }
+        if (mapped) {
+            handleNewFlow(std::move(flow), std::move(busy));
+            continue;
+        }
+        auto pending = std::make_shared<Flow>(std::move(flow));
+        if (!relayQueue->submit([this, pending, busy] { handleNewFlow(std::move(*pending), busy); })) {
+            logger.error("NE relay queue full — refusing a connection");
+            net::closeWithReset(pending->fd);
         }
     }
 }

@@ -19,12 +19,14 @@
 #include <thread>
 #include <vector>
 
+#include "EventLoop.h"
 #include "Log.h"
 #include "Net.h"
 #include "RelayFailureDisposition.h"
 #include "RelayTimeouts.h"
 #include "Seams.h"
 #include "SharedStore.h"
+#include "Task.h"
 
 namespace slne {
 
@@ -48,9 +50,11 @@ struct StartOptions {
     std::uint16_t listenPort = 0;       // 0 picks a free port
     unsigned uid = 0;                   // whose connections are claimed
     unsigned bypassGid = 0;             // exempt group (the extension's own and the monitor's sockets)
-    std::size_t workers = 32;
+    std::size_t workers = 32; // flow decisions, which may wait for a name lookup
     std::size_t pumpThreads = 2;
     std::chrono::milliseconds heartbeatInterval{15000};
+    // How often the table's count of refused UDP 443 datagrams is read into the flow counts.
+    std::chrono::milliseconds quicPollInterval{3000};
     // How often the configured names are looked up again, so addresses they move to are
     // claimed too (the table's sets only grow, like the host-address map).
     std::chrono::milliseconds refreshInterval{60000};
@@ -107,11 +111,13 @@ public:
     bool isMonitorHealthy();
     bool bypassEnabled();
     bool traceEnabled();
+    std::int64_t logLevel();
     std::vector<std::string> configuredDomains();
     static const std::vector<std::string>& builtInDomains();
 
-    // Flow decision.
-    void handleNewFlow(Flow flow);
+    // Flow decision. `busy` marks the flow as being set up until its relay stands or it is closed.
+    using Busy = std::shared_ptr<void>;
+    void handleNewFlow(Flow flow, Busy busy = {});
     bool matchesDomain(const std::string& host);
     static bool matchesPattern(const std::string& host, const std::string& pattern);
     // The host of the TCP rule a configured domain yields ("." + domain for subdomains), or none.
@@ -127,7 +133,7 @@ public:
     // Host-address map.
     void buildDNSMap();
     std::string hostnameForIP(const std::string& address);
-    std::vector<std::string> resolvedAddresses(const std::string& host, std::chrono::milliseconds budget);
+    Task<std::vector<std::string>> resolvedAddresses(std::string host, std::chrono::milliseconds budget);
     static bool isNotBareIP(std::string_view text);
     std::map<std::string, std::string> dnsMapSnapshot();
 
@@ -135,19 +141,23 @@ public:
     Stats stats();
     // Waits until no flow is being set up or relayed (tests).
     bool waitForIdle(std::chrono::milliseconds timeout);
-    // Writes every pending store value now.
-    void flushStore();
+    // Writes every pending store value now, waiting at most `limit`; false when some are left.
+    bool flushStore(std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
 
 private:
-    void acceptLoop();
-    void endAcceptLoop();
-    void relayFlow(Flow flow, std::string host, std::string port, std::int64_t n);
-    void handleRelayFailure(FailingRelay relay);
-    void failOpenToOrigin(FailingRelay relay, const std::string& initialData);
+    void acceptReady(int listener);
+    Busy busyToken();
+    Detached relayFlow(Flow flow, std::string host, std::string port, std::int64_t n, Busy busy);
+    Task<void> handleRelayFailure(FailingRelay relay);
+    Task<void> failOpenToOrigin(FailingRelay relay, std::string initialData);
     void recordFailOpen(RelayFailureCause cause, const std::string& host, const std::string& port, std::int64_t n);
     void closeFlow(Flow& flow, std::int64_t n, int errorCode);
+    // A flow whose set-up the stop cut short, or that no descriptor is left for; `upstream`
+    // is its monitor or origin connection, when it has one yet.
+    void abandonFlow(Flow& flow, std::int64_t n, const std::string& why, int upstream = -1);
     void cleanupRelay(std::int64_t n);
-    void passFlow(Flow flow, std::int64_t n);
+    Detached passFlow(Flow flow, std::int64_t n, Busy busy);
+    void noteShortage(const std::string& what);
     FlowInfo extractFlowInfo(const Flow& flow);
     void resolveDomain(const std::string& name);
     std::vector<std::string> allIPs(const std::string& name, const std::string& context);
@@ -159,6 +169,10 @@ private:
     // The addresses of the map that the TCP rules and the UDP block claim.
     void claimedAddresses(std::vector<std::string>& tcp, std::vector<std::string>& udp);
     void refreshClaims();
+    // Folds the UDP 443 datagrams the table refused since the last poll into the flow counts.
+    void pollQuicBlocks();
+    // Runs job on a worker every interval until the stop.
+    void every(std::chrono::milliseconds interval, std::function<void()> job);
 
     // Store writes go through one writer thread, newest value per key, so a flow never
     // waits for the file.
@@ -183,18 +197,17 @@ private:
     const double aiFlowStampThrottle = 5.0;
     std::optional<double> startedAt;
     std::atomic<int> settingUp_{0};
+    std::int64_t quicBlocksSeen_ = 0; // the table counter's value at the last poll
 
     std::uint16_t listenPort_ = 0;
     bool haveV6_ = false;
     std::vector<std::string> ruleHosts_;
     std::mutex claimsMutex_;
     std::set<std::string> claimedTcp_, claimedUdp_;
-    std::chrono::milliseconds refreshInterval_{60000};
-    std::atomic<bool> refreshing_{false};
     std::vector<int> listeners_;
-    int wakeFd_ = -1;
     std::atomic<bool> running_{false};
-    std::thread acceptThread_;
+    std::atomic<bool> shortage_{false}; // out of descriptors or memory, logged once until it passes
+    std::shared_ptr<EventLoop> loop_;
     std::unique_ptr<WorkerPool> relayQueue;
     std::unique_ptr<RelayPump> pump_;
 
@@ -204,6 +217,8 @@ private:
     std::uint64_t writesQueued_ = 0;
     std::uint64_t writesDone_ = 0;
     bool writerStop_ = false;
+    bool writesFailing_ = false;
+    bool flushRequested_ = false;
     std::chrono::milliseconds heartbeatInterval_{15000};
     std::thread writerThread_;
 };

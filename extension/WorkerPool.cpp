@@ -43,6 +43,15 @@ void WorkerPool::stop()
     threads_.clear();
 }
 
+std::vector<std::function<void()>> WorkerPool::takeQueued()
+{
+    std::lock_guard lock(mutex_);
+    std::vector<std::function<void()>> jobs(std::make_move_iterator(queue_.begin()),
+                                            std::make_move_iterator(queue_.end()));
+    queue_.clear();
+    return jobs;
+}
+
 std::size_t WorkerPool::busy() const
 {
     std::lock_guard lock(mutex_);

@@ -23,6 +23,8 @@ public:
     bool submit(std::function<void()> job);
     // Lets queued and running jobs finish, then joins the threads.
     void stop();
+    // Removes the jobs that have not started yet and hands them over.
+    std::vector<std::function<void()>> takeQueued();
     std::size_t busy() const;
 
 private:

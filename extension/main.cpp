@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <grp.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "NftRules.h"
@@ -34,6 +36,24 @@ bool parseUnsigned(const char* text, unsigned long max, unsigned long& out)
         return false;
     out = v;
     return true;
+}
+
+// Each relay holds the client, the monitor connection and two pipes: a service's default
+// soft limit of 1024 descriptors would run out at about 170 relays. The hard limit is ours
+// to take.
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return;
+    rlim_t before = limit.rlim_cur;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? rlim_t(1) << 20 : limit.rlim_max;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) == 0)
+        std::fprintf(stderr, "<5>NE descriptor limit raised from %llu to %llu\n", (unsigned long long)before,
+                     (unsigned long long)limit.rlim_cur);
+    else
+        std::fprintf(stderr, "<3>NE cannot raise its descriptor limit from %llu: %s\n", (unsigned long long)before,
+                     std::strerror(errno));
 }
 
 } // namespace
@@ -85,6 +105,7 @@ int main(int argc, char** argv)
     }
 
     std::signal(SIGPIPE, SIG_IGN);
+    raiseDescriptorLimit();
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
@@ -98,21 +119,22 @@ int main(int argc, char** argv)
         deps.store = std::make_shared<slne::IniSharedStore>(storePath);
     deps.resolver = std::make_shared<slne::SystemResolver>();
     deps.originalDestination = std::make_shared<slne::SocketOriginalDestination>();
-    deps.sourceApps = std::make_shared<slne::ProcSourceAppResolver>(options.uid);
+    deps.sourceApps = std::make_shared<slne::ProcSourceAppResolver>(options.uid, options.bypassGid);
     deps.rules = std::make_shared<slne::NftRuleInstaller>();
 
     int status = 0;
-    {
-        slne::TransparentProxyProvider provider(std::move(deps));
-        std::string error = provider.startProxy(options);
-        if (!error.empty()) {
-            provider.stopProxy("start failed");
-            status = 1;
-        } else {
-            int sig = 0;
-            sigwait(&stopSignals, &sig);
-            provider.stopProxy(std::string("signal ") + ::strsignal(sig));
-        }
+    auto provider = std::make_unique<slne::TransparentProxyProvider>(std::move(deps));
+    std::string error = provider->startProxy(options);
+    if (!error.empty()) {
+        provider->stopProxy("start failed");
+        status = 1;
+    } else {
+        int sig = 0;
+        sigwait(&stopSignals, &sig);
+        provider->stopProxy(std::string("signal ") + ::strsignal(sig));
     }
-    return status;
+    // Stop has removed the table, closed every flow and written the store. A worker can
+    // still sit in a name lookup; it must not hold up the exit past the unit's stop time.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

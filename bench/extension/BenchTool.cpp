@@ -1,8 +1,13 @@
 // slne-bench serve PORTFILE   — runs a plain sink and a fake monitor (CONNECT, then sink)
 //                               on loopback and writes "plain=P monitor=M" to PORTFILE.
-// slne-bench client BYTES CONNECTIONS ROUNDS name=host:port...
-//                             — per target: bulk throughput of BYTES and the set-up time
-//                               of CONNECTIONS connections (connect, first bytes, answer).
+// slne-bench client BYTES CONNECTIONS ROUNDS RUNS name=host:port...
+//                             — per target: bulk throughput of BYTES (median of ROUNDS) and
+//                               the set-up time of CONNECTIONS connections (connect, first
+//                               bytes, answer); RUNS times over all targets in turn, then the
+//                               median of the runs and their spread.
+// slne-bench silent COUNT SAMPLES host:port
+//                             — a good client's set-up time with no other connection, then
+//                               with COUNT connections open that never send a byte.
 //
 // Protocol after any CONNECT: the client's first bytes are 'B' + 8-byte length (bulk: the
 // sink reads that many bytes and answers 'k') or 'L' (latency: the sink answers 'a').
@@ -200,30 +205,115 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(i, v.size() - 1)];
 }
 
-int client(unsigned long long bytes, int connections, int rounds, const std::vector<Target>& targets)
+struct RunFigures {
+    double mibPerSecond = -1;
+    double setupP50 = -1, setupP90 = -1, setupP99 = -1;
+    int failures = 0;
+};
+
+RunFigures measure(const Target& t, unsigned long long bytes, int connections, int rounds)
 {
-    std::printf("%-10s %12s %12s %12s %12s %9s\n", "path", "MiB/s(med)", "setup p50", "setup p90", "setup p99",
-                "failures");
-    for (const auto& t : targets) {
-        std::vector<double> rates;
-        for (int r = 0; r < rounds; ++r) {
-            double s = bulkSeconds(t.endpoint, bytes);
-            if (s > 0)
-                rates.push_back(double(bytes) / (1024.0 * 1024.0) / s);
+    RunFigures f;
+    std::vector<double> rates;
+    for (int r = 0; r < rounds; ++r) {
+        double s = bulkSeconds(t.endpoint, bytes);
+        if (s > 0)
+            rates.push_back(double(bytes) / (1024.0 * 1024.0) / s);
+    }
+    std::vector<double> setups;
+    for (int i = 0; i < connections; ++i) {
+        double ms = setupMs(t.endpoint);
+        if (ms < 0)
+            ++f.failures;
+        else
+            setups.push_back(ms);
+    }
+    f.mibPerSecond = percentile(rates, 0.5);
+    f.setupP50 = percentile(setups, 0.5);
+    f.setupP90 = percentile(setups, 0.9);
+    f.setupP99 = percentile(setups, 0.99);
+    return f;
+}
+
+void printRow(const char* label, const std::string& name, const RunFigures& f, const RunFigures& direct)
+{
+    std::printf("%-8s %-10s %10.0f %7.0f%% %10.3fms %+9.3fms %10.3fms %10.3fms %9d\n", label, name.c_str(),
+                f.mibPerSecond, 100.0 * f.mibPerSecond / direct.mibPerSecond, f.setupP50, f.setupP50 - direct.setupP50,
+                f.setupP90, f.setupP99, f.failures);
+}
+
+// Runs interleave the targets, so load that comes and goes falls on all of them alike.
+int client(unsigned long long bytes, int connections, int rounds, int runs, const std::vector<Target>& targets)
+{
+    std::printf("%-8s %-10s %10s %8s %12s %11s %12s %12s %9s\n", "run", "path", "MiB/s", "of direct", "setup p50",
+                "added", "setup p90", "setup p99", "failures");
+    std::vector<std::vector<RunFigures>> all(targets.size());
+    for (int run = 1; run <= runs; ++run) {
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            all[i].push_back(measure(targets[i], bytes, connections, rounds));
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            printRow(("#" + std::to_string(run)).c_str(), targets[i].name, all[i].back(), all[0].back());
+        std::fflush(stdout);
+    }
+    if (runs < 2)
+        return 0;
+    // Per target: the median run and the spread, each figure taken relative to direct in the same run.
+    std::printf("\nmedian of %d runs [min – max]\n", runs);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        std::vector<double> rate, share, p50, added;
+        for (int r = 0; r < runs; ++r) {
+            const auto& f = all[i][std::size_t(r)];
+            const auto& d = all[0][std::size_t(r)];
+            rate.push_back(f.mibPerSecond);
+            share.push_back(100.0 * f.mibPerSecond / d.mibPerSecond);
+            p50.push_back(f.setupP50);
+            added.push_back(f.setupP50 - d.setupP50);
         }
+        auto range = [](std::vector<double> v, const char* fmt) {
+            std::sort(v.begin(), v.end());
+            char buf[128];
+            std::snprintf(buf, sizeof buf, fmt, percentile(v, 0.5), v.front(), v.back());
+            return std::string(buf);
+        };
+        std::printf("%-10s %s MiB/s, %s of direct, set-up p50 %s, added %s\n", targets[i].name.c_str(),
+                    range(rate, "%.0f [%.0f – %.0f]").c_str(), range(share, "%.0f%% [%.0f – %.0f]").c_str(),
+                    range(p50, "%.3f ms [%.3f – %.3f]").c_str(), range(added, "%+.3f ms [%+.3f – %+.3f]").c_str());
+    }
+    return 0;
+}
+
+// A good client among connections that never send anything.
+int silent(int count, int samples, const Endpoint& target)
+{
+    auto sample = [&] {
         std::vector<double> setups;
         int failures = 0;
-        for (int i = 0; i < connections; ++i) {
-            double ms = setupMs(t.endpoint);
+        for (int i = 0; i < samples; ++i) {
+            double ms = setupMs(target);
             if (ms < 0)
                 ++failures;
             else
                 setups.push_back(ms);
         }
-        std::printf("%-10s %12.0f %10.3fms %10.3fms %10.3fms %9d\n", t.name.c_str(), percentile(rates, 0.5),
-                    percentile(setups, 0.5), percentile(setups, 0.9), percentile(setups, 0.99), failures);
-        std::fflush(stdout);
+        return std::make_pair(setups, failures);
+    };
+    auto [alone, aloneFailures] = sample();
+    std::vector<int> quiet;
+    for (int i = 0; i < count; ++i) {
+        int fd = dial(target);
+        if (fd >= 0)
+            quiet.push_back(fd);
     }
+    // Every silent connection has been accepted and is being waited on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto [crowded, crowdedFailures] = sample();
+    for (int fd : quiet)
+        ::close(fd);
+    double a = percentile(alone, 0.5), c = percentile(crowded, 0.5);
+    std::printf("good client set-up p50: %.3f ms alone, %.3f ms with %zu silent connections open (%.2fx); "
+                "p99 %.3f ms / %.3f ms; failures %d / %d\n",
+                a, c, quiet.size(), c / a, percentile(alone, 0.99), percentile(crowded, 0.99), aloneFailures,
+                crowdedFailures);
     return 0;
 }
 
@@ -234,9 +324,17 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     if (argc >= 3 && std::strcmp(argv[1], "serve") == 0)
         return serve(argv[2]);
-    if (argc >= 6 && std::strcmp(argv[1], "client") == 0) {
+    if (argc == 5 && std::strcmp(argv[1], "silent") == 0) {
+        std::string spec = argv[4];
+        auto colon = spec.rfind(':');
+        if (colon == std::string::npos)
+            return 2;
+        return silent(std::atoi(argv[2]), std::atoi(argv[3]),
+                      Endpoint{spec.substr(0, colon), (std::uint16_t)std::stoi(spec.substr(colon + 1))});
+    }
+    if (argc >= 7 && std::strcmp(argv[1], "client") == 0) {
         std::vector<Target> targets;
-        for (int i = 5; i < argc; ++i) {
+        for (int i = 6; i < argc; ++i) {
             std::string spec = argv[i];
             auto eq = spec.find('='), colon = spec.rfind(':');
             if (eq == std::string::npos || colon == std::string::npos || colon < eq)
@@ -244,8 +342,9 @@ int main(int argc, char** argv)
             targets.push_back({spec.substr(0, eq),
                                Endpoint{spec.substr(eq + 1, colon - eq - 1), (std::uint16_t)std::stoi(spec.substr(colon + 1))}});
         }
-        return client(std::stoull(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), targets);
+        return client(std::stoull(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), targets);
     }
-    std::fprintf(stderr, "usage: slne-bench serve PORTFILE | client BYTES CONNECTIONS ROUNDS name=addr:port...\n");
+    std::fprintf(stderr, "usage: slne-bench serve PORTFILE | client BYTES CONNECTIONS ROUNDS RUNS name=addr:port... |"
+                         " silent COUNT SAMPLES addr:port\n");
     return 2;
 }

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -62,7 +63,10 @@ void buildDatabase()
 {
     if (recordCount() == kRecords)
         return;
-    QDir(QFileInfo(g_dbPath).absolutePath()).removeRecursively();
+    // Only the database and its journal files: the folder may hold anything else.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(g_dbPath + QLatin1String(suffix));
+    QDir().mkpath(QFileInfo(g_dbPath).absolutePath());
     {
         DatabaseManager db(g_dbPath, g_migrations);
         db.open(); // schema and indexes

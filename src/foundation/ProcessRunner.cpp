@@ -1,6 +1,7 @@
 #include "ProcessRunner.h"
 
 #include "ChildSpawn.h"
+#include "SigpipeBlock.h"
 
 #include <QFile>
 
@@ -148,6 +149,8 @@ void drain(Fd& fd, QByteArray& into)
 void feed(Pipes& p)
 {
     while (p.in.fd >= 0 && p.written < p.input.size()) {
+        // The tool may have closed its input: that is an EPIPE here, never a SIGPIPE.
+        const SigpipeBlock noSigpipe;
         const ssize_t n = ::write(p.in.fd, p.input.constData() + p.written, size_t(p.input.size() - p.written));
         if (n > 0) {
             p.written += n;

@@ -84,19 +84,37 @@ void RotatingLogFileWriter::write(const QByteArray& bytes)
                 return;
         }
     }
+    // A fragment that could not be cut away must not fuse with this record: it gets a line
+    // of its own.
+    const QByteArray record = m_tornTail ? '\n' + bytes : bytes;
     qsizetype written = 0;
-    if (writeAll(m_handle, bytes.constData(), bytes.size(), &written)) {
+    if (writeAll(m_handle, record.constData(), record.size(), &written)) {
         m_size += written;
         m_sinkFailureReported = false;
+        m_tornTail = false;
         return;
     }
     const int error = errno;
-    m_size += written; // a partly written record still grew the file
+    cutBackTornRecord(written);
     if (!m_sinkFailureReported) {
         m_sinkFailureReported = true;
         report(QStringLiteral("sl log write failed at %1: %2; dropping records until it recovers")
                    .arg(m_path, QString::fromStdString(std::system_category().message(error))));
     }
+}
+
+void RotatingLogFileWriter::cutBackTornRecord(qsizetype written)
+{
+    if (written == 0)
+        return;
+    // The record went in part-way: truncate back to the end of the last whole one.
+    struct stat st;
+    if (::fstat(m_handle, &st) == 0 && ::ftruncate(m_handle, st.st_size - written) == 0) {
+        m_size = static_cast<qint64>(st.st_size - written);
+        return;
+    }
+    m_size += written; // it stays, and still grew the file
+    m_tornTail = true;
 }
 
 void RotatingLogFileWriter::openFile()
@@ -133,6 +151,8 @@ void RotatingLogFileWriter::openFile()
     }
     const off_t end = ::lseek(m_handle, 0, SEEK_END);
     m_size = end < 0 ? 0 : static_cast<qint64>(end);
+    if (m_size == 0)
+        m_tornTail = false; // a fresh file after a rotation
     m_sinkFailureReported = false;
 }
 

@@ -11,6 +11,7 @@
 // Appends records to one owner-only log file, rotating it into numbered backups ("<file>.1" is
 // the newest) when a record would carry it past the size cap. File-system faults never reach
 // the caller: each is reported once to the system log and records are dropped until it clears.
+// A record that fails part-way is cut back out, so the file holds whole records only.
 // Its reports go straight to the system log, never through LoggingService.
 class RotatingLogFileWriter
 {
@@ -37,6 +38,7 @@ public:
 
 private:
     void openFile();
+    void cutBackTornRecord(qsizetype written);
     void rotate();
     void reportRotationWedged();
     void closeHandle();
@@ -54,6 +56,7 @@ private:
     bool m_sinkFailureReported = false;
     bool m_rotateFailureReported = false;
     bool m_permTightenReported = false;
+    bool m_tornTail = false; // the file ends in part of a record that could not be cut away
     std::shared_ptr<SystemLog> m_systemLog;
     std::shared_ptr<const SystemLogHandle> m_reportHandle;
 };

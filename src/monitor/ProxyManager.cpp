@@ -14,6 +14,7 @@
 #include "ProxyLifecycleLog.h"
 #include "SecretService.h"
 #include "SharedDataStore.h"
+#include "SigpipeBlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,21 +77,9 @@ bool writeAllUnsignalled(int fd, const QByteArray& data, SteadyClock::time_point
 
 bool writeAll(int fd, const QByteArray& data, SteadyClock::time_point deadline)
 {
-    // SIGPIPE stays blocked in this thread for the write, and one it raised is taken back, so a
-    // reader that died is an EPIPE whatever the process does with the signal.
-    sigset_t pipe, previous;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    ::pthread_sigmask(SIG_BLOCK, &pipe, &previous);
-    const bool ok = writeAllUnsignalled(fd, data, deadline);
-    const int error = errno;
-    if (!ok && error == EPIPE && !sigismember(&previous, SIGPIPE)) {
-        const timespec zero {0, 0};
-        ::sigtimedwait(&pipe, nullptr, &zero);
-    }
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    errno = error;
-    return ok;
+    // A reader that died is an EPIPE whatever the process does with the signal.
+    const SigpipeBlock noSigpipe;
+    return writeAllUnsignalled(fd, data, deadline);
 }
 
 bool writeAllUnsignalled(int fd, const QByteArray& data, SteadyClock::time_point deadline)

@@ -9,15 +9,47 @@
 #include <QSettings>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// QSettings flushes itself later from an event it posts to itself on a write; that flush takes
+// the store's lock like every other use.
+class LockedSettings final : public QSettings
+{
+public:
+    LockedSettings(const QString& path, QMutex& mutex)
+        : QSettings(path, QSettings::IniFormat)
+        , m_mutex(mutex)
+    {
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        QMutexLocker lock(&m_mutex);
+        return QSettings::event(e);
+    }
+
+private:
+    QMutex& m_mutex;
+};
+
+} // namespace
 
 IniPreferenceStore::IniPreferenceStore(QString path, QString policyPath)
     : m_path(std::move(path))
+    , m_encodedPath(QFile::encodeName(m_path))
+    , m_settings(std::make_unique<LockedSettings>(m_path, m_mutex))
 {
-    // Signals of the policy watcher are delivered on the main thread.
+    // Signals of the policy watcher, and the settings' own deferred flush, are delivered on
+    // the main thread.
     auto* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() != app->thread())
+    if (app && QThread::currentThread() != app->thread()) {
         moveToThread(app->thread());
+        m_settings->moveToThread(app->thread());
+    }
     if (!policyPath.isEmpty()) {
         m_policy = std::make_unique<ManagedPolicy>(std::move(policyPath));
         connect(m_policy.get(), &ManagedPolicy::changed, this, [this](const QStringList& keys) {
@@ -40,28 +72,50 @@ bool IniPreferenceStore::isUsable() const
     return info.isFile() && info.isReadable() && info.isWritable();
 }
 
+IniPreferenceStore::FileStamp IniPreferenceStore::stamp() const
+{
+    struct stat st;
+    if (::stat(m_encodedPath.constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
+QSettings& IniPreferenceStore::fresh() const
+{
+    // One stat tells whether another process replaced or changed the file since the settings
+    // last matched it; only then are they brought up to date (QSettings parses it again).
+    const FileStamp now = stamp();
+    if (now != m_seen || now.size < 0) {
+        m_settings->sync();
+        m_seen = now;
+    }
+    return *m_settings;
+}
+
 QVariant IniPreferenceStore::value(const QString& key) const
 {
     if (m_policy && m_policy->contains(key))
         return m_policy->value(key);
-    QSettings settings(m_path, QSettings::IniFormat);
-    return settings.value(key);
+    QMutexLocker lock(&m_mutex);
+    return fresh().value(key);
 }
 
 bool IniPreferenceStore::contains(const QString& key) const
 {
     if (m_policy && m_policy->contains(key))
         return true;
-    QSettings settings(m_path, QSettings::IniFormat);
-    return settings.contains(key);
+    QMutexLocker lock(&m_mutex);
+    return fresh().contains(key);
 }
 
 void IniPreferenceStore::set(const QString& key, const QVariant& value)
 {
     {
-        QSettings settings(m_path, QSettings::IniFormat);
-        settings.setValue(key, value);
-        settings.sync();
+        QMutexLocker lock(&m_mutex);
+        m_settings->setValue(key, value);
+        m_settings->sync();
+        m_seen = stamp();
     }
     Q_EMIT valueChanged(key);
 }
@@ -69,17 +123,21 @@ void IniPreferenceStore::set(const QString& key, const QVariant& value)
 void IniPreferenceStore::remove(const QString& key)
 {
     {
-        QSettings settings(m_path, QSettings::IniFormat);
-        settings.remove(key);
-        settings.sync();
+        QMutexLocker lock(&m_mutex);
+        m_settings->remove(key);
+        m_settings->sync();
+        m_seen = stamp();
     }
     Q_EMIT valueChanged(key);
 }
 
 QStringList IniPreferenceStore::keys() const
 {
-    QSettings settings(m_path, QSettings::IniFormat);
-    QStringList result = settings.allKeys();
+    QStringList result;
+    {
+        QMutexLocker lock(&m_mutex);
+        result = fresh().allKeys();
+    }
     if (m_policy) {
         const QVariantMap forced = m_policy->values();
         for (auto it = forced.cbegin(); it != forced.cend(); ++it) {
@@ -98,8 +156,9 @@ bool IniPreferenceStore::isForced(const QString& key) const
 
 void IniPreferenceStore::sync()
 {
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.sync();
+    QMutexLocker lock(&m_mutex);
+    m_settings->sync();
+    m_seen = stamp();
 }
 
 PreferenceStore& PreferenceStore::shared()

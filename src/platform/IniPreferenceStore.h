@@ -2,14 +2,17 @@
 
 #include "PreferenceStore.h"
 
+#include <QMutex>
+
 #include <memory>
 
 class ManagedPolicy;
+class QSettings;
 
-// A preference domain in a QSettings INI file. Every call opens the file afresh (QSettings
-// shares one parsed copy per process and re-reads it when it changed on disk), so values
-// written by another process are seen at the next read, and every write is flushed at once.
-// An optional managed policy overlays forced values.
+// A preference domain in a QSettings INI file. The store keeps one QSettings for its file: a
+// read costs a look at the file's size and time (it is parsed again only when another process
+// changed it, so values written there are seen at the next read), and every write is flushed
+// to the file at once. An optional managed policy overlays forced values.
 class IniPreferenceStore final : public PreferenceStore
 {
     Q_OBJECT
@@ -34,6 +37,23 @@ public:
     void sync() override;
 
 private:
+    // The QSettings, brought up to date with the file; m_mutex must be held.
+    QSettings& fresh() const;
+
+    // The file's identity, size and times when the QSettings last matched it.
+    struct FileStamp {
+        unsigned long long device = 0, inode = 0;
+        long long size = -1, modified = 0, changed = 0; // times in nanoseconds
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp stamp() const;
+
     const QString m_path;
+    const QByteArray m_encodedPath;
     std::unique_ptr<ManagedPolicy> m_policy;
+    // QSettings is not safe to share between threads: every use, its own deferred flush
+    // included, takes this lock.
+    mutable QMutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+    mutable FileStamp m_seen;
 };

@@ -82,9 +82,12 @@ T convert(const BasicJson& v, const char* key)
     } else if constexpr (std::signed_integral<T>) {
         return integer<T>(v, key);
     } else if constexpr (std::is_same_v<T, double>) {
-        if (!v.is_number())
-            wrongType(key, "number");
-        return v.template get<double>();
+        // A record never holds a NaN or an infinity (no writer could store it): an infinity
+        // is clamped to the largest finite number, a NaN fails like a wrong type.
+        if (!v.is_number() || std::isnan(v.template get<double>()))
+            wrongType(key, "a finite number");
+        const double d = v.template get<double>();
+        return std::isinf(d) ? std::copysign(std::numeric_limits<double>::max(), d) : d;
     } else if constexpr (std::is_same_v<T, QString>) {
         if (!v.is_string())
             wrongType(key, "string");
@@ -134,6 +137,11 @@ std::optional<T> optional(const BasicJson& object, const char* key)
     const BasicJson* v = member(object, key);
     if (!v)
         return std::nullopt;
+    // An optional number that is not finite is dropped.
+    if constexpr (std::is_same_v<T, double>) {
+        if (v->is_number() && !std::isfinite(v->template get<double>()))
+            return std::nullopt;
+    }
     return convert<T>(*v, key);
 }
 

@@ -4,6 +4,8 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Json {
 
@@ -23,14 +25,52 @@ std::string escapeSlashesIn(std::string text)
     return out;
 }
 
+// Visits every number of a document without recursing, so depth costs no stack.
+template <typename J, typename Visit>
+void forEachFloat(J& root, Visit visit)
+{
+    std::vector<J*> pending{&root};
+    while (!pending.empty()) {
+        J* j = pending.back();
+        pending.pop_back();
+        if (j->is_structured()) {
+            for (auto& child : *j)
+                pending.push_back(&child);
+        } else if (j->is_number_float()) {
+            visit(*j);
+        }
+    }
+}
+
 template <typename J>
 std::string dumpAny(const J& j, WriteOptions options)
 {
+    forEachFloat(j, [](const J& number) {
+        if (!std::isfinite(number.template get<double>()))
+            throw nlohmann::json::type_error::create(318, "a number is not finite (NaN or infinity); JSON has no form for it", nullptr);
+    });
     std::string text = j.dump(options.indent, ' ', false, nlohmann::json::error_handler_t::replace);
     return options.escapeSlashes ? escapeSlashesIn(std::move(text)) : text;
 }
 
+template <typename J>
+bool clampAny(J& root)
+{
+    bool changed = false;
+    forEachFloat(root, [&](J& number) {
+        const double d = number.template get<double>();
+        if (std::isfinite(d))
+            return;
+        number = std::isnan(d) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), d);
+        changed = true;
+    });
+    return changed;
+}
+
 } // namespace
+
+bool clampNonFinite(nlohmann::json& j) { return clampAny(j); }
+bool clampNonFinite(nlohmann::ordered_json& j) { return clampAny(j); }
 
 std::string dump(const nlohmann::json& j, WriteOptions options) { return dumpAny(j, options); }
 std::string dump(const nlohmann::ordered_json& j, WriteOptions options) { return dumpAny(j, options); }
@@ -79,8 +119,9 @@ QString uuidText(const QUuid& u) { return u.toString(QUuid::WithoutBraces).toUpp
 
 std::optional<QDateTime> parseIso8601(const QString& text, Fraction fraction)
 {
+    // "\z", not "$": "$" also matches before a final line break.
     static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?(Z|[+-]\d{2}:\d{2})$)"));
+        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?(Z|[+-]\d{2}:\d{2})\z)"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;

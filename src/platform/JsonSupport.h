@@ -46,10 +46,18 @@ struct WriteOptions {
     int indent = -1;            // -1: compact
 };
 
+// The writers refuse a NaN or an infinity (JSON has no form for them, and a null in their place
+// would make the record unreadable): they throw nlohmann::json::type_error, so a save fails
+// and the previous file stays.
 std::string dump(const nlohmann::json& j, WriteOptions options = {});
 std::string dump(const nlohmann::ordered_json& j, WriteOptions options = {});
 QByteArray dumpBytes(const nlohmann::json& j, WriteOptions options = {});
 QByteArray dumpBytes(const nlohmann::ordered_json& j, WriteOptions options = {});
+
+// Replaces each NaN with 0 and each infinity with the largest finite number of its sign, for
+// records that take numbers from outside; true when something changed.
+bool clampNonFinite(nlohmann::json& j);
+bool clampNonFinite(nlohmann::ordered_json& j);
 
 // Parses UTF-8 JSON; std::nullopt on any syntax error.
 std::optional<nlohmann::json> parse(const QByteArray& bytes);

@@ -20,6 +20,18 @@ namespace {
 QString idText(const QUuid& id) { return Json::uuidText(id); }
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// Provider numbers reach the stored list here. A NaN or an infinity (a 0/0 upstream) is
+// clamped, or the list could not be written again until the next fetch replaced it.
+template <typename Record>
+Record withFiniteNumbers(const Record& record)
+{
+    nlohmann::ordered_json j = record;
+    if (!Json::clampNonFinite(j))
+        return record;
+    SettingsLog::logWarning(QStringLiteral("ProfileManager: A usage figure was not a finite number; it was clamped"));
+    return j.get<Record>();
+}
+
 QString describe(const std::exception_ptr& error)
 {
     try {
@@ -245,11 +257,16 @@ Profile ProfileManager::createProfile(const std::optional<QString>& name, const 
         profile.checkOverageLimitEnabled = copySettingsFrom->checkOverageLimitEnabled;
         profile.notificationSettings = copySettingsFrom->notificationSettings;
     }
+    const bool first = m_profiles.isEmpty();
     QList<Profile> list = m_profiles;
     list.append(profile);
     assignProfiles(std::move(list));
     save();
     SettingsLog::log(QStringLiteral("Created new profile: ") + profile.name);
+    // After a stored list that could not be read the manager starts empty: the first profile
+    // made then is the active one, as it would have been at a first run.
+    if (first)
+        performActivation(profile.id);
     return profile;
 }
 
@@ -574,7 +591,7 @@ void ProfileManager::updateChatGPTIdentity(const std::optional<OpenAIIdentity>& 
 
 void ProfileManager::saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.claudeUsage = usage; })) {
+    if (!changeEntry(id, [&](Profile& p) { p.claudeUsage = withFiniteNumbers(usage); })) {
         SettingsLog::logError(QStringLiteral("saveClaudeUsage: Profile not found with ID: ") + idText(id));
         return;
     }
@@ -583,7 +600,7 @@ void ProfileManager::saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id)
 
 void ProfileManager::saveAPIUsage(const APIUsage& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.apiUsage = usage; })) {
+    if (!changeEntry(id, [&](Profile& p) { p.apiUsage = withFiniteNumbers(usage); })) {
         SettingsLog::logError(QStringLiteral("saveAPIUsage: Profile not found with ID: ") + idText(id));
         return;
     }
@@ -592,7 +609,7 @@ void ProfileManager::saveAPIUsage(const APIUsage& usage, const QUuid& id)
 
 void ProfileManager::saveOpenAIUsage(const std::optional<OpenAIUsage>& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.openAIUsage = usage; }))
+    if (!changeEntry(id, [&](Profile& p) { p.openAIUsage = usage ? std::optional(withFiniteNumbers(*usage)) : std::nullopt; }))
         SettingsLog::logError(QStringLiteral("saveOpenAIUsage: Profile not found with ID: ") + idText(id));
 }
 

@@ -171,11 +171,18 @@ void DatabaseManager::runMigrations()
                                              + QStringLiteral(" — the app bundle is missing its db migrations"));
 
     const qint64 startVersion = schemaVersion();
+    if (const qint64 newest = migrations.back().first; startVersion > newest)
+        StorageLog::logWarning(QStringLiteral("Database schema v") + QString::number(startVersion)
+                               + QStringLiteral(" is newer than this build (its newest migration is v") + QString::number(newest)
+                               + QStringLiteral("); opening it as it is"));
     for (const auto& [version, path] : migrations) {
         if (version <= startVersion)
             continue;
         const QString name = QFileInfo(path).fileName();
 
+        if (QFileInfo(path).isDir())
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory),
+                                    "cannot read migration " + path.toStdString() + ": it is a folder, not a file");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::system_error(std::make_error_code(std::errc::io_error),

@@ -2,10 +2,11 @@
 
 #include "DatabaseManager.h"
 
+#include <cmath>
 #include <optional>
 
 // Typed reads of result rows: a value counts only when it has the expected storage class
-// (integer, real or text); anything else reads as the default.
+// (integer, real or text) and, for a real, is finite; anything else reads as the default.
 namespace StorageValues {
 
 inline std::optional<qint64> optionalInteger(const DatabaseRow& row, const char* column)
@@ -18,8 +19,10 @@ inline std::optional<qint64> optionalInteger(const DatabaseRow& row, const char*
 
 inline std::optional<double> optionalReal(const DatabaseRow& row, const char* column)
 {
+    // SQLite can hold an infinity (a sum that overflowed, a value the monitor wrote): such a
+    // number reads as absent, so it never reaches a record that is written out.
     const QVariant v = row.value(QLatin1String(column));
-    if (v.typeId() == QMetaType::Double)
+    if (v.typeId() == QMetaType::Double && std::isfinite(v.toDouble()))
         return v.toDouble();
     return std::nullopt;
 }

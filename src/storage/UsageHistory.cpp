@@ -5,6 +5,7 @@
 #include "DecimalText.h"
 #include "JsonRead.h"
 #include "JsonSupport.h"
+#include "MoneyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,9 +89,10 @@ UsageSnapshot decodeSnapshot(const nlohmann::json& j)
     return s;
 }
 
+// As "%.1f" writes it: the exact binary value rounded, so 12.25 gives "12.2".
 QString percentCell(const std::optional<double>& v)
 {
-    return v ? QString::number(*v, 'f', 1) : QString();
+    return v ? MoneyText::fixed1(*v) : QString();
 }
 
 QString integerCell(const std::optional<qint64>& v)

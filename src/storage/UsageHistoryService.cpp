@@ -60,6 +60,12 @@ UsageHistoryData UsageHistoryService::loadHistory(const QUuid& profileId)
         return UsageHistoryData::decodeStored(*bytes);
     } catch (const std::exception& e) {
         StorageLog::logStorageError(QStringLiteral("loadHistory"), StorageLog::describe(e));
+        // The next sample starts a fresh history under the key; the old one is kept aside.
+        bool alreadyKept = false;
+        const QString key = m_defaults.keepAside(unreadableHistoryKey(profileId), *bytes, &alreadyKept);
+        if (!alreadyKept)
+            StorageLog::logError(QStringLiteral("Kept the undecodable usage history of profile ") + shortId(profileId)
+                                 + QStringLiteral(" under '") + key + QStringLiteral("'"));
         return {};
     }
 }
@@ -206,9 +212,19 @@ void UsageHistoryService::exportToFile(const QUuid& profileId, const std::option
     });
 }
 
+QString UsageHistoryService::unreadableHistoryKey(const QUuid& profileId)
+{
+    return historyKeyPrefix + idText(profileId) + QStringLiteral(".unreadable");
+}
+
 void UsageHistoryService::deleteHistory(const QUuid& profileId)
 {
     m_defaults.remove(historyKeyPrefix + idText(profileId));
+    const QString kept = unreadableHistoryKey(profileId);
+    for (const QString& key : m_defaults.keys()) {
+        if (key == kept || key.startsWith(kept + QLatin1Char('.')))
+            m_defaults.remove(key);
+    }
     m_defaults.remove(lastSessionRecordTimePrefix + idText(profileId));
     m_defaults.remove(lastWeeklyRecordTimePrefix + idText(profileId));
     StorageLog::logInfo(QStringLiteral("Deleted usage history for profile ") + shortId(profileId));

@@ -59,6 +59,10 @@ public:
     virtual void clearHistory(const QUuid& profileId);
     virtual void clearHistory(const QUuid& profileId, ResetType resetType);
 
+    // Where a stored history that no longer decodes is kept before a new sample replaces it
+    // (with a time stamp added when that key holds another one).
+    static QString unreadableHistoryKey(const QUuid& profileId);
+
     // The file name the save panel proposes, e.g. "claude-usage-history-all-2025-03-01.csv".
     QString proposedExportName(const std::optional<ResetType>& resetType, ExportFormat format) const;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -215,9 +216,12 @@ protected:
     // One client exchange: send bytes, read the first answer line, close.
     std::string exchange(const std::string& bytes, std::chrono::milliseconds wait = std::chrono::milliseconds(5000))
     {
-        int fd = connectClient();
+        auto conn = slne::net::connectWithin(slne::Endpoint{"127.0.0.1", provider->listenPort()},
+                                             std::chrono::milliseconds(5000));
+        int fd = conn.fd;
+        // A flow reset at once can be reset before this side sees its connect complete: no answer either way.
         if (fd < 0)
-            return "(connect failed)";
+            return conn.state == std::strerror(ECONNRESET) ? "" : "(connect failed)";
         slne::net::writeAll(fd, bytes.data(), bytes.size(), slne::Clock::now() + std::chrono::seconds(2));
         std::string answer;
         auto deadline = slne::Clock::now() + wait;

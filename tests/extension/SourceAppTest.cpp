@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -36,24 +37,59 @@ TEST(ExtensionSourceApps, NamesOurMonitorByItsProgramAndNobodyElse)
     int listener = net::listenOn(Endpoint{"127.0.0.1", 0});
     ASSERT_GE(listener, 0);
     Endpoint server = *net::localEndpoint(listener);
-    int stdinPipe[2];
-    ASSERT_EQ(::pipe(stdinPipe), 0);
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(stdinPipe[0], STDIN_FILENO);
-        ::close(stdinPipe[1]);
-        std::string target = "TCP:127.0.0.1:" + std::to_string(server.port);
-        ::execl(monitorPath.c_str(), "sl-monitor", "-u", "-", target.c_str(), nullptr);
-        ::_exit(127);
-    }
-    ::close(stdinPipe[0]);
-    ASSERT_TRUE(net::waitFor(listener, POLLIN, Clock::now() + 5s));
-    int accepted = ::accept(listener, nullptr, nullptr);
-    ASSERT_GE(accepted, 0);
-    Endpoint client = *net::peerEndpoint(accepted);
+    // A fake monitor connects to the listener and holds the connection until its input ends.
+    struct Monitor {
+        pid_t pid = -1;
+        int input = -1;
+        int accepted = -1;
+        Endpoint client;
+    };
+    auto startMonitor = [&](std::optional<gid_t> group) {
+        Monitor m;
+        int stdinPipe[2];
+        if (::pipe(stdinPipe) != 0)
+            return m;
+        m.pid = ::fork();
+        if (m.pid == 0) {
+            ::dup2(stdinPipe[0], STDIN_FILENO);
+            ::close(stdinPipe[1]);
+            if (group && ::setgid(*group) != 0)
+                ::_exit(126);
+            std::string target = "TCP:127.0.0.1:" + std::to_string(server.port);
+            ::execl(monitorPath.c_str(), "sl-monitor", "-u", "-", target.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(stdinPipe[0]);
+        m.input = stdinPipe[1];
+        if (net::waitFor(listener, POLLIN, Clock::now() + 5s)) {
+            m.accepted = ::accept(listener, nullptr, nullptr);
+            m.client = *net::peerEndpoint(m.accepted);
+        }
+        return m;
+    };
+    auto stopMonitor = [](Monitor& m) {
+        ::close(m.accepted);
+        ::close(m.input);
+        ::kill(m.pid, SIGTERM);
+        ::waitpid(m.pid, nullptr, 0);
+    };
+    Monitor monitor = startMonitor(std::nullopt);
+    ASSERT_NE(monitor.client.port, 0);
+    Endpoint client = monitor.client;
 
     ProcSourceAppResolver resolver(::getuid());
     EXPECT_EQ(resolver.identify(client, server), "sl-monitor");
+
+    // In the bypass group the monitor's connections never reach the extension: it is not
+    // looked through, while one outside the group still is.
+    if (::geteuid() == 0) {
+        Monitor exempt = startMonitor(gid_t(4242));
+        ASSERT_NE(exempt.client.port, 0);
+        ProcSourceAppResolver withGroup(::getuid(), 4242);
+        EXPECT_EQ(withGroup.identify(exempt.client, server), "");
+        EXPECT_EQ(withGroup.identify(client, server), "sl-monitor");
+        stopMonitor(exempt);
+    }
 
     // A connection of some other program (this test) has no identifier.
     auto own = net::connectWithin(server, 1000ms);
@@ -63,10 +99,7 @@ TEST(ExtensionSourceApps, NamesOurMonitorByItsProgramAndNobodyElse)
 
     ::close(own.fd);
     ::close(ownAccepted);
-    ::close(accepted);
-    ::close(stdinPipe[1]);
-    ::kill(child, SIGTERM);
-    ::waitpid(child, nullptr, 0);
+    stopMonitor(monitor);
     ::close(listener);
     ::unlink(monitorPath.c_str());
     ::rmdir(dir.c_str());

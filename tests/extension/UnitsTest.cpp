@@ -173,5 +173,8 @@ TEST(ExtensionUnits, NftTableRedirectsRejectsAndExemptsTheBypassGroup)
     EXPECT_EQ(s.find("not-an-address"), std::string::npos);
     EXPECT_NE(s.find("meta skgid 977 return"), std::string::npos);
     EXPECT_NE(s.find("meta skuid 1000 ip daddr @tcp4 tcp dport 443 redirect to :40123"), std::string::npos);
-    EXPECT_NE(s.find("meta skuid 1000 ip daddr @udp4 udp dport 443 reject"), std::string::npos);
+    EXPECT_NE(s.find("meta skuid 1000 ip daddr @udp4 udp dport 443 counter name quic_blocked reject"),
+              std::string::npos);
+    EXPECT_NE(s.find("counter quic_blocked { }"), std::string::npos);
+
 }

@@ -9,6 +9,9 @@
 #include <chrono>
 #include <csignal>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QString sh = QStringLiteral("/bin/sh");
@@ -71,6 +74,27 @@ TEST(ProcessRunner, FeedsStandardInputThenEndOfFile)
     const ProcessRunResult ignored = ProcessRunner::runWithTimeout(sh, {"-c", "exec 0<&-; echo ok"}, 5, big);
     EXPECT_EQ(ignored.exitCode, 0);
     EXPECT_EQ(ignored.stdout, "ok\n");
+}
+
+TEST(ProcessRunner, ACallerThatKeepsDefaultSigpipeSurvivesAToolThatDropsItsInput)
+{
+    // A host that never ignored SIGPIPE (the test main does): a forked child with the default.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        const QByteArray big(1 << 20, 'k');
+        bool ok = true;
+        for (int i = 0; i < 5 && ok; ++i) // the tool may close before or during the write
+            ok = ProcessRunner::runWithTimeout(sh, {"-c", "exec 0<&-; exit 0"}, 5, big).exitCode == 0;
+        sigset_t pending;
+        sigpending(&pending);
+        ::_exit(ok && !sigismember(&pending, SIGPIPE) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(ProcessRunner, ToolStartsWithDefaultSignalHandling)

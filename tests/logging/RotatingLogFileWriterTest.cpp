@@ -266,6 +266,26 @@ TEST_F(WriterTest, WriteFaultIsReportedOncePerEpisode)
     EXPECT_EQ(reports(), (QStringList{failed, failed}));
 }
 
+TEST_F(WriterTest, ARecordWrittenPartWayIsCutBackSoTheNextOneStartsOnItsOwnLine)
+{
+    auto w = make();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+
+    w->write("{\"n\":1}\n");
+    rlimit limit = saved;
+    limit.rlim_cur = 14; // room for half of the next record
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    w->write("{\"n\":2,\"pad\":\"xxxxxxxx\"}\n");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, previousHandler);
+    w->write("{\"n\":3}\n");
+
+    EXPECT_EQ(readFile(path), "{\"n\":1}\n{\"n\":3}\n");
+    EXPECT_EQ(reports().size(), 1);
+}
+
 TEST_F(WriterTest, ConcurrentWritersLeaveWholeLinesAcrossRotations)
 {
     constexpr int kThreads = 8;

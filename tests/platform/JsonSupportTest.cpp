@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 
+#include <cmath>
 #include <limits>
 
 TEST(JsonSupport, SortedAndOrderedOutput)
@@ -63,6 +64,8 @@ TEST(JsonSupport, StrictIso8601)
         {"2025-01-15T10:00:00", Json::Fraction::Optional, std::nullopt},
         {"2025-02-30T10:00:00Z", Json::Fraction::Optional, std::nullopt},
         {"2025-01-15T10:00:00Zx", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T10:00:00Z\n", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T10:00:00+02:00\n", Json::Fraction::Optional, std::nullopt},
         {"", Json::Fraction::Optional, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -71,4 +74,22 @@ TEST(JsonSupport, StrictIso8601)
     }
     EXPECT_EQ(Json::formatIso8601(base.addMSecs(7), true), QStringLiteral("2025-01-15T10:00:00.007Z"));
     EXPECT_EQ(Json::formatIso8601(base.addMSecs(7)), QStringLiteral("2025-01-15T10:00:00Z"));
+}
+
+TEST(JsonSupport, WritersRefuseNumbersThatAreNotFinite)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, inf, -inf}) {
+        nlohmann::ordered_json record = {{"name", "p"}, {"usage", {{"session", {1.0, bad}}}}};
+        EXPECT_THROW(Json::dump(record), nlohmann::json::type_error) << bad;
+        EXPECT_THROW(Json::dumpBytes(nlohmann::json(record)), nlohmann::json::type_error) << bad;
+
+        EXPECT_TRUE(Json::clampNonFinite(record));
+        const double clamped = record["usage"]["session"][1].get<double>();
+        EXPECT_TRUE(std::isfinite(clamped));
+        EXPECT_EQ(clamped, std::isnan(bad) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), bad));
+        EXPECT_NO_THROW(Json::dump(record));
+        EXPECT_FALSE(Json::clampNonFinite(record));
+    }
 }

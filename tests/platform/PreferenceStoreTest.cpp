@@ -116,6 +116,34 @@ TEST(PreferenceStore, IniStoreKeepsEveryKindAcrossAFreshRead)
     EXPECT_FALSE(store.isForced("port"));
 }
 
+TEST(PreferenceStore, OneStoreSeesWhatAnotherProcessWroteAtItsNextRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("com.spendlark.Proxy.conf");
+    IniPreferenceStore store(path);
+    store.set("a", 1);
+    EXPECT_EQ(store.integer("a"), 1);
+
+    // Rewritten elsewhere with the same length, a moment later; then grown.
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+    QByteArray bytes = raw.readAll();
+    ASSERT_TRUE(bytes.contains("a=1"));
+    bytes.replace("a=1", "a=2");
+    raw.seek(0);
+    raw.write(bytes);
+    raw.flush();
+    raw.setFileTime(QDateTime::currentDateTimeUtc().addSecs(2), QFileDevice::FileModificationTime);
+    raw.close();
+    EXPECT_EQ(store.integer("a"), 2);
+
+    ASSERT_TRUE(raw.open(QIODevice::Append));
+    raw.write("b=3\n");
+    raw.close();
+    EXPECT_EQ(store.integer("b"), 3);
+    EXPECT_TRUE(store.keys().contains("b"));
+}
+
 TEST(PreferenceStore, WritesSignalTheKey)
 {
     InMemoryPreferenceStore store;

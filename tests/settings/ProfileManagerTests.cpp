@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QRegularExpression>
 
 #include <thread>
@@ -105,6 +107,16 @@ TEST(ProfileManagerRun, UndecodableListIsNeitherReplacedNorLost)
     EXPECT_EQ(f.defaults.data(QStringLiteral("profiles_v3.unreadable")), broken);
     EXPECT_EQ(f.journal.events.count(QStringLiteral("saveProfiles")), 0);
     EXPECT_TRUE(f.log.anyContains(QStringLiteral("could not be read")));
+
+    // The first profile made afterwards becomes the active one, stored as such; the next does not.
+    const Profile made = f.manager->createProfile(QStringLiteral("fresh"));
+    ASSERT_TRUE(f.manager->activeProfile().has_value());
+    EXPECT_EQ(f.manager->activeProfile()->id, made.id);
+    EXPECT_EQ(f.store.loadActiveProfileId(), made.id);
+    EXPECT_NE(f.journal.indexOf(QStringLiteral("context:fresh")), -1);
+    f.manager->createProfile(QStringLiteral("second"));
+    EXPECT_EQ(f.manager->activeProfile()->id, made.id);
+    EXPECT_EQ(f.defaults.data(QStringLiteral("profiles_v3.unreadable")), broken);
 }
 
 TEST(ProfileManagerRun, AStoredListThatIsNotDataIsNotReplacedByADefaultProfile)
@@ -567,4 +579,34 @@ TEST(ProfileManagerRun, SwitchesAreNeverNestedAndOtherThreadsAreQueued)
     EXPECT_EQ(f.manager->activeProfile()->id, b.id); // not before the main loop turns
     f.runMainLoop();
     EXPECT_EQ(f.manager->activeProfile()->id, a.id);
+}
+
+TEST(ProfileManagerRun, ANonFiniteUsageFigureNeverLeavesAListThatNoLongerLoads)
+{
+    ProfileManagerFixture f;
+    Profile p = named("a");
+    f.seed({p}, p.id);
+    f.manager->loadProfiles();
+    const auto listBefore = f.defaults.data(QStringLiteral("profiles_v3"));
+
+    ClaudeUsage usage = ClaudeUsage::empty(f.clock.now(), QTimeZone::utc());
+    usage.sessionPercentage = std::numeric_limits<double>::quiet_NaN(); // 0/0 upstream
+    usage.costUsed = std::numeric_limits<double>::infinity();
+
+    // Written as it is, the list is refused whole and the previous one stays.
+    Profile raw = p;
+    raw.claudeUsage = usage;
+    f.store.ProfileStore::saveProfiles({raw});
+    EXPECT_EQ(f.defaults.data(QStringLiteral("profiles_v3")), listBefore);
+    const auto lines = f.log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LogTapLine& l) { return l.operation == QStringLiteral("saveProfiles"); }));
+
+    // Through the manager the figures are clamped, so the list is written and reads back.
+    f.manager->saveClaudeUsage(usage, p.id);
+    f.manager->updateProfile(p.id, [](Profile& q) { q.name = QStringLiteral("renamed"); });
+    const auto stored = f.stored();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].name, QStringLiteral("renamed"));
+    EXPECT_EQ(stored[0].claudeUsage->sessionPercentage, 0.0);
+    EXPECT_EQ(stored[0].claudeUsage->costUsed, std::numeric_limits<double>::max());
 }

@@ -140,6 +140,43 @@ TEST(DatabaseManager, OnlyFilesAboveTheStartingVersionRunAndEachIsLogged)
     EXPECT_THAT(saves, ElementsAre("migration 0004_m.sql -> v4", "migration 0005_m.sql -> v5"));
 }
 
+TEST(DatabaseManager, ASchemaNewerThanTheBuildOpensWithOneLineSayingSo)
+{
+    MigrationFolder f;
+    f.addLogged("0001_m.sql", 1);
+    f.add("0002_future.sql", "PRAGMA user_version = 9;");
+    {
+        DatabaseManager newer(f.dbPath, f.migrations);
+        newer.open();
+    }
+    QFile::remove(f.migrations + "/0002_future.sql"); // an older build opens it
+    DatabaseManager db(f.dbPath, f.migrations);
+    LogCapture log;
+    db.open();
+    EXPECT_EQ(db.schemaVersion(), 9);
+    QStringList warnings;
+    for (const auto& line : log.lines())
+        if (line.kind == StorageLog::Kind::Warning)
+            warnings << line.message;
+    EXPECT_THAT(warnings, ElementsAre("Database schema v9 is newer than this build (its newest migration is v1); opening it as it is"));
+}
+
+TEST(DatabaseManager, AMigrationEntryThatIsAFolderFailsNamingThatCause)
+{
+    MigrationFolder f;
+    f.addLogged("0001_m.sql", 1);
+    QDir().mkpath(f.migrations + "/0002_oops.sql");
+    DatabaseManager db(f.dbPath, f.migrations);
+    try {
+        db.open();
+        FAIL() << "opened";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::is_a_directory);
+        EXPECT_THAT(std::string(e.what()), HasSubstr("0002_oops.sql: it is a folder, not a file"));
+        EXPECT_THAT(std::string(e.what()), ::testing::Not(HasSubstr("Input/output error")));
+    }
+}
+
 TEST(DatabaseManager, TwoFilesWithTheSameNumberBothRun)
 {
     MigrationFolder f;

@@ -178,9 +178,10 @@ TEST_F(HistoryServiceFixture, DeletingStartsAFreshHistoryAndPeriodicClock)
     EXPECT_EQ(count(), 1u);
 }
 
-TEST_F(HistoryServiceFixture, UndecodableStoredHistoryIsReplacedByTheNextRecording)
+TEST_F(HistoryServiceFixture, UndecodableStoredHistoryIsKeptAsideBeforeTheNextRecordingStartsAfresh)
 {
-    defaults.set("usageHistory_ABCDEF12-3456-7890-ABCD-EF1234567890", QByteArray(R"({"snapshots":[{"id":"x"}]})"));
+    const QByteArray undecodable(R"({"snapshots":[{"id":"x"}]})");
+    defaults.set("usageHistory_ABCDEF12-3456-7890-ABCD-EF1234567890", undecodable);
     EXPECT_TRUE(service.loadHistory(profile).snapshots.empty());
     bool logged = false;
     for (const auto& l : log.lines())
@@ -188,7 +189,15 @@ TEST_F(HistoryServiceFixture, UndecodableStoredHistoryIsReplacedByTheNextRecordi
     EXPECT_TRUE(logged);
 
     service.recordSessionReset(profile, usage(5, 1), clock.now());
-    EXPECT_EQ(count(), 1u);
+    service.recordSessionReset(profile, usage(6, 1), clock.now());
+    EXPECT_EQ(count(), 2u);
+    const QString kept = "usageHistory_ABCDEF12-3456-7890-ABCD-EF1234567890.unreadable";
+    EXPECT_EQ(UsageHistoryService::unreadableHistoryKey(profile), kept);
+    EXPECT_EQ(defaults.data(kept), undecodable);
+    EXPECT_TRUE(log.contains("Kept the undecodable usage history of profile ABCDEF12 under '" + kept + "'"));
+
+    service.deleteHistory(profile); // the profile's history goes whole
+    EXPECT_TRUE(defaults.keys().isEmpty());
 }
 
 TEST(StorageServices, InstallHandsTheSettingsLayerTheDatabaseWriters)

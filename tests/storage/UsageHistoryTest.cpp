@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 
 namespace {
@@ -154,6 +156,20 @@ TEST(UsageHistory, NonFiniteFiguresHaveNoJsonExport)
     h.snapshots = {s};
     EXPECT_EQ(h.exportToJSON(), std::nullopt);
     EXPECT_THAT(h.exportToCSV(QTimeZone::utc()).toStdString(), ::testing::HasSubstr(",sessionReset,nan,"));
+}
+
+TEST(UsageHistory, CsvPercentagesAreWrittenAsPrintfWritesThem)
+{
+    for (double pct : {12.25, 0.25, 12.35, 0.05, 99.95, 2.5, 100.0, -0.04, 1e-9}) {
+        UsageHistoryData h;
+        auto s = snapshot("{11111111-1111-1111-1111-111111111111}", "2025-03-01T10:00:00Z", ResetType::sessionReset);
+        s.sessionPercentage = pct;
+        h.snapshots = {s};
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.1f", pct);
+        const QString row = h.exportToCSV(QTimeZone::utc()).section(QLatin1Char('\n'), 1, 1);
+        EXPECT_EQ(row.section(QLatin1Char(','), 2, 2), QString::fromLatin1(expected)) << pct;
+    }
 }
 
 TEST(UsageHistory, ResetSnapshotsCopyTheirWindowsFigures)
