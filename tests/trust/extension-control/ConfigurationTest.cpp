@@ -154,6 +154,7 @@ TEST(ProxyConfigurationEnable, WritesAdoptsOrRefusesByWhatIsHeld)
         ManagerHarness h;
         const QString mine =
             ManagerHarness::writeConfig(h.appDir(), QStringLiteral("spendlark-1.json"), ManagerHarness::ours(false, kUnmanagedProxyDescription));
+        h.proxy.running = true;
         auto& m = h.make();
         ASSERT_TRUE(awaitTask(m.enableProxy()).ok());
         EXPECT_EQ(h.appFiles(), QStringList {QStringLiteral("spendlark-1.json")});
@@ -161,13 +162,14 @@ TEST(ProxyConfigurationEnable, WritesAdoptsOrRefusesByWhatIsHeld)
         EXPECT_TRUE(m.isEnabled());
     }
     {
-        SCOPED_TRACE("nothing held: a new file is created");
+        SCOPED_TRACE("nothing held: a new file is created; the monitor down leaves the tunnel down");
         ManagerHarness h;
         auto& m = h.make();
         ASSERT_TRUE(awaitTask(m.enableProxy()).ok());
         ASSERT_EQ(h.appFiles().size(), 1);
         EXPECT_EQ(ManagerHarness::read(h.appDir() + QLatin1Char('/') + h.appFiles()[0]), ManagerHarness::ours(true));
-        EXPECT_EQ(m.state(), State::active);
+        EXPECT_EQ(m.state(), State::installed);
+        EXPECT_FALSE(m.isEnabled());
     }
     {
         SCOPED_TRACE("a disabled profile-delivered configuration is never rewritten");

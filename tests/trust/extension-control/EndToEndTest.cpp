@@ -157,6 +157,7 @@ TEST(ExtensionControlEndToEnd, ActivatesRelaysPausesAndDeactivatesTheRealExtensi
         if (inner.exitCode() == 0 && output.contains("[  SKIPPED ]"))
             GTEST_SKIP() << output.toStdString();
         EXPECT_EQ(inner.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
         return;
     }
 

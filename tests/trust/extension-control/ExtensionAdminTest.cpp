@@ -21,6 +21,7 @@ struct AdminHarness {
     AdminHarness()
     {
         QDir().mkpath(root.filePath(QStringLiteral("bin")));
+        QDir().mkpath(unitDir());
         tool(QStringLiteral("systemctl"), QStringLiteral("[ \"$1\" = is-enabled ] && exit $(cat '%1/is-enabled' 2>/dev/null || echo 1)\nexit 0\n")
                                               .arg(root.path()));
         tool(QStringLiteral("getent"), QStringLiteral("exit $(cat '%1/getent' 2>/dev/null || echo 2)\n").arg(root.path()));
@@ -129,7 +130,7 @@ TEST(ExtensionAdmin, RefusesAnythingButOneVerbAndAUserFromPkexec)
         const auto r = h.run(c.arguments, c.uid);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.stderrText.toStdString();
         EXPECT_TRUE(h.calls().isEmpty());
-        EXPECT_FALSE(QFile::exists(h.unitDir()));
+        EXPECT_TRUE(QDir(h.unitDir()).isEmpty());
     }
 }
 
