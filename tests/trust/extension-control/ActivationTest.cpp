@@ -101,7 +101,7 @@ TEST(ExtensionActivation, TwoActivationsInARowLeaveTheSecondCompletionUntracked)
     ASSERT_TRUE(waitUntil([&] { return log.contains(kPrefix + QStringLiteral("completion with no tracked request")); }));
     EXPECT_EQ(log.count(kPrefix + QStringLiteral("Extension activated successfully")), 1);
     const auto line = log.line(kPrefix + QStringLiteral("completion with no tracked request"));
-    EXPECT_EQ(line->kind, ExtensionControlLogLine::Kind::Error);
+    EXPECT_EQ(line->kind, LogTapLine::Kind::Error);
     EXPECT_EQ(line->error, QStringLiteral("noTrackedRequest"));
     EXPECT_EQ(m.actionForReplacingExtension(), SystemExtensionRequestDelegate::ReplacementAction::replace);
 }

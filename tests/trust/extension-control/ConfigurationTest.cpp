@@ -192,7 +192,7 @@ TEST(ProxyConfigurationEnable, WritesAdoptsOrRefusesByWhatIsHeld)
         EXPECT_EQ(m.state(), State::error);
         EXPECT_EQ(m.providerManager(), nullptr);
         const auto failure = log.lines().back();
-        EXPECT_EQ(failure.kind, ExtensionControlLogLine::Kind::Error);
+        EXPECT_EQ(failure.kind, LogTapLine::Kind::Error);
         EXPECT_TRUE(failure.message.endsWith(QStringLiteral(
             "a profile-delivered one is present but must not be rewritten, so the administrator's ordering is intact and unused")))
             << failure.message.toStdString();

@@ -13,6 +13,7 @@
 #include "SystemExtensionRequests.h"
 
 #include "coro/AwaitTask.h"
+#include "logging/LogTapCapture.h"
 #include "settings/QtPrinters.h"
 #include "support/WaitUntil.h"
 
@@ -28,49 +29,17 @@
 #include <sys/stat.h>
 
 // The extension control's log lines for the life of the object.
-class ExtensionLog
+class ExtensionLog : public LogTapCapture<ExtensionControlLog>
 {
 public:
-    ExtensionLog()
-    {
-        ExtensionControlLog::setSink([this](const ExtensionControlLogLine& line) {
-            std::lock_guard lock(m_mutex);
-            m_lines.push_back(line);
-        });
-    }
-    ~ExtensionLog() { ExtensionControlLog::setSink({}); }
-
-    std::vector<ExtensionControlLogLine> lines() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& l : lines())
-            out << l.message;
-        return out;
-    }
-    int count(const QString& message) const { return int(messages().count(message)); }
-    bool contains(const QString& message) const { return messages().contains(message); }
     // The first line with this message.
-    std::optional<ExtensionControlLogLine> line(const QString& message) const
+    std::optional<LogTapLine> line(const QString& message) const
     {
         for (const auto& l : lines())
             if (l.message == message)
                 return l;
         return std::nullopt;
     }
-    void clear()
-    {
-        std::lock_guard lock(m_mutex);
-        m_lines.clear();
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<ExtensionControlLogLine> m_lines;
 };
 
 // The user's extension instance as a test sets it; stop() takes it down unless told otherwise.

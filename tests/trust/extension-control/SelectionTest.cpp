@@ -234,7 +234,7 @@ TEST(RedundantProxyConfigurationDisabler, AFailedDisableEndsThePassAndLeavesItId
     EXPECT_TRUE(store->candidates[4].isEnabled); // untouched
     const auto failure = log.line(kPass + QStringLiteral(": failed to disable redundant app-created configuration"));
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, ExtensionControlLogLine::Kind::Error);
+    EXPECT_EQ(failure->kind, LogTapLine::Kind::Error);
     EXPECT_EQ(failure->error, QStringLiteral("The configuration could not be saved"));
     for (const QString& m : log.messages())
         EXPECT_FALSE(m.contains(QLatin1String("disabled at ["))) << m.toStdString();
