@@ -4,5 +4,7 @@ set(CPACK_PACKAGE_NAME spendlark)
 set(CPACK_PACKAGE_VENDOR "Spendlark")
 set(CPACK_PACKAGE_CONTACT "Spendlark <support@spendlark.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Tools the program's scripts run on the user's machine (the Claude Code status line).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, curl")
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/spendlark)
 include(CPack)

@@ -12,7 +12,7 @@
 #include "ProcessRunner.h"
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
-#include "GatewayRewriteContextWriting.h"
+#include "GatewayRewriteContextBridge.h"
 #include "SecretStore.h"
 #include "support/FreePort.h"
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     group.set(QStringLiteral("monitorPort"), port);
     InMemorySecretStore secrets;
     BenchAuthority authority(data + QStringLiteral("/certs"));
-    EmptyGatewayRewriteContextWriter rewrite(data);
+    GatewayRewriteContextBridge rewrite(data, defaults);
     ProxyLifecycleLog journal(data);
     ProxyManager::Environment e;
     e.appData = data;

@@ -2,7 +2,9 @@
 // subscription spend, today's spend per vendor: every statement of the local spend service)
 // on a database of 1,000,000 round trips spread over 60 days, and the same statements run by
 // the sqlite3 command-line tool on the same file. Also times the monitor's insert of a round
-// trip into that database, which pays for every spend index.
+// trip into that database, which pays for every spend index. Then the same refresh through the
+// day summaries (steady state: 2,000 round trips new since the last refresh), their first build
+// from nothing, and the monitor's inserts while they are built and folded.
 //
 //   build/bench/bench_storage [--db PATH] [--migrations DIR] [google-benchmark flags]
 //
@@ -15,7 +17,9 @@
 #include "BudgetService.h"
 #include "DatabaseManager.h"
 #include "LocalSpendStatements.h"
+#include "LocalSpendSummaries.h"
 #include "LocalTelemetryService.h"
+#include "StorageLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,12 +28,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -321,6 +330,302 @@ void insertRoundTrips(benchmark::State& state, bool transactionPerRow)
 void BM_Insert_OneTransaction(benchmark::State& state) { insertRoundTrips(state, false); }
 void BM_Insert_TransactionPerRow(benchmark::State& state) { insertRoundTrips(state, true); }
 
+// The day summaries. Rows the benchmarks below add are named "bench-" and removed at the end, with
+// the summaries, so the next run starts from the same database.
+
+bool haveSummaries(DatabaseManager& db)
+{
+    return !db.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'spend_summary_state'")).empty();
+}
+
+LocalSpendSummaries::Period period()
+{
+    const QTimeZone utc = QTimeZone::utc();
+    return {utc, QDateTime(QDate(kNow.date().year(), kNow.date().month(), 1), QTime(0, 0), utc).toSecsSinceEpoch(),
+            QDateTime(kNow.date(), QTime(0, 0), utc).toSecsSinceEpoch()};
+}
+
+// Appends `count` round trips of today, of every vendor and key type, from a second connection
+// as the monitor does: in one transaction, or one transaction each. Returns each insert's time
+// in microseconds when `timed`.
+class MonitorWriter
+{
+public:
+    MonitorWriter()
+    {
+        check(sqlite3_open(g_dbPath.toUtf8().constData(), &m_db), m_db, "open");
+        sqlite3_busy_timeout(m_db, 3000);
+        check(sqlite3_exec(m_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr), m_db, "synchronous");
+        check(sqlite3_prepare_v2(m_db,
+                                 "INSERT INTO round_trip_records (event_id, epoch, provider, request_model, usage, request_extras) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)",
+                                 -1, &m_insert, nullptr),
+              m_db, "prepare");
+        check(sqlite3_prepare_v2(m_db, "INSERT INTO shipping_state (event_id) VALUES (?)", -1, &m_outbox, nullptr), m_db, "prepare");
+    }
+    ~MonitorWriter()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_finalize(m_outbox);
+        sqlite3_close(m_db);
+    }
+
+    std::vector<double> append(int count, bool transactionPerRow)
+    {
+        static const char* vendors[] = {"anthropic", "openai", "google"};
+        static const char* models[] = {"claude-sonnet-4-5", "gpt-5", "gemini-2.5-pro", "claude-opus-4-1"};
+        static const char* keyTypes[] = {"api_key", "oauth", "session", "api_key"};
+        std::vector<double> times;
+        if (!transactionPerRow)
+            check(sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr), m_db, "begin");
+        for (int i = 0; i < count; ++i) {
+            const qint64 input = 200 + qint64(m_rng() % 20000);
+            const QByteArray eventId = "bench-" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "-" + QByteArray::number(++m_next);
+            const QByteArray usage = QStringLiteral(R"({"input_tokens":%1,"output_tokens":%2,"cache_read_tokens":%3,"estimated_cost_usd":%4})")
+                                         .arg(input).arg(input / 5).arg(input * 2).arg(double(input) * 3e-6, 0, 'g', 12).toUtf8();
+            const char* vendor = vendors[m_rng() % 3];
+            const char* keyType = keyTypes[m_rng() % 4];
+            const QByteArray extras = QByteArray(R"({"vendor":")") + vendor + R"(","api_key_type":")" + keyType
+                                      + R"(","api_key_prefix":"sk-)" + vendor + "-" + QByteArray::number(int(m_rng() % 12)) + R"("})";
+            sqlite3_bind_text(m_insert, 1, eventId.constData(), int(eventId.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(m_insert, 2, kNow.toSecsSinceEpoch() - 3600 + qint64(m_rng() % 3600));
+            sqlite3_bind_text(m_insert, 3, vendor, -1, SQLITE_STATIC);
+            sqlite3_bind_text(m_insert, 4, models[m_rng() % 4], -1, SQLITE_STATIC);
+            sqlite3_bind_text(m_insert, 5, usage.constData(), int(usage.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(m_insert, 6, extras.constData(), int(extras.size()), SQLITE_TRANSIENT);
+            QElapsedTimer timer;
+            timer.start();
+            check(sqlite3_step(m_insert), m_db, "insert round trip");
+            if (transactionPerRow)
+                times.push_back(double(timer.nsecsElapsed()) / 1e3);
+            sqlite3_reset(m_insert);
+            if (!transactionPerRow) {
+                sqlite3_bind_text(m_outbox, 1, eventId.constData(), int(eventId.size()), SQLITE_TRANSIENT);
+                check(sqlite3_step(m_outbox), m_db, "insert outbox row");
+                sqlite3_reset(m_outbox);
+            }
+        }
+        if (!transactionPerRow) {
+            // The shipper delivers what the last batch recorded.
+            const QByteArray ship = "UPDATE shipping_state SET delivery_status = 'shipped' WHERE delivery_status = 'pending' "
+                                    "AND event_id >= 'bench-' AND event_id < 'bench.' AND rowid <= (SELECT MAX(rowid) FROM shipping_state) - "
+                                    + QByteArray::number(count);
+            check(sqlite3_exec(m_db, ship.constData(), nullptr, nullptr, nullptr), m_db, "ship");
+            check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), m_db, "commit");
+        }
+        return times;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
+    sqlite3_stmt* m_outbox = nullptr;
+    std::mt19937_64 m_rng{42};
+    qint64 m_next = 0;
+};
+
+// The monitor recording one round trip per transaction every `pause` on a thread of its own,
+// while something else runs; the times its inserts took (waiting for the lock included).
+class BusyMonitor
+{
+public:
+    explicit BusyMonitor(std::chrono::microseconds pause)
+        : m_thread([this, pause] {
+            MonitorWriter writer;
+            while (m_run) {
+                const auto t = writer.append(1, true);
+                m_times.insert(m_times.end(), t.begin(), t.end());
+                std::this_thread::sleep_for(pause);
+            }
+        })
+    {
+    }
+    std::vector<double> stop()
+    {
+        m_run = false;
+        m_thread.join();
+        std::sort(m_times.begin(), m_times.end());
+        return m_times;
+    }
+
+private:
+    std::atomic<bool> m_run{true};
+    std::vector<double> m_times;
+    std::thread m_thread;
+};
+
+void reportInserts(benchmark::State& state, const std::vector<double>& sorted)
+{
+    if (sorted.empty())
+        return;
+    state.counters["monitor_inserts"] = double(sorted.size());
+    state.counters["insert_p50_us"] = sorted[sorted.size() / 2];
+    state.counters["insert_p99_us"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    state.counters["insert_max_us"] = sorted.back();
+}
+
+// The summaries made from nothing, as after the upgrade or a change of time zone: what the
+// background does (in steps, the connection free between them), while the monitor records a
+// round trip every 2 ms; the counters say how long its inserts took meanwhile.
+void BM_Summaries_FirstBuild(benchmark::State& state)
+{
+    DatabaseManager db(g_dbPath, g_migrations);
+    db.open();
+    if (!haveSummaries(db)) {
+        state.SkipWithError("this schema has no summaries");
+        return;
+    }
+    LocalSpendSummaries summaries(db, [](std::function<void()> job) { job(); });
+    std::vector<double> inserts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.exec(QStringLiteral("DELETE FROM spend_summary_state"));
+        BusyMonitor monitor(std::chrono::milliseconds(2));
+        state.ResumeTiming();
+        const bool built = summaries.update(period());
+        state.PauseTiming();
+        const auto times = monitor.stop();
+        inserts.insert(inserts.end(), times.begin(), times.end());
+        state.ResumeTiming();
+        if (!built) {
+            state.SkipWithError("update failed");
+            break;
+        }
+    }
+    std::sort(inserts.begin(), inserts.end());
+    reportInserts(state, inserts);
+    state.counters["summary_rows"] = double(db.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM spend_day_models) + (SELECT COUNT(*) FROM spend_day_keys) AS n")).at(0).value("n").toLongLong());
+}
+
+// One menu-bar refresh in the steady state: the summaries up to date but for 2,000 round trips
+// recorded since the last refresh. Each refresh folds them in, checks the summaries and reads the
+// four figures; the count of the days it then asks for runs on the database queue, alongside the
+// later calls as in the program, and is waited for before the next refresh (background_ms).
+// max_call_ms is the longest single call: the main thread's longest wait.
+void BM_SpendRefresh_Summaries(benchmark::State& state)
+{
+    ManualClock clock(kNow);
+    DatabaseManager db(g_dbPath, g_migrations);
+    db.open();
+    if (!haveSummaries(db)) {
+        state.SkipWithError("this schema has no summaries");
+        return;
+    }
+    BudgetService budgets(db, clock);
+    LocalSpendSummaries summaries(db);
+    LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); }, &summaries);
+    summaries.update(period());
+    MonitorWriter monitor;
+    double background = 0;
+    double longest = 0;
+    bool failed = false;
+    double perCall[4] = {};
+    int call = 0;
+    const auto timed = [&](auto fetch) {
+        QElapsedTimer timer;
+        timer.start();
+        auto result = fetch();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        perCall[call++ % 4] += ms;
+        longest = std::max(longest, ms);
+        if (!service.lastReadFromSummaries() || service.lastFailure())
+            failed = true;
+        return result;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        monitor.append(int(state.range(0)), false);
+        state.ResumeTiming();
+        auto today = timed([&] { return service.fetchTodayUsage(); });
+        auto keys = timed([&] { return service.fetchMonthApiKeySpend(); });
+        auto subscriptions = timed([&] { return service.fetchMonthSubscriptionSpend(); });
+        auto vendors = timed([&] { return service.fetchTodayUsageByVendor(); });
+        benchmark::DoNotOptimize(subscriptions);
+        state.PauseTiming();
+        QElapsedTimer wait;
+        wait.start();
+        db.queue().waitForDone();
+        background += double(wait.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+        if (failed || today.totalRequests == 0 || keys.totalRequests == 0 || vendors.empty()) {
+            state.SkipWithError("not read from the summaries");
+            break;
+        }
+    }
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["max_call_ms"] = longest;
+    state.counters["background_ms"] = background / n;
+    state.counters["today_ms"] = perCall[0] / n;
+    state.counters["keys_ms"] = perCall[1] / n;
+    state.counters["subscriptions_ms"] = perCall[2] / n;
+    state.counters["vendors_ms"] = perCall[3] / n;
+}
+
+// The monitor recording a round trip every 2 ms with nothing else running: the figures to set
+// against those of the inserts during a first build and during refreshes.
+void BM_Insert_Alone(benchmark::State& state)
+{
+    std::vector<double> inserts;
+    for (auto _ : state) {
+        BusyMonitor monitor(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const auto times = monitor.stop();
+        inserts.insert(inserts.end(), times.begin(), times.end());
+    }
+    std::sort(inserts.begin(), inserts.end());
+    reportInserts(state, inserts);
+}
+
+// The monitor's per-row insert cost while the application refreshes with summaries every 50 ms
+// (each refresh folding what the monitor wrote since, the days then counted in the background):
+// the figure to set against BM_Insert_TransactionPerRow, where nothing else runs.
+void BM_Insert_TransactionPerRowWhileRefreshing(benchmark::State& state)
+{
+    std::atomic<bool> refreshing{true};
+    std::thread app([&] {
+        ManualClock clock(kNow);
+        DatabaseManager db(g_dbPath, g_migrations);
+        db.open();
+        BudgetService budgets(db, clock);
+        LocalSpendSummaries summaries(db);
+        LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); }, &summaries);
+        while (refreshing) {
+            service.fetchTodayUsage();
+            service.fetchMonthApiKeySpend();
+            service.fetchMonthSubscriptionSpend();
+            service.fetchTodayUsageByVendor();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    MonitorWriter monitor;
+    std::vector<double> inserts;
+    for (auto _ : state) {
+        const auto times = monitor.append(500, true);
+        inserts.insert(inserts.end(), times.begin(), times.end());
+    }
+    refreshing = false;
+    app.join();
+    std::sort(inserts.begin(), inserts.end());
+    reportInserts(state, inserts);
+    double total = 0;
+    for (double t : inserts)
+        total += t;
+    state.counters["us_per_row"] = total / double(std::max<size_t>(inserts.size(), 1));
+}
+
+// Leaves the database as built: without the added round trips, and with no summaries (the next
+// run makes them again in BM_Summaries_FirstBuild).
+void removeAddedRoundTrips()
+{
+    DatabaseManager db(g_dbPath, g_migrations);
+    db.open();
+    db.exec(QStringLiteral("DELETE FROM round_trip_records WHERE event_id >= 'bench-' AND event_id < 'bench.'"));
+    db.exec(QStringLiteral("DELETE FROM shipping_state WHERE event_id >= 'bench-' AND event_id < 'bench.'"));
+    if (haveSummaries(db))
+        db.exec(QStringLiteral("DELETE FROM spend_summary_state; DELETE FROM spend_day_models; DELETE FROM spend_day_keys; DELETE FROM spend_days;"));
+    db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 } // namespace
 
 BENCHMARK(BM_Insert_OneTransaction)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -328,6 +633,11 @@ BENCHMARK(BM_Insert_TransactionPerRow)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_SpendRefresh_App)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SpendRefresh_SqliteCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Statement_App)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+// After the plain statements: these add round trips of today.
+BENCHMARK(BM_Insert_Alone)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Summaries_FirstBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SpendRefresh_Summaries)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Insert_TransactionPerRowWhileRefreshing)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
@@ -342,12 +652,16 @@ int main(int argc, char** argv)
             rest.push_back(argv[i]);
     }
     int restCount = int(rest.size());
+    StorageLog::setSink([](const LogTapLine& line) {
+        std::fprintf(stderr, "log: %s %s\n", qPrintable(line.message), qPrintable(line.error.value_or(QString())));
+    });
     buildDatabase();
     const Bounds b = bounds();
     std::fprintf(stderr, "now %s UTC, day from %lld, month from %lld\n", qPrintable(kNow.toString(Qt::ISODate)),
                  static_cast<long long>(b.day), static_cast<long long>(b.month));
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
+    removeAddedRoundTrips();
     benchmark::Shutdown();
     return 0;
 }

@@ -532,6 +532,8 @@ void AppDelegate::waitForProxyDisable()
     if (!wait->done) {
         QTimer deadline;
         deadline.setSingleShot(true);
+        // A coarse timer may fire up to 5% early; the deadline is a promise to the proxy helper.
+        deadline.setTimerType(Qt::PreciseTimer);
         connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         deadline.start(m.disableProxyTimeout);
         loop.exec();

@@ -58,8 +58,8 @@ void writeStdout(const QByteArray& bytes)
 EntryEnvironment EntryEnvironment::standard()
 {
     EntryEnvironment env;
-    env.installedExecutable = QStringLiteral(SL_INSTALL_PREFIX "/bin/spendlark");
-    env.agentUnitFile = QStringLiteral("/etc/systemd/user/com.spendlark.Proxy.agent.service");
+    env.installedExecutable = AppPaths::packagedExecutable();
+    env.agentUnitFile = AppPaths::systemUserUnitDir() + QStringLiteral("/com.spendlark.Proxy.agent.service");
     if (qEnvironmentVariableIsSet("XPC_SERVICE_NAME"))
         env.xpcServiceName = qEnvironmentVariable("XPC_SERVICE_NAME");
     return env;

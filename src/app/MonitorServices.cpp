@@ -1,12 +1,14 @@
 #include "MonitorServices.h"
 
 #include "InfrastructureStatus.h"
+#include "LaunchServiceInstallCommand.h"
 #include "MonitorControl.h"
 #include "MonitorSeam.h"
 #include "ProxyLifecycleCoordinator.h"
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
 #include "ProxyMonitorControl.h"
+#include "StaleBundleDetector.h"
 
 namespace {
 
@@ -22,9 +24,8 @@ InfrastructureStatus::State toState(InfraState state)
     return InfrastructureStatus::State(int(state));
 }
 
-// The shell's view of the monitor, answered by the shared owner, journal, board and
-// coordinator. The launch agent and the stale-bundle detector belong to the next part of the
-// subsystem; until then they answer as absent.
+// The shell's view of the monitor, answered by the shared owner, journal, board, coordinator,
+// stale-bundle detector and launch agent.
 class LiveMonitorSeam final : public MonitorSeam
 {
 public:
@@ -69,7 +70,10 @@ public:
         // A restart still in flight must not leave a monitor behind after the stop that follows.
         ProxyManager::shared().beginTermination();
     }
-    void startStaleBundleDetector() override {}
+    void startStaleBundleDetector() override { StaleBundleDetector::shared().start(); }
+
+    int installLaunchServices(bool force) override { return LaunchServiceInstallCommand().run(force); }
+    bool relaunchViaLaunchd() override { return LaunchServiceInstallCommand().relaunchViaLaunchd(); }
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ClaudeProviderServices.h"
 #include "Entry.h"
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // The subsystems install their services here, before the entry picks a run mode.
     installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    installClaudeProviderServices();
     installHubServices();
     installExtensionControlServices();
 

@@ -80,7 +80,7 @@ TrustEnvironment::TrustEnvironment(QString systemctl, QString environmentFile, d
 
 TrustEnvironment TrustEnvironment::live()
 {
-    return TrustEnvironment(QStringLiteral("/usr/bin/systemctl"),
+    return TrustEnvironment(AppPaths::systemctlPath(),
                             AppPaths::configHome() + QStringLiteral("/environment.d/60-spendlark.conf"));
 }
 

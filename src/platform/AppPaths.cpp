@@ -90,6 +90,20 @@ QString AppPaths::pkexecPath() { return overridable("SPENDLARK_PKEXEC", QStringL
 
 QString AppPaths::executablePath() { return executableFile(); }
 
+QString AppPaths::packagedExecutable() { return QStringLiteral(SL_INSTALL_PREFIX "/bin/spendlark"); }
+
+QString AppPaths::systemUserUnitDir()
+{
+    const QString overridden = qEnvironmentVariable("SPENDLARK_SYSTEMD_USER_DIR");
+    return overridden.isEmpty() ? QStringLiteral("/etc/systemd/user") : overridden;
+}
+
+QString AppPaths::systemctlPath()
+{
+    const QString overridden = qEnvironmentVariable("SPENDLARK_SYSTEMCTL");
+    return overridden.isEmpty() ? QStringLiteral("/usr/bin/systemctl") : overridden;
+}
+
 QString AppPaths::installPrefix()
 {
     return QDir::cleanPath(QFileInfo(executableFile()).absolutePath() + QStringLiteral("/.."));

@@ -40,6 +40,14 @@ public:
     static QString libexecDir();
     static QString shareDir();
     static QString executablePath();
+    // Where the package puts the program: <CMAKE_INSTALL_PREFIX>/bin/spendlark, whichever copy runs.
+    static QString packagedExecutable();
+
+    // The system's folder of user units installed by the administrator (/etc/systemd/user) and
+    // the systemctl tool (/usr/bin/systemctl). SPENDLARK_SYSTEMD_USER_DIR and SPENDLARK_SYSTEMCTL
+    // override them for tests, as SPENDLARK_POLICY_FILE does the policy file.
+    static QString systemUserUnitDir();
+    static QString systemctlPath();
 
     // Creates the folder (and parents) and sets its mode to 0700. Returns false on failure.
     static bool ensurePrivateDir(const QString& path);

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -109,9 +110,11 @@ HTTPTransportError::HTTPTransportError(Kind kind, QString description)
 HTTPTransportError HTTPTransportError::timedOut() { return {Kind::timedOut, QStringLiteral("The request timed out.")}; }
 HTTPTransportError HTTPTransportError::cancelled() { return {Kind::cancelled, QStringLiteral("cancelled")}; }
 
-HTTPTransport::HTTPTransport()
+HTTPTransport::HTTPTransport(ProxyUse proxy)
     : m_manager(std::make_unique<QNetworkAccessManager>())
 {
+    if (proxy == ProxyUse::none)
+        m_manager->setProxy(QNetworkProxy::NoProxy);
     m_manager->setCookieJar(new NoCookieJar(m_manager.get()));
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }

@@ -94,7 +94,11 @@ private:
 class HTTPTransport
 {
 public:
-    HTTPTransport();
+    // none: never through a proxy, whatever the system or environment configures (for
+    // loopback peers).
+    enum class ProxyUse { system, none };
+
+    explicit HTTPTransport(ProxyUse proxy = ProxyUse::system);
     virtual ~HTTPTransport();
     HTTPTransport(const HTTPTransport&) = delete;
     HTTPTransport& operator=(const HTTPTransport&) = delete;

@@ -10,22 +10,35 @@ Profile::Profile(QString profileName, QDateTime now)
 {
 }
 
-bool isCliTokenExpired(const QString& credentialsJSON, const QDateTime& now)
+std::optional<nlohmann::json> cliOAuthObject(const QString& credentialsJSON)
 {
     const auto doc = Json::parse(credentialsJSON.toUtf8());
     if (!doc || !doc->is_object())
-        return false;
+        return std::nullopt;
     auto oauth = doc->find("claudeAiOauth");
     if (oauth == doc->end() || !oauth->is_object())
-        return false;
+        return std::nullopt;
+    return *oauth;
+}
+
+std::optional<double> cliTokenExpirySeconds(const QString& credentialsJSON)
+{
+    const auto oauth = cliOAuthObject(credentialsJSON);
+    if (!oauth)
+        return std::nullopt;
     auto expires = oauth->find("expiresAt");
     if (expires == oauth->end() || !expires->is_number())
-        return false;
+        return std::nullopt;
     double seconds = expires->get<double>();
     if (seconds > 1'000'000'000'000.0)
         seconds /= 1000.0;
-    const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
-    return nowSeconds > seconds;
+    return seconds;
+}
+
+bool isCliTokenExpired(const QString& credentialsJSON, const QDateTime& now)
+{
+    const auto seconds = cliTokenExpirySeconds(credentialsJSON);
+    return seconds && double(now.toMSecsSinceEpoch()) / 1000.0 > *seconds;
 }
 
 bool Profile::hasValidCLIOAuth(const QDateTime& now) const

@@ -103,6 +103,10 @@ struct [[nodiscard]] CredentialWriteResult {
 // "expiresAt" (milliseconds above 10^12, else seconds since 1970) lies before now.
 // Anything unreadable counts as not expired.
 bool isCliTokenExpired(const QString& credentialsJSON, const QDateTime& now = QDateTime::currentDateTimeUtc());
+// The document's "claudeAiOauth" object, or none when the text is no JSON object holding one.
+std::optional<nlohmann::json> cliOAuthObject(const QString& credentialsJSON);
+// Its "expiresAt" in seconds since 1970 (milliseconds above 10^12 converted), or none.
+std::optional<double> cliTokenExpirySeconds(const QString& credentialsJSON);
 
 // The JSON object of a profile; absent optional fields are left out, never written as null.
 void to_json(nlohmann::ordered_json& j, const Profile& profile);

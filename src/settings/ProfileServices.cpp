@@ -78,11 +78,8 @@ bool ClaudeCodeCredentialSync::isTokenExpired(const QString& credentialsJSON) { 
 
 std::optional<QString> ClaudeCodeCredentialSync::extractAccessToken(const QString& credentialsJSON)
 {
-    const auto doc = Json::parse(credentialsJSON.toUtf8());
-    if (!doc || !doc->is_object())
-        return std::nullopt;
-    auto oauth = doc->find("claudeAiOauth");
-    if (oauth == doc->end() || !oauth->is_object())
+    const auto oauth = cliOAuthObject(credentialsJSON);
+    if (!oauth)
         return std::nullopt;
     auto token = oauth->find("accessToken");
     if (token == oauth->end() || !token->is_string())

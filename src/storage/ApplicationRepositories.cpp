@@ -28,31 +28,12 @@ QString stringArrayJson(const QStringList& list)
     return compactJson(array);
 }
 
-// Runs `body` inside BEGIN … COMMIT while holding the connection, so statements of other
-// threads wait instead of joining (or being rolled back with) this transaction.
-template <typename Body>
-void inTransaction(DatabaseManager& db, Body&& body)
-{
-    auto hold = db.lock();
-    db.exec(QStringLiteral("BEGIN"));
-    try {
-        body();
-        db.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        try {
-            db.exec(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 } // namespace
 
 void ActiveProfileIdentityRepository::replace(const QMap<QString, QString>& attributes)
 {
     const qint64 now = unixSeconds(m_clock);
-    inTransaction(m_db, [&] {
+    m_db.inTransaction([&] {
         m_db.exec(QStringLiteral("DELETE FROM active_profile_identity"));
         for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
             m_db.execute(QStringLiteral("INSERT INTO active_profile_identity (attribute, value, updated_at)\n"
@@ -74,7 +55,7 @@ void IdentityTaxonomyRepository::replace(const IdentityTaxonomy& taxonomy)
             throw DatabaseError::queryFailed(QStringLiteral("failed to encode categories as JSON"));
         }
     }
-    inTransaction(m_db, [&] {
+    m_db.inTransaction([&] {
         m_db.exec(QStringLiteral("DELETE FROM identity_taxonomy_rules"));
         for (qsizetype i = 0; i < rules.size(); ++i)
             m_db.execute(QStringLiteral("INSERT INTO identity_taxonomy_rules (match_attribute, match_value, categories, updated_at)\n"

@@ -64,6 +64,30 @@ public:
     // Holds the connection for a sequence of calls on this thread (the lock is recursive).
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(m_mutex); }
 
+    // Runs `body` inside `begin` … COMMIT while holding the connection, so statements of other
+    // threads wait instead of joining (or being rolled back with) the transaction. When `body`
+    // throws, the transaction is rolled back and the error passed on.
+    template <typename Body>
+    void inTransaction(Body&& body, const QString& begin = QStringLiteral("BEGIN"))
+    {
+        auto hold = lock();
+        exec(begin);
+        try {
+            body();
+            exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            try {
+                exec(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+            throw;
+        }
+    }
+
+    // The raw connection, for what the manager does not wrap (SQL functions, a shorter busy
+    // wait); null when closed. Use it only while holding lock().
+    sqlite3* connection() { return m_db; }
+
     // Serial queue for callers that move their database work off the main thread.
     QThreadPool& queue();
 

@@ -57,20 +57,27 @@ inline const QString kModels = QStringLiteral(
     "GROUP BY request_model\n"
     "ORDER BY cost DESC");
 
-// Delivery counts over the whole outbox. The "shipped" count is the table's row count (which
-// SQLite reads from the b-tree pages, not row by row) less the rows of every other status,
-// found through the status index. Right for any mix of statuses; fast because nearly every row
-// ends up shipped.
-inline const QString kDelivery = QStringLiteral(
-    "SELECT 'pending' AS delivery_status, COUNT(*) AS count FROM shipping_state WHERE delivery_status = 'pending'\n"
-    "UNION ALL\n"
-    "SELECT 'failed', COUNT(*) FROM shipping_state WHERE delivery_status = 'failed'\n"
-    "UNION ALL\n"
-    "SELECT 'shipped',\n"
-    "    (SELECT COUNT(*) FROM shipping_state)\n"
-    "    - (SELECT COUNT(*) FROM shipping_state WHERE delivery_status < 'shipped')\n"
-    "    - (SELECT COUNT(*) FROM shipping_state WHERE delivery_status > 'shipped')\n"
-    "    - (SELECT COUNT(*) FROM shipping_state WHERE delivery_status IS NULL)");
+// Delivery counts over the whole outbox. The "shipped" count is the table's row count (`total`:
+// SQLite reads it from the b-tree pages, not row by row) less the pending and failed rows and the
+// rows of every other status, each found as a range of the status index. Right for any mix of
+// statuses; fast because nearly every row ends up shipped.
+#define SL_DELIVERY(total) \
+    "WITH counts(pending, failed, others) AS MATERIALIZED (\n" \
+    "    SELECT (SELECT COUNT(*) FROM shipping_state WHERE delivery_status = 'pending'),\n" \
+    "           (SELECT COUNT(*) FROM shipping_state WHERE delivery_status = 'failed'),\n" \
+    "           (SELECT COUNT(*) FROM shipping_state WHERE delivery_status < 'failed')\n" \
+    "           + (SELECT COUNT(*) FROM shipping_state WHERE delivery_status > 'failed' AND delivery_status < 'pending')\n" \
+    "           + (SELECT COUNT(*) FROM shipping_state WHERE delivery_status > 'pending' AND delivery_status < 'shipped')\n" \
+    "           + (SELECT COUNT(*) FROM shipping_state WHERE delivery_status > 'shipped')\n" \
+    "           + (SELECT COUNT(*) FROM shipping_state WHERE delivery_status IS NULL)\n" \
+    ")\n" \
+    "SELECT 'pending' AS delivery_status, pending AS count FROM counts\n" \
+    "UNION ALL\n" \
+    "SELECT 'failed', failed FROM counts\n" \
+    "UNION ALL\n" \
+    "SELECT 'shipped', " total " - pending - failed - others FROM counts"
+
+inline const QString kDelivery = QStringLiteral(SL_DELIVERY("(SELECT COUNT(*) FROM shipping_state)"));
 
 // The distinct (prefix, provider) pairs ever seen. A handful of pairs among all round trips:
 // walk the prefix index from one distinct value to the next (one index seek per step) instead
@@ -212,6 +219,23 @@ inline const QString kSubscriptionModels = QStringLiteral(
     "FROM per_model\n"
     "WHERE requests > 0\n"
     "ORDER BY cost DESC");
+
+// The statements of the figures that a time bound selects, as one operation runs them: these
+// plain ones, or the ones over the day totals (LocalSpendSummaryStatements).
+struct StatementSet {
+    const QString& summary;
+    const QString& models;
+    const QString& vendorSummary;
+    const QString& vendorModels;
+    const QString& apiKeys;
+    const QString& subscriptionSummary;
+    const QString& subscriptionModels;
+    const QString& delivery;
+};
+
+inline const StatementSet kStatements{
+    kSummary, kModels, kVendorSummary, kVendorModels, kApiKeys, kSubscriptionSummary, kSubscriptionModels, kDelivery,
+};
 
 inline const QString kGlobalBudget = QStringLiteral("SELECT budget_amount FROM budget_config WHERE key_pattern = '*' AND hidden = 0");
 

@@ -4,16 +4,29 @@
 #include "StorageLog.h"
 #include "StorageValues.h"
 #include "LocalSpendStatements.h"
+#include "LocalSpendSummaryStatements.h"
 
 #include <QHash>
 #include <QMap>
 
 using namespace StorageValues;
-using namespace LocalSpendStatements;
+using LocalSpendStatements::StatementSet;
 
 namespace {
 
 const QString kUnknown = QStringLiteral("unknown");
+
+qint64 dayStart(const QDateTime& now, const QTimeZone& zone)
+{
+    return now.toTimeZone(zone).date().startOfDay(zone).toSecsSinceEpoch();
+}
+
+qint64 monthStart(const QDateTime& now, const QTimeZone& zone)
+{
+    const QDate today = now.toTimeZone(zone).date();
+    const QDateTime start = QDate(today.year(), today.month(), 1).startOfDay(zone);
+    return (start.isValid() ? start : now).toSecsSinceEpoch();
+}
 
 std::optional<SubscriptionModelSpend> modelSpend(const DatabaseRow& row)
 {
@@ -31,17 +44,20 @@ std::optional<SubscriptionModelSpend> modelSpend(const DatabaseRow& row)
 } // namespace
 
 LocalTelemetryService::LocalTelemetryService(DatabaseManager& db, BudgetService& budgets, const Clock& clock,
-                                             TimeZoneSource timeZone)
+                                             TimeZoneSource timeZone, LocalSpendSummaries* summaries)
     : m_db(db)
     , m_budgets(budgets)
     , m_clock(clock)
     , m_timeZone(std::move(timeZone))
+    , m_summaries(summaries)
 {
 }
 
 LocalTelemetryService& LocalTelemetryService::shared()
 {
-    static LocalTelemetryService instance(DatabaseManager::shared(), BudgetService::shared());
+    static LocalSpendSummaries summaries(DatabaseManager::shared());
+    static LocalTelemetryService instance(DatabaseManager::shared(), BudgetService::shared(), Clock::system(),
+                                          [] { return QTimeZone::systemTimeZone(); }, &summaries);
     return instance;
 }
 
@@ -49,37 +65,88 @@ LocalTelemetryService& LocalTelemetryService::shared()
 std::optional<std::vector<DatabaseRow>> LocalTelemetryService::run(const QString& sql, const DatabaseManager::Params& params,
                                                                    const char* failureMessage)
 {
-    try {
-        return m_db.query(sql, params);
-    } catch (const std::exception& e) {
-        const QString description = StorageLog::describe(e);
-        StorageLog::logError(QString::fromUtf8(failureMessage), description);
-        if (!m_lastFailure)
-            m_lastFailure = description;
-        return std::nullopt;
+    std::optional<QString> failure = std::exchange(m_pendingFailure, std::nullopt);
+    if (!failure) {
+        try {
+            return m_db.query(sql, params);
+        } catch (const std::exception& e) {
+            failure = StorageLog::describe(e);
+        }
     }
+    StorageLog::logError(QString::fromUtf8(failureMessage), *failure);
+    if (!m_lastFailure)
+        m_lastFailure = failure;
+    return std::nullopt;
+}
+
+template <typename Read>
+auto LocalTelemetryService::reading(qint64 since, Read&& read) -> decltype(read(LocalSpendStatements::kStatements))
+{
+    m_lastFailure.reset();
+    m_pendingFailure.reset();
+    m_lastReadFromSummaries = false;
+    if (!m_summaries || !m_db.isOpen())
+        return read(LocalSpendStatements::kStatements);
+
+    const LocalSpendSummaries::Period period = this->period();
+    m_summaries->refresh(period);
+    std::optional<decltype(read(LocalSpendStatements::kStatements))> result;
+    auto coverage = LocalSpendSummaries::Coverage::notCovered;
+    {
+        auto hold = m_db.lock();
+        try {
+            // The check and the statements see one state of the database.
+            m_db.inTransaction([&] {
+                coverage = m_summaries->coverage(since, period);
+                if (coverage == LocalSpendSummaries::Coverage::covered) {
+                    m_lastReadFromSummaries = true;
+                    const StatementSet& s = LocalSpendSummaryStatements::kStatements;
+                    result = read(m_summaries->outboxCounted()
+                                      ? s
+                                      : StatementSet{s.summary, s.models, s.vendorSummary, s.vendorModels, s.apiKeys,
+                                                     s.subscriptionSummary, s.subscriptionModels, LocalSpendStatements::kDelivery});
+                }
+            });
+        } catch (const std::exception& e) {
+            // Nothing could be read: the operation fails as its first statement would.
+            if (!result)
+                m_pendingFailure = StorageLog::describe(e);
+        }
+    }
+    if (coverage == LocalSpendSummaries::Coverage::needsUpdate)
+        m_summaries->requestUpdate(period);
+    else if (result)
+        m_summaries->afterRead(period);
+    if (result)
+        return std::move(*result);
+    return read(LocalSpendStatements::kStatements);
+}
+
+LocalSpendSummaries::Period LocalTelemetryService::period() const
+{
+    const QTimeZone zone = m_timeZone();
+    const QDateTime now = m_clock.now();
+    return {zone, monthStart(now, zone), dayStart(now, zone)};
 }
 
 qint64 LocalTelemetryService::startOfDayEpoch() const
 {
-    const QTimeZone zone = m_timeZone();
-    const QDate today = m_clock.now().toTimeZone(zone).date();
-    return today.startOfDay(zone).toSecsSinceEpoch();
+    return dayStart(m_clock.now(), m_timeZone());
 }
 
 qint64 LocalTelemetryService::startOfMonthEpoch() const
 {
-    const QTimeZone zone = m_timeZone();
-    const QDateTime now = m_clock.now();
-    const QDate today = now.toTimeZone(zone).date();
-    const QDateTime start = QDate(today.year(), today.month(), 1).startOfDay(zone);
-    return (start.isValid() ? start : now).toSecsSinceEpoch();
+    return monthStart(m_clock.now(), m_timeZone());
 }
 
 LocalSpendUsage LocalTelemetryService::fetchUsage(qint64 sinceEpoch, const QString& periodLabel)
 {
-    m_lastFailure.reset();
-    const auto summary = run(kSummary, {sinceEpoch}, "LocalTelemetryService: summary query failed");
+    return reading(sinceEpoch, [&](const StatementSet& statements) { return usage(statements, sinceEpoch, periodLabel); });
+}
+
+LocalSpendUsage LocalTelemetryService::usage(const StatementSet& statements, qint64 sinceEpoch, const QString& periodLabel)
+{
+    const auto summary = run(statements.summary, {sinceEpoch}, "LocalTelemetryService: summary query failed");
     if (!summary)
         return LocalSpendUsage::empty();
 
@@ -91,7 +158,7 @@ LocalSpendUsage LocalTelemetryService::fetchUsage(qint64 sinceEpoch, const QStri
     usage.totalCacheReadTokens = integer(first, "cache_read_tokens", 0);
     usage.totalCostUsd = real(first, "total_cost", 0);
 
-    for (const DatabaseRow& row : run(kModels, {sinceEpoch}, "LocalTelemetryService: model query failed").value_or(std::vector<DatabaseRow>())) {
+    for (const DatabaseRow& row : run(statements.models, {sinceEpoch}, "LocalTelemetryService: model query failed").value_or(std::vector<DatabaseRow>())) {
         const QString model = text(row, "model", kUnknown);
         if (model == kUnknown)
             continue;
@@ -100,7 +167,7 @@ LocalSpendUsage LocalTelemetryService::fetchUsage(qint64 sinceEpoch, const QStri
     }
 
     QHash<QString, qint64> counts;
-    for (const DatabaseRow& row : run(kDelivery, {}, "LocalTelemetryService: delivery query failed").value_or(std::vector<DatabaseRow>())) {
+    for (const DatabaseRow& row : run(statements.delivery, {}, "LocalTelemetryService: delivery query failed").value_or(std::vector<DatabaseRow>())) {
         const auto status = optionalText(row, "delivery_status");
         const auto count = optionalInteger(row, "count");
         if (status && count)
@@ -109,7 +176,7 @@ LocalSpendUsage LocalTelemetryService::fetchUsage(qint64 sinceEpoch, const QStri
     usage.deliveryHealth = {counts.value(QStringLiteral("pending")), counts.value(QStringLiteral("shipped")),
                             counts.value(QStringLiteral("failed"))};
 
-    for (const DatabaseRow& row : run(kActiveKeys, {}, "LocalTelemetryService: active keys query failed").value_or(std::vector<DatabaseRow>())) {
+    for (const DatabaseRow& row : run(LocalSpendStatements::kActiveKeys, {}, "LocalTelemetryService: active keys query failed").value_or(std::vector<DatabaseRow>())) {
         const auto prefix = optionalText(row, "api_key_prefix");
         if (!prefix)
             continue;
@@ -123,13 +190,18 @@ LocalSpendUsage LocalTelemetryService::fetchUsage(qint64 sinceEpoch, const QStri
 
 std::vector<VendorSpend> LocalTelemetryService::fetchUsageByVendor(qint64 sinceEpoch, const QString& periodLabel)
 {
-    m_lastFailure.reset();
-    const auto summary = run(kVendorSummary, {sinceEpoch}, "LocalTelemetryService: vendor summary query failed");
+    return reading(sinceEpoch, [&](const StatementSet& statements) { return vendorSpends(statements, sinceEpoch, periodLabel); });
+}
+
+std::vector<VendorSpend> LocalTelemetryService::vendorSpends(const StatementSet& statements, qint64 sinceEpoch,
+                                                             const QString& periodLabel)
+{
+    const auto summary = run(statements.vendorSummary, {sinceEpoch}, "LocalTelemetryService: vendor summary query failed");
     if (!summary)
         return {};
 
     QHash<QString, std::vector<SubscriptionModelSpend>> modelsByVendor;
-    for (const DatabaseRow& row : run(kVendorModels, {sinceEpoch}, "LocalTelemetryService: vendor model query failed").value_or(std::vector<DatabaseRow>())) {
+    for (const DatabaseRow& row : run(statements.vendorModels, {sinceEpoch}, "LocalTelemetryService: vendor model query failed").value_or(std::vector<DatabaseRow>())) {
         if (auto spend = modelSpend(row))
             modelsByVendor[text(row, "vendor", QString())].push_back(std::move(*spend));
     }
@@ -153,8 +225,13 @@ std::vector<VendorSpend> LocalTelemetryService::fetchUsageByVendor(qint64 sinceE
 
 ApiKeyMonthlySpend LocalTelemetryService::fetchMonthApiKeySpend()
 {
-    m_lastFailure.reset();
-    const auto rows = run(kApiKeys, {startOfMonthEpoch()}, "LocalTelemetryService: API key monthly query failed");
+    const qint64 since = startOfMonthEpoch();
+    return reading(since, [&](const StatementSet& statements) { return apiKeySpend(statements, since); });
+}
+
+ApiKeyMonthlySpend LocalTelemetryService::apiKeySpend(const StatementSet& statements, qint64 since)
+{
+    const auto rows = run(statements.apiKeys, {since}, "LocalTelemetryService: API key monthly query failed");
     if (!rows)
         return ApiKeyMonthlySpend::empty();
     ApiKeyMonthlySpend spend;
@@ -169,9 +246,13 @@ ApiKeyMonthlySpend LocalTelemetryService::fetchMonthApiKeySpend()
 
 SubscriptionMonthlySpend LocalTelemetryService::fetchMonthSubscriptionSpend()
 {
-    m_lastFailure.reset();
     const qint64 since = startOfMonthEpoch();
-    const auto summary = run(kSubscriptionSummary, {since}, "LocalTelemetryService: subscription monthly query failed");
+    return reading(since, [&](const StatementSet& statements) { return subscriptionSpend(statements, since); });
+}
+
+SubscriptionMonthlySpend LocalTelemetryService::subscriptionSpend(const StatementSet& statements, qint64 since)
+{
+    const auto summary = run(statements.subscriptionSummary, {since}, "LocalTelemetryService: subscription monthly query failed");
     if (!summary)
         return SubscriptionMonthlySpend::empty();
     SubscriptionMonthlySpend spend;
@@ -181,7 +262,7 @@ SubscriptionMonthlySpend LocalTelemetryService::fetchMonthSubscriptionSpend()
     spend.totalOutputTokens = integer(first, "output_tokens", 0);
     spend.totalCacheReadTokens = integer(first, "cache_read_tokens", 0);
     spend.totalCostUsd = real(first, "total_cost", 0);
-    for (const DatabaseRow& row : run(kSubscriptionModels, {since}, "LocalTelemetryService: subscription model query failed").value_or(std::vector<DatabaseRow>())) {
+    for (const DatabaseRow& row : run(statements.subscriptionModels, {since}, "LocalTelemetryService: subscription model query failed").value_or(std::vector<DatabaseRow>())) {
         if (auto model = modelSpend(row))
             spend.models.push_back(std::move(*model));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DatabaseManager.h"
+#include "LocalSpendStatements.h"
+#include "LocalSpendSummaries.h"
 
 #include "Clock.h"
 #include "LocalSpendUsage.h"
@@ -13,16 +15,21 @@
 
 class BudgetService;
 
-// Spend figures read from the monitor's round trips. Main thread only; reads only. Never
-// throws: a failed statement is logged and its part of the result falls back to empty, and
-// lastFailure() tells the caller that the figures are not a reading of the database.
+// Spend figures read from the monitor's round trips. Main thread only. Never throws: a failed
+// statement is logged and its part of the result falls back to empty, and lastFailure() tells
+// the caller that the figures are not a reading of the database.
+//
+// With summaries, an operation whose bound the day summaries cover reads them plus the round
+// trips recorded since, in one transaction with the summaries' check; otherwise, and without
+// summaries, it runs the plain statements over the round trips. Both give the same figures.
 class LocalTelemetryService
 {
 public:
     using TimeZoneSource = std::function<QTimeZone()>;
 
     LocalTelemetryService(DatabaseManager& db, BudgetService& budgets, const Clock& clock = Clock::system(),
-                          TimeZoneSource timeZone = [] { return QTimeZone::systemTimeZone(); });
+                          TimeZoneSource timeZone = [] { return QTimeZone::systemTimeZone(); },
+                          LocalSpendSummaries* summaries = nullptr);
 
     static LocalTelemetryService& shared();
 
@@ -36,6 +43,8 @@ public:
     // The first database error met by the most recent fetch call, or none when every statement
     // of that call succeeded (its figures, zeros included, are a real reading).
     const std::optional<QString>& lastFailure() const { return m_lastFailure; }
+    // Whether the most recent fetch call read its time-bounded figures from the day summaries.
+    bool lastReadFromSummaries() const { return m_lastReadFromSummaries; }
 
     // Start of the current local day / month (Gregorian, in the time zone at the time of the
     // call), as Unix seconds.
@@ -45,10 +54,23 @@ public:
 private:
     std::optional<std::vector<DatabaseRow>> run(const QString& sql, const DatabaseManager::Params& params,
                                                 const char* failureMessage);
+    // Runs one operation's reads, `read(statements)`, with the statements that serve `since`.
+    template <typename Read>
+    auto reading(qint64 since, Read&& read) -> decltype(read(LocalSpendStatements::kStatements));
+    LocalSpendSummaries::Period period() const;
+    LocalSpendUsage usage(const LocalSpendStatements::StatementSet& statements, qint64 sinceEpoch, const QString& periodLabel);
+    std::vector<VendorSpend> vendorSpends(const LocalSpendStatements::StatementSet& statements, qint64 sinceEpoch,
+                                          const QString& periodLabel);
+    ApiKeyMonthlySpend apiKeySpend(const LocalSpendStatements::StatementSet& statements, qint64 since);
+    SubscriptionMonthlySpend subscriptionSpend(const LocalSpendStatements::StatementSet& statements, qint64 since);
 
     DatabaseManager& m_db;
     BudgetService& m_budgets;
     const Clock& m_clock;
     TimeZoneSource m_timeZone;
+    LocalSpendSummaries* m_summaries;
     std::optional<QString> m_lastFailure;
+    // A failure met before the statements: the operation's first statement reports it.
+    std::optional<QString> m_pendingFailure;
+    bool m_lastReadFromSummaries = false;
 };

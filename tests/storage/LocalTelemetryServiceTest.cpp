@@ -4,20 +4,33 @@
 #include "LocalSpendStatements.h"
 #include "LocalTelemetryService.h"
 
+#include <QThreadPool>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct SpendFixture : ::testing::Test {
+void runNow(std::function<void()> job)
+{
+    job();
+}
+
+// Every behaviour holds with the plain statements and with the day summaries (built at once here).
+struct SpendFixture : ::testing::TestWithParam<bool> {
     TempDatabase t;
     ManualClock clock;
     QTimeZone zone{"Europe/Berlin"};
     BudgetService budgets{t.db, clock};
-    LocalTelemetryService service{t.db, budgets, clock, [this] { return zone; }};
+    std::unique_ptr<LocalSpendSummaries> summaries = GetParam() ? std::make_unique<LocalSpendSummaries>(t.db, runNow) : nullptr;
+    LocalTelemetryService service{t.db, budgets, clock, [this] { return zone; }, summaries.get()};
     MonitorConnection monitor{t.path};
     int nextId = 0;
     LogCapture log;
+    // Where the day summaries cover the bound, the last read came from them.
+    bool readsFromSummaries = true;
+
+    void TearDown() override { EXPECT_EQ(service.lastReadFromSummaries(), GetParam() && readsFromSummaries); }
 
     static qint64 local(const char* text, const QTimeZone& tz)
     {
@@ -48,7 +61,10 @@ struct SpendFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(SpendFixture, DayAndMonthBoundsFollowLocalMidnightAndTheFirstOfTheMonth)
+INSTANTIATE_TEST_SUITE_P(Paths, SpendFixture, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Summaries" : "Statements"; });
+
+TEST_P(SpendFixture, DayAndMonthBoundsFollowLocalMidnightAndTheFirstOfTheMonth)
 {
     // 00:30 on 1 March in Berlin is still 28 February in UTC.
     clock.set(QDateTime::fromSecsSinceEpoch(berlin("2025-03-01T00:30:00"), Qt::UTC));
@@ -77,7 +93,7 @@ TEST_F(SpendFixture, DayAndMonthBoundsFollowLocalMidnightAndTheFirstOfTheMonth)
     EXPECT_EQ(service.startOfMonthEpoch(), local("2025-02-01T00:00:00", zone));
 }
 
-TEST_F(SpendFixture, TodayUsageSumsTotalsAndListsModelsDeliveriesKeysAndBudget)
+TEST_P(SpendFixture, TodayUsageSumsTotalsAndListsModelsDeliveriesKeysAndBudget)
 {
     clock.set(QDateTime::fromSecsSinceEpoch(berlin("2025-06-15T12:00:00"), Qt::UTC));
     const qint64 now = berlin("2025-06-15T11:00:00");
@@ -117,7 +133,7 @@ TEST_F(SpendFixture, TodayUsageSumsTotalsAndListsModelsDeliveriesKeysAndBudget)
     EXPECT_EQ(usage.dailyBudgetUsd, std::optional<double>(20.0));
 }
 
-TEST_F(SpendFixture, NoRoundTripsSinceTheBoundStillReadsDeliveriesKeysAndBudget)
+TEST_P(SpendFixture, NoRoundTripsSinceTheBoundStillReadsDeliveriesKeysAndBudget)
 {
     clock.set(QDateTime::fromSecsSinceEpoch(berlin("2025-06-15T12:00:00"), Qt::UTC));
     cost(berlin("2025-06-01T10:00:00"), 3.0, R"({"api_key_prefix":"sk-x"})");
@@ -135,7 +151,7 @@ TEST_F(SpendFixture, NoRoundTripsSinceTheBoundStillReadsDeliveriesKeysAndBudget)
     EXPECT_EQ(service.lastFailure(), std::nullopt);
 }
 
-TEST_F(SpendFixture, VendorsGroupByExactTextWithTheirOwnModels)
+TEST_P(SpendFixture, VendorsGroupByExactTextWithTheirOwnModels)
 {
     clock.set(QDateTime::fromSecsSinceEpoch(berlin("2025-06-15T12:00:00"), Qt::UTC));
     const qint64 t0 = berlin("2025-06-15T09:00:00");
@@ -160,7 +176,7 @@ TEST_F(SpendFixture, VendorsGroupByExactTextWithTheirOwnModels)
     EXPECT_EQ(vendors[3].periodLabel, "Today");
 }
 
-TEST_F(SpendFixture, MonthlySpendSeparatesApiKeysFromSubscriptions)
+TEST_P(SpendFixture, MonthlySpendSeparatesApiKeysFromSubscriptions)
 {
     clock.set(QDateTime::fromSecsSinceEpoch(berlin("2025-06-15T12:00:00"), Qt::UTC));
     const qint64 t0 = berlin("2025-06-03T09:00:00");
@@ -186,8 +202,9 @@ TEST_F(SpendFixture, MonthlySpendSeparatesApiKeysFromSubscriptions)
     EXPECT_EQ(subs.models[0].model, "opus");
 }
 
-TEST_F(SpendFixture, FailedSummaryGivesTheEmptyTodayValueAndReportsTheFailure)
+TEST_P(SpendFixture, FailedSummaryGivesTheEmptyTodayValueAndReportsTheFailure)
 {
+    readsFromSummaries = false;
     budgets.setGlobalBudget(5);
     t.db.close();
     const auto usage = service.fetchUsage(0, "Week");
@@ -203,7 +220,7 @@ TEST_F(SpendFixture, FailedSummaryGivesTheEmptyTodayValueAndReportsTheFailure)
     EXPECT_TRUE(log.contains("LocalTelemetryService: subscription monthly query failed"));
 }
 
-TEST_F(SpendFixture, ALaterFailedStatementDegradesOnlyItsPart)
+TEST_P(SpendFixture, ALaterFailedStatementDegradesOnlyItsPart)
 {
     clock.set(QDateTime::fromSecsSinceEpoch(berlin("2025-06-15T12:00:00"), Qt::UTC));
     cost(berlin("2025-06-15T09:00:00"), 1.0, R"({"api_key_prefix":"sk-a"})");
@@ -218,20 +235,17 @@ TEST_F(SpendFixture, ALaterFailedStatementDegradesOnlyItsPart)
     EXPECT_THAT(service.lastFailure()->toStdString(), ::testing::HasSubstr("no such table: shipping_state"));
 }
 
-TEST(LocalTelemetryService, LockedDatabaseReportsAnErrorInsteadOfZeroSpend)
+TEST_P(SpendFixture, LockedDatabaseReportsAnErrorInsteadOfZeroSpend)
 {
-    TempDatabase t;
-    ManualClock clock;
-    BudgetService budgets(t.db, clock);
-    LocalTelemetryService service(t.db, budgets, clock, [] { return QTimeZone::utc(); });
+    readsFromSummaries = false;
+    zone = QTimeZone::utc();
     // Outside WAL mode a writer's exclusive lock keeps readers out; leave it while alone.
     t.db.exec("PRAGMA journal_mode = DELETE");
-    MonitorConnection monitor(t.path);
     monitor.exec(QStringLiteral("INSERT INTO round_trip_records (event_id, epoch, usage) VALUES ('e', %1, '{\"estimated_cost_usd\":3}')")
                      .arg(clock.now().toSecsSinceEpoch()));
     EXPECT_EQ(service.fetchTodayUsage().totalRequests, 1);
+    EXPECT_EQ(service.lastReadFromSummaries(), GetParam());
 
-    LogCapture log;
     monitor.exec("BEGIN EXCLUSIVE; DELETE FROM round_trip_records;");
     const auto usage = service.fetchTodayUsage();
     monitor.exec("ROLLBACK");
@@ -262,4 +276,84 @@ TEST(LocalSpendStatements, ShippedIndexesServeTheSpendStatements)
             plan += row.value("detail").toString() + "\n";
         EXPECT_TRUE(plan.contains(QLatin1String(index))) << index << "\n" << plan.toStdString();
     }
+}
+
+// Summaries made or caught up in the background: until they are, the plain statements answer;
+// a few new round trips are folded in by the call itself; the next start finds them ready.
+TEST(LocalTelemetryService, SummariesAreBuiltInTheBackgroundAndAnswerOnceReady)
+{
+    TempDatabase t;
+    ManualClock clock;
+    BudgetService budgets(t.db, clock);
+    MonitorConnection monitor(t.path);
+    std::vector<std::function<void()>> queued;
+    const auto runQueued = [&] {
+        for (auto jobs = std::exchange(queued, {}); auto& job : jobs)
+            job();
+    };
+    LocalSpendSummaries::Limits limits;
+    limits.refreshRows = 5;
+    limits.stepRows = 3;
+    LocalSpendSummaries summaries(t.db, [&](std::function<void()> job) { queued.push_back(std::move(job)); }, limits);
+    LocalTelemetryService service(t.db, budgets, clock, [] { return QTimeZone::utc(); }, &summaries);
+    int nextId = 0;
+    const auto record = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ++nextId;
+            monitor.exec(QStringLiteral("INSERT INTO round_trip_records (event_id, epoch, request_model, usage, request_extras) "
+                                        "VALUES ('e%1', %2, 'm%3', '{\"input_tokens\":%1,\"estimated_cost_usd\":0.5}', '{\"api_key_type\":\"oauth\"}')")
+                             .arg(nextId).arg(clock.now().toSecsSinceEpoch() - nextId).arg(nextId % 2));
+        }
+    };
+
+    record(10);
+    const LocalSpendUsage plain = service.fetchTodayUsage();
+    EXPECT_FALSE(service.lastReadFromSummaries());
+    EXPECT_EQ(plain.totalRequests, 10);
+    service.fetchMonthSubscriptionSpend();
+    EXPECT_EQ(queued.size(), 1u); // asked for once while waiting
+    runQueued();
+    EXPECT_EQ(service.fetchTodayUsage(), plain);
+    EXPECT_TRUE(service.lastReadFromSummaries());
+
+    record(4); // few: folded by the call, which then asks for the days to be counted
+    EXPECT_EQ(service.fetchMonthSubscriptionSpend().totalRequests, 14);
+    EXPECT_TRUE(service.lastReadFromSummaries());
+    EXPECT_EQ(queued.size(), 1u);
+    runQueued();
+    service.fetchTodayUsage();
+    EXPECT_TRUE(queued.empty()); // nothing written since they were counted
+
+    record(6); // a longer backlog: the background catches up
+    EXPECT_EQ(service.fetchMonthSubscriptionSpend().totalRequests, 20);
+    EXPECT_FALSE(service.lastReadFromSummaries());
+    runQueued();
+    EXPECT_EQ(service.fetchMonthSubscriptionSpend().totalRequests, 20);
+    EXPECT_TRUE(service.lastReadFromSummaries());
+    runQueued();
+
+    // The next start of the program reads the stored summaries at once, before any background work.
+    LocalSpendSummaries again(t.db, [&](std::function<void()> job) { queued.push_back(std::move(job)); });
+    LocalTelemetryService restarted(t.db, budgets, clock, [] { return QTimeZone::utc(); }, &again);
+    EXPECT_EQ(restarted.fetchTodayUsage().totalRequests, 20);
+    EXPECT_TRUE(restarted.lastReadFromSummaries());
+    runQueued();
+}
+
+// The default executor is the database's serial queue, a real second thread.
+TEST(LocalTelemetryService, SummariesCatchUpOnTheDatabaseQueue)
+{
+    TempDatabase t;
+    ManualClock clock;
+    BudgetService budgets(t.db, clock);
+    LocalSpendSummaries summaries(t.db);
+    LocalTelemetryService service(t.db, budgets, clock, [] { return QTimeZone("Asia/Kolkata"); }, &summaries);
+    MonitorConnection monitor(t.path);
+    for (int i = 0; i < 50; ++i)
+        monitor.exec(QStringLiteral("INSERT INTO round_trip_records (event_id, epoch, usage) VALUES ('e%1', %2, '{\"estimated_cost_usd\":0.25}')")
+                         .arg(i).arg(clock.now().toSecsSinceEpoch() - i * 600));
+    const LocalSpendUsage plain = service.fetchTodayUsage();
+    t.db.queue().waitForDone();
+    EXPECT_EQ(service.fetchTodayUsage(), plain);
+    EXPECT_TRUE(service.lastReadFromSummaries());
 }

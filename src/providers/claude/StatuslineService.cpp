@@ -1,0 +1,260 @@
+#include "StatuslineService.h"
+
+#include "AtomicFile.h"
+#include "ClaudeAPIService.h"
+#include "ClaudeLog.h"
+#include "Clock.h"
+#include "Constants.h"
+#include "JsonSupport.h"
+#include "ProfileManager.h"
+#include "SessionKeyValidator.h"
+#include "StatuslineScripts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// A value for a single-quoted shell word: every quote closed, escaped and reopened.
+QString singleQuoted(const QString& value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+// Control characters (line breaks included) become blanks, so a name stays on its line.
+QString blanked(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return out;
+}
+
+QString profileNameLine(const QString& name) { return QStringLiteral("PROFILE_NAME=\"") + blanked(name) + QLatin1Char('"'); }
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Could not read " + path.toStdString() + ": " + file.errorString().toStdString());
+    return file.readAll();
+}
+
+qint64 wholePercent(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
+} // namespace
+
+StatuslineError::StatuslineError(Kind kind)
+    : m_kind(kind)
+    , m_what(errorDescription().toStdString())
+{
+}
+
+QString StatuslineError::errorDescription() const
+{
+    switch (m_kind) {
+    case Kind::noActiveProfile:
+        return QStringLiteral("No active profile found. Please create or select a profile first.");
+    case Kind::sessionKeyNotFound:
+        return QStringLiteral("Session key not found in active profile. Please configure your session key first.");
+    case Kind::organizationNotConfigured:
+        return QStringLiteral("Organization not configured in active profile. Please select an organization in the app settings.");
+    }
+    return {};
+}
+
+StatuslineService& StatuslineService::shared()
+{
+    static StatuslineService* service = new StatuslineService();
+    return *service;
+}
+
+StatuslineService::StatuslineService() : StatuslineService(Collaborators{}) {}
+
+StatuslineService::StatuslineService(Collaborators collaborators)
+    : placeholderFetcherScript(StatuslineScripts::placeholderFetcher())
+    , bashScript(StatuslineScripts::statuslineCommand())
+    , m_c(std::move(collaborators))
+{
+    if (m_c.webBaseURL.isEmpty())
+        m_c.webBaseURL = ClaudeEndpoints{}.baseURL;
+}
+
+std::optional<Profile> StatuslineService::activeProfile() const
+{
+    return m_c.activeProfile ? m_c.activeProfile() : ProfileManager::shared().activeProfile();
+}
+
+QString StatuslineService::claudeDirectory() const
+{
+    return m_c.claudeDirectory ? m_c.claudeDirectory() : Constants::ClaudePaths::claudeDirectory();
+}
+
+QString StatuslineService::filePath(const char* name) const { return claudeDirectory() + QLatin1Char('/') + QLatin1String(name); }
+
+QString StatuslineService::statusLineCommand() const
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+@%:,=~-]+$"));
+    const QString path = filePath(statuslineScriptName);
+    return QStringLiteral("bash ") + (plain.match(path).hasMatch() ? path : singleQuoted(path));
+}
+
+QString StatuslineService::generatedFetcher(const QString& sessionKey, const QString& organizationId) const
+{
+    QString text = StatuslineScripts::fetcherTemplate();
+    text.replace(QStringLiteral("@SESSION_KEY@"), singleQuoted(sessionKey));
+    text.replace(QStringLiteral("@ORGANIZATION_ID@"), singleQuoted(organizationId));
+    text.replace(QStringLiteral("@BASE_URL@"), singleQuoted(m_c.webBaseURL));
+    return text;
+}
+
+void StatuslineService::installScripts(bool injectSessionKey)
+{
+    const QString folder = claudeDirectory();
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("Could not create the folder " + folder.toStdString());
+
+    QString fetcher;
+    if (injectSessionKey) {
+        const auto profile = activeProfile();
+        if (!profile)
+            throw StatuslineError(StatuslineError::Kind::noActiveProfile);
+        if (!profile->claudeSessionKey)
+            throw StatuslineError(StatuslineError::Kind::sessionKeyNotFound);
+        if (!profile->organizationId)
+            throw StatuslineError(StatuslineError::Kind::organizationNotConfigured);
+        fetcher = generatedFetcher(*profile->claudeSessionKey, *profile->organizationId);
+        ClaudeLog::log(QStringLiteral("Injected session key and org ID from profile '") + profile->name + QStringLiteral("' into statusline"));
+    } else {
+        fetcher = placeholderFetcherScript;
+        ClaudeLog::log(QStringLiteral("Installed placeholder statusline fetcher script"));
+    }
+    // Owner-only from its first byte on: it may hold the session key.
+    AtomicFile::write(filePath(fetcherScriptName), fetcher.toUtf8(), 0700);
+    AtomicFile::write(filePath(statuslineScriptName), bashScript.toUtf8(), 0755);
+}
+
+void StatuslineService::removeSessionKeyFromScript()
+{
+    AtomicFile::write(filePath(fetcherScriptName), placeholderFetcherScript.toUtf8(), 0700);
+    ClaudeLog::log(QStringLiteral("Removed session key from statusline fetcher script"));
+}
+
+void StatuslineService::updateConfiguration(bool showModel, bool showDirectory, bool showBranch, bool showContext,
+                                            bool contextAsTokens, bool showUsage, bool showProgressBar, bool showResetTime,
+                                            bool showProfile, const QString& profileName)
+{
+    auto flag = [](const char* key, bool on) { return QLatin1String(key) + QLatin1Char('=') + QLatin1Char(on ? '1' : '0'); };
+    const QStringList lines = {
+        flag("SHOW_MODEL", showModel),
+        flag("SHOW_DIRECTORY", showDirectory),
+        flag("SHOW_BRANCH", showBranch),
+        flag("SHOW_CONTEXT", showContext),
+        flag("CONTEXT_AS_TOKENS", contextAsTokens),
+        flag("SHOW_USAGE", showUsage),
+        flag("SHOW_PROGRESS_BAR", showProgressBar),
+        flag("SHOW_RESET_TIME", showResetTime),
+        flag("SHOW_PROFILE", showProfile),
+        profileNameLine(profileName),
+    };
+    AtomicFile::write(filePath(configFileName), lines.join(QLatin1Char('\n')).toUtf8());
+}
+
+void StatuslineService::updateProfileNameInConfig(const QString& name)
+{
+    const QString path = filePath(configFileName);
+    if (!QFileInfo::exists(path))
+        return;
+    QString text = QString::fromUtf8(readFile(path));
+    // The whole line is replaced, so a name holding quotes can never leave a fragment behind.
+    static const QRegularExpression line(QStringLiteral("^PROFILE_NAME=[^\\n]*"), QRegularExpression::MultilineOption);
+    const auto match = line.match(text);
+    if (match.hasMatch())
+        text.replace(match.capturedStart(), match.capturedLength(), profileNameLine(name));
+    else
+        text += QLatin1Char('\n') + profileNameLine(name) + QLatin1Char('\n');
+    AtomicFile::write(path, text.toUtf8());
+}
+
+void StatuslineService::updateClaudeCodeSettings(bool enabled)
+{
+    const QString path = filePath(settingsFileName);
+    if (enabled)
+        installScripts(true);
+    else
+        removeSessionKeyFromScript();
+
+    nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+    if (QFileInfo::exists(path)) {
+        const nlohmann::ordered_json found = nlohmann::ordered_json::parse(readFile(path).toStdString());
+        if (found.is_object())
+            settings = found;
+        else if (!enabled)
+            return;
+    } else if (!enabled) {
+        return;
+    }
+    if (enabled)
+        settings["statusLine"] = nlohmann::ordered_json{{"type", "command"}, {"command", statusLineCommand().toStdString()}};
+    else
+        settings.erase("statusLine");
+    AtomicFile::write(path, Json::dumpBytes(settings, Json::WriteOptions{false, 2}));
+}
+
+bool StatuslineService::isInstalled() const
+{
+    return QFileInfo::exists(filePath(fetcherScriptName)) && QFileInfo::exists(filePath(statuslineScriptName));
+}
+
+void StatuslineService::writeUsageCache(const ClaudeUsage& usage, const std::optional<QString>& profileName)
+{
+    const QDateTime now = (m_c.clock ? *m_c.clock : Clock::system()).now();
+    QStringList lines = {
+        QStringLiteral("UTILIZATION=") + QString::number(wholePercent(usage.effectiveSessionPercentage(now))),
+        QStringLiteral("RESETS_AT=") + Json::formatIso8601(usage.sessionResetTime),
+        QStringLiteral("TIMESTAMP=") + QString::number(now.toSecsSinceEpoch()),
+    };
+    if (profileName)
+        lines << QStringLiteral("PROFILE_NAME=") + blanked(*profileName);
+    try {
+        AtomicFile::write(filePath(usageCacheFileName), lines.join(QLatin1Char('\n')).toUtf8());
+    } catch (const AtomicFileError&) {
+    }
+}
+
+void StatuslineService::updateScriptsIfInstalled()
+{
+    if (isInstalled())
+        installScripts(true);
+}
+
+bool StatuslineService::hasValidSessionKey() const
+{
+    const auto profile = activeProfile();
+    if (!profile || !profile->claudeSessionKey)
+        return false;
+    try {
+        SessionKeyValidator().validate(*profile->claudeSessionKey);
+        return true;
+    } catch (const SessionKeyValidationError&) {
+        return false;
+    }
+}
