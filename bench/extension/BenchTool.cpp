@@ -5,9 +5,10 @@
 //                               the set-up time of CONNECTIONS connections (connect, first
 //                               bytes, answer); RUNS times over all targets in turn, then the
 //                               median of the runs and their spread.
-// slne-bench silent COUNT SAMPLES host:port
+// slne-bench silent COUNT SAMPLES ROUNDS host:port
 //                             — a good client's set-up time with no other connection, then
-//                               with COUNT connections open that never send a byte.
+//                               with COUNT connections open that never send a byte; ROUNDS
+//                               rounds of both.
 //
 // Protocol after any CONNECT: the client's first bytes are 'B' + 8-byte length (bulk: the
 // sink reads that many bytes and answers 'k') or 'L' (latency: the sink answers 'a').
@@ -283,11 +284,15 @@ int client(unsigned long long bytes, int connections, int rounds, int runs, cons
 }
 
 // A good client among connections that never send anything.
-int silent(int count, int samples, const Endpoint& target)
+// Rounds alternate between the client alone and among the silent connections, so a swing in
+// the machine's load lands on both sides rather than on one.
+int silent(int count, int samples, int rounds, const Endpoint& target)
 {
-    auto sample = [&] {
+    std::vector<double> alone, crowded, ratios;
+    int aloneFailures = 0, crowdedFailures = 0;
+    std::size_t opened = 0;
+    auto sample = [&](std::vector<double>& all, int& failures) {
         std::vector<double> setups;
-        int failures = 0;
         for (int i = 0; i < samples; ++i) {
             double ms = setupMs(target);
             if (ms < 0)
@@ -295,25 +300,34 @@ int silent(int count, int samples, const Endpoint& target)
             else
                 setups.push_back(ms);
         }
-        return std::make_pair(setups, failures);
+        all.insert(all.end(), setups.begin(), setups.end());
+        return percentile(setups, 0.5);
     };
-    auto [alone, aloneFailures] = sample();
-    std::vector<int> quiet;
-    for (int i = 0; i < count; ++i) {
-        int fd = dial(target);
-        if (fd >= 0)
-            quiet.push_back(fd);
+    for (int round = 0; round < rounds; ++round) {
+        double a = sample(alone, aloneFailures);
+        std::vector<int> quiet;
+        for (int i = 0; i < count; ++i) {
+            int fd = dial(target);
+            if (fd >= 0)
+                quiet.push_back(fd);
+        }
+        // Every silent connection has been accepted and is being waited on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        double c = sample(crowded, crowdedFailures);
+        opened = std::max(opened, quiet.size());
+        for (int fd : quiet)
+            ::close(fd);
+        if (a > 0)
+            ratios.push_back(c / a);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    // Every silent connection has been accepted and is being waited on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    auto [crowded, crowdedFailures] = sample();
-    for (int fd : quiet)
-        ::close(fd);
     double a = percentile(alone, 0.5), c = percentile(crowded, 0.5);
-    std::printf("good client set-up p50: %.3f ms alone, %.3f ms with %zu silent connections open (%.2fx); "
-                "p99 %.3f ms / %.3f ms; failures %d / %d\n",
-                a, c, quiet.size(), c / a, percentile(alone, 0.99), percentile(crowded, 0.99), aloneFailures,
-                crowdedFailures);
+    std::printf("good client set-up p50 over %d rounds: %.3f ms alone, %.3f ms with %zu silent connections open "
+                "(%.2fx; per round %.2fx [%.2f – %.2f]); p99 %.3f ms / %.3f ms; failures %d / %d\n",
+                rounds, a, c, opened, c / a, percentile(ratios, 0.5),
+                ratios.empty() ? 0.0 : *std::min_element(ratios.begin(), ratios.end()),
+                ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end()), percentile(alone, 0.99),
+                percentile(crowded, 0.99), aloneFailures, crowdedFailures);
     return 0;
 }
 
@@ -324,12 +338,12 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     if (argc >= 3 && std::strcmp(argv[1], "serve") == 0)
         return serve(argv[2]);
-    if (argc == 5 && std::strcmp(argv[1], "silent") == 0) {
-        std::string spec = argv[4];
+    if (argc == 6 && std::strcmp(argv[1], "silent") == 0) {
+        std::string spec = argv[5];
         auto colon = spec.rfind(':');
         if (colon == std::string::npos)
             return 2;
-        return silent(std::atoi(argv[2]), std::atoi(argv[3]),
+        return silent(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                       Endpoint{spec.substr(0, colon), (std::uint16_t)std::stoi(spec.substr(colon + 1))});
     }
     if (argc >= 7 && std::strcmp(argv[1], "client") == 0) {
@@ -345,6 +359,6 @@ int main(int argc, char** argv)
         return client(std::stoull(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), targets);
     }
     std::fprintf(stderr, "usage: slne-bench serve PORTFILE | client BYTES CONNECTIONS ROUNDS RUNS name=addr:port... |"
-                         " silent COUNT SAMPLES addr:port\n");
+                         " silent COUNT SAMPLES ROUNDS addr:port\n");
     return 2;
 }

@@ -7,7 +7,7 @@
 #   socat      client → nftables redirect → socat (plain TCP relay) → sink
 # RUNS runs (default 5) go over the three paths in turn; the summary gives the median run
 # and the spread. Then a good client's set-up time alone and among SILENT (default 500)
-# connections that never send a byte.
+# connections that never send a byte, in RUNS rounds that alternate the two.
 # Goals: extension throughput ≥ 90% of direct; set-up adding < 0.5 ms at the median; the
 # good client among the silent ones within 2x of alone and under 50 ms.
 set -euo pipefail
@@ -84,6 +84,6 @@ echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 as_client=(setpriv --reuid "$CLIENT_UID" --regid "$CLIENT_UID" --clear-groups)
 "${as_client[@]}" "$build/bench/slne-bench" client "$BYTES" "$CONNECTIONS" "$ROUNDS" "$RUNS" \
   direct=127.0.0.1:"$plain" extension=203.0.113.7:443 socat=203.0.113.8:443
-"${as_client[@]}" "$build/bench/slne-bench" silent "$SILENT" 200 203.0.113.7:443
+"${as_client[@]}" "$build/bench/slne-bench" silent "$SILENT" 200 "$RUNS" 203.0.113.7:443
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "extension flows: $(grep -c 'RELAY flow' "$work/extension.log"), fail-opens: $(grep -c 'FAILOPEN' "$work/extension.log" || true)"

@@ -582,10 +582,11 @@ void BM_Insert_Alone(benchmark::State& state)
 void BM_Insert_TransactionPerRowWhileRefreshing(benchmark::State& state)
 {
     std::atomic<bool> refreshing{true};
+    // Opened before the monitor starts writing, so the open's own statements meet no lock.
+    ManualClock clock(kNow);
+    DatabaseManager db(g_dbPath, g_migrations);
+    db.open();
     std::thread app([&] {
-        ManualClock clock(kNow);
-        DatabaseManager db(g_dbPath, g_migrations);
-        db.open();
         BudgetService budgets(db, clock);
         LocalSpendSummaries summaries(db);
         LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); }, &summaries);

@@ -184,6 +184,32 @@ TEST_F(SummariesFixture, DeletedRoundTripsAreFoundAndTheirDaysSummedAgain)
     }
 }
 
+// A first build sums day by day and keeps its place: one stopped part way (the program closed)
+// goes on from the day it had reached, and the plain statements answer until it is done.
+TEST_F(SummariesFixture, AFirstBuildStoppedPartWayGoesOnFromTheDayItReached)
+{
+    setNow("2025-06-15T12:00:00", "Europe/Berlin");
+    const qint64 reached = at("2025-06-13T00:00:00");
+    fill({at("2025-06-01T00:00:00"), at("2025-06-12T23:59:59"), reached, at("2025-06-14T08:00:00"), period.today},
+         {reached, period.today});
+    ASSERT_TRUE(summaries.update(period));
+    // As the build leaves the summaries when it stops before the 13th.
+    t.db.exec(QString("DELETE FROM spend_day_models WHERE day_start >= %1; DELETE FROM spend_day_keys WHERE day_start >= %1;"
+                      " DELETE FROM spend_days WHERE day_start >= %1; UPDATE spend_summary_state SET build_cursor = %1")
+                  .arg(reached));
+    // Recorded meanwhile, on both sides of the cursor: folded once the build is done.
+    record(at("2025-06-12T10:00:00"), "openai", "b", R"({"output_tokens":2,"estimated_cost_usd":8})", R"({"vendor":"openai","api_key_type":"oauth"})");
+    record(at("2025-06-13T10:00:00"), "anthropic", "a", R"({"input_tokens":4,"estimated_cost_usd":1})", R"({"api_key_type":"api_key","api_key_prefix":"sk-a"})");
+
+    EXPECT_EQ(coverage(period.today), Coverage::needsUpdate);
+    EXPECT_EQ(coverage(period.firstDay), Coverage::needsUpdate);
+    ASSERT_TRUE(summaries.update(period));
+    EXPECT_TRUE(t.db.query("SELECT build_cursor FROM spend_summary_state").at(0).value("build_cursor").isNull());
+    EXPECT_EQ(watermark(), maxId());
+    for (qint64 since : {period.firstDay, reached, period.today})
+        expectPlainFiguresFrom(since);
+}
+
 TEST_F(SummariesFixture, AnotherTimeZoneCutsTheDaysAnew)
 {
     setNow("2025-06-15T12:00:00", "Europe/Berlin");
