@@ -85,7 +85,6 @@ QString overridable(const char* variable, const QString& standard)
 } // namespace
 
 QString AppPaths::managedProxyConfigDir() { return overridable("SPENDLARK_MANAGED_PROXY_DIR", QStringLiteral("/etc/spendlark/proxy.d")); }
-QString AppPaths::systemctlPath() { return overridable("SPENDLARK_SYSTEMCTL", QStringLiteral("/usr/bin/systemctl")); }
 QString AppPaths::pkexecPath() { return overridable("SPENDLARK_PKEXEC", QStringLiteral("/usr/bin/pkexec")); }
 
 QString AppPaths::executablePath() { return executableFile(); }

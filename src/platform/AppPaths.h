@@ -29,9 +29,8 @@ public:
     // the administrator's (/etc/spendlark/proxy.d; SPENDLARK_MANAGED_PROXY_DIR for tests).
     static QString proxyConfigDir();
     static QString managedProxyConfigDir();
-    // The system tools the extension's control runs: /usr/bin/systemctl and /usr/bin/pkexec, or
-    // SPENDLARK_SYSTEMCTL and SPENDLARK_PKEXEC, so tests never reach the real system manager.
-    static QString systemctlPath();
+    // The tool the extension's activation runs: /usr/bin/pkexec, or SPENDLARK_PKEXEC, so tests
+    // never reach an administrator prompt.
     static QString pkexecPath();
 
     // Installed layout: <prefix>/bin/spendlark, <prefix>/libexec/spendlark, <prefix>/share/spendlark.
