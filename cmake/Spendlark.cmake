@@ -15,11 +15,11 @@ function(sl_library)
   target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
-# sl_test(NAME <target> [GUI] [TIMEOUT s] LIBS ...)
+# sl_test(NAME <target> [GUI] [TIMEOUT s] [RESOURCE_LOCK name] LIBS ...)
 # A GoogleTest executable from every .cpp in the folder, one CTest entry per test case.
 # GUI links a main that makes a QApplication (offscreen) instead of a QCoreApplication.
 function(sl_test)
-  cmake_parse_arguments(A "GUI" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "NAME;TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
@@ -41,5 +41,9 @@ function(sl_test)
     SL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     SL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     SL_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${A_TIMEOUT})
+  set(properties TIMEOUT ${A_TIMEOUT})
+  if(A_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${A_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

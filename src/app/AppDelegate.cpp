@@ -19,6 +19,8 @@
 #include "MainThread.h"
 #include "MonitorControl.h"
 #include "MonitorSeam.h"
+#include "OpenAITokenManager.h"
+#include "OpenAIUsageRefresher.h"
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
 #include "ProfileServices.h"
@@ -96,6 +98,10 @@ AppDelegate::Services AppDelegate::Services::standard(const QStringList& argumen
     s.installStorageServices = [] { ::installStorageServices(); };
     s.unlockSecretStore = [] { return SecretService::unlockStore(); };
     s.moveLegacySessionKeys = [] { DataStore::shared().moveSessionKeysToKeychain(); };
+    s.startChatGPTUsage = [] {
+        OpenAITokenManager::shared();
+        OpenAIUsageRefresher::shared();
+    };
     s.schedule = [](std::chrono::milliseconds delay, std::function<void()> task) {
         QTimer::singleShot(delay, QCoreApplication::instance(), std::move(task));
     };
@@ -169,6 +175,8 @@ void AppDelegate::continueLaunch()
 
     initializeInfrastructure();
     m.profiles->loadProfiles();
+    if (m.startChatGPTUsage)
+        m.startChatGPTUsage();
     wireTaxonomySyncTriggers();
     wireSleepWakeObservers();
     m.hub->ensureUpdateManager();

@@ -73,6 +73,8 @@ public:
         std::function<void()> moveLegacySessionKeys;
         // Puts error alerts on screen from here on.
         std::function<void()> installErrorDisplay;
+        // Makes the ChatGPT token manager and usage refresher, so credential changes reach them.
+        std::function<void()> startChatGPTUsage;
         // Runs `task` on the main loop after `delay`.
         std::function<void(std::chrono::milliseconds delay, std::function<void()> task)> schedule;
         std::function<void()> quitApplication;

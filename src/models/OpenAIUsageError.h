@@ -25,5 +25,19 @@ struct OpenAIUsageError
     static OpenAIUsageError signedOut() { return {Kind::signedOut, {}}; }
     static OpenAIUsageError rateLimited() { return {Kind::rateLimited, {}}; }
 
+    // A refusal or a lost sign-in: polling pauses until the credentials change.
+    bool isTerminal() const { return kind == Kind::forbidden || kind == Kind::signedOut; }
+    // The case and its payload, e.g. `transient(detail: "HTTP 503")` or `signedOut`.
+    QString description() const
+    {
+        static const char* const names[] = {"forbidden", "unavailable", "undecodable", "transient", "signedOut", "rateLimited"};
+        const QString name = QLatin1String(names[int(kind)]);
+        if (kind == Kind::signedOut || kind == Kind::rateLimited)
+            return name;
+        QString escaped = detail;
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        return name + QStringLiteral("(detail: \"") + escaped + QStringLiteral("\")");
+    }
+
     bool operator==(const OpenAIUsageError&) const = default;
 };

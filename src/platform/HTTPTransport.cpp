@@ -1,5 +1,6 @@
 #include "HTTPTransport.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -84,6 +85,20 @@ std::optional<QByteArray> findHeader(const HTTPHeaders& headers, const QByteArra
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     return std::nullopt;
+}
+
+bool isSecureOrLoopbackHTTP(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    if (url.host() == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
 }
 
 void HTTPCancellation::cancel()

@@ -22,6 +22,10 @@ using HTTPHeaders = QList<QPair<QByteArray, QByteArray>>;
 // The first value of a header, the name compared without regard to case.
 std::optional<QByteArray> findHeader(const HTTPHeaders& headers, const QByteArray& name);
 
+// A web address a secret may be sent to: https, or plain http to a loopback host, with a host
+// and no user info.
+bool isSecureOrLoopbackHTTP(const QUrl& url);
+
 // Ends requests that are still pending: cancel() aborts every request sent with this
 // object, and requests sent after it fail at once. One object may serve several requests,
 // so an operation that stops early can end all of its outstanding ones together.

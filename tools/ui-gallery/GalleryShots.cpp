@@ -248,6 +248,7 @@ std::vector<GalleryShot> buildShots()
             star->setHovered(true);
         return stage(v, 332);
     });
+    addPopoverShots(shots);
     return shots;
 }
 

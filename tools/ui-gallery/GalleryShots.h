@@ -16,5 +16,7 @@ struct GalleryShot {
 };
 
 const std::vector<GalleryShot>& galleryShots();
+// The popover's dashboard, rows and cards.
+void addPopoverShots(std::vector<GalleryShot>& shots);
 // Builds, lays out and renders the shot at n device pixels per point.
 QImage renderShot(const GalleryShot& shot, int n);

@@ -1,13 +1,13 @@
 #include "Prompts.h"
 
 #include "DesignTokens.h"
+#include "HTTPTransport.h"
 #include "PreferenceStore.h"
 #include "SymbolIcons.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -83,19 +83,7 @@ FeedbackEndpoint FeedbackEndpoint::standard()
     return e;
 }
 
-bool FeedbackEndpoint::isAllowed() const
-{
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    if (url.host() == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
+bool FeedbackEndpoint::isAllowed() const { return isSecureOrLoopbackHTTP(url); }
 
 // ---------------------------------------------------------------------------------------
 // Model

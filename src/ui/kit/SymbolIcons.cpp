@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 42> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -55,6 +55,7 @@ constexpr std::array<std::pair<const char*, const char*>, 42> kTable{{
     {"exclamationmark.triangle.fill", "dialog-warning-symbolic"},
     {"xmark.octagon.fill", "dialog-error-symbolic"},
     {"sparkles", "starred-symbolic"},
+    {"chevron.right", "go-next-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()

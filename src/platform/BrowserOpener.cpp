@@ -1,0 +1,58 @@
+#include "BrowserOpener.h"
+
+#include "MainThread.h"
+
+#include <QDesktopServices>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <atomic>
+
+namespace {
+
+class DesktopBrowserOpener final : public BrowserOpener
+{
+public:
+    void openURL(const QUrl& url) override
+    {
+        MainThread::post([url] { QDesktopServices::openUrl(url); });
+    }
+};
+
+class DesktopWindowActivator final : public WindowActivator
+{
+public:
+    void bringToFront(QObject* window) override
+    {
+        if (!window)
+            return;
+        // A widget asks for focus with activateWindow(), a QWindow with requestActivate().
+        const QMetaObject* type = window->metaObject();
+        for (const char* slot : {"raise()", "activateWindow()", "requestActivate()"})
+            if (type->indexOfMethod(slot) >= 0)
+                QMetaObject::invokeMethod(window, QByteArray(slot).chopped(2).constData());
+    }
+};
+
+std::atomic<BrowserOpener*> installedOpener{nullptr};
+std::atomic<WindowActivator*> installedActivator{nullptr};
+
+} // namespace
+
+BrowserOpener& BrowserOpener::shared()
+{
+    static DesktopBrowserOpener desktop;
+    BrowserOpener* installed = installedOpener.load();
+    return installed ? *installed : desktop;
+}
+
+void BrowserOpener::install(BrowserOpener* opener) { installedOpener = opener; }
+
+WindowActivator& WindowActivator::shared()
+{
+    static DesktopWindowActivator desktop;
+    WindowActivator* installed = installedActivator.load();
+    return installed ? *installed : desktop;
+}
+
+void WindowActivator::install(WindowActivator* activator) { installedActivator = activator; }
