@@ -1,5 +1,6 @@
 #include "ClaudeProviderServices.h"
 #include "Entry.h"
+#include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
 #include "SettingsPages.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     installClaudeProviderServices();
     installHubServices();
     installTrustServices();
+    installExtensionControlServices(); // wraps the trust seam installed just before it
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
