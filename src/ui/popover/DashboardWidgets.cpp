@@ -438,6 +438,7 @@ CostSourceButton::CostSourceButton(QWidget* parent)
     : KitButton(parent)
 {
     setCheckable(true);
+    setProperty("slExpandable", true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_animation.setDuration(chevronDurationMs);
