@@ -1,6 +1,13 @@
 #include "SettingsPages.h"
 
 #include "SettingsView.h"
+#include "app/AboutView.h"
+#include "app/ClaudeCodeView.h"
+#include "app/LanguageSettingsView.h"
+#include "app/MobileAppView.h"
+#include "app/PopoverSettingsView.h"
+#include "app/ShortcutsSettingsView.h"
+#include "app/UpdatesSettingsView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
@@ -18,14 +25,14 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
     case SettingsSection::appSettings: return new SettingsPlaceholderPage(section);
     case SettingsSection::manageProfiles: return new SettingsPlaceholderPage(section);
-    case SettingsSection::language: return new SettingsPlaceholderPage(section);
-    case SettingsSection::claudeCode: return new SettingsPlaceholderPage(section);
-    case SettingsSection::shortcuts: return new SettingsPlaceholderPage(section);
-    case SettingsSection::updates: return new SettingsPlaceholderPage(section);
-    case SettingsSection::mobileApp: return new SettingsPlaceholderPage(section);
-    case SettingsSection::popover: return new SettingsPlaceholderPage(section);
+    case SettingsSection::language: return new LanguageSettingsView;
+    case SettingsSection::claudeCode: return new ClaudeCodeView;
+    case SettingsSection::shortcuts: return new ShortcutsSettingsView;
+    case SettingsSection::updates: return new UpdatesSettingsView;
+    case SettingsSection::mobileApp: return new MobileAppView;
+    case SettingsSection::popover: return new PopoverSettingsView;
     case SettingsSection::debug: return new SettingsPlaceholderPage(section);
-    case SettingsSection::about: return new SettingsPlaceholderPage(section);
+    case SettingsSection::about: return new AboutView;
     }
     return nullptr;
 }
