@@ -1,5 +1,6 @@
 #include "ClaudeProviderServices.h"
 #include "Entry.h"
+#include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
 #include "SettingsPages.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
     installClaudeProviderServices();
     installHubServices();
+    installExtensionControlServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -8,7 +8,10 @@ void forwardLogTapLine(const LogTapLine& line, SystemLogHandleSource system)
     LoggingService& service = LoggingService::shared();
     switch (line.kind) {
     case Kind::Default:
-        service.log(line.message);
+        if (line.fields.isEmpty())
+            service.log(line.message);
+        else
+            service.log(line.message, line.fields);
         break;
     case Kind::Info:
         service.logInfo(line.message);

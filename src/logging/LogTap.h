@@ -2,6 +2,7 @@
 
 #include "SystemLog.h"
 
+#include <QMap>
 #include <QString>
 
 #include <exception>
@@ -19,6 +20,7 @@ struct LogTapLine {
     std::optional<QString> error; // description of the attached failure, if any
     QString operation;            // StorageError only
     int statusCode = 0;           // APIResponse only
+    QMap<QString, QString> fields = {}; // structured fields of a Default line, if any
 };
 
 // Hands a line to the logging service; System lines go to the plain system log under the handle
@@ -53,6 +55,7 @@ public:
     using Sink = LogTapSink::Sink;
 
     static void log(const QString& message) { emitLine({Kind::Default, message, std::nullopt, {}}); }
+    static void log(const QString& message, const QMap<QString, QString>& fields) { emitLine({Kind::Default, message, std::nullopt, {}, 0, fields}); }
     static void logInfo(const QString& message) { emitLine({Kind::Info, message, std::nullopt, {}}); }
     static void logWarning(const QString& message) { emitLine({Kind::Warning, message, std::nullopt, {}}); }
     static void logError(const QString& message, std::optional<QString> error = std::nullopt)
