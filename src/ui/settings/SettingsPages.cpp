@@ -2,6 +2,7 @@
 
 #include "SettingsView.h"
 #include "app/AboutView.h"
+#include "app/AppSettingsView.h"
 #include "app/ClaudeCodeView.h"
 #include "app/LanguageSettingsView.h"
 #include "app/MobileAppView.h"
@@ -23,7 +24,7 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::privacy: return new SettingsPlaceholderPage(section);
     case SettingsSection::history: return new SettingsPlaceholderPage(section);
     case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
-    case SettingsSection::appSettings: return new SettingsPlaceholderPage(section);
+    case SettingsSection::appSettings: return new AppSettingsView;
     case SettingsSection::manageProfiles: return new SettingsPlaceholderPage(section);
     case SettingsSection::language: return new LanguageSettingsView;
     case SettingsSection::claudeCode: return new ClaudeCodeView;

@@ -270,5 +270,14 @@ void UpdatesSettingsView::redraw()
     findChild<QWidget*>(QStringLiteral("managedNote"))->setVisible(locked);
     findChild<QWidget*>(QStringLiteral("autoCheckRow"))->setToolTip(m_model->tooltip());
     findChild<QWidget*>(QStringLiteral("checkNowRow"))->setToolTip(m_model->tooltip());
-    findChild<QWidget*>(QStringLiteral("checkNowButton"))->setEnabled(m_model->canCheckNow());
+    auto* check = findChild<QWidget*>(QStringLiteral("checkNowButton"));
+    check->setEnabled(m_model->canCheckNow());
+    // The kit's button draws no disabled face of its own.
+    if (check->isEnabled()) {
+        check->setGraphicsEffect(nullptr);
+    } else {
+        auto* faded = new QGraphicsOpacityEffect(check);
+        faded->setOpacity(0.4);
+        check->setGraphicsEffect(faded);
+    }
 }
