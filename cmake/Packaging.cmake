@@ -6,5 +6,7 @@ set(CPACK_PACKAGE_CONTACT "Spendlark <support@spendlark.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Tools the program's scripts run on the user's machine (the Claude Code status line).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, curl")
+# Tools certificate trust runs, and the proxy settings reader's desktop and PAC plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, libnss3-tools, pkexec, ca-certificates, libproxy1-plugin-gsettings, libproxy1-plugin-webkit")
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/spendlark)
 include(CPack)

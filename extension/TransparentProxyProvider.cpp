@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "BuildVersion.h"
 #include "ForeignProxyProbeTargets.h"
 #include "NEBypassPolicy.h"
 #include "NftRules.h"
@@ -1002,8 +1003,12 @@ void TransparentProxyProvider::updateExtensionHealth(bool running)
     }
     double t = now();
     StoreWrite values{{"extensionRunning", running}, {"extensionLastHeartbeat", t}};
-    if (running)
+    if (running) {
         values.emplace_back("extensionStartedAt", startedAt.value_or(t));
+        // Which build runs, so the application can tell a stale copy from the installed one.
+        values.emplace_back("extensionVersion", std::string(buildVersion()));
+        values.emplace_back("extensionBuild", std::string(buildNumber()));
+    }
     publish(std::move(values));
     // At stop the unit's stop time bounds the wait.
     flushStore(running ? std::chrono::milliseconds(5000) : std::chrono::milliseconds(2000));

@@ -38,8 +38,19 @@ if [ -f "$config_file" ]; then
                 SHOW_PROGRESS_BAR | SHOW_RESET_TIME | SHOW_PROFILE)
                 printf -v "$key" '%s' "$value" ;;
             PROFILE_NAME)
+                # The writer puts a backslash before \, ", $ and `: drop each such backslash.
                 value=${value#\"}
-                PROFILE_NAME=${value%\"} ;;
+                value=${value%\"}
+                PROFILE_NAME=
+                while [ -n "$value" ]; do
+                    c=${value:0:1}
+                    value=${value:1}
+                    if [ "$c" = "\\" ] && [ -n "$value" ]; then
+                        c=${value:0:1}
+                        value=${value:1}
+                    fi
+                    PROFILE_NAME+=$c
+                done ;;
         esac
     done < "$config_file"
 fi

@@ -1,6 +1,7 @@
 #include "InfrastructureBringUp.h"
 
 #include "AppLog.h"
+#include "CertHealth.h"
 #include "DatabaseManager.h"
 #include "MainThread.h"
 #include "MonitorSeam.h"
@@ -134,11 +135,14 @@ void runInfrastructureBody(const BringUpContext& c)
         const QString path = trust.caCertPath();
         return !path.isEmpty() && QFileInfo::exists(path);
     };
-    if (caFileExists()) {
-        if (trusted)
-            board.updateBoard(InfraStep::certInstall, InfraState::ok, QStringLiteral("Already trusted"));
-        else
-            board.updateBoard(InfraStep::certInstall, InfraState::skipped, QStringLiteral("Awaiting approval — use Approve Certificate in the menu bar"));
+    switch (LaunchTrustStep::decide(caFileExists(), trusted)) {
+    case LaunchTrustStep::Outcome::noCertificate: break;
+    case LaunchTrustStep::Outcome::alreadyTrusted:
+        board.updateBoard(InfraStep::certInstall, InfraState::ok, QStringLiteral("Already trusted"));
+        break;
+    case LaunchTrustStep::Outcome::awaitingApproval:
+        board.updateBoard(InfraStep::certInstall, InfraState::skipped, QStringLiteral("Awaiting approval — use Approve Certificate in the menu bar"));
+        break;
     }
     bool caTrusted = false;
     if (caFileExists()) {

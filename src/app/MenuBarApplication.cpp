@@ -5,7 +5,6 @@
 #include "ErrorPresenter.h"
 #include "LoggingService.h"
 #include "PreferenceStore.h"
-#include "SettingsWindowOpener.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "Translations.h"
@@ -27,7 +26,6 @@ int runMenuBarApplication(int& argc, char** argv)
     Translations translations(Translations::defaultDirectory(), PreferenceStore::shared());
     translations.start();
     Theme::shared().start();
-    SettingsWindowOpener settingsOpener;
 
     auto services = AppDelegate::Services::standard(QApplication::arguments());
     services.installErrorDisplay = [] { ErrorPresenter::shared().setDisplay(std::make_shared<AlertSheetDisplay>()); };

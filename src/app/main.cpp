@@ -1,9 +1,11 @@
 #include "ClaudeProviderServices.h"
 #include "Entry.h"
+#include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
+#include "TrustServices.h"
 
 #include <csignal>
 
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
     installClaudeProviderServices();
     installHubServices();
+    installTrustServices();
+    installExtensionControlServices(); // wraps the trust seam installed just before it
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -117,3 +117,7 @@ void LanguageManager::apply()
     m_defaults.sync();
     AppEvents::shared().post(AppEvents::languageChanged);
 }
+
+bool LanguageManager::isLanguageForced() const { return m_defaults.isForced(appLanguageKey); }
+
+void LanguageManager::syncPreferences() { m_defaults.sync(); }

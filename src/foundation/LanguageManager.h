@@ -40,6 +40,10 @@ public:
     SupportedLanguage currentLanguage() const { return m_current; }
     // Every set, also to the language in force, stores the code and applies it.
     void setCurrentLanguage(SupportedLanguage language);
+    // The organisation's policy forces "appLanguage": a choice made here would not hold.
+    bool isLanguageForced() const;
+    // Writes pending preference changes to disk (before the process ends).
+    void syncPreferences();
 
     // The first case whose code equals the locale's language code ("en" for a locale without
     // one), else english.

@@ -33,6 +33,12 @@ bool SystemReachabilitySource::start()
     return true;
 }
 
+void SystemReachabilitySource::stop()
+{
+    if (auto* info = QNetworkInformation::instance())
+        disconnect(info, nullptr, this, nullptr);
+}
+
 NetworkMonitor& NetworkMonitor::shared()
 {
     static auto* monitor = new NetworkMonitor(std::make_unique<SystemReachabilitySource>());
@@ -56,6 +62,16 @@ void NetworkMonitor::startMonitoring()
         HubLog::logWarning(QStringLiteral("No network reachability backend; counting the network as available"));
         handlePathUpdate(true);
     }
+}
+
+void NetworkMonitor::stopMonitoring()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    disconnect(m_source.get(), &ReachabilitySource::pathUpdated, this, &NetworkMonitor::handlePathUpdate);
+    m_source->stop();
+    m_isConnected = false;
 }
 
 void NetworkMonitor::handlePathUpdate(bool satisfied)

@@ -15,6 +15,8 @@ public:
     // Starts delivering pathUpdated, beginning with the current state. False when the source
     // has nothing to watch with; it then delivers nothing.
     virtual bool start() = 0;
+    // Stops reporting until the next start().
+    virtual void stop() {}
 
 Q_SIGNALS:
     // satisfied: a usable path beyond the local link exists.
@@ -29,6 +31,7 @@ class SystemReachabilitySource final : public ReachabilitySource
 public:
     using ReachabilitySource::ReachabilitySource;
     bool start() override;
+    void stop() override;
 };
 
 // Tells the hub once each time the network comes back. One per process; the hub sets the
@@ -47,6 +50,8 @@ public:
     // Where the source has no backend the network counts as available once, with a log line
     // that says so.
     void startMonitoring();
+    // Cancels the monitoring; the next start counts its first satisfied path again.
+    void stopMonitoring();
 
     bool isConnected() const { return m_isConnected; }
 

@@ -144,6 +144,10 @@ UpdateManager::~UpdateManager() = default;
 
 bool UpdateManager::policyAllowsChecks() const { return ConfigFlag(ConfigFlag::allowCheckForUpdates).isEnabled(m_defaults); }
 
+std::optional<QDateTime> UpdateManager::lastUpdateCheckDate() const { return m_defaults.date(QLatin1String(lastCheckKey)); }
+
+bool UpdateManager::isAutomaticCheckForced() const { return m_defaults.isForced(QLatin1String(automaticChecksKey)); }
+
 bool UpdateManager::storedAutomaticChecks() const
 {
     // On until the user or a forbidding policy turns it off.

@@ -3,6 +3,7 @@
 #include "Appcast.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QSet>
 #include <QUrl>
@@ -90,6 +91,13 @@ public:
     void checkForUpdates();
     void setAutomaticallyChecksForUpdates(bool enabled);
 
+    // When the last check ran (scheduled or asked for); none before the first.
+    std::optional<QDateTime> lastUpdateCheckDate() const;
+    // The organisation forces the automatic-check preference.
+    bool isAutomaticCheckForced() const;
+    // The managed flag AllowCheckForUpdates is on or absent.
+    bool policyAllowsChecks() const;
+
     QString updateFeedURL() const;
     QSet<QString> allowedUpdateChannels() const;
     void willInstallUpdate(const QString& version);
@@ -109,7 +117,6 @@ Q_SIGNALS:
     void sessionChanged();
 
 private:
-    bool policyAllowsChecks() const;
     bool storedAutomaticChecks() const;
     void scheduleNextCheck();
     void startCheck(bool userInitiated);

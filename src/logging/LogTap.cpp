@@ -8,7 +8,10 @@ void forwardLogTapLine(const LogTapLine& line, SystemLogHandleSource system)
     LoggingService& service = LoggingService::shared();
     switch (line.kind) {
     case Kind::Default:
-        service.log(line.message);
+        if (line.fields.isEmpty())
+            service.log(line.message);
+        else
+            service.log(line.message, line.fields);
         break;
     case Kind::Info:
         service.logInfo(line.message);
@@ -39,6 +42,9 @@ void forwardLogTapLine(const LogTapLine& line, SystemLogHandleSource system)
         break;
     case Kind::APIError:
         service.logAPIError(line.message, line.error.value_or(QString()));
+        break;
+    case Kind::Component:
+        service.log(LogLevel(line.statusCode), line.operation, line.message);
         break;
     case Kind::System:
         if (const auto handle = system())

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "LogLevel.h"
 #include "SystemLog.h"
 
+#include <QMap>
 #include <QString>
 
 #include <exception>
@@ -12,13 +14,14 @@
 
 // One log line of a layer, as its tap records it.
 struct LogTapLine {
-    enum class Kind { Default, Info, Warning, Error, StorageSave, StorageError, System, Debug, APIRequest, APIResponse, APIError };
+    enum class Kind { Default, Info, Warning, Error, StorageSave, StorageError, System, Debug, APIRequest, APIResponse, APIError, Component };
 
     Kind kind = Kind::Default;
     QString message;              // without the emoji prefix the log service adds
     std::optional<QString> error; // description of the attached failure, if any
-    QString operation;            // StorageError only
-    int statusCode = 0;           // APIResponse only
+    QString operation;            // StorageError only; the component of a Component line
+    int statusCode = 0;           // APIResponse only; the LogLevel of a Component line
+    QMap<QString, QString> fields = {}; // structured fields of a Default line, if any
 };
 
 // Hands a line to the logging service; System lines go to the plain system log under the handle
@@ -53,6 +56,7 @@ public:
     using Sink = LogTapSink::Sink;
 
     static void log(const QString& message) { emitLine({Kind::Default, message, std::nullopt, {}}); }
+    static void log(const QString& message, const QMap<QString, QString>& fields) { emitLine({Kind::Default, message, std::nullopt, {}, 0, fields}); }
     static void logInfo(const QString& message) { emitLine({Kind::Info, message, std::nullopt, {}}); }
     static void logWarning(const QString& message) { emitLine({Kind::Warning, message, std::nullopt, {}}); }
     static void logError(const QString& message, std::optional<QString> error = std::nullopt)
@@ -67,6 +71,11 @@ public:
         emitLine({Kind::APIResponse, endpoint, std::nullopt, {}, statusCode});
     }
     static void logAPIError(const QString& context, const QString& error) { emitLine({Kind::APIError, context, error, {}}); }
+    // A line at a level under a component name of its own.
+    static void logComponent(LogLevel level, const QString& component, const QString& message)
+    {
+        emitLine({Kind::Component, message, std::nullopt, component, int(level)});
+    }
     static void logStorageSave(const QString& text) { emitLine({Kind::StorageSave, text, std::nullopt, {}}); }
     static void logStorageError(const QString& operation, const QString& error)
     {

@@ -29,10 +29,27 @@ QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("f
 
 } // namespace
 
+namespace {
+std::function<NetworkExtensionToggling*()>& sharedExtensionToggle()
+{
+    static std::function<NetworkExtensionToggling*()> provider;
+    return provider;
+}
+} // namespace
+
+void ProxyLifecycleCoordinator::setSharedExtensionToggle(std::function<NetworkExtensionToggling*()> provider)
+{
+    sharedExtensionToggle() = std::move(provider);
+}
+
 ProxyLifecycleCoordinator& ProxyLifecycleCoordinator::shared()
 {
-    // No extension control is installed yet: the coordinator runs without one.
-    static ProxyLifecycleCoordinator* coordinator = MainThread::adopt(new ProxyLifecycleCoordinator(Options {}));
+    static ProxyLifecycleCoordinator* coordinator = [] {
+        Options options;
+        if (const auto& provider = sharedExtensionToggle())
+            options.neToggle = provider();
+        return MainThread::adopt(new ProxyLifecycleCoordinator(std::move(options)));
+    }();
     return *coordinator;
 }
 

@@ -45,6 +45,9 @@ public:
     };
 
     static ProxyLifecycleCoordinator& shared();
+    // Where shared() takes its extension control from, asked when it is first made; without
+    // one the shared coordinator never touches the extension. Set it before the first use.
+    static void setSharedExtensionToggle(std::function<NetworkExtensionToggling*()> provider);
     explicit ProxyLifecycleCoordinator(Options options, QObject* parent = nullptr);
     ~ProxyLifecycleCoordinator() override;
 

@@ -67,7 +67,7 @@ QString quoted(const QString& value)
 const QStringList& TrustEnvironment::names()
 {
     static const QStringList n {QStringLiteral("NODE_EXTRA_CA_CERTS"), QStringLiteral("REQUESTS_CA_BUNDLE"),
-                                QStringLiteral("SSL_CERT_FILE")};
+                                QStringLiteral("SSL_CERT_FILE"), QStringLiteral("CURL_CA_BUNDLE")};
     return n;
 }
 
@@ -94,7 +94,7 @@ std::optional<QString> TrustEnvironment::run(const QStringList& arguments) const
 
 void TrustEnvironment::apply(const QString& caCertPath, const QString& bundlePath)
 {
-    const QStringList values {caCertPath, bundlePath, bundlePath};
+    const QStringList values {caCertPath, bundlePath, bundlePath, bundlePath};
     if (nonEmptyFile(caCertPath) && nonEmptyFile(bundlePath)) {
         QString file;
         for (int i = 0; i < names().size(); ++i) {
@@ -146,4 +146,16 @@ TrustEnvironment::Variables TrustEnvironment::active() const
         result.append({name, it == environment.cend() ? std::nullopt : std::optional<QString>(it->trimmed())});
     }
     return result;
+}
+
+void TrustEnvironment::clear()
+{
+    for (const QString& name : names()) {
+        try {
+            run({QStringLiteral("unset-environment"), name});
+        } catch (const ProcessRunError& e) {
+            MonitorLog::logError(QStringLiteral("CertificateService: Failed to unset ") + name, e);
+        }
+    }
+    QFile::remove(m_environmentFile);
 }

@@ -14,20 +14,26 @@ class TrustEnvironment
 public:
     using Variables = QList<QPair<QString, std::optional<QString>>>;
 
-    static const QStringList& names(); // NODE_EXTRA_CA_CERTS, REQUESTS_CA_BUNDLE, SSL_CERT_FILE
+    // NODE_EXTRA_CA_CERTS, REQUESTS_CA_BUNDLE, SSL_CERT_FILE, CURL_CA_BUNDLE (Debian's curl
+    // reads only the last).
+    static const QStringList& names();
 
     // systemctl: the tool's path. environmentFile: <config>/environment.d/60-spendlark.conf.
     TrustEnvironment(QString systemctl, QString environmentFile, double toolTimeout = 10);
     static TrustEnvironment live();
 
-    // Sets the three variables to the CA file and the bundle, but only when both files exist
+    // Sets the variables to the CA file and the bundle, but only when both files exist
     // and are not empty. Otherwise takes back what an earlier call set: each variable that
     // still names one of these two paths is unset (a value the user set stays), and the
     // environment.d file is removed. Never fails towards the caller.
     void apply(const QString& caCertPath, const QString& bundlePath);
 
-    // The three variables as the user's manager has them now (none when unset or unreadable).
+    // The variables as the user's manager has them now (none when unset or unreadable).
     Variables active() const;
+
+    // Unsets every variable in the user's manager, whatever its value, and removes the
+    // environment.d file. Never fails towards the caller.
+    void clear();
 
     const QString& environmentFile() const { return m_environmentFile; }
 

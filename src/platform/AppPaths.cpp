@@ -74,6 +74,19 @@ QString AppPaths::policyFile()
     return overridden.isEmpty() ? QStringLiteral("/etc/spendlark/managed.json") : overridden;
 }
 
+QString AppPaths::proxyConfigDir() { return configDir() + QStringLiteral("/proxy.d"); }
+
+namespace {
+QString overridable(const char* variable, const QString& standard)
+{
+    const QString overridden = qEnvironmentVariable(variable);
+    return overridden.isEmpty() ? standard : overridden;
+}
+} // namespace
+
+QString AppPaths::managedProxyConfigDir() { return overridable("SPENDLARK_MANAGED_PROXY_DIR", QStringLiteral("/etc/spendlark/proxy.d")); }
+QString AppPaths::pkexecPath() { return overridable("SPENDLARK_PKEXEC", QStringLiteral("/usr/bin/pkexec")); }
+
 QString AppPaths::executablePath() { return executableFile(); }
 
 QString AppPaths::packagedExecutable() { return QStringLiteral(SL_INSTALL_PREFIX "/bin/spendlark"); }

@@ -25,6 +25,14 @@ public:
     // location for tests; the ownership check in the policy reader still applies.
     static QString policyFile();
 
+    // Transparent-proxy configurations: the application's own (<config>/Spendlark/proxy.d) and
+    // the administrator's (/etc/spendlark/proxy.d; SPENDLARK_MANAGED_PROXY_DIR for tests).
+    static QString proxyConfigDir();
+    static QString managedProxyConfigDir();
+    // The tool the extension's activation runs: /usr/bin/pkexec, or SPENDLARK_PKEXEC, so tests
+    // never reach an administrator prompt.
+    static QString pkexecPath();
+
     // Installed layout: <prefix>/bin/spendlark, <prefix>/libexec/spendlark, <prefix>/share/spendlark.
     // The build tree mirrors it, so these work from both.
     static QString installPrefix();   // parent of the running executable's folder

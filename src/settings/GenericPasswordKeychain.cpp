@@ -132,11 +132,11 @@ std::int32_t search(SecretService* s, const KeychainQuery& query, bool loadSecre
 
 // Makes a locked item usable: at once when it is unlocked, through the keyring's prompt
 // where waiting is allowed, otherwise not at all.
-std::int32_t ensureUnlocked(SecretService* s, SecretItem* item)
+std::int32_t ensureUnlocked(SecretService* s, SecretItem* item, bool allowPrompt = true)
 {
     if (!secret_item_get_locked(item))
         return KeychainStatus::success;
-    if (!interactionAllowed())
+    if (!allowPrompt || !interactionAllowed())
         return KeychainStatus::interactionNotAllowed;
     GList one = {item, nullptr, nullptr};
     GError* raw = nullptr;
@@ -162,7 +162,7 @@ std::int32_t withDefaultCollection(SecretService* s, SecretCollection** out)
 
 } // namespace
 
-std::int32_t copyData(const KeychainQuery& query, QByteArray* data)
+std::int32_t copyData(const KeychainQuery& query, QByteArray* data, bool allowPrompt)
 {
     ServiceRef s;
     std::int32_t status;
@@ -174,7 +174,7 @@ std::int32_t copyData(const KeychainQuery& query, QByteArray* data)
     if (status != KeychainStatus::success)
         return status;
     auto* item = SECRET_ITEM(items.get()->data);
-    status = ensureUnlocked(s.ptr, item);
+    status = ensureUnlocked(s.ptr, item, allowPrompt);
     if (status != KeychainStatus::success)
         return status;
     ValuePtr value(secret_item_get_secret(item));
@@ -194,7 +194,7 @@ std::int32_t copyData(const KeychainQuery& query, QByteArray* data)
     return KeychainStatus::success;
 }
 
-std::int32_t lookup(const KeychainQuery& query)
+std::int32_t lookup(const KeychainQuery& query, bool lockedIsFailure)
 {
     ServiceRef s;
     std::int32_t status;
@@ -202,7 +202,11 @@ std::int32_t lookup(const KeychainQuery& query)
     if (!s.ptr)
         return status;
     ObjectList items;
-    return search(s.ptr, query, false, &items);
+    status = search(s.ptr, query, false, &items);
+    // Unlocked items come first, so the first one tells whether any is usable.
+    if (status == KeychainStatus::success && lockedIsFailure && secret_item_get_locked(SECRET_ITEM(items.get()->data)))
+        return KeychainStatus::interactionNotAllowed;
+    return status;
 }
 
 std::int32_t update(const KeychainQuery& query, const QByteArray& data)
@@ -231,7 +235,7 @@ std::int32_t update(const KeychainQuery& query, const QByteArray& data)
     return KeychainStatus::success;
 }
 
-std::int32_t add(const KeychainQuery& query, const QByteArray& data)
+std::int32_t add(const KeychainQuery& query, const QByteArray& data, const std::optional<QString>& itemLabel)
 {
     ServiceRef s;
     std::int32_t status;
@@ -249,7 +253,7 @@ std::int32_t add(const KeychainQuery& query, const QByteArray& data)
             return KeychainStatus::interactionNotAllowed;
     }
     auto attrs = attributesFor(query);
-    const QByteArray label = (query.service + QLatin1Char(' ') + query.account.value_or(QString())).toUtf8();
+    const QByteArray label = itemLabel ? itemLabel->toUtf8() : (query.service + QLatin1Char(' ') + query.account.value_or(QString())).toUtf8();
     ValuePtr value(secret_value_new(data.constData(), data.size(), "text/plain"));
     GError* raw = nullptr;
     const gboolean ok = secret_service_store_sync(s.ptr, schema(), attrs.get(), SECRET_COLLECTION_DEFAULT,
@@ -316,6 +320,35 @@ std::int32_t unlockDefaultCollection()
             return KeychainStatus::success;
         return secret_service_unlock_sync(s, one, nullptr, nullptr, error) > 0 ? KeychainStatus::success
                                                                               : KeychainStatus::interactionNotAllowed;
+    });
+}
+
+std::int32_t defaultCollectionState(bool* locked)
+{
+    ServiceRef s;
+    std::int32_t status;
+    s.ptr = service(&status);
+    if (!s.ptr)
+        return status;
+    GError* raw = nullptr;
+    SecretCollection* collection = secret_collection_for_alias_sync(s.ptr, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &raw);
+    ErrorPtr error(raw);
+    if (error)
+        return statusFromError(error.get());
+    if (!collection)
+        return noSuchKeychain;
+    *locked = secret_collection_get_locked(collection);
+    g_object_unref(collection);
+    return KeychainStatus::success;
+}
+
+std::int32_t unlockDefaultCollectionWithPrompt()
+{
+    return changeDefaultCollection([](SecretService* s, SecretCollection* collection, GList* one, GError** error) {
+        if (!secret_collection_get_locked(collection))
+            return KeychainStatus::success;
+        // Nothing unlocked and no error: the person dismissed the prompt.
+        return secret_service_unlock_sync(s, one, nullptr, nullptr, error) > 0 ? KeychainStatus::success : userCanceled;
     });
 }
 

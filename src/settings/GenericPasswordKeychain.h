@@ -22,20 +22,31 @@ struct KeychainQuery {
 
 namespace GenericPasswordKeychain {
 
-// Status 0 and the item's bytes, or a failure status.
-std::int32_t copyData(const KeychainQuery& query, QByteArray* data);
+// Status 0 and the item's bytes, or a failure status. allowPrompt false: a locked item answers
+// interactionNotAllowed on every thread instead of asking for the password.
+std::int32_t copyData(const KeychainQuery& query, QByteArray* data, bool allowPrompt = true);
 // Status 0 when a matching item exists; never asks for its data or unlocks anything.
-std::int32_t lookup(const KeychainQuery& query);
+// lockedIsFailure: an item that exists but is locked answers interactionNotAllowed.
+std::int32_t lookup(const KeychainQuery& query, bool lockedIsFailure = false);
 // Replaces the data of every matching item; itemNotFound when there is none.
 std::int32_t update(const KeychainQuery& query, const QByteArray& data);
 // Creates the item in the default collection (an existing identical item is replaced).
-std::int32_t add(const KeychainQuery& query, const QByteArray& data);
+// label: the item's label; absent, "<service> <account>".
+std::int32_t add(const KeychainQuery& query, const QByteArray& data, const std::optional<QString>& label = std::nullopt);
 // Deletes every matching item; itemNotFound when there was none.
 std::int32_t remove(const KeychainQuery& query);
 
 // Unlocks the default collection, showing the keyring's prompt when it is locked. Blocks
 // until the person answers, so call it where waiting is allowed (never the main thread).
 std::int32_t unlockDefaultCollection();
+// The default collection's state without touching it: status 0 and whether it is locked, or
+// the status of a keyring that cannot be reached (or has no default collection).
+std::int32_t defaultCollectionState(bool* locked);
+// As unlockDefaultCollection(), but a prompt the person dismissed answers userCanceled (-128).
+std::int32_t unlockDefaultCollectionWithPrompt();
+constexpr std::int32_t userCanceled = -128;
+constexpr std::int32_t noSuchKeychain = -25294;
+
 // Locks the default collection (no prompt). For tests of the locked paths.
 std::int32_t lockDefaultCollection();
 

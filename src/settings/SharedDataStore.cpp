@@ -251,3 +251,8 @@ ContextEnhancementManager::ContextEnhancementManager(PreferenceStore& defaults)
 bool ContextEnhancementManager::isEnabled() const { return PreferenceReads::flag(m_defaults, kContextEnhancement, true); }
 void ContextEnhancementManager::setEnabled(bool enabled) { m_defaults.set(kContextEnhancement, enabled); }
 bool ContextEnhancementManager::isManaged() const { return m_defaults.isForced(kContextEnhancement); }
+
+bool SharedDataStore::isForced(const QString& key) const { return m_defaults.isForced(key); }
+
+void SharedDataStore::saveMobileAppNotifyMe(bool v) { setFlag("mobileApp.notifyMe", v); }
+bool SharedDataStore::loadMobileAppNotifyMe() const { return flag("mobileApp.notifyMe", false); }

@@ -82,6 +82,13 @@ public:
 
     static QString shortcutKey(ShortcutAction action);
 
+    // "mobileApp.notifyMe": interest in the mobile app was registered.
+    void saveMobileAppNotifyMe(bool v);
+    bool loadMobileAppNotifyMe() const;
+
+    // True when the organisation's policy forces the key: a write there changes nothing read.
+    bool isForced(const QString& key) const;
+
 private:
     void setFlag(const char* key, bool v);
     bool flag(const char* key, bool whenAbsent) const;

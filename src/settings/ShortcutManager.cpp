@@ -55,6 +55,15 @@ void ShortcutManager::setShortcut(const std::optional<KeyCombo>& combo, Shortcut
     startListening();
 }
 
+void ShortcutManager::setTableEntry(ShortcutAction action, const std::optional<KeyCombo>& combo)
+{
+    if (combo)
+        m_shortcuts[action] = *combo;
+    else
+        m_shortcuts.erase(action);
+    Q_EMIT shortcutsChanged();
+}
+
 void ShortcutManager::startListening()
 {
     if (m_listening)
@@ -83,6 +92,7 @@ void ShortcutManager::registerBinding(ShortcutAction action, const KeyCombo& com
         SettingsLog::log(QStringLiteral("ShortcutManager: Failed to register hotkey %1, status=%2")
                              .arg(combo.displayString())
                              .arg(status));
+        m_failed.insert(action);
         return;
     }
     m_registered[id] = action;
@@ -97,6 +107,7 @@ void ShortcutManager::stopListening()
     for (const auto& [id, action] : m_registered)
         m_registrar->unregisterHotKey(id);
     m_registered.clear();
+    m_failed.clear();
     m_nextHotKeyID = 1;
     if (m_listening) {
         m_registrar->removeHandler();

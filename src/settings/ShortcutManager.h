@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class HotKeyRegistrar;
 class SharedDataStore;
@@ -37,6 +38,8 @@ public:
     void seedDefaultsIfNeeded();
     // Changes one binding (none clears it), stores it and registers everything again.
     void setShortcut(const std::optional<KeyCombo>& combo, ShortcutAction action);
+    // Changes one entry of the table only (none removes it): nothing is stored or registered.
+    void setTableEntry(ShortcutAction action, const std::optional<KeyCombo>& combo);
     void startListening();
     void stopListening();
 
@@ -44,6 +47,8 @@ public:
     // What is registered now: hot-key identifier → action.
     const std::map<std::uint32_t, ShortcutAction>& registeredHotKeys() const { return m_registered; }
     std::uint32_t nextHotKeyID() const { return m_nextHotKeyID; }
+    // The actions whose key the display server refused at the last start of listening.
+    const std::set<ShortcutAction>& failedActions() const { return m_failed; }
 
 Q_SIGNALS:
     void shortcutsChanged();
@@ -60,4 +65,5 @@ private:
     std::map<std::uint32_t, ShortcutAction> m_registered;
     std::uint32_t m_nextHotKeyID = 1;
     bool m_listening = false;
+    std::set<ShortcutAction> m_failed;
 };

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 // The program in an installed layout (<prefix>/bin, <prefix>/libexec/spendlark) with a
-// temporary HOME and its own keyring holding the CA key. Until the certificate-trust subsystem
-// is installed, the real program never finds the authority trusted and skips the monitor, so
-// the supervision runs use the same program with an authority that counts as trusted.
+// temporary HOME and its own keyring holding the CA key. Nothing in that HOME trusts the
+// authority, so the real program skips the monitor; the supervision runs use the same program
+// with an authority that counts as trusted.
 namespace {
 
 const QByteArray kCaKey = "-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7e2e\n-----END PRIVATE KEY-----\n";
@@ -146,7 +146,7 @@ TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
     };
     const Case cases[] = {
         {"no monitor installed", InstalledProgram::Build::trustingCA, QStringLiteral("Init [FAIL] Proxy: sl-monitor binary not found")},
-        {"the real program, no trust subsystem yet", InstalledProgram::Build::real,
+        {"the real program, CA not trusted", InstalledProgram::Build::real,
          QStringLiteral("Init [FAIL] Proxy: Skipped — CA cert not trusted")},
     };
     for (const Case& c : cases) {

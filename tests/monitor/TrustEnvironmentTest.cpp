@@ -40,7 +40,7 @@ struct TrustFixture {
 
 } // namespace
 
-TEST(TrustEnvironment, SetsTheThreeVariablesForLaterProcessesAndLogins)
+TEST(TrustEnvironment, SetsTheVariablesForLaterProcessesAndLogins)
 {
     TrustFixture t;
     t.write(t.ca, "CA");
@@ -53,10 +53,11 @@ TEST(TrustEnvironment, SetsTheThreeVariablesForLaterProcessesAndLogins)
                              QStringLiteral("--user set-environment NODE_EXTRA_CA_CERTS=") + t.ca,
                              QStringLiteral("--user set-environment REQUESTS_CA_BUNDLE=") + t.bundle,
                              QStringLiteral("--user set-environment SSL_CERT_FILE=") + t.bundle,
+                             QStringLiteral("--user set-environment CURL_CA_BUNDLE=") + t.bundle,
                          }));
     QFile f(t.envFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("NODE_EXTRA_CA_CERTS=\"%1\"\nREQUESTS_CA_BUNDLE=\"%2\"\nSSL_CERT_FILE=\"%2\"\n")
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("NODE_EXTRA_CA_CERTS=\"%1\"\nREQUESTS_CA_BUNDLE=\"%2\"\nSSL_CERT_FILE=\"%2\"\nCURL_CA_BUNDLE=\"%2\"\n")
                                                   .arg(t.ca, t.bundle));
     EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager: Proxy environment set (systemctl)")));
 }
@@ -96,10 +97,11 @@ TEST(TrustEnvironment, ReadsBackTheManagersValues)
     t.write(t.tools + QStringLiteral("/systemctl.environment"),
             "PATH=/usr/bin\nNODE_EXTRA_CA_CERTS=$'/a b/ca.pem'\nSSL_CERT_FILE=/c/bundle.pem\n");
     const auto vars = t.environment().active();
-    ASSERT_EQ(vars.size(), 3);
+    ASSERT_EQ(vars.size(), 4);
     EXPECT_EQ(vars[0], qMakePair(QStringLiteral("NODE_EXTRA_CA_CERTS"), std::optional<QString>(QStringLiteral("/a b/ca.pem"))));
     EXPECT_EQ(vars[1], qMakePair(QStringLiteral("REQUESTS_CA_BUNDLE"), std::optional<QString>()));
     EXPECT_EQ(vars[2], qMakePair(QStringLiteral("SSL_CERT_FILE"), std::optional<QString>(QStringLiteral("/c/bundle.pem"))));
+    EXPECT_EQ(vars[3], qMakePair(QStringLiteral("CURL_CA_BUNDLE"), std::optional<QString>()));
 
     t.write(t.tools + QStringLiteral("/systemctl.exit"), "1");
     for (const auto& v : t.environment().active())
@@ -118,6 +120,21 @@ TEST(TrustEnvironment, AHangingToolIsStoppedAtItsLimit)
 
     t.environment(0.2).apply(t.ca, t.bundle);
 
-    EXPECT_LT(timer.elapsed(), 8000); // three runs, each ended at its limit
+    EXPECT_LT(timer.elapsed(), 8000); // four runs, each ended at its limit
     EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager: Failed to set SSL_CERT_FILE")));
+}
+
+TEST(TrustEnvironment, ClearUnsetsEveryVariableWhateverItsValueAndRemovesTheFile)
+{
+    TrustFixture t;
+    QDir().mkpath(QFileInfo(t.envFile).absolutePath());
+    t.write(t.envFile, "SSL_CERT_FILE=\"/x\"\n");
+
+    t.environment().clear();
+
+    EXPECT_EQ(t.calls(), (QStringList {QStringLiteral("--user unset-environment NODE_EXTRA_CA_CERTS"),
+                                       QStringLiteral("--user unset-environment REQUESTS_CA_BUNDLE"),
+                                       QStringLiteral("--user unset-environment SSL_CERT_FILE"),
+                                       QStringLiteral("--user unset-environment CURL_CA_BUNDLE")}));
+    EXPECT_FALSE(QFile::exists(t.envFile));
 }

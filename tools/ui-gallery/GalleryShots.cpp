@@ -1,5 +1,7 @@
 #include "GalleryShots.h"
 
+#include "AppPageShots.h"
+
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
 #include "MenuBarWidgets.h"
@@ -249,6 +251,8 @@ std::vector<GalleryShot> buildShots()
         return stage(v, 332);
     });
     addPopoverShots(shots);
+    for (GalleryShot& shot : appPageShots())
+        shots.push_back(std::move(shot));
     return shots;
 }
 

@@ -39,7 +39,18 @@ QString blanked(const QString& text)
     return out;
 }
 
-QString profileNameLine(const QString& name) { return QStringLiteral("PROFILE_NAME=\"") + blanked(name) + QLatin1Char('"'); }
+// Inside double quotes a sourcing shell still expands $, ` and \ and ends at ": each gets a
+// backslash, so the file assigns exactly the name and runs nothing.
+QString profileNameLine(const QString& name)
+{
+    QString escaped;
+    for (const QChar c : blanked(name)) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$') || c == QLatin1Char('`'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QStringLiteral("PROFILE_NAME=\"") + escaped + QLatin1Char('"');
+}
 
 QByteArray readFile(const QString& path)
 {

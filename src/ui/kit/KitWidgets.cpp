@@ -21,8 +21,14 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         if (auto* b = qobject_cast<QAbstractButton*>(widget()); b && b->isCheckable()) {
-            s.checkable = true;
-            s.checked = b->isChecked();
+            // A disclosure button (property "slExpandable") is expanded rather than checked.
+            if (b->property("slExpandable").toBool()) {
+                s.expandable = true;
+                s.expanded = b->isChecked();
+            } else {
+                s.checkable = true;
+                s.checked = b->isChecked();
+            }
         }
         return s;
     }

@@ -281,7 +281,7 @@ UsageRowView usageRowView(const UsageRowSpec& s, const DashboardContext& context
     v.tag = s.tag;
     v.subtitle = s.subtitle;
     v.figure = barFigure(s.usedPercentage, s.showRemaining, pace);
-    v.color = levelColor(v.figure.level);
+    v.color = v.figure.valid ? levelColor(v.figure.level) : PopoverColor::secondary;
     if (s.showTimeMarker) {
         if (auto elapsed = UsageStatusCalculator::elapsedFraction(s.resetTime, duration, false, now))
             v.markerFraction = s.showRemaining ? 1.0 - *elapsed : *elapsed;
@@ -304,7 +304,7 @@ APIUsageCardView apiUsageCardView(const APIUsage& usage, bool showRemaining, Pop
     v.subtitle = qtTrId("menubar.anthropic_console");
     const bool figuresUsable = usage.currentSpendCents >= 0 && usage.prepaidCreditsCents >= 0;
     v.figure = barFigure(figuresUsable ? usage.usagePercentage() : std::nan(""), showRemaining, std::nullopt);
-    v.color = levelColor(v.figure.level);
+    v.color = v.figure.valid ? levelColor(v.figure.level) : PopoverColor::secondary;
     v.usedText = money(usage.usedAmount(), usage.currency, context.locale);
     v.remainingText = money(usage.remainingAmount(), usage.currency, context.locale);
     if (usage.resetsAt.isValid() && usage.resetsAt > context.now())

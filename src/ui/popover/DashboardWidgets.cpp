@@ -5,6 +5,8 @@
 #include "SymbolIcons.h"
 
 #include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -220,7 +222,7 @@ void PillLabel::paintEvent(QPaintEvent*)
     p.drawText(r, Qt::AlignCenter, m_text);
 }
 
-SpendCardHeader::SpendCardHeader(QWidget* parent)
+CardHeader::CardHeader(const QFont& pillFont, double pillOpacity, QWidget* parent)
     : QWidget(parent)
 {
     auto* row = hbox(this, 6);
@@ -230,7 +232,8 @@ SpendCardHeader::SpendCardHeader(QWidget* parent)
     auto* tl = hbox(titleLine, 5);
     m_title = label(pt(13, QFont::Medium), token(PopoverColor::primary), titleLine, true);
     m_title->setObjectName(QStringLiteral("title"));
-    m_pill = new PillLabel(pt(9, QFont::DemiBold), 0.07, titleLine);
+    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_pill = new PillLabel(pillFont, pillOpacity, titleLine);
     m_pill->setObjectName(QStringLiteral("pill"));
     tl->addWidget(m_title, 0);
     tl->addWidget(m_pill);
@@ -245,63 +248,45 @@ SpendCardHeader::SpendCardHeader(QWidget* parent)
     row->addWidget(m_value, 0, Qt::AlignTop);
 }
 
-void SpendCardHeader::setView(const SpendHeaderView& v)
+void CardHeader::set(const QString& title, const std::optional<QString>& pill, const std::optional<QString>& subtitle,
+                     const std::optional<QString>& value, PopoverColor valueColor)
 {
-    m_title->setText(v.title);
-    // The title takes what it needs, up to what the pill leaves free.
-    m_title->setMinimumWidth(std::min(m_title->fontMetrics().horizontalAdvance(v.title) + 1, 150));
-    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_pill->setText(v.pill);
-    setOptionalText(m_subtitle, v.subtitle);
-    setOptionalText(m_value, v.value);
-    m_value->setColor(token(v.valueColor));
+    m_title->setText(title);
+    // The title takes what it needs, up to what the pill and the figure leave free.
+    m_title->setMinimumWidth(std::min(m_title->fontMetrics().horizontalAdvance(title) + 1, 150));
+    m_pill->setText(pill.value_or(QString()));
+    m_pill->setVisible(pill.has_value());
+    setOptionalText(m_subtitle, subtitle);
+    setOptionalText(m_value, value);
+    m_value->setColor(token(valueColor));
 }
+
+SpendCardHeader::SpendCardHeader(QWidget* parent)
+    : CardHeader(pt(9, QFont::DemiBold), 0.07, parent)
+{
+}
+
+void SpendCardHeader::setView(const SpendHeaderView& v) { set(v.title, v.pill, v.subtitle, v.value, v.valueColor); }
 
 // ---- UsageRow ------------------------------------------------------------------------------
 
 UsageRow::UsageRow(QWidget* parent)
     : DashboardItemWidget(Style::outlined, parent)
 {
-    auto* header = new QWidget(this);
-    auto* hl = hbox(header, 6);
-    auto* left = new QWidget(header);
-    auto* column = vbox(left, 1);
-    auto* titleLine = new QWidget(left);
-    auto* tl = hbox(titleLine, 5);
-    m_title = label(pt(13, QFont::Medium), token(PopoverColor::primary), titleLine, true);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_tag = new PillLabel(pt(9, QFont::Medium), 0.08, titleLine);
-    m_tag->setObjectName(QStringLiteral("tag"));
-    tl->addWidget(m_title, 0);
-    tl->addWidget(m_tag);
-    tl->addStretch(1);
-    m_subtitle = label(pt(10), token(PopoverColor::secondary), left, true);
-    m_subtitle->setObjectName(QStringLiteral("subtitle"));
-    column->addWidget(titleLine);
-    column->addWidget(m_subtitle);
-    m_percent = label(pt(13, QFont::DemiBold), token(PopoverColor::green), header);
-    m_percent->setObjectName(QStringLiteral("percent"));
-    hl->addWidget(left, 1);
-    hl->addWidget(m_percent, 0, Qt::AlignTop);
+    m_header = new CardHeader(pt(9, QFont::Medium), 0.08, this);
+    m_header->setObjectName(QStringLiteral("header"));
     m_bar = new UsageBar(4, 2.5, 0.08, this);
     m_bar->setObjectName(QStringLiteral("bar"));
     m_reset = label(pt(9), token(PopoverColor::secondary), this, true);
     m_reset->setObjectName(QStringLiteral("reset"));
-    content()->addWidget(header);
+    content()->addWidget(m_header);
     content()->addWidget(m_bar);
     content()->addWidget(m_reset);
 }
 
 void UsageRow::setView(const UsageRowView& v, bool animate)
 {
-    m_title->setText(v.title);
-    m_title->setMinimumWidth(std::min(m_title->fontMetrics().horizontalAdvance(v.title) + 1, 140));
-    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_tag->setText(v.tag.value_or(QString()));
-    m_tag->setVisible(v.tag.has_value());
-    setOptionalText(m_subtitle, v.subtitle);
-    m_percent->setText(v.figure.percentText);
-    m_percent->setColor(token(v.color));
+    m_header->set(v.title, v.tag, v.subtitle, v.figure.percentText, v.color);
     m_bar->setFigure(v.figure.fillFraction, v.color, v.markerFraction, animate);
     m_bar->setAccessibleName(v.title);
     setOptionalText(m_reset, v.resetText);
@@ -313,20 +298,8 @@ void UsageRow::setView(const UsageRowView& v, bool animate)
 APIUsageCard::APIUsageCard(QWidget* parent)
     : DashboardItemWidget(Style::outlined, parent)
 {
-    auto* header = new QWidget(this);
-    auto* hl = hbox(header, 6);
-    auto* left = new QWidget(header);
-    auto* column = vbox(left, 1);
-    m_title = label(pt(13, QFont::Medium), token(PopoverColor::primary), left, true);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_subtitle = label(pt(10), token(PopoverColor::secondary), left, true);
-    m_subtitle->setObjectName(QStringLiteral("subtitle"));
-    column->addWidget(m_title);
-    column->addWidget(m_subtitle);
-    m_percent = label(pt(13, QFont::DemiBold), token(PopoverColor::green), header);
-    m_percent->setObjectName(QStringLiteral("percent"));
-    hl->addWidget(left, 1);
-    hl->addWidget(m_percent, 0, Qt::AlignTop);
+    m_header = new CardHeader(pt(9, QFont::Medium), 0.08, this);
+    m_header->setObjectName(QStringLiteral("header"));
     m_bar = new UsageBar(4, 2.5, 0.08, this);
     m_bar->setObjectName(QStringLiteral("bar"));
     auto* amounts = new QWidget(this);
@@ -340,7 +313,7 @@ APIUsageCard::APIUsageCard(QWidget* parent)
     al->addWidget(m_remaining);
     m_reset = label(pt(9), token(PopoverColor::secondary), this, true);
     m_reset->setObjectName(QStringLiteral("reset"));
-    content()->addWidget(header);
+    content()->addWidget(m_header);
     content()->addWidget(m_bar);
     content()->addWidget(amounts);
     content()->addWidget(m_reset);
@@ -348,10 +321,7 @@ APIUsageCard::APIUsageCard(QWidget* parent)
 
 void APIUsageCard::setView(const APIUsageCardView& v, bool animate)
 {
-    m_title->setText(v.title);
-    m_subtitle->setText(v.subtitle);
-    m_percent->setText(v.figure.percentText);
-    m_percent->setColor(token(v.color));
+    m_header->set(v.title, std::nullopt, v.subtitle, v.figure.percentText, v.color);
     m_bar->setFigure(v.figure.fillFraction, v.color, std::nullopt, animate);
     m_bar->setAccessibleName(v.title);
     m_used->setText(v.usedText);
@@ -468,6 +438,7 @@ CostSourceButton::CostSourceButton(QWidget* parent)
     : KitButton(parent)
 {
     setCheckable(true);
+    setProperty("slExpandable", true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_animation.setDuration(chevronDurationMs);
@@ -552,6 +523,21 @@ APICostSourceRow::APICostSourceRow(QWidget* parent)
     l->addWidget(m_details);
     connect(m_button, &QAbstractButton::toggled, this, [this](bool on) {
         m_details->setVisible(on);
+        if (on && isVisible()) {
+            // The list fades in with the chevron's turn.
+            auto* fade = new QGraphicsOpacityEffect(m_details);
+            m_details->setGraphicsEffect(fade);
+            auto* animation = new QPropertyAnimation(fade, "opacity", m_details);
+            animation->setDuration(CostSourceButton::chevronDurationMs);
+            animation->setStartValue(0.0);
+            animation->setEndValue(1.0);
+            animation->setEasingCurve(QEasingCurve::InOutQuad);
+            connect(animation, &QPropertyAnimation::finished, m_details, [d = m_details, fade] {
+                if (d->graphicsEffect() == fade)
+                    d->setGraphicsEffect(nullptr);
+            });
+            animation->start(QAbstractAnimation::DeleteWhenStopped);
+        }
         updateWords();
     });
 }
@@ -587,20 +573,8 @@ void APICostSourceRow::updateWords()
 APICostCard::APICostCard(QWidget* parent)
     : DashboardItemWidget(Style::outlined, parent)
 {
-    auto* header = new QWidget(this);
-    auto* hl = hbox(header, 6);
-    auto* left = new QWidget(header);
-    auto* column = vbox(left, 1);
-    m_title = label(pt(13, QFont::Medium), token(PopoverColor::primary), left, true);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_subtitle = label(pt(10), token(PopoverColor::secondary), left, true);
-    m_subtitle->setObjectName(QStringLiteral("subtitle"));
-    column->addWidget(m_title);
-    column->addWidget(m_subtitle);
-    m_total = label(pt(13, QFont::DemiBold), token(PopoverColor::primary), header);
-    m_total->setObjectName(QStringLiteral("total"));
-    hl->addWidget(left, 1);
-    hl->addWidget(m_total, 0, Qt::AlignTop);
+    m_header = new CardHeader(pt(9, QFont::Medium), 0.08, this);
+    m_header->setObjectName(QStringLiteral("header"));
     m_chart = new DailyCostChart(this);
     m_chart->setObjectName(QStringLiteral("chart"));
     auto* sources = new QWidget(this);
@@ -609,7 +583,7 @@ APICostCard::APICostCard(QWidget* parent)
     m_models = new QWidget(this);
     m_models->setObjectName(QStringLiteral("models"));
     vbox(m_models, 4);
-    content()->addWidget(header);
+    content()->addWidget(m_header);
     content()->addWidget(m_chart);
     content()->addWidget(sources);
     content()->addWidget(m_models);
@@ -617,9 +591,7 @@ APICostCard::APICostCard(QWidget* parent)
 
 void APICostCard::setView(const APICostCardView& v)
 {
-    m_title->setText(v.title);
-    m_subtitle->setText(v.subtitle);
-    setOptionalText(m_total, v.total);
+    m_header->set(v.title, std::nullopt, v.subtitle, v.total, PopoverColor::primary);
     m_chart->setModel(v.chart);
 
     // Key rows keep their expansion while the same key stays listed.

@@ -85,19 +85,30 @@ private:
     QString m_text;
 };
 
-// The header line shared by the spend cards and the ChatGPT credits card.
-class SpendCardHeader : public QWidget
+// A row or card's header: a title with an optional capsule beside it, an optional subtitle
+// under it, and an optional figure at the trailing edge.
+class CardHeader : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SpendCardHeader(QWidget* parent = nullptr);
-    void setView(const SpendHeaderView& view);
+    CardHeader(const QFont& pillFont, double pillOpacity, QWidget* parent = nullptr);
+    void set(const QString& title, const std::optional<QString>& pill, const std::optional<QString>& subtitle,
+             const std::optional<QString>& value, PopoverColor valueColor);
 
 private:
     TokenLabel* m_title;
     PillLabel* m_pill;
     TokenLabel* m_subtitle;
     TokenLabel* m_value;
+};
+
+// The header line shared by the spend cards and the ChatGPT credits card.
+class SpendCardHeader : public CardHeader
+{
+    Q_OBJECT
+public:
+    explicit SpendCardHeader(QWidget* parent = nullptr);
+    void setView(const SpendHeaderView& view);
 };
 
 // Every row and card of the dashboard takes its view and updates itself in place.
@@ -119,10 +130,7 @@ public:
     UsageBar* bar() const { return m_bar; }
 
 private:
-    TokenLabel* m_title;
-    PillLabel* m_tag;
-    TokenLabel* m_subtitle;
-    TokenLabel* m_percent;
+    CardHeader* m_header;
     UsageBar* m_bar;
     TokenLabel* m_reset;
 };
@@ -137,9 +145,7 @@ public:
     UsageBar* bar() const { return m_bar; }
 
 private:
-    TokenLabel* m_title;
-    TokenLabel* m_subtitle;
-    TokenLabel* m_percent;
+    CardHeader* m_header;
     UsageBar* m_bar;
     TokenLabel* m_used;
     TokenLabel* m_remaining;
@@ -217,9 +223,7 @@ public:
     APICostSourceRow* sourceRow(const QString& keyId) const { return m_rows.value(keyId); }
 
 private:
-    TokenLabel* m_title;
-    TokenLabel* m_subtitle;
-    TokenLabel* m_total;
+    CardHeader* m_header;
     DailyCostChart* m_chart;
     QVBoxLayout* m_sources;
     QWidget* m_models;

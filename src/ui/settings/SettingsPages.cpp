@@ -1,6 +1,14 @@
 #include "SettingsPages.h"
 
 #include "SettingsView.h"
+#include "app/AboutView.h"
+#include "app/AppSettingsView.h"
+#include "app/ClaudeCodeView.h"
+#include "app/LanguageSettingsView.h"
+#include "app/MobileAppView.h"
+#include "app/PopoverSettingsView.h"
+#include "app/ShortcutsSettingsView.h"
+#include "app/UpdatesSettingsView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
@@ -16,16 +24,16 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::privacy: return new SettingsPlaceholderPage(section);
     case SettingsSection::history: return new SettingsPlaceholderPage(section);
     case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
-    case SettingsSection::appSettings: return new SettingsPlaceholderPage(section);
+    case SettingsSection::appSettings: return new AppSettingsView;
     case SettingsSection::manageProfiles: return new SettingsPlaceholderPage(section);
-    case SettingsSection::language: return new SettingsPlaceholderPage(section);
-    case SettingsSection::claudeCode: return new SettingsPlaceholderPage(section);
-    case SettingsSection::shortcuts: return new SettingsPlaceholderPage(section);
-    case SettingsSection::updates: return new SettingsPlaceholderPage(section);
-    case SettingsSection::mobileApp: return new SettingsPlaceholderPage(section);
-    case SettingsSection::popover: return new SettingsPlaceholderPage(section);
+    case SettingsSection::language: return new LanguageSettingsView;
+    case SettingsSection::claudeCode: return new ClaudeCodeView;
+    case SettingsSection::shortcuts: return new ShortcutsSettingsView;
+    case SettingsSection::updates: return new UpdatesSettingsView;
+    case SettingsSection::mobileApp: return new MobileAppView;
+    case SettingsSection::popover: return new PopoverSettingsView;
     case SettingsSection::debug: return new SettingsPlaceholderPage(section);
-    case SettingsSection::about: return new SettingsPlaceholderPage(section);
+    case SettingsSection::about: return new AboutView;
     }
     return nullptr;
 }

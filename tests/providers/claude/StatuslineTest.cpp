@@ -142,7 +142,7 @@ TEST(Statusline, ConfigurationAndCacheFilesByteForByte)
     EXPECT_EQ(h.mode("statusline-config.txt"), 0666 & ~[] { const mode_t m = ::umask(0); ::umask(m); return int(m); }());
 
     service.updateProfileNameInConfig(QStringLiteral("Ho\"me\nx"));
-    EXPECT_TRUE(h.read("statusline-config.txt").endsWith("SHOW_PROFILE=1\nPROFILE_NAME=\"Ho\"me x\""));
+    EXPECT_TRUE(h.read("statusline-config.txt").endsWith("SHOW_PROFILE=1\nPROFILE_NAME=\"Ho\\\"me x\""));
     service.updateProfileNameInConfig(QStringLiteral("Home"));
     EXPECT_TRUE(h.read("statusline-config.txt").endsWith("SHOW_PROFILE=1\nPROFILE_NAME=\"Home\""));
     h.write("statusline-config.txt", "SHOW_MODEL=0");

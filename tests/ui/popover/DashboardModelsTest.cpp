@@ -173,6 +173,7 @@ TEST(UsageRowView, figuresThatAreNoNumberReadAsADash)
         const UsageRowView v = usageRowView({"Session", std::nullopt, std::nullopt, bad, false}, fx.context());
         EXPECT_EQ(v.figure.percentText, QStringLiteral("\u2013")) << bad;
         EXPECT_EQ(v.figure.fillFraction, 0.0) << bad;
+        EXPECT_EQ(v.color, PopoverColor::secondary) << "no level is claimed for no figure";
         EXPECT_FALSE(v.accessibleText.contains(QLatin1String("nan")));
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/WidgetTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -156,8 +157,14 @@ TEST(SmartUsageDashboardWidget, keyRowOpensByClickAndSpaceAndStaysOpenThroughAnU
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(first->isExpanded());
 
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(first->button());
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->role(), QAccessible::Button);
+    EXPECT_TRUE(a11y->state().expandable);
+    EXPECT_FALSE(a11y->state().expanded);
     QTest::mouseClick(first->button(), Qt::LeftButton);
     EXPECT_TRUE(first->isExpanded());
+    EXPECT_TRUE(a11y->state().expanded);
     EXPECT_TRUE(first->details()->isVisibleTo(&dash));
     EXPECT_FALSE(second->isExpanded());
     EXPECT_TRUE(waitUntil([&] { return std::abs(first->button()->chevronAngle() - 90.0) < 1e-6; }, 10000));

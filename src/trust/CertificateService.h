@@ -1,0 +1,149 @@
+#pragma once
+
+#include "CertificateError.h"
+#include "TrustAdmin.h"
+#include "TrustEnvironment.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// The opened login keyring (the Secret Service's default collection): holding one means it
+// could be reached. Lookups go through the whole service; the handle scopes nothing further.
+struct LoginKeychain {
+};
+
+// The local certificate authority with which sl-monitor terminates TLS: its certificate file,
+// its private key in the login keyring, provisioning through the monitor, user trust (the NSS
+// user database and Firefox profiles), the machine-wide trust store through a privileged
+// helper, the combined CA bundle, and removal. Every operation that creates, trusts, bundles or
+// removes the authority runs under one process-wide recursive lock; methods named "...Locked"
+// need the caller to hold it. Any thread; all of it blocks its caller for a bounded time.
+class CertificateService
+{
+public:
+    enum class CAProvisionResult { healthy, regenerated, deferred };
+
+    static constexpr const char* keyService = "com.spendlark.Proxy";
+    static constexpr const char* keyAccount = "ca-private-key";
+    static constexpr const char* keyLabel = "Spendlark Proxy CA Private Key";
+    static constexpr const char* commonName = "Spendlark Proxy CA";
+
+    struct Environment {
+        QString certDir;              // <app support>/certs
+        QStringList monitorDirs;      // where "sl-monitor" is looked for, in order
+        QString nssDatabase;          // ~/.pki/nssdb
+        QString firefoxDir;           // ~/.mozilla/firefox
+        QString systemBundle;         // /etc/ssl/certs/ca-certificates.crt
+        QString systemCopyDir;        // where the helper keeps each user's registered copy
+        QString certutil = QStringLiteral("/usr/bin/certutil");
+        QString keyAccount = QString::fromLatin1(CertificateService::keyAccount);
+        std::shared_ptr<TrustAdminRunner> admin; // pkexec spendlark-trust-admin
+        std::optional<TrustEnvironment> trustEnvironment;
+        double generateTimeout = 60;
+        double toolTimeout = 10;      // queries, removals
+        double installTimeout = 180;  // a trust install, an administrator prompt
+
+        static Environment live();
+    };
+
+    static CertificateService& shared();
+    explicit CertificateService(Environment environment);
+
+    const Environment& environment() const { return m_env; }
+
+    // Files.
+    QString certDirectoryPath() const { return m_env.certDir; }
+    QString caCertPemPath() const { return m_env.certDir + QStringLiteral("/sl-monitor-ca-cert.pem"); }
+    QString combinedBundlePath() const { return m_env.certDir + QStringLiteral("/combined-ca-bundle.pem"); }
+    bool hasCertificate() const;
+    bool hasWorkingCA();
+
+    // Provisioning.
+    CAProvisionResult generateCertificate();
+    CAProvisionResult generateCertificateLocked();
+    std::optional<QString> findMonitorBinary() const;
+    static bool shouldRegenerate(bool certPresent, std::int32_t keyStatus);
+
+    // The key item.
+    void storePrivateKey(const QByteArray& pem);
+    void storePrivateKey(const QByteArray& pem, const LoginKeychain& keychain);
+    std::int32_t privateKeyStatus(const std::optional<LoginKeychain>& keychain = std::nullopt) const;
+    QByteArray loadPrivateKeyPEM();
+    QByteArray loadPrivateKeyPEM(const LoginKeychain& keychain);
+    void deletePrivateKey();
+    void deletePrivateKey(const LoginKeychain& keychain);
+
+    // The login keyring.
+    static LoginKeychain loginKeychainSearchList();
+    static bool loginKeychainIsLocked();
+    // Shows the keyring's own password prompt and waits for the person: never on the main thread.
+    static void unlockLoginKeychainWithPrompt();
+    static QString describe(std::int32_t status);
+
+    // Certificates by label: the nickname in the user's NSS database.
+    void deleteAllCertificates(const QString& label, const std::optional<LoginKeychain>& keychain = std::nullopt);
+    void deleteAllProxyCACertificates(const std::optional<LoginKeychain>& keychain = std::nullopt);
+    bool loginKeychainContainsCertificate(const QString& label);
+    void removeCertificatesFromLoginKeychain(const QString& label);
+
+    // User trust.
+    bool isCertificateTrusted();
+    void installCertificate();
+    void installCertificateLocked();
+    // Runs body with the path of a staged copy of the certificate, checked against the stored
+    // key; the copy is removed afterwards whatever happens.
+    void withStagedVerifiedCert(const QString& prefix, int permissions, const std::function<void(const QString& path)>& body);
+    QByteArray verifiedCertBytesMatchingStoredKey();
+    static bool certificatePublicKeyMatches(const QByteArray& certPEM, const QByteArray& keyPEM);
+    // The public key of a certificate (isPrivateKey false) or a private key, as PEM.
+    static QByteArray publicKeySPKI(const QByteArray& pem, bool isPrivateKey, const QString& operation);
+
+    // The machine-wide trust store (the system CA bundle), changed through the helper.
+    void registerInSystemKeychain();
+    void unregisterFromSystemKeychain();
+    bool isInSystemKeychain();
+    bool hasSystemKeychainCert();
+    bool systemKeychainContains(const QString& commonName);
+    QStringList systemKeychainSHA1s(const QString& commonName);
+    void removeSystemKeychainCert(const QString& sha1);
+    void removeSystemKeychainCerts(const QString& commonName);
+    // Where the helper keeps this user's copy.
+    QString systemCopyPath() const;
+
+    std::optional<QString> currentCertSHA1() const;
+    static std::optional<QString> sha1(const QString& certPEMPath);
+
+    // The combined CA bundle: the system bundle, then the CA file.
+    void buildCombinedBundle();
+    void buildCombinedBundleLocked();
+
+    // Removal.
+    void removeCertificate(bool skipTrustRemoval);
+    void removeCertificateLocked(bool skipTrustRemoval);
+    void clearTrustEnvVars();
+
+    // The lifecycle lock.
+    static std::recursive_mutex& lifecycleLock();
+    template <typename Body>
+    static auto withLifecycleLock(Body&& body)
+    {
+        std::lock_guard lock(lifecycleLock());
+        return body();
+    }
+
+private:
+    struct KeyQuery;
+    QList<class NSSDatabase> userDatabases() const;
+    void runTrustAdmin(const QStringList& arguments, const std::optional<QByteArray>& input);
+
+    Environment m_env;
+};
+
+QString toString(CertificateService::CAProvisionResult result);

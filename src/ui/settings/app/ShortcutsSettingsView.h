@@ -1,0 +1,54 @@
+#pragma once
+
+#include "KeyCombo.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class SharedDataStore;
+class ShortcutManager;
+
+// The four shortcut rows. A change runs, in order: the row's field, the manager's table,
+// the stored preference, then listening stopped and started again, so it is live at once.
+class ShortcutsSettingsModel : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr std::array<ShortcutAction, 4> rows{ShortcutAction::togglePopover, ShortcutAction::refresh,
+                                                        ShortcutAction::openSettings, ShortcutAction::nextProfile};
+
+    ShortcutsSettingsModel(ShortcutManager& manager, SharedDataStore& store, QObject* parent = nullptr);
+
+    std::optional<KeyCombo> combo(ShortcutAction action) const;
+    void setCombo(ShortcutAction action, const std::optional<KeyCombo>& combo);
+    // The policy forces the action's key: the row is locked and shows the forced value.
+    bool isLocked(ShortcutAction action) const;
+    // The display server refused the key at the last registration.
+    bool isRefused(ShortcutAction action) const;
+
+Q_SIGNALS:
+    void comboChanged(ShortcutAction action);
+
+private:
+    ShortcutManager& m_manager;
+    SharedDataStore& m_store;
+    std::array<std::optional<KeyCombo>, 4> m_fields;
+};
+
+class ShortcutsSettingsView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ShortcutsSettingsView(QWidget* parent = nullptr);
+    ShortcutsSettingsView(ShortcutManager& manager, SharedDataStore& store, QWidget* parent = nullptr);
+
+    ShortcutsSettingsModel* model() const { return m_model; }
+
+private:
+    void refreshStatus();
+
+    ShortcutsSettingsModel* m_model = nullptr;
+};

@@ -1,0 +1,389 @@
+// The refresh passes against the fake Claude, Console and status-page server, with the real
+// client, profile manager, usage history and notification manager.
+
+#include "hub/MenuBarTestSupport.h"
+
+#include "AppEvents.h"
+
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kConsoleBase = "/console/api/organizations/org-c";
+
+void routeConsole(FakeHTTPServer& server)
+{
+    server.route("GET", kConsoleBase + "/current_spend", FakeReply::json(200, R"({"amount":1234,"resets_at":"2025-02-01T00:00:00.000Z"})"));
+    server.route("GET", kConsoleBase + "/prepaid/credits", FakeReply::json(200, R"({"amount":5000,"currency":"USD"})"));
+    server.route("GET", kConsoleBase + "/workspaces/default/usage_cost", FakeReply::json(200, R"({"costs":{}})"));
+    server.route("GET", kConsoleBase + "/api_keys", FakeReply::json(200, R"({"data":[]})"));
+}
+
+struct PassTest : ::testing::Test, HubFixture {
+    void SetUp() override { ASSERT_TRUE(notificationServer.isReady()); }
+
+    // One pass through the refresh entry, waited to its end.
+    void pass()
+    {
+        hub->refreshUsage();
+        ASSERT_TRUE(settle());
+        drain();
+    }
+};
+
+TEST_F(PassTest, ASuccessfulPassPublishesStoresAndRedraws)
+{
+    const Profile p = webProfile();
+    seed({p}, p.id);
+    makeHub().setup();
+    QSignalSpy refreshing(hub.get(), &MenuBarManager::isRefreshingChanged);
+    pass();
+
+    EXPECT_DOUBLE_EQ(hub->usage().sessionPercentage, 42);
+    EXPECT_EQ(hub->status().indicator, ClaudeStatus::StatusIndicator::none);
+    EXPECT_EQ(hub->spendLarkStatus().indicator, SpendlarkStatus::StatusIndicator::operational);
+    EXPECT_EQ(hub->lastStatusCheckTime(), clock.now());
+    EXPECT_EQ(hub->lastSuccessfulRefreshTime(), clock.now());
+    EXPECT_FALSE(hub->isRefreshing());
+    EXPECT_EQ(refreshing.count(), 2);
+    ASSERT_TRUE(profiles.manager->activeProfile()->claudeUsage);
+    EXPECT_DOUBLE_EQ(profiles.manager->activeProfile()->claudeUsage->sessionPercentage, 42);
+    ASSERT_TRUE(statusBar->drawnUsage);
+    EXPECT_DOUBLE_EQ(statusBar->drawnUsage->sessionPercentage, 42);
+    EXPECT_EQ(history.getSessionSnapshots(p.id).size(), 1u);
+}
+
+TEST_F(PassTest, FailuresCountAndOnlyCredentialCodesRaiseTheBanner)
+{
+    const Profile p = webProfile();
+    seed({p}, p.id);
+    makeHub().setup();
+
+    struct Step {
+        FakeReply reply;
+        int failures;
+        bool credentialError;
+    };
+    const Step steps[] = {
+        {FakeReply::json(401, "{}"), 1, true},          // E3000
+        {FakeReply::json(500, "{}"), 2, true},          // another code leaves the flag
+        {FakeReply::json(404, "{}"), 3, true},
+        {FakeReply::json(200, usageBody(12)), 0, false}, // success clears all
+    };
+    for (const Step& s : steps) {
+        server.route("GET", kWebUsagePath, s.reply);
+        pass();
+        EXPECT_EQ(hub->consecutiveRefreshFailures(), s.failures);
+        EXPECT_EQ(hub->hasCredentialError(), s.credentialError);
+        EXPECT_EQ(hub->lastRefreshError().has_value(), s.failures > 0);
+    }
+    // Timer-like passes never alert.
+    EXPECT_TRUE(alerts->shown.isEmpty());
+}
+
+TEST_F(PassTest, OnlyAPassSoonAfterACredentialChangeAlertsOrSaysItSucceeded)
+{
+    profiles.defaults.set(QStringLiteral("notificationsEnabled"), true);
+    const Profile p = webProfile();
+    seed({p}, p.id);
+    makeHub().setup();
+
+    // A credential change stamps the trigger time and starts a pass: its failure alerts.
+    server.route("GET", kWebUsagePath, FakeReply::json(401, "{}"));
+    AppEvents::shared().post(AppEvents::credentialsChanged);
+    ASSERT_TRUE(waitUntil([&] { return usageRequests() >= 1; }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(waitUntil([&] { return alerts->shown.size() == 1; }));
+
+    // Within 5 s, a success sends the success notice.
+    server.route("GET", kWebUsagePath, FakeReply::json(200, usageBody(30)));
+    clock.advance(2s);
+    pass();
+    scheduler.advance(100ms); // the notice goes out a moment later
+    EXPECT_TRUE(notificationServer.waitForCalls("Notify", 1));
+
+    // Later passes (the timer's) do neither. First let the set-up's own first pass, due by
+    // now, run and send what it sends.
+    clock.advance(10s);
+    scheduler.advance(100ms);
+    ASSERT_TRUE(settle());
+    scheduler.advance(100ms);
+    QTest::qWait(200);
+    const size_t notices = notificationServer.notifies().size();
+    server.route("GET", kWebUsagePath, FakeReply::json(401, "{}"));
+    pass();
+    server.route("GET", kWebUsagePath, FakeReply::json(200, usageBody(31)));
+    pass();
+    scheduler.advance(100ms);
+    QTest::qWait(200);
+    EXPECT_EQ(alerts->shown.size(), 1);
+    EXPECT_EQ(notificationServer.notifies().size(), notices);
+}
+
+TEST_F(PassTest, AConsoleOnlyProfileStillGetsItsBilling)
+{
+    routeConsole(server);
+    Profile p(QStringLiteral("Console"), clock.now());
+    p.apiSessionKey = QStringLiteral("console-key");
+    p.apiOrganizationId = QStringLiteral("org-c");
+    seed({p}, p.id);
+    makeHub().setup();
+    pass();
+
+    // No Claude credential anywhere: the usage fetch fails, the billing arrives all the same.
+    EXPECT_EQ(hub->consecutiveRefreshFailures(), 1);
+    ASSERT_TRUE(hub->apiUsage());
+    EXPECT_EQ(hub->apiUsage()->currentSpendCents, 1234);
+    EXPECT_EQ(profiles.manager->activeProfile()->apiUsage->currentSpendCents, 1234);
+}
+
+TEST_F(PassTest, AFailedStatusPageKeepsTheLastStatus)
+{
+    const Profile p = webProfile();
+    seed({p}, p.id);
+    makeHub().setup();
+    pass();
+    const auto checked = hub->lastStatusCheckTime();
+    server.route("GET", kStatusPath, FakeReply::json(500, "{}"));
+    server.route("GET", kMakerPath, FakeReply::json(500, "{}"));
+    clock.advance(60s);
+    pass();
+    EXPECT_EQ(hub->status().indicator, ClaudeStatus::StatusIndicator::none);
+    EXPECT_EQ(hub->lastStatusCheckTime(), checked);
+    EXPECT_EQ(hub->spendLarkStatus().indicator, SpendlarkStatus::StatusIndicator::operational);
+}
+
+TEST_F(PassTest, APassBelongsToTheProfileActiveWhenItBegan)
+{
+    const Profile a = webProfile(QStringLiteral("A"));
+    const Profile b(QStringLiteral("B"), clock.now());
+    seed({a, b}, a.id);
+    makeHub().setup();
+    FakeReply slow = FakeReply::json(200, usageBody(88));
+    slow.delay = 400ms;
+    server.route("GET", kWebUsagePath, slow);
+
+    hub->refreshUsage();
+    ASSERT_TRUE(waitUntil([&] { return usageRequests() >= 1; }));
+    profiles.manager->activateProfile(b.id);
+    ASSERT_TRUE(settle());
+    drain();
+
+    EXPECT_NE(hub->usage().sessionPercentage, 88); // B is active: A's result is not published
+    const auto stored = profiles.manager->loadClaudeUsage(a.id);
+    ASSERT_TRUE(stored);
+    EXPECT_DOUBLE_EQ(stored->sessionPercentage, 88);
+    EXPECT_FALSE(profiles.manager->loadClaudeUsage(b.id));
+}
+
+TEST_F(PassTest, OverlappingPassesKeepTheNewerResultAndRefreshUntilTheLastEnds)
+{
+    const Profile p = webProfile();
+    seed({p}, p.id);
+    makeHub().setup();
+    int calls = 0;
+    server.route("GET", kWebUsagePath, [&calls](const RecordedRequest&) {
+        FakeReply r = FakeReply::json(200, usageBody(++calls == 1 ? 10 : 70));
+        if (calls == 1)
+            r.delay = 500ms;
+        return r;
+    });
+    QSignalSpy refreshing(hub.get(), &MenuBarManager::isRefreshingChanged);
+    hub->refreshUsage();
+    ASSERT_TRUE(waitUntil([&] { return usageRequests() >= 1; }));
+    hub->refreshUsage();
+    ASSERT_TRUE(settle());
+    drain();
+
+    EXPECT_DOUBLE_EQ(hub->usage().sessionPercentage, 70);
+    EXPECT_EQ(refreshing.count(), 2); // up once, down once
+}
+
+TEST_F(PassTest, MultiProfilePassGoesInOrderAndSkipsWhatItCannotFetch)
+{
+    routeConsole(server);
+    Profile a = webProfile(QStringLiteral("Alpha"));
+    Profile noCredentials(QStringLiteral("Bare"), clock.now());
+    Profile hidden = webProfile(QStringLiteral("Hidden"), [](Profile& p) { p.isSelectedForDisplay = false; });
+    Profile console(QStringLiteral("Console"), clock.now());
+    console.apiSessionKey = QStringLiteral("console-key");
+    console.apiOrganizationId = QStringLiteral("org-c");
+    seed({a, noCredentials, hidden, console}, a.id);
+    profiles.manager->setDisplayMode(ProfileDisplayMode::multi);
+    makeHub().setup();
+    ASSERT_TRUE(waitUntil([&] { return hubLog.anyContains(QStringLiteral("Fetching usage for profile 'Console'")); }));
+    ASSERT_TRUE(settle());
+    drain();
+
+    const QStringList lines = hubLog.messages();
+    const auto at = [&](const QString& s) { return lines.indexOf(s); };
+    EXPECT_GE(at(QStringLiteral("MenuBarManager: Refreshing 2 selected profiles for multi-profile mode")), 0);
+    EXPECT_LT(at(QStringLiteral("MenuBarManager: Fetching usage for profile 'Alpha'")),
+              at(QStringLiteral("MenuBarManager: Fetching usage for profile 'Console'")));
+    EXPECT_TRUE(hubLog.contains(QStringLiteral("MenuBarManager: Saved usage for profile 'Alpha' - session: 42.0%")));
+    EXPECT_TRUE(hubLog.contains(QStringLiteral("Failed to refresh profile 'Console': Missing credentials for profile 'Console'")));
+    EXPECT_FALSE(hubLog.anyContains(QStringLiteral("'Hidden'")));
+    EXPECT_EQ(profiles.manager->loadAPIUsage(console.id)->currentSpendCents, 1234);
+    EXPECT_DOUBLE_EQ(hub->usage().sessionPercentage, 42); // Alpha is the active one
+    EXPECT_GT(statusBar->multiRedraws, 0);
+    EXPECT_TRUE(hub->lastSuccessfulRefreshTime());
+}
+
+TEST_F(PassTest, AMultiProfilePassWithoutAnyUsageIsNoSuccess)
+{
+    server.route("GET", kWebUsagePath, FakeReply::json(401, "{}"));
+    const Profile a = webProfile(QStringLiteral("Alpha"));
+    seed({a}, a.id);
+    profiles.manager->setDisplayMode(ProfileDisplayMode::multi);
+    makeHub().setup();
+    ASSERT_TRUE(waitUntil([&] { return hubLog.anyContains(QStringLiteral("Failed to refresh profile 'Alpha'")); }));
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(hub->lastSuccessfulRefreshTime());
+}
+
+TEST_F(PassTest, StatusNoticesOnlyBetweenTwoKnownIndicators)
+{
+    profiles.defaults.set(QStringLiteral("notificationsEnabled"), true);
+    makeHub();
+    using I = ClaudeStatus::StatusIndicator;
+    struct Case {
+        QList<I> sequence;
+        size_t notices;
+    };
+    const Case cases[] = {
+        {{I::none}, 0},                   // the first status since launch
+        {{I::none, I::unknown, I::major}, 0},
+        {{I::none, I::major}, 1},
+        {{I::none, I::none, I::minor, I::none}, 2},
+    };
+    size_t before = 0;
+    for (const Case& c : cases) {
+        makeHub();
+        for (I indicator : c.sequence)
+            hub->notifyIfStatusChanged(ClaudeStatus{indicator, QStringLiteral("x")});
+        if (c.notices > 0)
+            EXPECT_TRUE(notificationServer.waitForCalls("Notify", before + c.notices));
+        QTest::qWait(100);
+        EXPECT_EQ(notificationServer.notifies().size(), before + c.notices);
+        before = notificationServer.notifies().size();
+    }
+}
+
+TEST_F(PassTest, ResetsAreTheMinuteMovingEitherWay)
+{
+    makeHub();
+    const QUuid id = QUuid::createUuid();
+    auto usageWithReset = [](const QDateTime& reset, double percent) {
+        ClaudeUsage u;
+        u.sessionResetTime = reset;
+        u.weeklyResetTime = QDateTime(QDate(2025, 2, 3), QTime(12, 59), Qt::UTC);
+        u.sessionPercentage = percent;
+        return u;
+    };
+    const QDateTime t30 = QDateTime(QDate(2025, 1, 31), QTime(10, 0, 30), Qt::UTC);
+    struct Step {
+        QDateTime reset;
+        size_t recorded;
+    };
+    const Step steps[] = {
+        {t30, 0},                 // first sight only primes
+        {t30.addSecs(29), 0},     // 10:00:59, same minute
+        {t30.addSecs(30), 1},     // 10:01:00
+        {t30.addSecs(-3600), 2},  // backwards counts too
+    };
+    std::optional<ClaudeUsage> previous;
+    for (const Step& s : steps) {
+        const ClaudeUsage next = usageWithReset(s.reset, 50);
+        hub->checkAndRecordSessionReset(id, previous, next);
+        drain();
+        EXPECT_EQ(history.loadHistory(id).snapshotsOf(ResetType::sessionReset).size(), s.recorded) << s.reset.toString().toStdString();
+        previous = next;
+    }
+}
+
+TEST_F(PassTest, AutoSwitchMovesToTheNextProfileWithRoom)
+{
+    profiles.defaults.set(QStringLiteral("autoSwitchProfileEnabled"), true);
+    const QDateTime future = clock.now().addSecs(3600);
+    auto withUsage = [&](Profile p, double session, QDateTime reset) {
+        ClaudeUsage u;
+        u.sessionPercentage = session;
+        u.sessionResetTime = reset;
+        p.claudeUsage = u;
+        return p;
+    };
+    const Profile a = webProfile(QStringLiteral("A"));
+    const Profile b(QStringLiteral("B"), clock.now()); // no credential
+    const Profile c = withUsage(webProfile(QStringLiteral("C")), 40, future);
+    seed({a, b, c}, a.id);
+    makeHub();
+    QSignalSpy triggered(&AppEvents::shared(), &AppEvents::posted);
+
+    struct Case {
+        double session;
+        QDateTime reset;
+        bool switches;
+    };
+    ClaudeUsage usage;
+    for (const Case& k : {Case{99.9, future, false}, Case{100, clock.now().addSecs(-10), false}}) {
+        usage.sessionPercentage = k.session;
+        usage.sessionResetTime = k.reset;
+        hub->checkAutoSwitchIfNeeded(usage, *profiles.manager->activeProfile());
+        drain();
+        EXPECT_EQ(profiles.manager->activeProfile()->id, a.id);
+        EXPECT_FALSE(hub->autoSwitchedProfileIds().contains(a.id));
+    }
+    usage.sessionPercentage = 100;
+    usage.sessionResetTime = future;
+    hub->checkAutoSwitchIfNeeded(usage, *profiles.manager->activeProfile());
+    drain();
+    EXPECT_EQ(profiles.manager->activeProfile()->id, c.id);
+    EXPECT_TRUE(waitUntil([&] {
+        for (const auto& args : triggered)
+            if (args.at(0).toString() == QLatin1String(AppEvents::autoSwitchProfileTriggered))
+                return true;
+        return false;
+    }));
+
+    // Back on A while it is still exhausted: no second switch.
+    profiles.manager->activateProfile(a.id);
+    hub->checkAutoSwitchIfNeeded(usage, *profiles.manager->activeProfile());
+    drain();
+    EXPECT_EQ(profiles.manager->activeProfile()->id, a.id);
+}
+
+TEST_F(PassTest, AutoSwitchWithNothingToGoToLogsOnceAndSwitchesNothing)
+{
+    profiles.defaults.set(QStringLiteral("autoSwitchProfileEnabled"), true);
+    const Profile a = webProfile(QStringLiteral("A"));
+    const Profile b(QStringLiteral("B"), clock.now());
+    seed({a, b}, a.id);
+    makeHub();
+    QSignalSpy posted(&AppEvents::shared(), &AppEvents::posted);
+    ClaudeUsage usage;
+    usage.sessionPercentage = 100;
+    usage.sessionResetTime = clock.now().addSecs(600);
+    for (int i = 0; i < 3; ++i)
+        hub->checkAutoSwitchIfNeeded(usage, *profiles.manager->activeProfile());
+    drain();
+    EXPECT_EQ(hubLog.count(QStringLiteral("AutoSwitch: All profiles at 100% or unavailable, staying on 'A'")), 1);
+    EXPECT_EQ(profiles.manager->activeProfile()->id, a.id);
+    for (const auto& args : posted)
+        EXPECT_NE(args.at(0).toString(), QLatin1String(AppEvents::autoSwitchProfileTriggered));
+}
+
+TEST_F(PassTest, NextProfileShortcutWrapsAround)
+{
+    const Profile a(QStringLiteral("A"), clock.now());
+    const Profile b(QStringLiteral("B"), clock.now());
+    const Profile c(QStringLiteral("C"), clock.now());
+    seed({a, b, c}, c.id);
+    makeHub().setup();
+    ASSERT_TRUE(shortcuts.onNextProfile);
+    shortcuts.onNextProfile();
+    ASSERT_TRUE(waitUntil([&] { return profiles.manager->activeProfile()->id == a.id; }));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "CertHealth.h"
+#include "CertificateService.h"
+#include "X509Support.h"
+
+#include "trust/TrustSandbox.h"
+
+#include <unistd.h>
+
+// The machine-wide trust store through the privileged helper, run directly on temporary roots
+// as pkexec would run it after a granted prompt.
+namespace {
+
+QString ownCopy(const TrustSandbox& s) { return s.anchors + QStringLiteral("/spendlark/proxy-ca-%1.crt").arg(::getuid()); }
+
+// Another user's registration of a CA with the same name.
+QString otherUsersCopy(const TrustSandbox& s)
+{
+    const QString path = s.anchors + QStringLiteral("/spendlark/proxy-ca-4242.crt");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TestCert::write(path, TestCert(TestCert::authority(QStringLiteral("Spendlark Proxy CA"))).certPEM());
+    return path;
+}
+
+} // namespace
+
+TEST(SystemTrustStore, RegistersAndUnregistersOnlyThisUsersCA)
+{
+    TrustSandbox s;
+    s.installMonitor();
+    CertificateService service(s.environment());
+    ASSERT_EQ(service.generateCertificate(), CertificateService::CAProvisionResult::regenerated);
+    const QString other = otherUsersCopy(s);
+    const QByteArray otherBytes = TrustSandbox::read(other);
+
+    service.registerInSystemKeychain();
+    EXPECT_TRUE(service.isInSystemKeychain());
+    EXPECT_TRUE(service.isCertificateTrusted()); // trusted machine-wide, with no NSS database at all
+    EXPECT_EQ(X509Support::firstCertDER(ownCopy(s)), X509Support::firstCertDER(service.caCertPemPath()));
+    EXPECT_EQ(s.admin->calls, QList<QStringList> {{QStringLiteral("install")}});
+
+    // Removing by another fingerprint leaves this user's copy alone.
+    service.removeSystemKeychainCert(CertificateService::sha1(other).value());
+    EXPECT_TRUE(QFile::exists(ownCopy(s)));
+
+    service.unregisterFromSystemKeychain();
+    EXPECT_FALSE(QFile::exists(ownCopy(s)));
+    EXPECT_FALSE(service.isInSystemKeychain());
+    EXPECT_EQ(TrustSandbox::read(other), otherBytes);
+}
+
+TEST(SystemTrustStore, TheHelperRefusesWhatIsNotOneCAForAKnownUser)
+{
+    TrustSandbox s;
+    TestCert ca(TestCert::authority(QStringLiteral("Spendlark Proxy CA")));
+    TestCert leaf(TestCert::server(QStringLiteral("leaf")), &ca);
+    const QString uid = QString::number(::getuid());
+    struct Case {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+        QString uid;
+        int status;
+    };
+    for (const Case& c : {
+             Case {"no PKEXEC_UID", {QStringLiteral("install")}, ca.certPEM(), QString(), 2},
+             Case {"a PKEXEC_UID that is not a number", {QStringLiteral("install")}, ca.certPEM(), QStringLiteral("0;rm"), 2},
+             Case {"unknown verb", {QStringLiteral("add")}, ca.certPEM(), uid, 2},
+             Case {"short fingerprint", {QStringLiteral("remove"), QStringLiteral("ABCD")}, {}, uid, 2},
+             Case {"a fingerprint that is a path", {QStringLiteral("remove"), QStringLiteral("../../../../etc/passwd/aaaaaaaaaaaaaaaaaaa")}, {}, uid, 2},
+             Case {"a leaf", {QStringLiteral("install")}, leaf.certPEM(), uid, 1},
+             Case {"two certificates", {QStringLiteral("install")}, ca.certPEM() + ca.certPEM(), uid, 1},
+             Case {"garbage", {QStringLiteral("install")}, "hello", uid, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(s.admin->runHelper(c.args, c.input, c.uid).exitCode, c.status);
+        EXPECT_FALSE(QFile::exists(ownCopy(s)));
+    }
+    // What is written is the parsed certificate, at this user's path only.
+    ASSERT_EQ(s.admin->runHelper({QStringLiteral("install")}, "junk before\n" + ca.certPEM(), uid).exitCode, 0);
+    EXPECT_EQ(TrustSandbox::read(ownCopy(s)), ca.certPEM());
+    EXPECT_EQ(QDir(s.anchors + QStringLiteral("/spendlark")).entryList(QDir::Files), QStringList {QFileInfo(ownCopy(s)).fileName()});
+}
+
+TEST(SystemTrustStore, PkexecStatusesBecomeCancellationOrDenial)
+{
+    TrustSandbox s;
+    s.installMonitor();
+    CertificateService service(s.environment());
+    ASSERT_EQ(service.generateCertificate(), CertificateService::CAProvisionResult::regenerated);
+    struct Case {
+        int status;
+        QString text;
+        bool cancelled;
+    };
+    for (const Case& c : {
+             Case {126, QStringLiteral("System trust store operation failed: admin authorization was cancelled by the user (-128 errSecUserCanceled)"), true},
+             Case {127, QStringLiteral("System trust store operation failed: admin authorization was denied or is unavailable"), false},
+         }) {
+        SCOPED_TRACE(c.status);
+        s.admin->fixedStatus = c.status;
+        try {
+            service.registerInSystemKeychain();
+            ADD_FAILURE() << "no error";
+        } catch (const CertificateError& e) {
+            EXPECT_EQ(e.description(), c.text);
+            EXPECT_EQ(CertHealthRules::isUserCancellation(e.description()), c.cancelled);
+        }
+    }
+}

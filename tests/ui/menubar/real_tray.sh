@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The running program in a real tray under a virtual X server.
+#   xembed: trayer holds the icon; a click on it opens the popover touching the icon's lower
+#           edge, inside the screen; a click elsewhere closes it.
+#   sni:    a StatusNotifierItem host (no icon geometry); Activate over D-Bus opens the popover
+#           at the cursor.
+# Usage: real_tray.sh xembed|sni <spendlark binary>
+set -euo pipefail
+mode="$1"
+app="$2"
+
+# Its own session bus, so the instance check and the tray host meet no other test's program.
+if [ -z "${SL_REAL_TRAY_INSIDE:-}" ]; then
+  work="$(mktemp -d /tmp/sl-real-tray.XXXXXX)"
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/home"
+  env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_REAL_TRAY_INSIDE=1 SL_REAL_TRAY_WORK="$work" \
+    dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
+  exit $?
+fi
+
+work="$SL_REAL_TRAY_WORK"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$XDG_CONFIG_HOME/Spendlark" "$XDG_DATA_HOME/keyrings" "$XDG_RUNTIME_DIR"
+chmod 0700 "$XDG_RUNTIME_DIR"
+eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
+export GNOME_KEYRING_CONTROL
+# A returning user: no setup wizard before the menu bar.
+printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r display <&3
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+wait_for() { # seconds, command...
+  local limit=$(( $1 * 10 )); shift
+  for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+# The program's visible windows at least 100 pixels wide: "id x y w h" per line.
+popups() {
+  xwininfo -root -tree 2>/dev/null | awk '/\("spendlark" "Spendlark"\)/ {print $1}' | while read -r id; do
+    info="$(xwininfo -id "$id" 2>/dev/null)" || continue
+    grep -q 'Map State: IsViewable' <<<"$info" || continue
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    w=$(awk '/Width:/ {print $NF}' <<<"$info"); h=$(awk '/Height:/ {print $NF}' <<<"$info")
+    [ "$w" -ge 100 ] && echo "$id $x $y $w $h"
+  done
+}
+popup_shown() { [ -n "$(popups)" ]; }
+popup_gone() { [ -z "$(popups)" ]; }
+
+case "$mode" in
+xembed)
+  trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
+  pids+=($!)
+  wait_for 10 xwininfo -name panel || fail "no tray panel"
+  "$app" >"$work/app.log" 2>&1 &
+  pids+=($!)
+  icon_line() { xwininfo -root -tree | grep -A50 '"panel": ("panel" "trayer")' | grep '("spendlark" "Spendlark")' | head -1; }
+  wait_for 30 bash -c "xwininfo -root -tree | grep -A50 '\"panel\": (\"panel\" \"trayer\")' | grep -q '(\"spendlark\" \"Spendlark\")'" \
+    || { cat "$work/app.log" >&2; fail "the icon never docked"; }
+  id=$(icon_line | awk '{print $1}')
+  info="$(xwininfo -id "$id")"
+  ix=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); iy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  iw=$(awk '/Width:/ {print $NF}' <<<"$info"); ih=$(awk '/Height:/ {print $NF}' <<<"$info")
+  # The first image is drawn a moment after the item is made.
+  sleep 1
+  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+  wait_for 10 popup_shown || { cat "$work/app.log" >&2; fail "no popover after the click"; }
+  read -r _ px py pw ph < <(popups | head -1)
+  echo "icon ${iw}x${ih}+${ix}+${iy}, popover ${pw}x${ph}+${px}+${py}"
+  [ $((py - (iy + ih))) -ge -2 ] && [ $((py - (iy + ih))) -le 2 ] || fail "popover not at the icon's lower edge"
+  [ "$px" -le $((ix + iw)) ] && [ $((px + pw)) -ge "$ix" ] || fail "popover not under the icon"
+  [ "$px" -ge 0 ] && [ $((px + pw)) -le 1024 ] && [ $((py + ph)) -le 768 ] || fail "popover leaves the screen"
+  xdotool mousemove 100 600 click 1
+  wait_for 10 popup_gone || fail "a click elsewhere left the popover open"
+  ;;
+sni)
+  gtk-sni-tray-standalone --top --end --watcher --size 32 >/dev/null 2>&1 &
+  pids+=($!)
+  has_watcher() {
+    dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+      string:org.kde.StatusNotifierWatcher | grep -q true
+  }
+  wait_for 20 has_watcher || fail "no StatusNotifierItem watcher"
+  "$app" >"$work/app.log" 2>&1 &
+  pids+=($!)
+  # Qt registers its item under its unique bus name, at /StatusNotifierItem.
+  items() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+      org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
+      | grep -o 'string "[^"]*"' | sed 's/string "//; s/"$//; s#/.*##'
+  }
+  item_registered() { [ -n "$(items)" ]; }
+  wait_for 30 item_registered || { cat "$work/app.log" >&2; fail "the item never registered"; }
+  sleep 1
+  xdotool mousemove 300 200
+  dbus-send --session --dest="$(items | tail -1)" --type=method_call /StatusNotifierItem org.kde.StatusNotifierItem.Activate int32:300 int32:200
+  wait_for 10 popup_shown || { cat "$work/app.log" >&2; fail "no popover after Activate"; }
+  read -r _ px py pw ph < <(popups | head -1)
+  echo "popover ${pw}x${ph}+${px}+${py}"
+  [ $((py - 201)) -ge -2 ] && [ $((py - 201)) -le 2 ] || fail "popover not below the cursor"
+  [ $((px + pw / 2 - 300)) -ge -2 ] && [ $((px + pw / 2 - 300)) -le 2 ] || fail "popover not centred on the cursor"
+  ;;
+*)
+  fail "unknown mode $mode"
+  ;;
+esac
+echo PASS
