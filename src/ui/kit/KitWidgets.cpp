@@ -28,6 +28,9 @@ public:
             } else {
                 s.checkable = true;
                 s.checked = b->isChecked();
+                // A checked tab is the selected one.
+                if (role() == QAccessible::PageTab)
+                    s.selected = b->isChecked();
             }
         }
         return s;
