@@ -4,6 +4,7 @@
 #include "DebugAlerts.h"
 #include "DebugDatabaseView.h"
 #include "DebugLog.h"
+#include "DebugNetworkExtensionView.h"
 #include "DebugProxyView.h"
 #include "DebugShipperView.h"
 #include "DebugTabBar.h"
@@ -193,7 +194,7 @@ QWidget* DebugDashboardView::makeTabView(DebugTab tab, const DebugServices& serv
     case DebugTab::database: return new DebugDatabaseView(services);
     case DebugTab::shipper: return new DebugShipperView(services);
     case DebugTab::proxy: return new DebugProxyView(services);
-    case DebugTab::networkExtension: return new DebugTabPlaceholder(tab);
+    case DebugTab::networkExtension: return new DebugNetworkExtensionView(services);
     case DebugTab::networkLog: return new DebugTabPlaceholder(tab);     // DebugNetworkLogView
     case DebugTab::installHistory: return new DebugTabPlaceholder(tab); // DebugInstallHistoryView
     }
