@@ -3,6 +3,7 @@
 #include "AppPageSupport.h"
 #include "DebugAlerts.h"
 #include "DebugDatabaseView.h"
+#include "DebugInitStatusView.h"
 #include "DebugLog.h"
 #include "DebugNetworkExtensionView.h"
 #include "DebugProxyView.h"
@@ -190,7 +191,7 @@ DebugDashboardView::DebugDashboardView(DebugServices services, QWidget* parent)
 QWidget* DebugDashboardView::makeTabView(DebugTab tab, const DebugServices& services)
 {
     switch (tab) {
-    case DebugTab::initStatus: return new DebugTabPlaceholder(tab);
+    case DebugTab::initStatus: return new DebugInitStatusView(services);
     case DebugTab::database: return new DebugDatabaseView(services);
     case DebugTab::shipper: return new DebugShipperView(services);
     case DebugTab::proxy: return new DebugProxyView(services);

@@ -39,9 +39,12 @@ QString DebugFormat::relativeDate(const QDateTime& date, const QDateTime& now)
     else if (s < 86400)
         //% "%1 hr."
         amount = qtTrId("debug.relative.hours").arg(s / 3600);
+    else if (s < 2 * 86400)
+        //% "1 day"
+        amount = qtTrId("debug.relative.day");
     else if (s < 7 * 86400)
-        //% "%n day(s)"
-        amount = qtTrId("debug.relative.days", int(s / 86400));
+        //% "%1 days"
+        amount = qtTrId("debug.relative.days").arg(s / 86400);
     else if (s < 30 * 86400)
         //% "%1 wk."
         amount = qtTrId("debug.relative.weeks").arg(s / (7 * 86400));
@@ -121,9 +124,12 @@ QString DebugFormat::fileByteCount(std::int64_t bytes)
     if (bytes == 0)
         //% "Zero KB"
         return qtTrId("debug.bytes.zero");
+    if (bytes == 1)
+        //% "1 byte"
+        return qtTrId("debug.bytes.byte");
     if (bytes < 1000)
-        //% "%n byte(s)"
-        return qtTrId("debug.bytes.bytes", int(bytes));
+        //% "%1 bytes"
+        return qtTrId("debug.bytes.bytes").arg(bytes);
     static const char* const units[] = {"KB", "MB", "GB", "TB", "PB"};
     double value = double(bytes) / 1000;
     int unit = 0;

@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 57> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -56,6 +56,20 @@ constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
     {"xmark.octagon.fill", "dialog-error-symbolic"},
     {"sparkles", "starred-symbolic"},
     {"chevron.right", "go-next-symbolic"},
+    {"archivebox", "package-x-generic-symbolic"},
+    {"arrow.clockwise", "view-refresh-symbolic"},
+    {"trash", "user-trash-symbolic"},
+    {"internaldrive", "drive-harddisk-symbolic"},
+    {"folder", "folder-symbolic"},
+    {"arrow.uturn.up", "edit-redo-symbolic"},
+    {"arrow.triangle.2.circlepath", "emblem-synchronizing-symbolic"},
+    {"doc.text", "text-x-generic-symbolic"},
+    {"lock.slash", "changes-allow-symbolic"},
+    {"doc.text.magnifyingglass", "edit-find-symbolic"},
+    {"link.circle", "insert-link-symbolic"},
+    {"circle", "radio-symbolic"},
+    {"checkmark.circle.fill", "object-select-symbolic"},
+    {"minus.circle.fill", "list-remove-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()
