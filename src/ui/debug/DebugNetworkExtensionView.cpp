@@ -125,7 +125,7 @@ DebugNetworkExtensionView::DebugNetworkExtensionView(const DebugServices& servic
     // Console Logging
     QVBoxLayout* console = nullptr;
     QWidget* consoleContent = makeColumn(8, &console);
-    //% "Stream extension logs with:"
+    //% "Stream NE logs with:"
     console->addWidget(new TokenLabel(qtTrId("debug.ne.stream_logs"), kitFont(11), SystemColors::secondaryLabel,
                                       TokenLabel::Role::secondary, consoleContent));
     console->addWidget(new CommandBox(logCommand, consoleContent));
