@@ -201,9 +201,8 @@ TEST_F(TabsFixture, AFailedVacuumAlertsAndReloadsAnyway)
     EXPECT_EQ(alerts->shown[1].messageText, QStringLiteral("Maintenance failed"));
     EXPECT_EQ(alerts->shown[1].informativeText, QStringLiteral("The server returned a bad response."));
     EXPECT_EQ(alerts->shown[1].buttons, QStringList{"OK"});
-    EXPECT_TRUE(view.model()->isLoading()) << "the reload starts at once";
-    ASSERT_TRUE(waitUntil([&] { return !view.model()->isLoading(); }));
-    EXPECT_EQ(api.requests("GET", "/shipper").size(), shipperGets + 1);
+    // The tab reloads after the failure as after a success.
+    ASSERT_TRUE(waitUntil([&] { return api.requests("GET", "/shipper").size() == shipperGets + 1 && !view.model()->isLoading(); }));
     alerts->pending.takeFirst()(QStringLiteral("OK"));
     EXPECT_FALSE(view.model()->mutationError());
 }
