@@ -13,6 +13,9 @@
 #include "ProxyManager.h"
 #include "ShipperHealthClient.h"
 #include "ShipperMonitor.h"
+#include "Sheet.h"
+
+#include <QPointer>
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +41,16 @@ DebugServices DebugServices::standard()
     s.shipperEndpoint = ShipperHealthClient::defaultEndpoint();
     s.adminBase = DBAdminClient::defaultBase();
     s.appGroup = [] { return AppGroupStore::shared(); };
+    s.presentSheet = [](QWidget* content, QWidget* window) -> std::function<void()> {
+        auto* sheet = new Sheet(window, content);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->present();
+        QPointer<Sheet> guard(sheet);
+        return [guard] {
+            if (guard)
+                guard->close();
+        };
+    };
     s.systemTrust.isInSystemKeychain = [] { return CertificateService::shared().isInSystemKeychain(); };
     s.systemTrust.registerCA = [] { CertificateService::shared().registerInSystemKeychain(); };
     s.systemTrust.unregisterCA = [] { CertificateService::shared().unregisterFromSystemKeychain(); };

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Clock;
 class DatabaseManager;
@@ -19,6 +20,8 @@ class HealthMonitoring;
 class InfrastructureStatus;
 class NetworkExtensionManager;
 class PreferenceStore;
+class QWidget;
+class ReconcileSweep;
 class ProxyManager;
 class ShipperMonitor;
 
@@ -55,6 +58,13 @@ struct DebugServices {
         std::function<void()> registerCA;
         std::function<void()> unregisterCA;
     } systemTrust;
+
+    // The legacy cleanup's sweeps (empty: the cleanup service's default ones) and its log
+    // (empty: "sl-reconcile.log" in the log folder). Builds without cleanup ignore both.
+    std::function<std::vector<std::shared_ptr<ReconcileSweep>>()> cleanupSweeps;
+    QString cleanupLogPath;
+    // Puts a sheet with this content on the window and returns what closes it.
+    std::function<std::function<void()>(QWidget* content, QWidget* window)> presentSheet;
 
     DatabaseManager& db() const;
     ShipperMonitor& shipper() const;
