@@ -4,6 +4,7 @@
 #include "DebugShots.h"
 
 #include "AlertSheetDisplay.h"
+#include "AppPaths.h"
 #include "DatabaseManager.h"
 #include "DebugDashboardView.h"
 #include "DebugDatabaseView.h"
