@@ -126,7 +126,6 @@ ChatGPTAccountView::ChatGPTAccountView(CredentialServices services, QWidget* par
     , m_model(new ChatGPTAccountModel(std::move(services), this))
 {
     setObjectName(QStringLiteral("ChatGPTAccountView"));
-    m_model->setWindow(this);
     AppPageScaffold page(this);
     QWidget* column = page.columnWidget();
     page.column()->addWidget(new SettingsPageHeader(QStringLiteral("ChatGPT"),
@@ -179,6 +178,13 @@ ChatGPTAccountView::ChatGPTAccountView(CredentialServices services, QWidget* par
 
     connect(m_model, &ChatGPTAccountModel::changed, this, &ChatGPTAccountView::redraw);
     redraw();
+}
+
+void ChatGPTAccountView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window that comes to the front when a sign-in ends: the one the page is shown in.
+    m_model->setWindow(window());
 }
 
 void ChatGPTAccountView::redraw()

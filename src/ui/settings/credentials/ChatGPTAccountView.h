@@ -59,6 +59,9 @@ public:
 
     ChatGPTAccountModel* model() const { return m_model; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void redraw();
 

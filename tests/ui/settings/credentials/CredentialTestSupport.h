@@ -55,7 +55,7 @@ struct ScriptedSignIn {
 // the reminders, status-line writes, organisation activations and notifications they cause.
 struct CredentialFixture {
     ClaudeClientFixture claude;
-    ProfileManagerFixture& profiles = claude.profiles;
+    ProfileManagerFixture profiles;
     QList<QDateTime> reminders;
     int reminderCancels = 0;
     int credentialsChanged = 0;
@@ -74,8 +74,10 @@ struct CredentialFixture {
     QTemporaryDir claudeDir;
     std::unique_ptr<ClaudeCodeSyncService> cliSync;
 
-    CredentialFixture()
-        : presenter(ErrorPresenter::Collaborators{})
+    // `keyring`: where the profiles' secrets go (in memory unless given).
+    explicit CredentialFixture(SecretStore* keyring = nullptr)
+        : profiles([](const Profile& p) { return p; }, keyring)
+        , presenter(ErrorPresenter::Collaborators{})
     {
         presenter.setDisplay(alerts);
         cliSync = std::make_unique<ClaudeCodeSyncService>(
@@ -86,7 +88,12 @@ struct CredentialFixture {
     {
         CredentialServices s;
         s.profiles = profiles.manager.get();
-        s.makeAPIService = [this] { return std::make_shared<ClaudeAPIService>(claude.collaborators()); };
+        s.makeAPIService = [this] {
+            auto c = claude.collaborators();
+            c.profileManager = profiles.manager.get();
+            c.cliSync = &profiles.cli;
+            return std::make_shared<ClaudeAPIService>(c);
+        };
         s.clock = &claude.clock;
         s.errorLogger = &claude.errorLogger;
         s.errorPresenter = &presenter;
@@ -116,7 +123,14 @@ struct CredentialFixture {
     }
 
     // One active profile, set up by the test.
-    Profile activate(const std::function<void(Profile&)>& setup = [](Profile&) {}) { return claude.activate(setup); }
+    Profile activate(const std::function<void(Profile&)>& setup = [](Profile&) {})
+    {
+        Profile p(QStringLiteral("Work"), claude.clock.now());
+        setup(p);
+        profiles.seed({p}, p.id);
+        profiles.manager->loadProfiles();
+        return p;
+    }
 };
 
 // Sessions keys as the validator wants them.

@@ -158,9 +158,13 @@ ConsoleAuthWebView::ConsoleAuthWebView(QUrl loginURL, QString cookieDomain, OnCo
 
 ConsoleAuthWebView::~ConsoleAuthWebView()
 {
-    // The view lets go of the page before the profile deletes it.
+    // The view goes first, then the page, then its profile: a profile must outlive its pages.
     delete m_view;
     m_view = nullptr;
+    delete m_page;
+    m_page = nullptr;
+    delete m_profile;
+    m_profile = nullptr;
 }
 
 void ConsoleAuthWebView::load(const QUrl& url)
