@@ -240,7 +240,7 @@ std::vector<GalleryShot> credentialPageShots()
         auto loaded = std::make_shared<bool>(false);
         QObject::connect(sheet->webView()->view(), &QWebEngineView::loadFinished, sheet, [loaded](bool) { *loaded = true; });
         wait([loaded] { return *loaded; });
-        waitUntil([] { return false; }, 600); // lets the page paint
+        waitUntil([] { return false; }, 150); // lets the page paint
         return sheet;
     });
     return shots;
