@@ -2,6 +2,7 @@
 
 #include "AppPageShots.h"
 #include "DebugShots.h"
+#include "CredentialPageShots.h"
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -255,6 +256,7 @@ std::vector<GalleryShot> buildShots()
     for (GalleryShot& shot : appPageShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : debugShots())
+    for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));
     return shots;
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 57> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 71> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -56,19 +56,35 @@ constexpr std::array<std::pair<const char*, const char*>, 57> kTable{{
     {"xmark.octagon.fill", "dialog-error-symbolic"},
     {"sparkles", "starred-symbolic"},
     {"chevron.right", "go-next-symbolic"},
+    // The credential pages.
+    {"checkmark", "object-select-symbolic"},
+    {"checkmark.circle", "emblem-ok-symbolic"},
+    {"checkmark.circle.fill", "emblem-ok-symbolic"},
+    {"checkmark.shield", "security-high-symbolic"},
+    {"key", "dialog-password-symbolic"},
+    {"building.2", "network-workgroup-symbolic"},
+    {"trash", "user-trash-symbolic"},
+    {"clock", "appointment-soon-symbolic"},
+    {"exclamationmark.circle.fill", "dialog-error-symbolic"},
+    {"exclamationmark.triangle", "dialog-warning-symbolic"},
+    {"chevron.left", "go-previous-symbolic"},
+    {"person.crop.circle", "avatar-default-symbolic"},
+    {"info.circle", "dialog-information-symbolic"},
+    {"arrow.up.forward.app", "send-to-symbolic"},
+    {"rectangle.portrait.and.arrow.right", "system-log-out-symbolic"},
+    {"arrow.triangle.2.circlepath", "view-refresh-symbolic"},
+    {"person.badge.key", "system-users-symbolic"},
+    // The debug page.
     {"archivebox", "package-x-generic-symbolic"},
     {"arrow.clockwise", "view-refresh-symbolic"},
-    {"trash", "user-trash-symbolic"},
     {"internaldrive", "drive-harddisk-symbolic"},
     {"folder", "folder-symbolic"},
     {"arrow.uturn.up", "edit-redo-symbolic"},
-    {"arrow.triangle.2.circlepath", "emblem-synchronizing-symbolic"},
     {"doc.text", "text-x-generic-symbolic"},
     {"lock.slash", "changes-allow-symbolic"},
     {"doc.text.magnifyingglass", "edit-find-symbolic"},
     {"link.circle", "insert-link-symbolic"},
     {"circle", "radio-symbolic"},
-    {"checkmark.circle.fill", "object-select-symbolic"},
     {"minus.circle.fill", "list-remove-symbolic"},
 }};
 
