@@ -164,7 +164,7 @@ struct World {
         s.desktopFolder = [] { return std::optional<QString>(QStringLiteral("/tmp")); };
         s.collectDiagnostics = [](const DiagnosticCollectOptions& o) -> QString {
             o.progress(4, 9, QStringLiteral("logs"));
-            QThread::msleep(1500);
+            QThread::msleep(200);
             throw DiagnosticBundleError::zipFailed(QStringLiteral("gallery"));
         };
         s.flag = [flags](ConfigFlag) { return flags; };
@@ -204,7 +204,7 @@ QWidget* page(DebugTab tab, bool flags, const std::function<void(DebugDashboardV
     p->model()->setSelectedTab(tab);
     if (after)
         after(p);
-    waitUntil([] { return false; }, 300);
+    QCoreApplication::processEvents();
     return new Backdrop(p, 720, 900);
 }
 
@@ -214,7 +214,7 @@ QWidget* tab(bool flags, const std::function<bool(View*)>& ready, const QUrl& mo
     auto* v = new View(keep(world().services(flags, monitor)));
     v->setAttribute(Qt::WA_DontShowOnScreen);
     v->show();
-    waitUntil([&] { return ready(v); }, 3000);
+    waitUntil([&] { return ready(v); }, 1000);
     return new Backdrop(v, 640);
 }
 
@@ -237,7 +237,7 @@ std::vector<GalleryShot> debugShots()
     add("debug-page", "collecting", [] {
         return page(DebugTab::initStatus, false, [](DebugDashboardView* p) {
             p->model()->collectDiagnostics();
-            waitUntil([p] { return p->model()->progress().step > 0; }, 2000);
+            waitUntil([p] { return p->model()->progress().step > 0; }, 500);
         });
     });
     add("debug-page", "tab-hover", [] {

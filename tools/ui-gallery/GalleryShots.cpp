@@ -255,8 +255,9 @@ std::vector<GalleryShot> buildShots()
     addPopoverShots(shots);
     for (GalleryShot& shot : appPageShots())
         shots.push_back(std::move(shot));
-    for (GalleryShot& shot : debugShots())
     for (GalleryShot& shot : credentialPageShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : debugShots())
         shots.push_back(std::move(shot));
     return shots;
 }
