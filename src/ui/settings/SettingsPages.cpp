@@ -9,6 +9,12 @@
 #include "app/PopoverSettingsView.h"
 #include "app/ShortcutsSettingsView.h"
 #include "app/UpdatesSettingsView.h"
+#include "profile/AppearanceSettingsView.h"
+#include "profile/ContextEnhancementSettingsView.h"
+#include "profile/GeneralSettingsView.h"
+#include "profile/IdentitySettingsView.h"
+#include "profile/ManageProfilesView.h"
+#include "profile/UsageHistoryView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
@@ -18,14 +24,14 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::cliAccount: return new SettingsPlaceholderPage(section);
     case SettingsSection::chatGPT: return new SettingsPlaceholderPage(section);
     case SettingsSection::spendLarkKey: return new SettingsPlaceholderPage(section);
-    case SettingsSection::appearance: return new SettingsPlaceholderPage(section);
-    case SettingsSection::general: return new SettingsPlaceholderPage(section);
-    case SettingsSection::identity: return new SettingsPlaceholderPage(section);
-    case SettingsSection::privacy: return new SettingsPlaceholderPage(section);
-    case SettingsSection::history: return new SettingsPlaceholderPage(section);
+    case SettingsSection::appearance: return new AppearanceSettingsView;
+    case SettingsSection::general: return new GeneralSettingsView;
+    case SettingsSection::identity: return new IdentitySettingsView;
+    case SettingsSection::privacy: return new ContextEnhancementSettingsView;
+    case SettingsSection::history: return new UsageHistoryView;
     case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
     case SettingsSection::appSettings: return new AppSettingsView;
-    case SettingsSection::manageProfiles: return new SettingsPlaceholderPage(section);
+    case SettingsSection::manageProfiles: return new ManageProfilesView;
     case SettingsSection::language: return new LanguageSettingsView;
     case SettingsSection::claudeCode: return new ClaudeCodeView;
     case SettingsSection::shortcuts: return new ShortcutsSettingsView;
