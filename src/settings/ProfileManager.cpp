@@ -684,8 +684,10 @@ void ProfileManager::updateAPIOrganizationId(const std::optional<QString>& organ
     changeEntry(id, [&](Profile& p) { p.apiOrganizationId = organizationId; });
 }
 
-void ProfileManager::updateStaticContext(const std::optional<QMap<QString, QString>>& context, const QUuid& id)
+void ProfileManager::updateStaticContext(const std::optional<QMap<QString, QString>>& context, const QUuid& profileId)
 {
+    // A copy: the caller may pass the id of an entry of the list this replaces.
+    const QUuid id = profileId;
     const int index = indexOf(id);
     if (index < 0)
         return;

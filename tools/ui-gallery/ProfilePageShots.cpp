@@ -2,6 +2,8 @@
 
 #include "ProfilePageShots.h"
 
+#include "AppPageShots.h"
+
 #include "AlertSheetDisplay.h"
 #include "BudgetService.h"
 #include "Clock.h"
@@ -119,17 +121,6 @@ ProfileWorld& world(bool multi)
     static ProfileWorld* single = new ProfileWorld(false);
     static ProfileWorld* many = new ProfileWorld(true);
     return multi ? *many : *single;
-}
-
-QWidget* inWindow(SettingsSection section, std::function<QWidget*()> page)
-{
-    static SettingsFixture* fx = new SettingsFixture;
-    SettingsContext c = fx->context();
-    auto* w = SettingsWindowBuilder::makeWindow(QSize(720, 750), c, [section, page](SettingsSection s) -> QWidget* {
-        return s == section ? page() : new SettingsPlaceholderPage(s);
-    });
-    SettingsWindowBuilder::view(w)->select(section);
-    return w;
 }
 
 GeneralSettingsView* general(bool multi)

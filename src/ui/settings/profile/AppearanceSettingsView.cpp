@@ -169,9 +169,7 @@ AppearanceSettingsView::AppearanceSettingsView(ProfileManager& manager, QWidget*
     page.column()->addWidget(m_warning);
 
     auto* global = new QWidget;
-    auto* globalColumn = new QVBoxLayout(global);
-    globalColumn->setContentsMargins(16, 12, 16, 16);
-    globalColumn->setSpacing(16);
+    auto* globalColumn = makeCardColumn(global, 16);
     using F = AppearanceSettingsModel::Flag;
     struct Row {
         F flag;
@@ -224,9 +222,7 @@ AppearanceSettingsView::AppearanceSettingsView(ProfileManager& manager, QWidget*
     page.column()->addWidget(m_globalCard);
 
     auto* metrics = new QWidget;
-    auto* metricsColumn = new QVBoxLayout(metrics);
-    metricsColumn->setContentsMargins(16, 12, 16, 16);
-    metricsColumn->setSpacing(8);
+    auto* metricsColumn = makeCardColumn(metrics, 8);
     m_banner = new RoundedBox(8, [] { return SystemColors::withAlpha(SystemColors::blue(), 0.1); }, {}, metrics);
     m_banner->setObjectName(QStringLiteral("allMetricsOffBanner"));
     auto* bannerRow = new QHBoxLayout(m_banner);
@@ -280,11 +276,7 @@ void AppearanceSettingsView::showEvent(QShowEvent* event)
 
 void AppearanceSettingsView::rebuildMetricCards()
 {
-    while (QLayoutItem* item = m_metricCards->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_metricCards);
     m_cards.clear();
     m_cardLayout = m_model->metricCards();
     for (const auto& [type, index] : m_cardLayout) {

@@ -1,6 +1,7 @@
 #include "ContextEnhancementSettingsView.h"
 
 #include "DesignTokens.h"
+#include "ProfilePageWidgets.h"
 #include "ProfilePagesLog.h"
 #include "SettingToggle.h"
 #include "SettingsComponents.h"
@@ -62,9 +63,7 @@ ContextEnhancementSettingsView::ContextEnhancementSettingsView(ContextEnhancemen
     page.column()->addWidget(
         new SettingsPageHeader(QStringLiteral("Privacy"), QStringLiteral("Control the work context Spendlark attaches to your AI prompts."), host));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 12, 16, 16);
-    column->setSpacing(10);
+    auto* column = makeCardColumn(body, 10);
     m_toggle = new SettingToggle(
         QStringLiteral("Enhance prompts with work context"),
         QStringLiteral("When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, "

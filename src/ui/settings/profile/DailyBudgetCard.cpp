@@ -71,9 +71,7 @@ DailyBudgetCard::DailyBudgetCard(BudgetCardModel* model, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 12, 16, 16);
-    column->setSpacing(16);
+    auto* column = makeCardColumn(body, 16);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
@@ -146,11 +144,7 @@ void DailyBudgetCard::refresh()
 
 void DailyBudgetCard::rebuildKeys()
 {
-    while (QLayoutItem* item = m_keyRows->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_keyRows);
     for (const DiscoveredKeyPrefix& key : m_model->discoveredKeys()) {
         auto* row = new QWidget(m_keysPart);
         row->setObjectName(QStringLiteral("keyBudgetRow"));

@@ -3,6 +3,7 @@
 #include "BudgetService.h"
 #include "DailyBudgetCard.h"
 #include "DesignTokens.h"
+#include "ProfilePageWidgets.h"
 #include "NotificationControls.h"
 #include "NotificationManager.h"
 #include "ProfileManager.h"
@@ -167,9 +168,7 @@ GeneralSettingsView::GeneralSettingsView(const Services& services, QWidget* pare
 
     // Refresh card.
     auto* refreshCard = new QWidget;
-    auto* refreshColumn = new QVBoxLayout(refreshCard);
-    refreshColumn->setContentsMargins(16, 12, 16, 16);
-    refreshColumn->setSpacing(16);
+    auto* refreshColumn = makeCardColumn(refreshCard, 16);
     auto* labelRow = new QHBoxLayout;
     labelRow->addWidget(new SymbolView(QStringLiteral("clock"), 14, SystemColors::accent, 20, refreshCard));
     m_refreshLabel = new TokenLabel(QString(), DesignTokens::Typography::bodyMedium(), SystemColors::label, TokenLabel::Role::primary, refreshCard);
@@ -200,9 +199,7 @@ GeneralSettingsView::GeneralSettingsView(const Services& services, QWidget* pare
 
     // Auto-start card.
     auto* autostart = new QWidget;
-    auto* autostartColumn = new QVBoxLayout(autostart);
-    autostartColumn->setContentsMargins(16, 12, 16, 16);
-    autostartColumn->setSpacing(12);
+    auto* autostartColumn = makeCardColumn(autostart, 12);
     m_autoStart = new SettingToggle(
         //% "Start sessions automatically"
         qtTrId("general.autostart_toggle"),
@@ -231,9 +228,7 @@ GeneralSettingsView::GeneralSettingsView(const Services& services, QWidget* pare
 
     // Notifications card.
     auto* notifications = new QWidget;
-    auto* notificationColumn = new QVBoxLayout(notifications);
-    notificationColumn->setContentsMargins(16, 12, 16, 16);
-    notificationColumn->setSpacing(16);
+    auto* notificationColumn = makeCardColumn(notifications, 16);
     m_notifications = new SettingToggle(
         //% "Enable notifications"
         qtTrId("notifications.enable"),

@@ -199,11 +199,7 @@ QWidget* IdentitySettingsView::fieldCard(const QString& key, bool userName)
 void IdentitySettingsView::rebuild()
 {
     auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(layout);
     m_userNameField = nullptr;
     m_departmentField = nullptr;
     if (!m_manager.activeProfile())

@@ -128,9 +128,7 @@ ManageProfilesView::ManageProfilesView(ProfileManager& manager, SharedDataStore&
     page.column()->addWidget(new AutoSwitchCard(m_multi, host));
 
     auto* about = new QWidget;
-    auto* aboutColumn = new QVBoxLayout(about);
-    aboutColumn->setContentsMargins(16, 12, 16, 16);
-    aboutColumn->setSpacing(12);
+    auto* aboutColumn = makeCardColumn(about, 12);
     auto* aboutHeader = new QHBoxLayout;
     aboutHeader->setSpacing(8);
     aboutHeader->addWidget(new SymbolView(QStringLiteral("info.circle.fill"), 14, SystemColors::blue, 0, about));
@@ -195,8 +193,10 @@ void ManageProfilesView::rebuildList()
 {
     // Rows are kept by profile id, so a row in rename mode keeps its state across redraws.
     while (QLayoutItem* item = m_list->takeAt(0)) {
-        if (QWidget* w = item->widget(); w && w->objectName() == QLatin1String("profileDivider"))
+        if (QWidget* w = item->widget(); w && w->objectName() == QLatin1String("profileDivider")) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     const auto& profiles = m_model->manager().profiles();
@@ -218,8 +218,10 @@ void ManageProfilesView::rebuildList()
         }
     }
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
-        if (!kept.contains(it.key()) && it.value())
+        if (!kept.contains(it.key()) && it.value()) {
+            it.value()->hide();
             it.value()->deleteLater();
+        }
     m_rows = kept;
 }
 

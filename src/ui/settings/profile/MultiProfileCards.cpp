@@ -2,6 +2,7 @@
 
 #include "AppEvents.h"
 #include "DesignTokens.h"
+#include "ProfilePageWidgets.h"
 #include "MenuBarWidgets.h"
 #include "ProfileManager.h"
 #include "SettingToggle.h"
@@ -99,9 +100,7 @@ MultiProfileDisplayCard::MultiProfileDisplayCard(MultiProfileSettingsModel* mode
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 12, 16, 16);
-    column->setSpacing(16);
+    auto* column = makeCardColumn(body, 16);
 
     m_modeToggle = new SettingToggle(
         //% "Show multiple profiles"
@@ -241,11 +240,7 @@ MultiProfileDisplayCard::MultiProfileDisplayCard(MultiProfileSettingsModel* mode
 
 void MultiProfileDisplayCard::rebuildSelection()
 {
-    while (QLayoutItem* item = m_selectionRows->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_selectionRows);
     const auto& active = m_model->manager().activeProfile();
     for (const Profile& p : m_model->manager().profiles()) {
         const QUuid id = p.id;

@@ -113,11 +113,7 @@ CustomThresholdsEditor::CustomThresholdsEditor(Binding<QList<int>> thresholds, Q
 
 void CustomThresholdsEditor::refresh()
 {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_rows);
     for (int value : m_model->shownThresholds()) {
         auto* row = new QWidget(this);
         row->setObjectName(QStringLiteral("customThresholdRow"));

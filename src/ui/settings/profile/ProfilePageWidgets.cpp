@@ -4,7 +4,9 @@
 #include "SymbolIcons.h"
 
 #include <QFontMetrics>
+#include <QLayout>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 
@@ -154,4 +156,23 @@ void DotView::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(color());
     p.drawEllipse(QRectF(rect()));
+}
+
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide(); // out of the layout it would stay drawn where it was until deleted
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QVBoxLayout* makeCardColumn(QWidget* body, int spacing)
+{
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(spacing);
+    return column;
 }

@@ -47,6 +47,14 @@ QLineEdit* makeTextField(const QString& objectName, const QString& placeholder, 
 // The small capsule of the active profile: bold white text on the accent colour.
 QWidget* makeAccentBadge(const QString& objectName, const QString& text, QWidget* parent);
 
+// Empties a layout whose items are rebuilt; their widgets go at the next turn of the loop.
+class QLayout;
+void clearLayout(QLayout* layout);
+
+// The inside of a settings card: a widget with a column at the cards' margins.
+class QVBoxLayout;
+QVBoxLayout* makeCardColumn(QWidget* body, int spacing);
+
 // A filled dot of 8 by 8 points.
 class DotView : public QWidget
 {

@@ -235,11 +235,7 @@ void ProfileStaticContextEditor::refreshActive()
 
 void ProfileStaticContextEditor::rebuildRows()
 {
-    while (QLayoutItem* item = m_rowsLayout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_rowsLayout);
     QWidget* host = m_rowsLayout->parentWidget();
     int index = 0;
     for (const ContextKVPRow& row : m_model->rows()) {

@@ -161,11 +161,7 @@ void UsageHistoryView::refresh()
     m_profileBlocks->setVisible(hasProfile);
     m_noProfile->setVisible(!hasProfile);
     m_chart->setSnapshots(m_historyData.sessionSnapshots(), m_historyData.weeklySnapshots());
-    while (QLayoutItem* item = m_billing->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_billing);
     const auto billing = m_historyData.billingCycleSnapshots();
     if (!billing.empty()) {
         auto* chart = new BillingCycleChart(billing, ChartStyle::bar, 12, m_profileBlocks);

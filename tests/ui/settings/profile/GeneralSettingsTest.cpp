@@ -227,3 +227,59 @@ TEST(DailyBudgets, AmountsStoreOnlyWhenValidAndPostOnlyWhenWritten)
     QCoreApplication::processEvents();
     EXPECT_EQ(posts.count, before + 1);
 }
+
+namespace {
+
+// Counts the keyring calls a save makes.
+class CountingSecrets final : public SecretStore
+{
+public:
+    InMemorySecretStore inner;
+    int writes = 0;
+    int removes = 0;
+    QString read(const QString& name) override { return inner.read(name); }
+    void write(const QString& name, const QString& value) override
+    {
+        ++writes;
+        inner.write(name, value);
+    }
+    void remove(const QString& name) override
+    {
+        ++removes;
+        inner.remove(name);
+    }
+    bool exists(const QString& name) override { return inner.exists(name); }
+    void deleteAll() override { inner.deleteAll(); }
+};
+
+} // namespace
+
+TEST(GeneralSettings, ASliderStepWritesNoSecretThatDidNotChange)
+{
+    CountingSecrets secrets;
+    ProfileManagerFixture f([](const Profile& p) { return p; }, &secrets);
+    QList<Profile> list;
+    for (int i = 0; i < 10; ++i) {
+        Profile p(QStringLiteral("P%1").arg(i), f.clock.now());
+        p.claudeSessionKey = QStringLiteral("sk-ant-sid01-%1").arg(i);
+        p.apiSessionKey = QStringLiteral("sk-ant-api-%1").arg(i);
+        p.cliCredentialsJSON = QStringLiteral("{}");
+        p.openAITokenSetJSON = QStringLiteral("{}");
+        list << p;
+    }
+    f.seed(list, list[0].id);
+    f.manager->loadProfiles();
+    secrets.writes = secrets.removes = 0;
+    f.manager->updateRefreshInterval(60, list[0].id);
+    f.manager->updateRefreshInterval(70, list[0].id);
+    EXPECT_EQ(secrets.writes + secrets.removes, 0);
+
+    // A changed secret is still written, and only that one.
+    f.manager->updateChatGPTTokenSet(QStringLiteral("{\"renewed\":true}"), list[3].id);
+    EXPECT_EQ(secrets.writes, 1);
+    EXPECT_EQ(secrets.inner.read(SecretIdentifier::openAITokenSet(list[3].id)), QStringLiteral("{\"renewed\":true}"));
+    // A secret removed behind the store's back is not known to it; a fresh load learns it.
+    secrets.inner.remove(SecretIdentifier::apiSessionKey(list[5].id));
+    f.manager->loadProfiles();
+    EXPECT_EQ(f.manager->profiles()[5].apiSessionKey, std::nullopt);
+}

@@ -1,4 +1,5 @@
 #include "CombinedUsageChart.h"
+#include "IniPreferenceStore.h"
 #include "IdentitySettingsView.h"
 #include "UsageHistoryService.h"
 #include "UsageHistoryView.h"
@@ -7,11 +8,15 @@
 #include "support/WaitUntil.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -97,6 +102,32 @@ TEST(Identity, AForcedValueShowsLockedAndAnotherFieldsCommitKeepsIt)
     EXPECT_EQ(managed->findChild<QLabel*>(QStringLiteral("managedValue"))->text(), QStringLiteral("Forced Name"));
     EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("identityManagedNote")));
     EXPECT_TRUE(view.findChild<QLineEdit*>(QStringLiteral("departmentField")));
+}
+
+TEST(Identity, TextTypedBeforeASigtermQuitIsStored)
+{
+    QTemporaryDir home;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(SL_IDENTITY_PROBE), {});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return child.readAllStandardOutput().contains("READY") || child.state() != QProcess::Running; }, 30000));
+    ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().constData();
+    ::kill(pid_t(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(15000));
+    EXPECT_EQ(child.exitCode(), 0);
+
+    IniPreferenceStore prefs(home.filePath(QStringLiteral(".config/Spendlark/com.spendlark.Proxy.conf")));
+    InMemorySecretStore secrets;
+    ProfileStore store(prefs, secrets);
+    const auto profiles = store.loadProfiles();
+    ASSERT_EQ(profiles.size(), 1);
+    EXPECT_EQ(profiles[0].userName, QStringLiteral("Typed Before Quit"));
 }
 
 namespace {

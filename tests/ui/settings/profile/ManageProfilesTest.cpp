@@ -275,10 +275,10 @@ TEST(BusinessContextEditor, ActiveProfileSaveRewritesTheContextFileAndRestartsTh
 {
     PageFixture p;
     p.f.monitor.running = true;
-    const QUuid id = p.at(0).id;
+    // The id of the list's own entry, which the update replaces.
     p.manager().updateStaticContext(QMap<QString, QString>{{QStringLiteral("team"), QStringLiteral("a")},
                                                            {QStringLiteral("Cost"), QStringLiteral("b")}},
-                                    id);
+                                    p.at(0).id);
     p.f.monitor.restarts.clear();
 
     StaticContextEditorModel editor(p.manager(), p.at(0));
