@@ -1,9 +1,7 @@
 #include "ProfilePageServices.h"
 
 #include "IdentityEditorSeam.h"
-#include "UsageHistoryService.h"
 #include "profile/IdentitySettingsView.h"
-#include "profile/UsageHistoryView.h"
 
 namespace {
 
@@ -19,5 +17,4 @@ void installProfilePageServices()
 {
     static IdentityEditorFlush identity;
     IdentityEditorSeam::install(&identity);
-    UsageHistoryService::shared().setSavePanel(makeFileDialogSavePanel());
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// The profile pages' hooks into the shell: the identity editor is flushed at quit, and usage
-// history exports ask where to save through a file dialog.
+// The profile pages' hook into the shell: the identity editor is flushed at quit. It creates
+// no store, so it is safe before the application object exists.
 void installProfilePageServices();

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -110,6 +111,9 @@ double plainSavesMs()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QTranslator english;
+    if (english.load(QStringLiteral("spendlark_en"), QCoreApplication::applicationDirPath() + QStringLiteral("/../share/spendlark/i18n")))
+        QCoreApplication::installTranslator(&english);
     const QString service = QStringLiteral("com.spendlark.bench.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     KeychainSecretStore keyring(service);
     std::vector<double> drag, plain;

@@ -316,8 +316,8 @@ GeneralSettingsView::GeneralSettingsView(const Services& services, QWidget* pare
     page.column()->addWidget(new DailyBudgetCard(m_budget, host));
     page.finish();
 
+    // Every change of the active profile's record republishes it; other entries are not shown.
     connect(&m_manager, &ProfileManager::activeProfileChanged, this, &GeneralSettingsView::refresh);
-    connect(&m_manager, &ProfileManager::profilesChanged, this, &GeneralSettingsView::refresh);
     refresh();
 }
 

@@ -113,8 +113,15 @@ CustomThresholdsEditor::CustomThresholdsEditor(Binding<QList<int>> thresholds, Q
 
 void CustomThresholdsEditor::refresh()
 {
+    if (m_field->text() != m_model->newThresholdText())
+        m_field->setText(m_model->newThresholdText());
+    m_add->setEnabled(m_model->canAdd());
+    const QList<int> shown = m_model->shownThresholds();
+    if (m_rowsShown == shown)
+        return;
+    m_rowsShown = shown;
     clearLayout(m_rows);
-    for (int value : m_model->shownThresholds()) {
+    for (int value : shown) {
         auto* row = new QWidget(this);
         row->setObjectName(QStringLiteral("customThresholdRow"));
         auto* l = new QHBoxLayout(row);
@@ -135,9 +142,6 @@ void CustomThresholdsEditor::refresh()
                                       SystemColors::secondaryLabel, QString(), [this, value] { m_model->removeThreshold(value); }, row));
         m_rows->addWidget(row);
     }
-    if (m_field->text() != m_model->newThresholdText())
-        m_field->setText(m_model->newThresholdText());
-    m_add->setEnabled(m_model->canAdd());
 }
 
 // --- sounds ------------------------------------------------------------------------------

@@ -69,6 +69,7 @@ private:
     QVBoxLayout* m_rows = nullptr;
     QLineEdit* m_field = nullptr;
     QPushButton* m_add = nullptr;
+    std::optional<QList<int>> m_rowsShown;
 };
 
 // Plays a sound of the desktop's sound theme by its event id.

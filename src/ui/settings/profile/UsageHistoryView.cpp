@@ -19,6 +19,9 @@
 UsageHistoryView::UsageHistoryView(QWidget* parent)
     : UsageHistoryView(ProfileManager::shared(), UsageHistoryService::shared(), CombinedUsageChartModel::Environment::standard(), parent)
 {
+    // The program's exports ask where to save through a file dialog; the service is made only
+    // once the application runs, so the panel is handed to it here.
+    UsageHistoryService::shared().setSavePanel(makeFileDialogSavePanel());
 }
 
 UsageHistoryView::UsageHistoryView(ProfileManager& manager, UsageHistoryService& history, CombinedUsageChartModel::Environment chart,
