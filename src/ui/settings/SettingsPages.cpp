@@ -15,15 +15,20 @@
 #include "profile/IdentitySettingsView.h"
 #include "profile/ManageProfilesView.h"
 #include "profile/UsageHistoryView.h"
+#include "credentials/APIBillingView.h"
+#include "credentials/CLIAccountView.h"
+#include "credentials/ChatGPTAccountView.h"
+#include "credentials/PersonalUsageView.h"
+#include "credentials/SpendlarkKeyView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
     switch (section) {
-    case SettingsSection::claudeAI: return new SettingsPlaceholderPage(section);
-    case SettingsSection::apiConsole: return new SettingsPlaceholderPage(section);
-    case SettingsSection::cliAccount: return new SettingsPlaceholderPage(section);
-    case SettingsSection::chatGPT: return new SettingsPlaceholderPage(section);
-    case SettingsSection::spendLarkKey: return new SettingsPlaceholderPage(section);
+    case SettingsSection::claudeAI: return new PersonalUsageView;
+    case SettingsSection::apiConsole: return new APIBillingView;
+    case SettingsSection::cliAccount: return new CLIAccountView;
+    case SettingsSection::chatGPT: return new ChatGPTAccountView;
+    case SettingsSection::spendLarkKey: return new SpendlarkKeyView;
     case SettingsSection::appearance: return new AppearanceSettingsView;
     case SettingsSection::general: return new GeneralSettingsView;
     case SettingsSection::identity: return new IdentitySettingsView;
