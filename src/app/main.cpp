@@ -3,6 +3,7 @@
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
+#include "PopoverComposition.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
+    installPopoverContent();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 54> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -56,6 +56,17 @@ constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
     {"xmark.octagon.fill", "dialog-error-symbolic"},
     {"sparkles", "starred-symbolic"},
     {"chevron.right", "go-next-symbolic"},
+    {"arrow.clockwise", "view-refresh-symbolic"},
+    {"person.circle.fill", "avatar-default-symbolic"},
+    {"checkmark.circle.fill", "emblem-default-symbolic"},
+    {"checkmark", "object-select-symbolic"},
+    {"plus.circle.fill", "list-add-symbolic"},
+    {"exclamationmark.octagon.fill", "dialog-error-symbolic"},
+    {"exclamationmark.icloud.fill", "network-error-symbolic"},
+    {"key.slash", "dialog-password-symbolic"},
+    {"pause.circle.fill", "media-playback-pause-symbolic"},
+    {"ellipsis.circle", "view-more-horizontal-symbolic"},
+    {"bell.fill", "preferences-system-notifications-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()

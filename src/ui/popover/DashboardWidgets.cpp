@@ -104,6 +104,16 @@ QColor resolveColor(PopoverColor color)
         return SystemColors::orange();
     case PopoverColor::red:
         return SystemColors::red();
+    case PopoverColor::systemGreen:
+        return SystemColors::green();
+    case PopoverColor::yellow:
+        return SystemColors::yellow();
+    case PopoverColor::gray:
+        return SystemColors::gray();
+    case PopoverColor::blue:
+        return SystemColors::blue();
+    case PopoverColor::accent:
+        return SystemColors::accent();
     }
     return SystemColors::label();
 }
