@@ -7,6 +7,7 @@
 #include "Theme.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPainter>
@@ -74,21 +75,30 @@ PopoverScrollArea::PopoverScrollArea(QWidget* parent) : QScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
 }
 
-QSize PopoverScrollArea::sizeHint() const
+int PopoverScrollArea::contentHeight() const
 {
-    const QSize inner = widget() ? widget()->sizeHint() : QSize(0, 0);
-    return {PopoverContentView::contentWidth, inner.height()};
+    const QWidget* inner = widget();
+    if (!inner)
+        return 0;
+    // Wrapped texts make the content taller at the popover's width than its plain hint says.
+    return inner->hasHeightForWidth() ? inner->heightForWidth(PopoverContentView::contentWidth) : inner->sizeHint().height();
 }
 
-QSize PopoverScrollArea::minimumSizeHint() const
+bool PopoverScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
-    const int wanted = widget() ? widget()->sizeHint().height() : 0;
-    return {PopoverContentView::contentWidth, std::min(wanted, 80)};
+    // The content's height changed: the popover's layout asks again.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
+
+QSize PopoverScrollArea::sizeHint() const { return {PopoverContentView::contentWidth, contentHeight()}; }
+
+QSize PopoverScrollArea::minimumSizeHint() const { return {PopoverContentView::contentWidth, std::min(contentHeight(), 80)}; }
 
 // ---- PopoverContentView --------------------------------------------------------------------
 
@@ -129,6 +139,7 @@ PopoverContentView::PopoverContentView(PopoverViewModel* model, QWidget* parent)
     auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("popoverScrollContent"));
     inner->setAutoFillBackground(false);
+    inner->setAttribute(Qt::WA_NoSystemBackground);
     auto* innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     innerLayout->setSpacing(0);
@@ -197,6 +208,7 @@ void PopoverContentView::apply()
     m_empty->setVisible(!s.showsDashboard);
 
     m_monitor->apply(s.strip);
+    m_scroll->updateGeometry();
     updateTabOrder();
     fitWindow();
 }

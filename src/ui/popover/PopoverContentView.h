@@ -24,6 +24,12 @@ public:
     explicit PopoverScrollArea(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int contentHeight() const;
 };
 
 // The popover's root: header, service status, divider, certificate card, at most one banner,

@@ -410,6 +410,11 @@ void PopoverViewModel::scheduleEvaluation()
 
 PopoverInputs PopoverViewModel::snapshot() const
 {
+    if (m_sources.inputs) {
+        PopoverInputs in = m_sources.inputs();
+        in.isRefreshing = in.isRefreshing || m_isRefreshing;
+        return in;
+    }
     PopoverInputs in;
     in.now = m_sources.clock ? m_sources.clock->now() : QDateTime::currentDateTimeUtc();
     if (const MenuBarManager* hub = m_sources.hub) {

@@ -252,6 +252,8 @@ public:
         QString spendLarkStatusPageURL;
         // Opens a web page in the default browser.
         std::function<void(const QUrl&)> openURL;
+        // Previews (the gallery, the benchmark): a fixed world read in place of the services.
+        std::function<PopoverInputs()> inputs;
 
         // The shared services, the system clock, preferences and scheduler.
         static Sources standard(MenuBarManager& hub);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
+#include <QLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -354,3 +355,4 @@ TEST_F(PopoverViewTest, BackgroundPressesReachTheHostAndTallContentScrolls)
     EXPECT_TRUE(content->header()->geometry().top() >= 0);
     EXPECT_LE(content->monitorStatus()->geometry().bottom(), content->height());
 }
+
