@@ -28,8 +28,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -20 "$work/app.log" >&2; exit 1; }
 wait_for() { # seconds, command...
-  local limit=$(( $1 * 10 )); shift
-  for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  local deadline=$(( SECONDS + $1 )); shift
+  while [ "$SECONDS" -lt "$deadline" ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
   return 1
 }
 
@@ -55,6 +55,12 @@ unset QT_QPA_PLATFORMTHEME
 pids+=($!)
 wait_for 10 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress || fail "no accessibility bus"
 
+# Focus events tell where the popover is (Qt lists no popup among the application's windows).
+focus="$work/focus.txt"
+/usr/bin/python3 "$here/atspi.py" watch "$focus" &
+pids+=($!)
+wait_for 10 test -f "$focus" || fail "no AT-SPI focus watcher"
+
 trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
 pids+=($!)
 wait_for 10 xwininfo -name panel || fail "no tray panel"
@@ -69,10 +75,15 @@ ix=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); iy=$(awk '/Absolute 
 iw=$(awk '/Width:/ {print $NF}' <<<"$info"); ih=$(awk '/Height:/ {print $NF}' <<<"$info")
 sleep 1
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+popup_shown() { xwininfo -root -tree | grep '("spendlark" "Spendlark")' | grep -qE ' 28[0-9]x[0-9]+'; }
+wait_for 10 popup_shown || fail "no popover after the click"
+# The keyboard takes it from here: Tab moves to the first control, which tells AT-SPI.
+xdotool key Tab
 
-dump() { /usr/bin/python3 "$here/atspi.py" dump; }
+dump() { /usr/bin/python3 "$here/atspi.py" dump "$focus"; }
+press() { /usr/bin/python3 "$here/atspi.py" press "$focus" "$1"; }
 shows() { dump | grep -qF -- "$1"; }
-wait_for 15 shows $'\tRefresh' || { xwininfo -root -tree | grep -i spendlark >&2; SL_ATSPI_ALL=1 dump >&2 || true; fail "no popover read through AT-SPI after the click"; }
+wait_for 15 shows $'\tRefresh' || { cat "$focus" >&2; dump >&2 || true; fail "no popover read through AT-SPI after the click"; }
 # The certificate monitor probes a moment after start-up; a home without a CA is "missing".
 wait_for 20 shows "Set Up Certificate…" || { dump >&2; fail "no certificate card"; }
 for text in $'\tSettings' "Claude status: " "Spendlark status: " "AI telemetry isn't being captured" $'\tBypass'; do
@@ -80,11 +91,11 @@ for text in $'\tSettings' "Claude status: " "Spendlark status: " "AI telemetry i
 done
 dump | grep -E "Monitor |Checking monitor" >/dev/null || { dump >&2; fail "no monitor strip"; }
 
-/usr/bin/python3 "$here/atspi.py" press Bypass || fail "could not press Bypass"
+press Bypass || fail "could not press Bypass"
 wait_for 5 grep -q '^bypassEnabled=true' "$group" || fail "Bypass did not write bypassEnabled=true"
 wait_for 5 shows "Bypass active — telemetry paused" || { dump >&2; fail "no paused strip"; }
 mkdir -p "$(dirname "$shot")"
 import -window root "$shot"
-/usr/bin/python3 "$here/atspi.py" press Resume || fail "could not press Resume"
+press Resume || fail "could not press Resume"
 wait_for 5 grep -q '^bypassEnabled=false' "$group" || fail "Resume did not write bypassEnabled=false"
 echo "PASS (screenshot: $shot)"
