@@ -4,6 +4,7 @@
 // five vendors, 20 API keys) against the same host showing an empty 280-wide widget, in one run.
 // Run through bench/popover/run.sh (Xvfb, trayer, a private session bus and HOME).
 
+#include "DashboardWidgets.h"
 #include "MenuBarComposition.h"
 #include "PopoverContentView.h"
 #include "PopoverHost.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTranslator>
 #include <QWindow>
 
 #include <dlfcn.h>
@@ -244,6 +247,10 @@ Figures measure(MenuBarManager& hub, XTest& xtest, const QPoint& icon, FirstPain
         firstPaint.armed = false;
         if (!firstPaint.painted) {
             ++f.missed;
+            if (qEnvironmentVariableIsSet("SL_BENCH_DEBUG"))
+                std::fprintf(stderr, "missed: popup %p visible %d handle %p\n", static_cast<void*>(host->popover()),
+                             host->popover() ? int(host->popover()->isVisible()) : -1,
+                             host->popover() ? static_cast<void*>(host->popover()->windowHandle()) : nullptr);
         } else {
             const double ms = std::chrono::duration<double, std::milli>(firstPaint.paintedAt - start).count();
             if (i == 0)
@@ -267,7 +274,44 @@ Figures measure(MenuBarManager& hub, XTest& xtest, const QPoint& icon, FirstPain
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The program's English texts, as it loads them.
+    QTranslator english;
+    if (english.load(QStringLiteral("spendlark_en"), QCoreApplication::applicationDirPath() + QStringLiteral("/../share/spendlark/i18n")))
+        QCoreApplication::installTranslator(&english);
     const int opens = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    if (argc > 2 && QByteArray(argv[2]) == "--build-only") {
+        // Where the time goes, without a tray: building, laying out and rendering the content.
+        const PopoverInputs world = fullest();
+        for (int i = 0; i < opens; ++i) {
+            QElapsedTimer t;
+            t.start();
+            PopoverViewModel::Sources s;
+            s.clock = &benchClock();
+            s.preferences = &flagsOn();
+            s.inputs = [world] { return world; };
+            auto* model = new PopoverViewModel(std::move(s), {}, {});
+            const qint64 vm = t.nsecsElapsed();
+            auto* view = new PopoverContentView(model);
+            const qint64 built = t.nsecsElapsed();
+            view->adjustSize();
+            const qint64 laid = t.nsecsElapsed();
+            QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+            view->render(&image);
+            const qint64 painted = t.nsecsElapsed();
+            std::printf("model %.1f build %.1f layout %.1f paint %.1f ms\n", vm / 1e6, (built - vm) / 1e6, (laid - built) / 1e6,
+                        (painted - laid) / 1e6);
+            delete view;
+            t.restart();
+            const PopoverState state = evaluatePopover(world);
+            DashboardContext c = DashboardContext::system();
+            c.clock = &benchClock();
+            c.preferences = &flagsOn();
+            auto* dash = new SmartUsageDashboard(state.dashboard, c);
+            std::printf("  dashboard alone %.1f ms\n", t.nsecsElapsed() / 1e6);
+            delete dash;
+        }
+        return 0;
+    }
     XTest xtest;
     if (!xtest.load()) {
         std::fprintf(stderr, "bench_popover: no X display with XTest\n");
@@ -279,16 +323,19 @@ int main(int argc, char** argv)
     QRect icon;
     QElapsedTimer wait;
     wait.start();
-    while (icon.isEmpty() && wait.elapsed() < 20000) {
+    // Docked: the tray has placed it somewhere other than the origin.
+    while ((icon.isEmpty() || icon.topLeft() == QPoint(0, 0)) && wait.elapsed() < 20000) {
         pump(50);
         if (auto* item = qobject_cast<TrayItem*>(hub->statusBarUIManager() ? hub->statusBarUIManager()->primaryButton() : nullptr))
             icon = item->geometry();
     }
-    if (icon.isEmpty()) {
+    if (icon.isEmpty() || icon.topLeft() == QPoint(0, 0)) {
         std::fprintf(stderr, "bench_popover: the tray icon never docked\n");
         return 2;
     }
     pump(1000);
+    if (qEnvironmentVariableIsSet("SL_BENCH_DEBUG"))
+        std::fprintf(stderr, "icon %d,%d %dx%d\n", icon.x(), icon.y(), icon.width(), icon.height());
 
     FirstPaint firstPaint;
     FirstPaint::PaintSpy spy(firstPaint);

@@ -632,34 +632,28 @@ void APICostCard::setView(const APICostCardView& v)
 
 // ---- OpenAICreditsCard ---------------------------------------------------------------------
 
-namespace {
-
-class SymbolView : public QWidget
+SymbolView::SymbolView(QString symbol, double points, ColorToken color, QWidget* parent)
+    : QWidget(parent)
+    , m_symbol(std::move(symbol))
+    , m_points(points)
+    , m_color(std::move(color))
 {
-public:
-    SymbolView(QString symbol, double points, ColorToken color, QWidget* parent)
-        : QWidget(parent)
-        , m_symbol(std::move(symbol))
-        , m_points(points)
-        , m_color(std::move(color))
-    {
-        setFixedSize(int(std::ceil(points)) + 2, int(std::ceil(points)) + 2);
-    }
+    setFixedSize(int(std::ceil(points)) + 2, int(std::ceil(points)) + 2);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        SymbolIcons::paint(p, rect(), m_symbol, m_points, m_color());
-    }
+void SymbolView::set(const QString& symbol, ColorToken color)
+{
+    m_symbol = symbol;
+    m_color = std::move(color);
+    update();
+}
 
-private:
-    QString m_symbol;
-    double m_points;
-    ColorToken m_color;
-};
-
-} // namespace
+void SymbolView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    SymbolIcons::paint(p, rect(), m_symbol, m_points, m_color());
+}
 
 OpenAICreditsCard::OpenAICreditsCard(QWidget* parent)
     : DashboardItemWidget(Style::tinted, parent)

@@ -202,8 +202,10 @@ void PopoverContentView::apply()
     if (s.viewedRow)
         m_viewed->apply(*s.viewedRow);
 
-    if (s.showsDashboard)
+    // The dashboard was built with the first state's bundle; later states update it in place.
+    if (s.showsDashboard && m_applied)
         m_dashboard->setData(s.dashboard);
+    m_applied = true;
     m_dashboard->setVisible(s.showsDashboard);
     m_empty->setVisible(!s.showsDashboard);
 

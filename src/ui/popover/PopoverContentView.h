@@ -81,5 +81,5 @@ private:
     PopoverEmptyStateView* m_empty;
     MonitorStatusBar* m_monitor;
     std::optional<PopoverBanner> m_shownBanner;
-    bool m_certShown = false;
+    bool m_applied = false;
 };

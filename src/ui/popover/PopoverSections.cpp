@@ -82,36 +82,6 @@ TokenLabel* textLabel(const QFont& font, ColorToken color, QWidget* parent, bool
     return l;
 }
 
-// A symbol drawn in a colour, as a small fixed-size widget.
-class SymbolView final : public QWidget
-{
-public:
-    SymbolView(QString symbol, double points, ColorToken color, QWidget* parent)
-        : QWidget(parent), m_symbol(std::move(symbol)), m_points(points), m_color(std::move(color))
-    {
-        setFixedSize(int(std::ceil(points + 2)), int(std::ceil(points + 2)));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void set(const QString& symbol, ColorToken color)
-    {
-        m_symbol = symbol;
-        m_color = std::move(color);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        SymbolIcons::paint(p, rect(), m_symbol, m_points, m_color());
-    }
-
-private:
-    QString m_symbol;
-    double m_points;
-    ColorToken m_color;
-};
-
 // A filled circle in a colour: the strip's status dot.
 class DotView final : public QWidget
 {
@@ -738,7 +708,7 @@ void CertHealthCard::apply(const CertCardState& s)
 {
     m_state = s;
     if (auto* icon = findChild<QWidget*>(QStringLiteral("certIcon")))
-        static_cast<SymbolView*>(icon)->set(s.icon, [this] { return m_state.accent; });
+        qobject_cast<SymbolView*>(icon)->set(s.icon, [this] { return m_state.accent; });
     m_title->setText(s.title);
     m_detail->setText(s.detail);
     m_dismiss->setVisible(s.isResolved && s.showsDismiss);
@@ -955,7 +925,7 @@ void MonitorStatusRow::apply(const MonitorStripState& s)
 {
     m_color = s.color;
     if (auto* icon = findChild<QWidget*>(QStringLiteral("rowIcon")))
-        static_cast<SymbolView*>(icon)->set(s.icon, [this] { return tint(m_color); });
+        qobject_cast<SymbolView*>(icon)->set(s.icon, [this] { return tint(m_color); });
     m_text->setText(s.text);
     m_text->setToolTip(s.helpText);
     m_text->setAccessibleDescription(s.helpText);
