@@ -632,7 +632,7 @@ void APICostCard::setView(const APICostCardView& v)
 
 // ---- OpenAICreditsCard ---------------------------------------------------------------------
 
-SymbolView::SymbolView(QString symbol, double points, ColorToken color, QWidget* parent)
+SymbolGlyph::SymbolGlyph(QString symbol, double points, ColorToken color, QWidget* parent)
     : QWidget(parent)
     , m_symbol(std::move(symbol))
     , m_points(points)
@@ -642,14 +642,14 @@ SymbolView::SymbolView(QString symbol, double points, ColorToken color, QWidget*
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void SymbolView::set(const QString& symbol, ColorToken color)
+void SymbolGlyph::set(const QString& symbol, ColorToken color)
 {
     m_symbol = symbol;
     m_color = std::move(color);
     update();
 }
 
-void SymbolView::paintEvent(QPaintEvent*)
+void SymbolGlyph::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     SymbolIcons::paint(p, rect(), m_symbol, m_points, m_color());
@@ -663,7 +663,7 @@ OpenAICreditsCard::OpenAICreditsCard(QWidget* parent)
     m_warningRow = new QWidget(this);
     m_warningRow->setObjectName(QStringLiteral("warningRow"));
     auto* wl = hbox(m_warningRow, 4);
-    wl->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 9, token(PopoverColor::orange), m_warningRow));
+    wl->addWidget(new SymbolGlyph(QStringLiteral("exclamationmark.triangle.fill"), 9, token(PopoverColor::orange), m_warningRow));
     m_warning = label(pt(9, QFont::Medium), token(PopoverColor::orange), m_warningRow, true);
     m_warning->setObjectName(QStringLiteral("warning"));
     wl->addWidget(m_warning, 1);

@@ -18,11 +18,11 @@ class ProfileManager;
 QColor resolveColor(PopoverColor color);
 
 // A symbol drawn in a colour, as a small fixed-size widget that takes no clicks.
-class SymbolView : public QWidget
+class SymbolGlyph : public QWidget
 {
     Q_OBJECT
 public:
-    SymbolView(QString symbol, double points, ColorToken color, QWidget* parent = nullptr);
+    SymbolGlyph(QString symbol, double points, ColorToken color, QWidget* parent = nullptr);
     void set(const QString& symbol, ColorToken color);
 
 protected:

@@ -649,7 +649,7 @@ CertHealthCard::CertHealthCard(QWidget* parent) : QWidget(parent)
     auto* header = new QWidget(this);
     auto* hl = hbox(header, 8);
     m_icon = nullptr;
-    auto* icon = new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 11, [this] { return m_state.accent; }, header);
+    auto* icon = new SymbolGlyph(QStringLiteral("exclamationmark.triangle.fill"), 11, [this] { return m_state.accent; }, header);
     icon->setObjectName(QStringLiteral("certIcon"));
     m_title = textLabel(kitFont(11, QFont::DemiBold), [] { return primary(); }, header, true);
     m_title->setObjectName(QStringLiteral("certTitle"));
@@ -708,7 +708,7 @@ void CertHealthCard::apply(const CertCardState& s)
 {
     m_state = s;
     if (auto* icon = findChild<QWidget*>(QStringLiteral("certIcon")))
-        qobject_cast<SymbolView*>(icon)->set(s.icon, [this] { return m_state.accent; });
+        qobject_cast<SymbolGlyph*>(icon)->set(s.icon, [this] { return m_state.accent; });
     m_title->setText(s.title);
     m_detail->setText(s.detail);
     m_dismiss->setVisible(s.isResolved && s.showsDismiss);
@@ -888,7 +888,7 @@ PopoverEmptyStateView::PopoverEmptyStateView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emptyState"));
     auto* l = vbox(this, 8, {14, 20, 14, 20});
-    auto* icon = new SymbolView(QStringLiteral("key.slash"), 22, [] { return secondary(); }, this);
+    auto* icon = new SymbolGlyph(QStringLiteral("key.slash"), 22, [] { return secondary(); }, this);
     l->addWidget(icon, 0, Qt::AlignHCenter);
     auto* title = textLabel(kitFont(13, QFont::Medium), [] { return primary(); }, this, true);
     title->setObjectName(QStringLiteral("emptyStateTitle"));
@@ -910,7 +910,7 @@ MonitorStatusRow::MonitorStatusRow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("monitorStatusRow"));
     auto* l = hbox(this, 8, {10, 8, 10, 8});
-    auto* icon = new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 12, [this] { return tint(m_color); }, this);
+    auto* icon = new SymbolGlyph(QStringLiteral("exclamationmark.triangle.fill"), 12, [this] { return tint(m_color); }, this);
     icon->setObjectName(QStringLiteral("rowIcon"));
     m_icon = nullptr;
     m_text = textLabel(kitFont(11, QFont::Medium), [] { return primary(); }, this, true);
@@ -925,7 +925,7 @@ void MonitorStatusRow::apply(const MonitorStripState& s)
 {
     m_color = s.color;
     if (auto* icon = findChild<QWidget*>(QStringLiteral("rowIcon")))
-        qobject_cast<SymbolView*>(icon)->set(s.icon, [this] { return tint(m_color); });
+        qobject_cast<SymbolGlyph*>(icon)->set(s.icon, [this] { return tint(m_color); });
     m_text->setText(s.text);
     m_text->setToolTip(s.helpText);
     m_text->setAccessibleDescription(s.helpText);
