@@ -41,6 +41,7 @@ set(SL_DEB_DEPENDS
   passwd                                # groupadd and groupdel for the bypass group
   zip                                   # diagnostics bundles
   libproxy1-plugin-gsettings libproxy1-plugin-webkit  # the desktop's proxy settings and PAC
+  libqt6webenginecore6-bin libqt6webengine6-data       # the web sign-in's browser process and data
 )
 list(JOIN SL_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # A Secret Service provider keeps the keys; any one of them will do.
