@@ -4,6 +4,7 @@
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
+#include "PopoverComposition.h"
 #include "ProfilePageServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
+    installPopoverContent();
     installProfilePageServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
