@@ -1,4 +1,5 @@
 #include "ClaudeProviderServices.h"
+#include "CleanupServices.h"
 #include "Entry.h"
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
+    installCleanupServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

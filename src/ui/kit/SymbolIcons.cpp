@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 49> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -56,6 +56,12 @@ constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
     {"xmark.octagon.fill", "dialog-error-symbolic"},
     {"sparkles", "starred-symbolic"},
     {"chevron.right", "go-next-symbolic"},
+    {"network", "network-workgroup-symbolic"},
+    {"key", "dialog-password-symbolic"},
+    {"folder", "folder-symbolic"},
+    {"checkmark.circle.fill", "emblem-ok-symbolic"},
+    {"minus.circle", "list-remove-symbolic"},
+    {"circle", "radio-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()
