@@ -401,16 +401,20 @@ LegacyCACertificatesSweep::LegacyCACertificatesSweep(std::shared_ptr<LegacyCerti
 QCoro::Task<QList<PendingReconcileAction>> LegacyCACertificatesSweep::detect()
 {
     const auto client = m_client;
-    const auto attempt = [](const QString& description, bool adminDenialSkips, std::function<void()> body) {
-        return PendingReconcileAction(description, [adminDenialSkips, body]() {
+    // stillThere: asked after a removal that reported no error; the certificate must be gone.
+    const auto attempt = [](const QString& description, bool adminDenialSkips, std::function<void()> body,
+                            std::function<bool()> stillThere = {}) {
+        return PendingReconcileAction(description, [adminDenialSkips, body, stillThere]() {
             try {
                 body();
-                return done(Status::removed());
             } catch (const std::exception& e) {
                 if (adminDenialSkips)
                     return done(Status::skipped(QStringLiteral("requires admin privileges: ") + errorText(e)));
                 return done(Status::failed(errorText(e)));
             }
+            if (stillThere && stillThere())
+                return done(Status::failed(QStringLiteral("the certificate is still in the system store after its removal")));
+            return done(Status::removed());
         });
     };
     const QString monitorCA = QStringLiteral("Spendlark Monitor CA");
@@ -420,13 +424,15 @@ QCoro::Task<QList<PendingReconcileAction>> LegacyCACertificatesSweep::detect()
                          [client, monitorCA] { client->removeFromLoginKeychain(monitorCA); });
     if (client->systemKeychainContains(monitorCA))
         found << attempt(QStringLiteral("Legacy CA (System keychain): ") + monitorCA, true,
-                         [client, monitorCA] { client->removeSystemKeychainCerts(monitorCA); });
+                         [client, monitorCA] { client->removeSystemKeychainCerts(monitorCA); },
+                         [client, monitorCA] { return client->systemKeychainContains(monitorCA); });
     if (const auto onDisk = client->onDiskCertSHA1(m_mitmproxyCertPath)) {
         for (const QString& sha1 : client->systemKeychainSHA1s(QStringLiteral("mitmproxy"))) {
             if (sha1 != *onDisk)
                 continue;
             found << attempt(QStringLiteral("Legacy mitmproxy CA (System keychain) SHA-1=") + sha1, true,
-                             [client, sha1] { client->removeSystemKeychainCert(sha1); });
+                             [client, sha1] { client->removeSystemKeychainCert(sha1); },
+                             [client, sha1] { return client->systemKeychainSHA1s(QStringLiteral("mitmproxy")).contains(sha1); });
         }
     }
     co_return found;

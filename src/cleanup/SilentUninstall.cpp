@@ -1,5 +1,7 @@
 #include "SilentUninstall.h"
 
+#include "UninstallLog.h"
+
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
@@ -221,13 +223,16 @@ QCoro::Task<int> run(bool force, const UninstallService& service, std::optional<
         for (const UninstallStep step : UninstallSteps::userSteps())
             emitResult(StepResult{step, StepStatus::skipped(QStringLiteral("no console user (--force)")), std::nullopt});
     }
-    const QList<StepResult> rootResults = co_await service.run(rootStepsAfterGate(), true, false, emitResult);
+    UninstallService::Progress report = emitResult;
+    const QList<StepResult> rootResults = co_await service.run(rootStepsAfterGate(), true, false, std::move(report));
     const int rootPhase = SilentUninstallOutput::exitCode(QList<StepResult>{decision.result} + rootResults);
     co_return SilentUninstallOutput::combinedExitCode(userPhase, rootPhase);
 }
 
 QCoro::Task<int> run(bool force)
 {
+    // The root phase keeps no file log: it would leave a data folder in root's home.
+    UninstallLog::stopFileLogging();
     const UninstallService service;
     co_return co_await run(force, service, ConsoleUserResolver::current());
 }
@@ -235,7 +240,8 @@ QCoro::Task<int> run(bool force)
 QCoro::Task<int> runUserPhase()
 {
     const UninstallService service;
-    const QList<StepResult> results = co_await service.run(UninstallSteps::userSteps(), true, false, emitResult);
+    UninstallService::Progress report = emitResult;
+    const QList<StepResult> results = co_await service.run(UninstallSteps::userSteps(), true, false, std::move(report));
     co_return SilentUninstallOutput::exitCode(results);
 }
 

@@ -268,10 +268,15 @@ public:
         if (denied)
             throw std::runtime_error("System keychain operation failed: admin authorization was cancelled or denied");
     }
-    void removeSystemKeychainCert(const QString& sha1) override { calls << "sha1 " + sha1; }
+    void removeSystemKeychainCert(const QString& sha1) override
+    {
+        calls << "sha1 " + sha1;
+        if (!stuck)
+            mitm.removeAll(sha1);
+    }
     std::optional<QString> onDisk;
     QStringList mitm;
-    bool inLogin = false, inSystem = false, denied = false;
+    bool inLogin = false, inSystem = false, denied = false, stuck = false;
     QStringList calls;
 };
 
@@ -296,6 +301,12 @@ TEST(LegacyCACertificatesSweep, LegacyAuthorityAndOnlyTheOwnInterceptorCertifica
                                                       "admin authorization was cancelled or denied"));
     EXPECT_EQ(resolveNow(actions[2]), Status::removed());
     EXPECT_EQ(client->calls, (QStringList{"login Spendlark Monitor CA", "system Spendlark Monitor CA", "sha1 " + own}));
+
+    // A removal that reports success while the certificate stays is a failure.
+    client->mitm = {own};
+    client->stuck = true;
+    const auto again = detectAll(sweep);
+    EXPECT_EQ(resolveNow(again.last()), Status::failed("the certificate is still in the system store after its removal"));
 }
 
 TEST(LegacyNetworkExtensionConfigSweep, RemovesOnlyLegacyFilesOfTheApplicationsFolder)
