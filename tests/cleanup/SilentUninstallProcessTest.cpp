@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 // bin/spendlark in a sandbox of its own: HOME and XDG folders, a private keyring, the fake
@@ -21,11 +23,17 @@ struct Sandbox {
         for (const char* base : {"/.config", "/.cache", "/.local/share"})
             QDir().mkpath(home + base);
         QDir().mkpath(tools);
+        // The program under a name of its own (a hard link): "--uninstall" stops every other
+        // process of the same executable, and must not reach other tests' programs.
+        QDir().mkpath(dir.path() + "/bin");
+        if (::link(SL_SPENDLARK, QFile::encodeName(program()).constData()) != 0)
+            QFile::copy(QStringLiteral(SL_SPENDLARK), program());
         for (const char* tool : {"monitor/fake-systemctl", "cleanup/fake-uninstall-admin", "cleanup/fake-runuser"}) {
             const QString source = QStringLiteral(SL_TEST_FIXTURES_DIR "/") + tool;
             QFile::copy(source, tools + '/' + QFileInfo(source).fileName());
         }
     }
+    QString program() const { return dir.path() + "/bin/spendlark"; }
     void script(const QString& name, const QByteArray& content) const
     {
         QFile f(tools + '/' + name);
@@ -60,7 +68,7 @@ struct Sandbox {
         env.insert("SPENDLARK_CONSOLE_USER", consoleUser);
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"), QStringList{QStringLiteral(SL_SPENDLARK)} + arguments);
+        p.start(QStringLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"), QStringList{program()} + arguments);
         EXPECT_TRUE(p.waitForFinished(90000));
         Run r;
         r.exitCode = p.exitCode();

@@ -86,7 +86,10 @@ QWidget* stepRow(UninstallStepIcon::State state, UninstallStep step, const std::
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->addWidget(new UninstallStepIcon(state, row));
-    layout->addWidget(text(UninstallSteps::displayName(step), bodyFont(), &SystemColors::label, row));
+    auto* name = text(UninstallSteps::displayName(step), bodyFont(), &SystemColors::label, row);
+    name->setWordWrap(false);
+    name->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    layout->addWidget(name);
     layout->addStretch(1);
     if (message) {
         auto* detail = new TokenLabel(*message, footnote(), &SystemColors::secondaryLabel, TokenLabel::Role::secondary, row);
@@ -329,6 +332,7 @@ UninstallView::UninstallView(std::shared_ptr<UninstallViewModel> model, std::fun
     , m_quit(quit ? std::move(quit) : [] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("uninstallView"));
+    setAutoFillBackground(true);
     //% "Uninstall Spendlark"
     setWindowTitle(qtTrId("uninstall.window.title"));
     auto* layout = new QVBoxLayout(this);
