@@ -1,24 +1,11 @@
 #include "ReconcileCommand.h"
 
-#include <cstdio>
-#include <unistd.h>
+#include "StandardError.h"
+
 
 namespace {
 
-// One write per line, so lines of concurrent writers never interleave.
-void logLine(const QString& text)
-{
-    const QByteArray bytes = (QStringLiteral("sl: ") + text + u'\n').toUtf8();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(STDERR_FILENO, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += n;
-    }
-}
+void logLine(const QString& text) { writeStandardErrorLine(QStringLiteral("sl: ") + text); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "SilentUninstall.h"
 
+#include "StandardError.h"
 #include "UninstallLog.h"
 
 #include <QDBusConnection>
@@ -17,19 +18,7 @@
 
 namespace {
 
-void emitLine(const QString& text)
-{
-    const QByteArray bytes = (text + u'\n').toUtf8();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(STDERR_FILENO, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += n;
-    }
-}
+void emitLine(const QString& text) { writeStandardErrorLine(text); }
 
 void emitResult(const StepResult& result) { emitLine(SilentUninstallOutput::formatStepResult(result).chopped(1)); }
 
