@@ -2,7 +2,6 @@
 
 #include "StandardError.h"
 
-
 namespace {
 
 void logLine(const QString& text) { writeStandardErrorLine(QStringLiteral("sl: ") + text); }
