@@ -2,6 +2,7 @@
 
 #include "AppPageShots.h"
 #include "UninstallShots.h"
+#include "CredentialPageShots.h"
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -255,6 +256,8 @@ std::vector<GalleryShot> buildShots()
     for (GalleryShot& shot : appPageShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : uninstallShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));
     return shots;
 }
