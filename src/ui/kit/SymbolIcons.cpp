@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 64> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 73> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -79,6 +79,16 @@ constexpr std::array<std::pair<const char*, const char*>, 64> kTable{{
     {"folder", "folder-symbolic"},
     {"minus.circle", "list-remove-symbolic"},
     {"circle", "radio-symbolic"},
+    // The popover.
+    {"arrow.clockwise", "view-refresh-symbolic"},
+    {"person.circle.fill", "avatar-default-symbolic"},
+    {"plus.circle.fill", "list-add-symbolic"},
+    {"exclamationmark.octagon.fill", "dialog-error-symbolic"},
+    {"exclamationmark.icloud.fill", "network-error-symbolic"},
+    {"key.slash", "dialog-password-symbolic"},
+    {"pause.circle.fill", "media-playback-pause-symbolic"},
+    {"ellipsis.circle", "view-more-horizontal-symbolic"},
+    {"bell.fill", "preferences-system-notifications-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()
