@@ -6,6 +6,7 @@
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
+#include "WizardServices.h"
 
 #include <csignal>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
+    installWizardServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
