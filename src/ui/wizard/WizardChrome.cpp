@@ -73,27 +73,32 @@ QSize WizardGlyph::sizeHint() const
 void WizardGlyph::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor color = m_color ? m_color() : label();
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-    const double side = std::min({box.width(), box.height(), m_points});
+    paintWizardSymbol(p, box, m_symbol, m_points, m_color ? m_color() : label(), palette().color(QPalette::Base));
+}
+
+void paintWizardSymbol(QPainter& p, const QRectF& box, const QString& symbol, double points, const QColor& color, const QColor& knockout)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min({box.width(), box.height(), points});
     const QRectF r(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    if (m_symbol == QLatin1String("circle")) {
+    if (symbol == QLatin1String("circle")) {
         p.setPen(QPen(color, std::max(1.0, side / 12)));
         p.drawEllipse(r.adjusted(1, 1, -1, -1));
-    } else if (m_symbol == QLatin1String("circle.fill")) {
+    } else if (symbol == QLatin1String("circle.fill")) {
         p.setPen(Qt::NoPen);
         p.setBrush(color);
         p.drawEllipse(r);
-    } else if (m_symbol == QLatin1String("checkmark.circle.fill")) {
+    } else if (symbol == QLatin1String("checkmark.circle.fill")) {
         p.setPen(Qt::NoPen);
         p.setBrush(color);
         p.drawEllipse(r);
-        drawCheck(p, r, palette().color(QPalette::Base), std::max(1.5, side / 9));
-    } else if (m_symbol == QLatin1String("checkmark")) {
+        drawCheck(p, r, knockout, std::max(1.5, side / 9));
+    } else if (symbol == QLatin1String("checkmark")) {
         drawCheck(p, r, color, std::max(1.5, side / 7));
-    } else if (m_symbol == QLatin1String("chevron.up") || m_symbol == QLatin1String("chevron.down")) {
-        const bool up = m_symbol == QLatin1String("chevron.up");
+    } else if (symbol == QLatin1String("chevron.up") || symbol == QLatin1String("chevron.down")) {
+        const bool up = symbol == QLatin1String("chevron.up");
         QPainterPath path;
         const double y0 = r.top() + r.height() * (up ? 0.65 : 0.35);
         const double y1 = r.top() + r.height() * (up ? 0.35 : 0.65);
@@ -101,10 +106,23 @@ void WizardGlyph::paintEvent(QPaintEvent*)
         path.lineTo(r.center().x(), y1);
         path.lineTo(r.right() - r.width() * 0.2, y0);
         p.setPen(QPen(color, std::max(1.5, side / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     } else {
-        SymbolIcons::paint(p, r, kitSymbol(m_symbol), side, color);
+        SymbolIcons::paint(p, r, kitSymbol(symbol), side, color);
     }
+    p.restore();
+}
+
+QPixmap wizardSymbolPixmap(const QString& symbol, double points, const QColor& color, const QColor& knockout)
+{
+    const int side = int(std::ceil(points));
+    QPixmap pm(side * 2, side * 2);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    paintWizardSymbol(p, QRectF(0, 0, side, side), symbol, points, color, knockout);
+    return pm;
 }
 
 WizardSpinner::WizardSpinner(double scale, QWidget* parent)
@@ -216,7 +234,8 @@ void WizardButton::applyStyle()
     m_applying = true;
     const QColor fg = m_labelColor ? m_labelColor() : label();
     if (!m_symbol.isEmpty()) {
-        setIcon(QIcon(QPixmap(SymbolIcons::pixmap(kitSymbol(m_symbol), 12, m_style == Style::prominent ? QColor(Qt::white) : fg))));
+        const QColor tint = m_style == Style::prominent ? QColor(Qt::white) : fg;
+        setIcon(QIcon(wizardSymbolPixmap(m_symbol, 12, tint, m_style == Style::prominent ? accent() : windowBackground())));
         setIconSize({12, 12});
     }
     QString sheet;

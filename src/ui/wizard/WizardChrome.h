@@ -10,6 +10,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QPainter;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
@@ -33,6 +34,12 @@ private:
     double m_points;
     ColorToken m_color;
 };
+
+// Draws a symbol centred in `box`, `points` big; `knockout` is the colour of marks cut into a
+// filled symbol (the check of a filled check circle).
+void paintWizardSymbol(QPainter& painter, const QRectF& box, const QString& symbol, double points, const QColor& color,
+                       const QColor& knockout);
+QPixmap wizardSymbolPixmap(const QString& symbol, double points, const QColor& color, const QColor& knockout);
 
 // An indeterminate progress indicator at a scale of the regular 20-point one.
 class WizardSpinner : public QWidget
