@@ -2,6 +2,7 @@
 
 #include "WizardShots.h"
 
+#include "BrowserOpener.h"
 #include "CertHealthMonitor.h"
 #include "ChatGPTSignInCoordinator.h"
 #include "ClaudeSteps.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QVBoxLayout>
 
 #include <QCoroTask>
 
@@ -212,8 +215,6 @@ std::vector<GalleryShot> wizardShots()
     add("chatgpt", "idle", [] { return chatGPT(false, QStringLiteral("idle")); });
     add("chatgpt", "idle-signed-in", [] { return chatGPT(true, QStringLiteral("idle")); });
     add("chatgpt", "waiting", [] { return chatGPT(false, QStringLiteral("waiting")); });
-    add("chatgpt", "failed", [] { return chatGPT(false, QStringLiteral("failed")); });
-    add("chatgpt", "failed-signed-in", [] { return chatGPT(true, QStringLiteral("failed")); });
     add("wizard", "identity", [] { return wizard(new WizardFakes, [](SetupWizardModel& m) { at(m, SetupWizardStep::identity); }); });
     add("wizard", "identity-managed", [] {
         auto* f = new WizardFakes;
