@@ -9,6 +9,7 @@
 #include "SetupWizardView.h"
 #include "WizardSeam.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 #include <gtest/gtest.h>
