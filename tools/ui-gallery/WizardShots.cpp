@@ -5,6 +5,7 @@
 #include "BrowserOpener.h"
 #include "CertHealthMonitor.h"
 #include "ChatGPTSignInCoordinator.h"
+#include "ClaudeAPIService.h"
 #include "ClaudeSteps.h"
 #include "HTTPTransport.h"
 #include "OpenAITokenManager.h"
@@ -78,6 +79,11 @@ struct WizardFakes {
         s.certMonitor = cert.get();
         s.browser = &browser;
         s.loadSchema = [] { return std::nullopt; };
+        // One client for every shot: no shot sends a request.
+        s.makeAPIService = [] {
+            static const auto api = std::make_shared<ClaudeAPIService>(ClaudeAPIService::Collaborators {});
+            return api;
+        };
         s.makeSignInCoordinator = [this](QObject* parent) {
             ChatGPTSignInCoordinator::Services c;
             c.client.emplace(transport, OpenAIEndpoints {});
@@ -95,6 +101,13 @@ struct WizardFakes {
         return s;
     }
 };
+
+// The fakes of the shots that need nothing of their own.
+WizardFakes* common()
+{
+    static WizardFakes* fakes = new WizardFakes;
+    return fakes;
+}
 
 // The wizard past its Claude Code check, then brought into a state.
 QWidget* wizard(WizardFakes* fakes, const std::function<void(SetupWizardModel&)>& state = {})
@@ -169,14 +182,10 @@ std::vector<GalleryShot> wizardShots()
     auto add = [&](const char* name, const char* state, std::function<QWidget*()> make) {
         shots.push_back({QString::fromLatin1(name), QString::fromLatin1(state), std::move(make)});
     };
-    add("wizard", "loading", [] { return new SetupWizardView((new WizardFakes)->services(), [] {}); });
-    add("wizard", "providers", [] { return wizard(new WizardFakes); });
-    add("wizard", "providers-none", [] {
-        return wizard(new WizardFakes, [](SetupWizardModel& m) { m.edit([](SetupWizardState& s) { s.selectedProviders.clear(); }); });
-    });
-    add("wizard", "key", [] { return wizard(new WizardFakes, [](SetupWizardModel& m) { at(m, SetupWizardStep::enterKey); }); });
+    add("wizard", "loading", [] { return new SetupWizardView(common()->services(), [] {}); });
+    add("wizard", "providers", [] { return wizard(common()); });
     add("wizard", "key-manual-error", [] {
-        QWidget* v = wizard(new WizardFakes, [](SetupWizardModel& m) {
+        QWidget* v = wizard(common(), [](SetupWizardModel& m) {
             at(m, SetupWizardStep::enterKey, [](SetupWizardState& s) {
                 s.sessionKey = QStringLiteral("sk-ant-sid01-abc def");
                 s.showInstructions = true;
@@ -187,42 +196,17 @@ std::vector<GalleryShot> wizardShots()
             d->setChecked(true);
         return v;
     });
-    add("wizard", "key-validating", [] {
-        QWidget* v = wizard(new WizardFakes, [](SetupWizardModel& m) {
-            at(m, SetupWizardStep::enterKey, [](SetupWizardState& s) {
-                s.sessionKey = kKey;
-                s.validationState = ValidationState::validating();
-            });
-        });
-        if (auto* d = v->findChild<QPushButton*>(QStringLiteral("manualKeyDisclosure")))
-            d->setChecked(true);
-        return v;
-    });
-    add("wizard", "key-success", [] {
-        return wizard(new WizardFakes, [](SetupWizardModel& m) {
-            at(m, SetupWizardStep::enterKey, [](SetupWizardState& s) {
-                s.sessionKey = kKey;
-                s.validationState = ValidationState::success(QStringLiteral("Connection successful! Found 2 organization(s)"));
-            });
-        });
-    });
     add("wizard", "organizations", [] {
-        return wizard(new WizardFakes, [](SetupWizardModel& m) {
+        return wizard(common(), [](SetupWizardModel& m) {
             at(m, SetupWizardStep::selectOrg, [](SetupWizardState& s) { s.testedOrganizations = twoOrgs(); });
         });
     });
-    add("wizard", "organizations-empty", [] { return wizard(new WizardFakes, [](SetupWizardModel& m) { at(m, SetupWizardStep::selectOrg); }); });
     add("chatgpt", "idle", [] { return chatGPT(false, QStringLiteral("idle")); });
     add("chatgpt", "idle-signed-in", [] { return chatGPT(true, QStringLiteral("idle")); });
     add("chatgpt", "waiting", [] { return chatGPT(false, QStringLiteral("waiting")); });
-    add("wizard", "identity", [] { return wizard(new WizardFakes, [](SetupWizardModel& m) { at(m, SetupWizardStep::identity); }); });
-    add("wizard", "identity-managed", [] {
-        auto* f = new WizardFakes;
-        f->profiles.defaults.setForced(QStringLiteral("SpendlarkUserName"), QStringLiteral("Ada Lovelace"));
-        return wizard(f, [](SetupWizardModel& m) { at(m, SetupWizardStep::identity); });
-    });
+    add("wizard", "identity", [] { return wizard(common(), [](SetupWizardModel& m) { at(m, SetupWizardStep::identity); }); });
     add("wizard", "confirm", [] {
-        return wizard(new WizardFakes, [](SetupWizardModel& m) {
+        return wizard(common(), [](SetupWizardModel& m) {
             at(m, SetupWizardStep::confirm, [](SetupWizardState& s) {
                 s.sessionKey = kKey;
                 s.testedOrganizations = twoOrgs();
@@ -230,17 +214,7 @@ std::vector<GalleryShot> wizardShots()
             });
         });
     });
-    add("wizard", "confirm-skipped", [] {
-        return wizard(new WizardFakes, [](SetupWizardModel& m) {
-            at(m, SetupWizardStep::confirm, [](SetupWizardState& s) { s.skippedClaudeAILogin = true; });
-        });
-    });
-    add("wizard", "api-key", [] { return wizard(new WizardFakes, [](SetupWizardModel& m) { at(m, SetupWizardStep::apiKey); }); });
-    add("wizard", "api-key-configured", [] {
-        auto* f = new WizardFakes;
-        f->profiles.secrets.write(QStringLiteral("ingest-api-key"), QStringLiteral("k"));
-        return wizard(f, [](SetupWizardModel& m) { at(m, SetupWizardStep::apiKey); });
-    });
+    add("wizard", "api-key", [] { return wizard(common(), [](SetupWizardModel& m) { at(m, SetupWizardStep::apiKey); }); });
     add("wizard", "claude-code", [] {
         auto* f = new WizardFakes;
         f->profiles.cli.toolDocument = QStringLiteral(R"({"claudeAiOauth":{"accessToken":"t","expiresAt":99999999999999}})");
@@ -257,8 +231,7 @@ std::vector<GalleryShot> wizardShots()
         std::optional<CertRecoveryOutcome> outcome;
     };
     const Cert certs[] = {
-        {"needs-action", CertHealth::missing, std::nullopt},
-        {"needs-action-declined", CertHealth::untrusted, CertRecoveryOutcome::of(CertRecoveryOutcome::Kind::declined)},
+        {"needs-action", CertHealth::untrusted, CertRecoveryOutcome::of(CertRecoveryOutcome::Kind::declined)},
         {"just-recovered", CertHealth::healthy, CertRecoveryOutcome::of(CertRecoveryOutcome::Kind::recovered)},
         {"already-trusted", CertHealth::healthy, std::nullopt},
         {"healthy-with-issue", CertHealth::healthy,

@@ -113,9 +113,14 @@ TEST(SetupWizardFlow, BothProvidersFromProviderChoiceToCertificateTrust)
     EXPECT_EQ(labelText(f.page(), QStringLiteral("certOutcomeMessage")), QStringLiteral("Setup was cancelled. Use the button below whenever you're ready."));
     f.trustRunnerStatus = 0;
     f.click(QStringLiteral("recoverButton"));
-    ASSERT_TRUE(waitForCertTitle(f, QStringLiteral("You're all set")));
-    EXPECT_EQ(labelText(f.page(), QStringLiteral("certSubtitle")),
-              QStringLiteral("Restart your AI sessions (Claude Code, Cursor, and similar tools). If telemetry still isn't captured, restart your computer."));
+    // The health turns healthy a moment before the outcome is published.
+    const QString restartAdvice =
+        QStringLiteral("Restart your AI sessions (Claude Code, Cursor, and similar tools). If telemetry still isn't captured, restart your computer.");
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return labelText(f.page(), QStringLiteral("certSubtitle")) == restartAdvice;
+    }));
+    EXPECT_EQ(labelText(f.page(), QStringLiteral("certTitle")), QStringLiteral("You're all set"));
     f.click(QStringLiteral("finishButton"));
     EXPECT_EQ(f.dismissed, 1);
     EXPECT_FALSE(f.cert->lastOutcome());
