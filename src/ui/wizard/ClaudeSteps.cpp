@@ -221,6 +221,12 @@ void EnterKeyStepSetup::openSheet()
     const QString title = qtTrId("personal.signin_sheet_title");
     m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel)
                                      : standInSheet(this, onCancel);
+    // A sheet closed by the system (Esc, its window's close button) counts as cancelled.
+    if (m_sheet)
+        connect(m_sheet, &QObject::destroyed, this, [self] {
+            if (self && self->m_model.state().showingAuthSheet)
+                self->m_model.edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
+        });
 }
 
 void EnterKeyStepSetup::closeSheet()
