@@ -9,6 +9,7 @@
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
+#include "WizardServices.h"
 
 #include <csignal>
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     installExtensionControlServices(); // wraps the trust seam installed just before it
     installCleanupServices();
     installPopoverContent();
+    installWizardServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

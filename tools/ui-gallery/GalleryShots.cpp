@@ -3,6 +3,7 @@
 #include "AppPageShots.h"
 #include "UninstallShots.h"
 #include "CredentialPageShots.h"
+#include "WizardShots.h"
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -259,6 +260,8 @@ std::vector<GalleryShot> buildShots()
     for (GalleryShot& shot : uninstallShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : credentialPageShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : wizardShots())
         shots.push_back(std::move(shot));
     return shots;
 }
