@@ -9,6 +9,7 @@
 #include "app/PopoverSettingsView.h"
 #include "app/ShortcutsSettingsView.h"
 #include "app/UpdatesSettingsView.h"
+#include "gateway/GatewayRewriteView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
@@ -23,7 +24,7 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::identity: return new SettingsPlaceholderPage(section);
     case SettingsSection::privacy: return new SettingsPlaceholderPage(section);
     case SettingsSection::history: return new SettingsPlaceholderPage(section);
-    case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
+    case SettingsSection::gatewayRewrite: return new GatewayRewriteView;
     case SettingsSection::appSettings: return new AppSettingsView;
     case SettingsSection::manageProfiles: return new SettingsPlaceholderPage(section);
     case SettingsSection::language: return new LanguageSettingsView;
