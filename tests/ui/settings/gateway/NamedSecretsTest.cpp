@@ -4,6 +4,7 @@
 #include "GatewayRewriteRulesModel.h"
 #include "IniPreferenceStore.h"
 #include "KeychainSecretStore.h"
+#include "ManagedPolicy.h"
 #include "SecretService.h"
 #include "SettingsLog.h"
 

@@ -1,3 +1,4 @@
+#include "GatewayRewriteCredentialsModel.h"
 #include "GatewayRewriteCredentialsView.h"
 #include "GatewayRewriteRulesView.h"
 #include "GatewayRewriteView.h"
