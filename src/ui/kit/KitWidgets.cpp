@@ -30,7 +30,7 @@ public:
                 s.checked = b->isChecked();
             }
             // A tab is selected rather than merely checked.
-            if (role() == QAccessible::PageTab) {
+            if (auto* kit = qobject_cast<KitButton*>(b); kit && kit->accessibleRole() == QAccessible::PageTab) {
                 s.selectable = true;
                 s.selected = b->isChecked();
             }

@@ -48,6 +48,9 @@ void GatewayRewriteCredentialsView::rebuild()
 {
     if (m_card) {
         m_column->removeWidget(m_card);
+        m_card->setObjectName(QString());
+        for (QWidget* row : std::as_const(m_rows))
+            row->setObjectName(QString());
         m_card->hide();
         m_card->deleteLater();
     }
@@ -78,6 +81,7 @@ void GatewayRewriteCredentialsView::rebuild()
     m_card = new SettingsSectionCard(QStringLiteral("Named Secrets"), names.isEmpty() ? emptySubtitle() : listSubtitle(), content, this);
     m_card->setObjectName(QStringLiteral("namedSecretsCard"));
     m_column->insertWidget(0, m_card);
+    m_card->show();
     redraw();
 }
 
@@ -139,6 +143,7 @@ void GatewayRewriteCredentialsView::redraw()
             auto* line = static_cast<QHBoxLayout*>(row->layout()->itemAt(1)->layout());
             if (button) {
                 line->removeWidget(button);
+                button->setObjectName(QString()); // gone for lookups before its deferred deletion
                 button->hide();
                 button->deleteLater();
             }

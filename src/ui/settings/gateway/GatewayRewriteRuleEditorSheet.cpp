@@ -268,6 +268,7 @@ void GatewayRewriteRuleEditorSheet::syncRows()
     auto sync = [](QVBoxLayout* layout, QHash<QUuid, QWidget*>& widgets, const QList<QUuid>& ids, auto make) {
         for (auto it = widgets.begin(); it != widgets.end();) {
             if (!ids.contains(it.key())) {
+                it.value()->setObjectName(QString());
                 it.value()->deleteLater();
                 it.value()->hide();
                 layout->removeWidget(it.value());

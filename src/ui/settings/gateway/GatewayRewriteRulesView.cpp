@@ -207,6 +207,7 @@ void GatewayRewriteRulesView::replaceActivateButton()
     auto* layout = static_cast<QHBoxLayout*>(row->layout());
     if (auto* old = row->findChild<SettingsButton*>(QStringLiteral("activateButton"))) {
         layout->removeWidget(old);
+        old->setObjectName(QString()); // gone for lookups before its deferred deletion
         old->hide();
         old->deleteLater();
     }
@@ -223,6 +224,7 @@ void GatewayRewriteRulesView::rebuildRows()
 {
     while (QLayoutItem* item = m_rowsLayout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
+            w->setObjectName(QString());
             w->hide();
             w->deleteLater();
         }
@@ -234,8 +236,9 @@ void GatewayRewriteRulesView::rebuildRows()
     const auto& rules = m_model->rules();
     for (qsizetype i = 0; i < rules.size(); ++i) {
         const GatewayRewriteRule rule = rules[i];
-        m_rowsLayout->addWidget(new GatewayRewriteRuleRow(
-            rule, [model, rule] { model->editRule(rule); }, [model, rule] { model->deleteRule(rule); }, m_rowsBox));
+        auto* row = new GatewayRewriteRuleRow(rule, [model, rule] { model->editRule(rule); }, [model, rule] { model->deleteRule(rule); }, m_rowsBox);
+        m_rowsLayout->addWidget(row);
+        row->show();
         if (i + 1 < rules.size())
             m_rowsLayout->addWidget(makeDivider(m_rowsBox));
     }

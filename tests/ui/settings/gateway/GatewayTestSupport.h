@@ -94,7 +94,13 @@ inline void typeInto(QLineEdit* field, const QString& text)
         field->insert(text);
 }
 
-inline void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); }
+// Clicks the middle of a button once pending layouts have given it its size.
+inline void click(QWidget* button)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
 
 inline GatewayRewriteRule makeRule(const QString& from, const QString& to)
 {
