@@ -19,6 +19,7 @@
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
 #include "ProfileServices.h"
+#include "Settled.h"
 #include "RawValueEnum.h"
 #include "Scheduler.h"
 #include "SharedDataStore.h"
@@ -51,24 +52,6 @@ constexpr double kWakeDebounce = 10.0;
 constexpr auto kSameClickWindow = milliseconds(400);
 
 const QString kAutoSwitchKey = QStringLiteral("autoSwitchProfileEnabled");
-
-template <typename T>
-struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-template <typename T>
-QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task)
-{
-    Outcome<T> outcome;
-    try {
-        outcome.value = co_await std::move(task);
-    } catch (...) {
-        outcome.error = std::current_exception();
-    }
-    co_return outcome;
-}
 
 QCoro::Task<void> pollChatGPT(ChatGPTUsagePolling* poller, QDateTime now)
 {
@@ -777,11 +760,11 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
     const std::optional<Profile> startProfile = m.profileManager->activeProfile();
     const std::optional<QUuid> startId = startProfile ? std::optional<QUuid>(startProfile->id) : std::nullopt;
 
-    auto usageTask = capture(api->fetchUsageData());
-    auto statusTask = capture(statusService->fetchStatus());
-    auto makerTask = capture(makerService->fetchStatus());
+    auto usageTask = settle(api->fetchUsageData());
+    auto statusTask = settle(statusService->fetchStatus());
+    auto makerTask = settle(makerService->fetchStatus());
 
-    const Outcome<ClaudeUsage> usageResult = co_await std::move(usageTask);
+    const Settled<ClaudeUsage> usageResult = co_await std::move(usageTask);
     bool usageSucceeded = false;
     if (self) {
         if (usageResult.value) {
@@ -823,7 +806,7 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
         }
     }
 
-    const Outcome<ClaudeStatus> statusResult = co_await std::move(statusTask);
+    const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
     if (self) {
         if (statusResult.value) {
             notifyIfStatusChanged(*statusResult.value);
@@ -840,7 +823,7 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
         }
     }
 
-    const Outcome<SpendlarkStatus> makerResult = co_await std::move(makerTask);
+    const Settled<SpendlarkStatus> makerResult = co_await std::move(makerTask);
     if (!self) {
         co_return;
     }
@@ -854,8 +837,8 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
         if (startId && p.id == *startId)
             consoleProfile = p;
     if (consoleProfile && consoleProfile->hasAPIConsole()) {
-        const Outcome<APIUsage> apiResult
-            = co_await capture(api->fetchAPIUsageData(*consoleProfile->apiOrganizationId, *consoleProfile->apiSessionKey));
+        const Settled<APIUsage> apiResult
+            = co_await settle(api->fetchAPIUsageData(*consoleProfile->apiOrganizationId, *consoleProfile->apiSessionKey));
         if (!self)
             co_return;
         if (apiResult.value) {
@@ -907,10 +890,10 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
-    auto statusTask = capture(statusService->fetchStatus());
-    auto makerTask = capture(makerService->fetchStatus());
-    const Outcome<ClaudeStatus> statusResult = co_await std::move(statusTask);
-    const Outcome<SpendlarkStatus> makerResult = co_await std::move(makerTask);
+    auto statusTask = settle(statusService->fetchStatus());
+    auto makerTask = settle(makerService->fetchStatus());
+    const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
+    const Settled<SpendlarkStatus> makerResult = co_await std::move(makerTask);
     if (!self)
         co_return;
     if (statusResult.value) {
@@ -934,7 +917,7 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
     for (const Profile& profile : selected) {
         HubLog::log(QStringLiteral("MenuBarManager: Fetching usage for profile '") + profile.name + QStringLiteral("'"));
         const std::optional<ClaudeUsage> previous = profile.claudeUsage;
-        const Outcome<ClaudeUsage> result = co_await capture(fetchUsageForProfile(profile));
+        const Settled<ClaudeUsage> result = co_await settle(fetchUsageForProfile(profile));
         if (!self)
             co_return;
         if (result.value) {
@@ -962,8 +945,8 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
 
         if (profile.hasAPIConsole()) {
             const std::optional<APIUsage> previousAPI = profile.apiUsage;
-            const Outcome<APIUsage> apiResult
-                = co_await capture(api->fetchAPIUsageData(*profile.apiOrganizationId, *profile.apiSessionKey));
+            const Settled<APIUsage> apiResult
+                = co_await settle(api->fetchAPIUsageData(*profile.apiOrganizationId, *profile.apiSessionKey));
             if (!self)
                 co_return;
             if (apiResult.value) {

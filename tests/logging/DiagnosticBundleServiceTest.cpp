@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimeZone>
@@ -190,6 +191,19 @@ TEST_F(DiagnosticsTest, ArchiveHoldsManifestAndSourcesInCollectionOrder)
 
 TEST_F(DiagnosticsTest, DashboardDefaultsListEverySourceInOrder)
 {
+    // The default sources live under the user's folders; give this test its own, since other tests
+    // of the run write files such as the proxy lifecycle log into the shared test HOME.
+    const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME"),
+                     savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(root() + QStringLiteral("/home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root() + QStringLiteral("/home/.local/share")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root() + QStringLiteral("/home/.config")));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_DATA_HOME", savedData);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    });
+
     auto c = collaborators();
     c.buildFacts = {}; // the running build's own information
     DiagnosticBundleService service(c);

@@ -110,14 +110,15 @@ TEST(MonitorWatchdog, RealProbesPassOnlyForTheSupervisedListener)
     const Case cases[] = {
         {"our monitor answers", {}, true, true},
         {"someone else's PID", {}, false, false},
-        {"a late accept", QStringLiteral("accept-after 2.5"), true, false},
+        {"a late accept", QStringLiteral("accept-after 20"), true, false},
         {"the listener was handed to a child", QStringLiteral("fork-listener"), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MonitorSandbox s;
         s.installMonitor(c.control);
-        // Run directly, so the probe starts well inside the 2.5 s of a late accept.
+        // Run directly, so the probe starts well inside the 20 s of a late accept, even on a
+        // loaded machine.
         ChildProcess monitor({s.monitorPath(), QStringLiteral("-addr"), QStringLiteral("127.0.0.1:%1").arg(s.port)});
         ASSERT_TRUE(waitUntil([&] { return PortListeners::scan(s.port).unattributed || !PortListeners::scan(s.port).pids.isEmpty(); }));
         if (c.control == QLatin1String("fork-listener"))

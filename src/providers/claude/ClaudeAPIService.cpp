@@ -15,6 +15,7 @@
 #include "NetworkLoggerService.h"
 #include "ProfileManager.h"
 #include "ProfileServices.h"
+#include "Settled.h"
 #include "URLBuilder.h"
 
 
@@ -23,26 +24,6 @@ namespace {
 using json = nlohmann::json;
 
 constexpr const char* kProbeModel = "claude-haiku-4-5-20251001";
-
-// A task's value or what it threw, so a caller can decide after the fact (co_await is not
-// allowed inside a catch handler).
-template <typename T>
-struct Settled {
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-template <typename T>
-QCoro::Task<Settled<T>> settle(QCoro::Task<T> task)
-{
-    Settled<T> s;
-    try {
-        s.value.emplace(co_await std::move(task));
-    } catch (...) {
-        s.error = std::current_exception();
-    }
-    co_return s;
-}
 
 // The first `count` characters of a UTF-8 body, or none when it is not UTF-8.
 std::optional<QString> utf8Prefix(const QByteArray& bytes, qsizetype count)
