@@ -84,6 +84,7 @@ void GatewayRewriteRuleEditorSheet::build()
 {
     QWidget* root = content();
     root->setFixedWidth(width);
+    root->setAutoFillBackground(true);
     auto* outer = new QVBoxLayout(root);
     outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     outer->setSpacing(16);
