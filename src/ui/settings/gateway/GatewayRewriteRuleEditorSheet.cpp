@@ -118,23 +118,22 @@ void GatewayRewriteRuleEditorSheet::build()
     const QString host = QStringLiteral("Host");
     const QString prefix = QStringLiteral("Path prefix (optional)");
 
-    auto* match = column(form);
-    auto* matchHost = makeGatewayField(matchHostPlaceholder(), QStringLiteral("matchHostField"), match);
-    auto* matchPrefix = makeGatewayField(QStringLiteral("/v1/"), QStringLiteral("matchPathPrefixField"), match);
-    bind(matchHost, &GatewayRewriteRuleEditorModel::setMatchHost);
-    bind(matchPrefix, &GatewayRewriteRuleEditorModel::setMatchPathPrefix);
-    match->layout()->addWidget(labeledField(host, matchHost, match));
-    match->layout()->addWidget(labeledField(prefix, matchPrefix, match));
-    fl->addWidget(fieldSection(QStringLiteral("Match"), match, form));
-
-    auto* dest = column(form);
-    auto* toHost = makeGatewayField(destinationHostPlaceholder(), QStringLiteral("toHostField"), dest);
-    auto* toPrefix = makeGatewayField(QStringLiteral("/anthropic/"), QStringLiteral("toPathPrefixField"), dest);
-    bind(toHost, &GatewayRewriteRuleEditorModel::setToHost);
-    bind(toPrefix, &GatewayRewriteRuleEditorModel::setToPathPrefix);
-    dest->layout()->addWidget(labeledField(host, toHost, dest));
-    dest->layout()->addWidget(labeledField(prefix, toPrefix, dest));
-    fl->addWidget(fieldSection(QStringLiteral("Destination"), dest, form));
+    auto hostSection = [&](const QString& title, const QString& prefixName, const QString& hostPlaceholder, const QString& prefixPlaceholder,
+                           void (GatewayRewriteRuleEditorModel::*setHost)(const QString&),
+                           void (GatewayRewriteRuleEditorModel::*setPrefix)(const QString&)) {
+        auto* box = column(form);
+        auto* hostField = makeGatewayField(hostPlaceholder, prefixName + QStringLiteral("HostField"), box);
+        auto* prefixField = makeGatewayField(prefixPlaceholder, prefixName + QStringLiteral("PathPrefixField"), box);
+        bind(hostField, setHost);
+        bind(prefixField, setPrefix);
+        box->layout()->addWidget(labeledField(host, hostField, box));
+        box->layout()->addWidget(labeledField(prefix, prefixField, box));
+        fl->addWidget(fieldSection(title, box, form));
+    };
+    hostSection(QStringLiteral("Match"), QStringLiteral("match"), matchHostPlaceholder(), QStringLiteral("/v1/"),
+                &GatewayRewriteRuleEditorModel::setMatchHost, &GatewayRewriteRuleEditorModel::setMatchPathPrefix);
+    hostSection(QStringLiteral("Destination"), QStringLiteral("to"), destinationHostPlaceholder(), QStringLiteral("/anthropic/"),
+                &GatewayRewriteRuleEditorModel::setToHost, &GatewayRewriteRuleEditorModel::setToPathPrefix);
 
     auto* setBox = column(form, 6);
     auto* setRows = column(setBox, 6);

@@ -128,20 +128,28 @@ bool GatewayRewriteRulesModel::blockedByManaged()
     return true;
 }
 
-void GatewayRewriteRulesModel::setEnabled(bool enabled)
+bool GatewayRewriteRulesModel::change(const QString& failurePrefix, const std::function<void(GatewayRewriteRulesStore&)>& edit)
 {
     if (blockedByManaged())
-        return;
+        return false;
+    // On a copy: a write that fails leaves the list and the switch as they were.
     auto copy = std::make_unique<GatewayRewriteRulesStore>(*m_store);
     try {
-        copy->setEnabled(enabled);
+        edit(*copy);
     } catch (...) {
-        m_errorMessage = QStringLiteral("Failed to update: ") + gatewayRewriteErrorText(std::current_exception());
+        m_errorMessage = failurePrefix + gatewayRewriteErrorText(std::current_exception());
         Q_EMIT changed();
-        return;
+        return false;
     }
     setStore(std::move(copy));
     m_errorMessage.reset();
+    return true;
+}
+
+void GatewayRewriteRulesModel::setEnabled(bool enabled)
+{
+    if (!change(QStringLiteral("Failed to update: "), [enabled](GatewayRewriteRulesStore& s) { s.setEnabled(enabled); }))
+        return;
     GatewayRewriteLog::log(QStringLiteral("GatewayRewriteRulesView: set enabled=") +
                            (m_store->enabled() ? QStringLiteral("true") : QStringLiteral("false")));
     refreshPending();
@@ -149,18 +157,8 @@ void GatewayRewriteRulesModel::setEnabled(bool enabled)
 
 void GatewayRewriteRulesModel::save(const GatewayRewriteRule& rule)
 {
-    if (blockedByManaged())
+    if (!change(QStringLiteral("Failed to save: "), [&rule](GatewayRewriteRulesStore& s) { s.save(rule); }))
         return;
-    auto copy = std::make_unique<GatewayRewriteRulesStore>(*m_store);
-    try {
-        copy->save(rule);
-    } catch (...) {
-        m_errorMessage = QStringLiteral("Failed to save: ") + gatewayRewriteErrorText(std::current_exception());
-        Q_EMIT changed();
-        return;
-    }
-    setStore(std::move(copy));
-    m_errorMessage.reset();
     GatewayRewriteLog::log(QStringLiteral("GatewayRewriteRulesView: saved %1 user-authored rule(s)").arg(m_store->rules().size()));
     setShowingEditor(false);
     refreshPending();
@@ -168,18 +166,8 @@ void GatewayRewriteRulesModel::save(const GatewayRewriteRule& rule)
 
 void GatewayRewriteRulesModel::deleteRule(const GatewayRewriteRule& rule)
 {
-    if (blockedByManaged())
+    if (!change(QStringLiteral("Failed to delete: "), [&rule](GatewayRewriteRulesStore& s) { s.deleteRule(rule); }))
         return;
-    auto copy = std::make_unique<GatewayRewriteRulesStore>(*m_store);
-    try {
-        copy->deleteRule(rule);
-    } catch (...) {
-        m_errorMessage = QStringLiteral("Failed to delete: ") + gatewayRewriteErrorText(std::current_exception());
-        Q_EMIT changed();
-        return;
-    }
-    setStore(std::move(copy));
-    m_errorMessage.reset();
     GatewayRewriteLog::log(QStringLiteral("GatewayRewriteRulesView: deleted a user-authored rule (%1 remaining)").arg(m_store->rules().size()));
     refreshPending();
 }

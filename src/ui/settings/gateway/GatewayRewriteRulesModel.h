@@ -97,6 +97,9 @@ private:
     void setShowingEditor(bool showing);
     void finishActivation(const std::exception_ptr& error);
     void setStore(std::unique_ptr<GatewayRewriteRulesStore> store);
+    // Applies a user's change unless a policy blocks it; false (with the failure shown) when
+    // it was blocked or could not be written.
+    bool change(const QString& failurePrefix, const std::function<void(GatewayRewriteRulesStore&)>& edit);
     std::function<void(const GatewayRewriteRuleSet&)> writer() const;
 
     GatewayRewriteServices m_services;

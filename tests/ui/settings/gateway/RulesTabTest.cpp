@@ -155,7 +155,7 @@ TEST(GatewayRewriteRulesTab, AFailedSaveKeepsTheEditorOpenAndTheListAsItWas)
 
 TEST(GatewayRewriteRulesTab, ActivationRestartsTheMonitorAndTellsWhetherItIsUpToDate)
 {
-    GatewayWorld world(nullptr, nullptr, 1.5);
+    GatewayWorld world(nullptr, nullptr, 4);
     world.sandbox.installMonitor();
     RulesTab tab(world);
     tab.saveThroughEditor(tab.get("addRuleButton"), QStringLiteral("a"), QStringLiteral("b"));
