@@ -1,12 +1,58 @@
-# A .deb of the installed layout under /opt/spendlark.
+# The Debian package: the installed layout under /opt/spendlark, plus what the desktop, polkit
+# and systemd read from their own folders (installed by resources/).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME spendlark)
 set(CPACK_PACKAGE_VENDOR "Spendlark")
 set(CPACK_PACKAGE_CONTACT "Spendlark <support@spendlark.invalid>")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Tools the program's scripts run on the user's machine (the Claude Code status line).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, curl")
-# Tools certificate trust runs, and the proxy settings reader's desktop and PAC plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, libnss3-tools, pkexec, ca-certificates, libproxy1-plugin-gsettings, libproxy1-plugin-webkit")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "see and account for your use of AI services")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Spendlark is a tray application that shows what you use and spend on AI
+services: the usage windows of Claude on the web, Anthropic Console credits
+and costs, and ChatGPT usage and credits, for several profiles side by side.
+It warns before a limit is reached and keeps a history of each month's spend.
+.
+On a managed machine it also records each round trip to an AI provider in a
+local database: it runs a local certificate authority, supervises a monitor
+that terminates the TLS of AI provider connections, and runs a network relay
+that hands those connections to the monitor and lets them pass untouched
+whenever the monitor is not healthy.]=])
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+if(SL_BUILD_NUMBER STREQUAL "")
+  set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+else()
+  set(CPACK_DEBIAN_PACKAGE_RELEASE ${SL_BUILD_NUMBER})
+endif()
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/spendlark)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Libraries come from shlibdeps; it cannot see Qt's plugins or the tools the program runs, so
+# those are listed here, one package per tool.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(SL_DEB_DEPENDS
+  qt6-qpa-plugins libqt6svg6            # the platform and image plugins Qt loads at run time
+  curl                                  # the Claude Code status line
+  systemd                               # systemctl, journalctl: the agent and extension units
+  pkexec polkitd                        # administrator steps through polkit
+  libnss3-tools ca-certificates          # certutil, update-ca-certificates: certificate trust
+  nftables                              # the extension's redirect table
+  passwd                                # groupadd and groupdel for the bypass group
+  zip                                   # diagnostics bundles
+  libproxy1-plugin-gsettings libproxy1-plugin-webkit  # the desktop's proxy settings and PAC
+  libqt6webenginecore6-bin libqt6webengine6-data       # the web sign-in's browser process and data
+)
+list(JOIN SL_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# A Secret Service provider keeps the keys; any one of them will do.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, systemd-coredump")
+
+set(SL_PACKAGED_PROGRAM ${CPACK_PACKAGING_INSTALL_PREFIX}/bin/spendlark)
+set(SL_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+foreach(script postinst prerm postrm)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/packaging/${script}.in ${SL_PACKAGING_OUT}/${script} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${SL_PACKAGING_OUT}/postinst ${SL_PACKAGING_OUT}/prerm ${SL_PACKAGING_OUT}/postrm)
+
 include(CPack)

@@ -301,6 +301,11 @@ void NotificationManager::scheduleSessionKeyExpiryNotification(const QDateTime& 
                  });
 }
 
+void NotificationManager::cancelSessionKeyExpiryNotification()
+{
+    m_center.removePendingNotificationRequests({QLatin1String(sessionKeyExpiryId)});
+}
+
 void NotificationManager::sendStatusChangeNotification(const ClaudeStatus& newStatus, bool wasOperational)
 {
     Q_UNUSED(wasOperational);

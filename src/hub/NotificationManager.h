@@ -62,6 +62,8 @@ public:
     void checkAndNotify(const ClaudeUsage& usage, const QString& profileName, const NotificationSettings& settings);
     void sendAutoSwitchNotification(const QString& fromProfile, const QString& toProfile);
     void scheduleSessionKeyExpiryNotification(const QDateTime& expiryDate);
+    // Takes back a pending expiry reminder (the key was removed, or replaced by one without expiry).
+    void cancelSessionKeyExpiryNotification();
     void sendStatusChangeNotification(const ClaudeStatus& newStatus, bool wasOperational);
     void sendCertHealthAttentionNotification();
     void sendCertHealthRecoveredNotification();

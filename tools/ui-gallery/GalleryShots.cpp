@@ -1,6 +1,7 @@
 #include "GalleryShots.h"
 
 #include "AppPageShots.h"
+#include "CredentialPageShots.h"
 #include "GatewayShots.h"
 
 #include "BillingCycleChart.h"
@@ -253,6 +254,8 @@ std::vector<GalleryShot> buildShots()
     });
     addPopoverShots(shots);
     for (GalleryShot& shot : appPageShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : gatewayShots())
         shots.push_back(std::move(shot));

@@ -2,6 +2,7 @@
 // <name>-<state>-<scheme>@<n>x.png in the folder given with --out.
 
 #include "AppPaths.h"
+#include "ConsoleAuthSheet.h"
 #include "Theme.h"
 
 #include "GalleryShots.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareWebSignIn();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -48,6 +48,7 @@ struct Places {
     std::string getent = "/usr/bin/getent";
     std::string groupadd = "/usr/sbin/groupadd";
     std::string templateSource; // <prefix>/lib/systemd/<template>
+    std::string packagedUnitDir = "/lib/systemd/system"; // where the package installs the template
 };
 
 [[noreturn]] void fail(const std::string& message)
@@ -82,6 +83,7 @@ Places places()
     if (const char* root = std::getenv("SPENDLARK_EXTENSION_ADMIN_ROOT"); root && *root == '/') {
         const std::string r = root;
         p.unitDir = r + "/etc/systemd/system";
+        p.packagedUnitDir = r + "/lib/systemd/system";
         p.systemctl = r + "/bin/systemctl";
         p.getent = r + "/bin/getent";
         p.groupadd = r + "/bin/groupadd";
@@ -241,6 +243,9 @@ void ensureGroup(const Places& p)
 void linkTemplate(const Places& p)
 {
     struct stat st {};
+    // Installed by the package, systemd finds the template itself.
+    if (::stat((p.packagedUnitDir + "/" + kTemplate).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return;
     if (::stat(p.templateSource.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         fail("the unit template is missing at " + p.templateSource);
     ensureDirectory(p.unitDir);

@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 60> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -56,6 +56,24 @@ constexpr std::array<std::pair<const char*, const char*>, 43> kTable{{
     {"xmark.octagon.fill", "dialog-error-symbolic"},
     {"sparkles", "starred-symbolic"},
     {"chevron.right", "go-next-symbolic"},
+    // The credential pages.
+    {"checkmark", "object-select-symbolic"},
+    {"checkmark.circle", "emblem-ok-symbolic"},
+    {"checkmark.circle.fill", "emblem-ok-symbolic"},
+    {"checkmark.shield", "security-high-symbolic"},
+    {"key", "dialog-password-symbolic"},
+    {"building.2", "network-workgroup-symbolic"},
+    {"trash", "user-trash-symbolic"},
+    {"clock", "appointment-soon-symbolic"},
+    {"exclamationmark.circle.fill", "dialog-error-symbolic"},
+    {"exclamationmark.triangle", "dialog-warning-symbolic"},
+    {"chevron.left", "go-previous-symbolic"},
+    {"person.crop.circle", "avatar-default-symbolic"},
+    {"info.circle", "dialog-information-symbolic"},
+    {"arrow.up.forward.app", "send-to-symbolic"},
+    {"rectangle.portrait.and.arrow.right", "system-log-out-symbolic"},
+    {"arrow.triangle.2.circlepath", "view-refresh-symbolic"},
+    {"person.badge.key", "system-users-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()

@@ -9,16 +9,21 @@
 #include "app/PopoverSettingsView.h"
 #include "app/ShortcutsSettingsView.h"
 #include "app/UpdatesSettingsView.h"
+#include "credentials/APIBillingView.h"
+#include "credentials/CLIAccountView.h"
+#include "credentials/ChatGPTAccountView.h"
+#include "credentials/PersonalUsageView.h"
+#include "credentials/SpendlarkKeyView.h"
 #include "gateway/GatewayRewriteView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
     switch (section) {
-    case SettingsSection::claudeAI: return new SettingsPlaceholderPage(section);
-    case SettingsSection::apiConsole: return new SettingsPlaceholderPage(section);
-    case SettingsSection::cliAccount: return new SettingsPlaceholderPage(section);
-    case SettingsSection::chatGPT: return new SettingsPlaceholderPage(section);
-    case SettingsSection::spendLarkKey: return new SettingsPlaceholderPage(section);
+    case SettingsSection::claudeAI: return new PersonalUsageView;
+    case SettingsSection::apiConsole: return new APIBillingView;
+    case SettingsSection::cliAccount: return new CLIAccountView;
+    case SettingsSection::chatGPT: return new ChatGPTAccountView;
+    case SettingsSection::spendLarkKey: return new SpendlarkKeyView;
     case SettingsSection::appearance: return new SettingsPlaceholderPage(section);
     case SettingsSection::general: return new SettingsPlaceholderPage(section);
     case SettingsSection::identity: return new SettingsPlaceholderPage(section);

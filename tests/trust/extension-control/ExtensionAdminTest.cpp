@@ -109,6 +109,20 @@ TEST(ExtensionAdmin, ActivateSetsUpTheCallersInstanceAndDeactivateUndoesIt)
     EXPECT_FALSE(QFile::exists(h.dropIn()));
 }
 
+TEST(ExtensionAdmin, APackagedTemplateIsUsedWithoutALink)
+{
+    if (!::getpwuid(65534))
+        GTEST_SKIP() << "this machine has no user 65534";
+    AdminHarness h;
+    QDir().mkpath(h.root.filePath(QStringLiteral("lib/systemd/system")));
+    h.set(QStringLiteral("lib/systemd/system/") + kTemplate, "[Service]\n");
+    const auto r = h.run({QStringLiteral("activate")});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
+    EXPECT_FALSE(QFileInfo(h.unitDir() + QLatin1Char('/') + kTemplate).isSymLink());
+    EXPECT_TRUE(QFile::exists(h.dropIn()));
+    EXPECT_EQ(h.calls().last(), QStringLiteral("systemctl enable --now -- ") + kUnit);
+}
+
 TEST(ExtensionAdmin, RefusesAnythingButOneVerbAndAUserFromPkexec)
 {
     const struct {

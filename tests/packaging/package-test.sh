@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# The Debian package, end to end.
+#   package-test.sh build    BUILD OUT   builds the .deb into OUT
+#   package-test.sh contents BUILD OUT   control fields, contents, desktop entry, polkit files,
+#                                        lintian, and that every tool the program runs is
+#                                        depended on
+#   package-test.sh install  BUILD OUT   dpkg -i, reconfigure, the program's own switches, and
+#                                        removal and purge in a private mount namespace whose
+#                                        /etc, /opt, /usr and /var are overlays on folders in OUT
+# Exit 77 (skipped, with the reason on standard output) when not root or a tool is missing.
+set -euo pipefail
+
+mode="$1" build="$2" out="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+source_root="$(cd "$here/../.." && pwd)"
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*" >&2; exit 1; }
+need() { for t in "$@"; do command -v "$t" >/dev/null || skip "$t is not installed"; done; }
+
+[ "$(id -u)" = 0 ] || skip "the package tests need root (dpkg, mount namespaces)"
+need dpkg dpkg-deb cpack
+
+deb() {
+    local found
+    found="$(ls "$out"/spendlark_*.deb 2>/dev/null | head -n 1)"
+    [ -n "$found" ] || fail "no package in $out (Packaging.Build failed?)"
+    echo "$found"
+}
+
+# Every program path Spendlark runs, outside its own prefix. Each must come from a package the
+# .deb depends on, or from an Essential one. A tool the program can do without names the package
+# the .deb recommends for it, which this machine need not have installed.
+TOOLS=(
+    /usr/bin/systemctl /usr/bin/journalctl /usr/bin/coredumpctl=systemd-coredump
+    /usr/bin/pkexec
+    /usr/bin/certutil /usr/sbin/update-ca-certificates
+    /usr/sbin/nft
+    /usr/sbin/groupadd /usr/sbin/groupdel /usr/bin/getent /usr/bin/id /usr/sbin/runuser
+    /usr/bin/dpkg /usr/bin/zip /usr/bin/curl /usr/bin/bash /bin/sh /usr/bin/timeout
+)
+
+build_package() {
+    rm -rf "$out"
+    mkdir -p "$out"
+    (cd "$build" && cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$out/cpack.log" 2>&1) \
+        || { cat "$out/cpack.log"; fail "cpack failed"; }
+    rm -rf "$out/_CPack_Packages"
+    echo "built $(deb)"
+}
+
+check_control() {
+    local pkg="$1"
+    local version
+    version="$(sed -n 's/^project(Spendlark VERSION \([0-9.]*\).*/\1/p' "$source_root/CMakeLists.txt")"
+    [ "$(dpkg-deb -f "$pkg" Package)" = spendlark ] || fail "Package field"
+    case "$(dpkg-deb -f "$pkg" Version)" in
+        "$version"-[0-9]*) ;;
+        *) fail "Version $(dpkg-deb -f "$pkg" Version) is not $version-<release>" ;;
+    esac
+    [ "$(dpkg-deb -f "$pkg" Section)" = utils ] || fail "Section field"
+    [ "$(dpkg-deb -f "$pkg" Priority)" = optional ] || fail "Priority field"
+    [ "$(dpkg-deb -f "$pkg" Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture field"
+    [ "$(basename "$pkg")" = "spendlark_$(dpkg-deb -f "$pkg" Version)_$(dpkg --print-architecture).deb" ] \
+        || fail "file name $(basename "$pkg")"
+    local description
+    description="$(dpkg-deb -f "$pkg" Description)"
+    [[ "${description%%$'\n'*}" == *"AI services"* ]] || fail "short description"
+    [ "$(wc -l <<<"$description")" -gt 4 ] || fail "long description"
+    local depends
+    depends="$(dpkg-deb -f "$pkg" Depends)"
+    for p in qt6-qpa-plugins libqt6svg6 systemd pkexec polkitd libnss3-tools ca-certificates nftables passwd curl zip; do
+        echo ", $depends," | grep -Eq "[ ,]$p( \\([^)]*\\))?," || fail "Depends lacks $p: $depends"
+    done
+    echo ", $depends," | grep -q 'libc6' || fail "Depends lacks the shared libraries (shlibdeps): $depends"
+    dpkg-deb -f "$pkg" Recommends | grep -q 'gnome-keyring' || fail "Recommends lacks a Secret Service provider"
+    echo "control fields: ok"
+}
+
+check_contents() {
+    local pkg="$1"
+    dpkg-deb --fsys-tarfile "$pkg" | tar -t | sed -e 's|^\./|/|' -e '/\/$/d' | sort >"$out/contents.actual"
+    local patterns
+    patterns="$(grep -v -e '^#' -e '^$' "$here/contents.txt")"
+    local bad=0
+    while read -r path; do
+        local matched=0
+        while read -r pattern; do
+            # shellcheck disable=SC2053
+            [[ "$path" == $pattern ]] && { matched=1; break; }
+        done <<<"$patterns"
+        [ "$matched" = 1 ] || { echo "unexpected in the package: $path" >&2; bad=1; }
+    done <"$out/contents.actual"
+    while read -r pattern; do
+        local matched=0
+        while read -r path; do
+            # shellcheck disable=SC2053
+            [[ "$path" == $pattern ]] && { matched=1; break; }
+        done <"$out/contents.actual"
+        [ "$matched" = 1 ] || { echo "missing from the package: $pattern" >&2; bad=1; }
+    done <<<"$patterns"
+    [ "$bad" = 0 ] || fail "the package's contents differ from tests/packaging/contents.txt"
+
+    # Binaries are stripped; the desktop entry and polkit files are valid.
+    local x="$out/extracted"
+    rm -rf "$x" && mkdir -p "$x" && dpkg-deb -x "$pkg" "$x"
+    for f in "$x"/opt/spendlark/bin/* "$x"/opt/spendlark/libexec/spendlark/*; do
+        file -b "$f" 2>/dev/null | grep -q 'not stripped' && fail "$f is not stripped"
+        readelf -S "$f" 2>/dev/null | grep -q '\.debug_info' && fail "$f carries debug information"
+    done
+    desktop-file-validate "$x/usr/share/applications/com.spendlark.Proxy.desktop" || fail "desktop-file-validate"
+    grep -qx 'Exec=/opt/spendlark/bin/spendlark --uninstall' "$x/usr/share/applications/com.spendlark.Proxy.desktop" \
+        || fail "the desktop entry has no uninstall action"
+    for policy in "$x"/usr/share/polkit-1/actions/*.policy; do
+        xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$policy" || fail "$policy is not valid"
+        for helper in $(sed -n 's|.*exec.path">\(/opt/[^<]*\)<.*|\1|p' "$policy"); do
+            [ -x "$x$helper" ] || fail "$policy names $helper, which the package does not ship"
+        done
+    done
+    echo "contents: ok"
+}
+
+check_lintian() {
+    local pkg="$1"
+    # As root lintian warns about itself; run it as nobody on a readable copy.
+    cp "$pkg" "$out/lintian.deb" && chmod 0644 "$out/lintian.deb" && chmod 0755 "$out"
+    if ! runuser -u nobody -- env HOME=/tmp lintian --fail-on error,warning --tag-display-limit 0 "$out/lintian.deb" >"$out/lintian.log" 2>&1; then
+        cat "$out/lintian.log"
+        fail "lintian"
+    fi
+    cat "$out/lintian.log"
+    echo "lintian: ok"
+}
+
+check_depends() {
+    local pkg="$1"
+    local listed
+    listed="$(dpkg-deb -f "$pkg" Depends), $(dpkg-deb -f "$pkg" Recommends)"
+    for entry in "${TOOLS[@]}"; do
+        local tool="${entry%%=*}" recommended="" owner="" candidate
+        [ "$tool" = "$entry" ] || recommended="${entry#*=}"
+        if [ -n "$recommended" ] && [ ! -e "$tool" ]; then
+            echo ", $(dpkg-deb -f "$pkg" Recommends)," | grep -Eq "[ ,|]$recommended[ ,|]" \
+                || fail "$tool should come from $recommended, which the package does not recommend"
+            continue
+        fi
+        # dpkg records some tools under /bin or /sbin, which /usr merges.
+        for candidate in "$tool" "$(readlink -f "$tool")" "${tool#/usr}"; do
+            owner="$(dpkg -S "$candidate" 2>/dev/null | grep -v '^diversion' | head -n 1 | cut -d: -f1 || true)"
+            [ -n "$owner" ] && break
+        done
+        [ -n "$owner" ] || fail "$tool belongs to no installed package"
+        [ "$(dpkg-query -W -f='${Essential}' "$owner")" = yes ] && continue
+        echo ", $listed," | grep -Eq "[ ,|]$owner( \\([^)]*\\))?[ ,|]" || fail "$tool comes from $owner, which the package does not list"
+    done
+    echo "depends: ok"
+}
+
+# ---- install, in a private mount namespace -------------------------------------------------
+
+# The file list of the overlaid trees, less dpkg's records, logs and caches, which an install
+# and a purge rightly leave changed.
+snapshot() {
+    find /etc /opt /usr /var -xdev \
+        \( -path /var/lib/dpkg -o -path /var/log -o -path /var/cache -o -path /var/lib/ucf \
+           -o -path /var/lib/polkit-1 -o -path /var/tmp \) -prune -o -print 2>/dev/null | sort
+}
+
+in_namespace() {
+    local pkg="$1"
+    local home="$out/home"
+    mkdir -p "$home"
+    # What runs below as root writes its logs and settings to this HOME, not root's.
+    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$out/runtime" DEBIAN_FRONTEND=noninteractive
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
+    # The test session's redirections of system folders do not apply: here the system's own
+    # folders are the overlays.
+    for v in $(compgen -e | grep '^SPENDLARK_'); do unset "$v"; done
+    local prefix=/opt/spendlark libexec=/opt/spendlark/libexec/spendlark
+
+    # An agent unit an earlier run left on this machine holds our text, so the purge would
+    # rightly take it; start without it (inside the overlay only).
+    rm -f /etc/systemd/user/com.spendlark.Proxy.agent.service
+    snapshot >"$out/before.list"
+
+    dpkg -i "$pkg" >"$out/dpkg-install.log" 2>&1 || { cat "$out/dpkg-install.log"; fail "dpkg -i"; }
+    getent group spendlark-bypass >/dev/null || fail "no group spendlark-bypass after install"
+    [ "$(stat -c '%U:%G' "$libexec")" = root:spendlark-bypass ] || fail "$libexec is $(stat -c '%U:%G' "$libexec")"
+    [ -f /etc/systemd/user/com.spendlark.Proxy.agent.service ] || fail "no agent unit after install"
+    grep -qx "ExecStart=$prefix/bin/spendlark" /etc/systemd/user/com.spendlark.Proxy.agent.service \
+        || fail "the agent unit does not start the packaged program"
+
+    # A monitor added later gets its group and mode through dpkg-reconfigure; a link is left alone.
+    cp /usr/bin/true "$libexec/sl-monitor" && chmod 0755 "$libexec/sl-monitor"
+    dpkg-reconfigure spendlark >/dev/null 2>&1 || fail "dpkg-reconfigure"
+    [ "$(stat -c '%U:%G %a' "$libexec/sl-monitor")" = "root:spendlark-bypass 2755" ] \
+        || fail "sl-monitor is $(stat -c '%U:%G %a' "$libexec/sl-monitor")"
+    rm -f "$libexec/sl-monitor"
+    local bash_before
+    bash_before="$(stat -c '%U:%G %a' /usr/bin/bash)"
+    ln -s /usr/bin/bash "$libexec/sl-monitor"
+    dpkg-reconfigure spendlark >/dev/null 2>&1 || fail "dpkg-reconfigure with a linked monitor"
+    [ "$(stat -c '%U:%G %a' /usr/bin/bash)" = "$bash_before" ] || fail "reconfigure changed /usr/bin/bash through a link"
+    [ -L "$libexec/sl-monitor" ] || fail "the linked monitor was replaced"
+    rm -f "$libexec/sl-monitor"
+    echo "install and reconfigure: ok"
+
+    # A CA copy placed as the trust helper places it goes with the package.
+    local ca_dir=/usr/local/share/ca-certificates/spendlark
+    mkdir -p "$ca_dir"
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "/CN=Spendlark test CA" \
+        -keyout "$out/ca.key" -out "$ca_dir/proxy-ca-1000.crt" >/dev/null 2>&1 || fail "openssl"
+    update-ca-certificates >/dev/null 2>&1 || fail "update-ca-certificates"
+    [ -L /etc/ssl/certs/proxy-ca-1000.pem ] || fail "update-ca-certificates did not take the CA copy"
+
+    dpkg -r spendlark >"$out/dpkg-remove.log" 2>&1 || { cat "$out/dpkg-remove.log"; fail "dpkg -r"; }
+    [ ! -e "$ca_dir" ] || fail "the CA copies are still there after removal"
+    [ ! -L /etc/ssl/certs/proxy-ca-1000.pem ] || fail "the system store still trusts the CA copy"
+    [ ! -e /etc/systemd/user/com.spendlark.Proxy.agent.service ] || fail "the agent unit is still there after removal"
+    dpkg --purge spendlark >"$out/dpkg-purge.log" 2>&1 || { cat "$out/dpkg-purge.log"; fail "dpkg --purge"; }
+    ! getent group spendlark-bypass >/dev/null || fail "the group is still there after purge"
+    snapshot >"$out/after.list"
+    if ! diff -u "$out/before.list" "$out/after.list" >"$out/trees.diff"; then
+        cat "$out/trees.diff"
+        fail "install and purge left the system's trees changed"
+    fi
+    echo "remove and purge: ok"
+
+}
+
+install_test() {
+    need unshare mount findmnt openssl
+    grep -qw overlay /proc/filesystems || skip "no overlay file system"
+    local pkg
+    pkg="$(deb)"
+    local layers="$out/layers"
+    rm -rf "$layers" "$out/home" "$out/runtime"
+    for d in etc opt usr var; do mkdir -p "$layers/$d.upper" "$layers/$d.work"; done
+    # shellcheck disable=SC2016
+    unshare --mount --propagation private -- bash -c '
+        set -euo pipefail
+        layers="$1"; shift
+        for d in etc opt usr var; do
+            mount -t overlay overlay -o "lowerdir=/$d,upperdir=$layers/$d.upper,workdir=$layers/$d.work" "/$d"
+        done
+        exec bash "$@"' _ "$layers" "$0" in-namespace "$build" "$out" "$pkg"
+}
+
+case "$mode" in
+    build) build_package ;;
+    contents)
+        need lintian desktop-file-validate xmllint file readelf
+        pkg="$(deb)"
+        check_control "$pkg"
+        check_contents "$pkg"
+        check_depends "$pkg"
+        check_lintian "$pkg"
+        ;;
+    install) install_test ;;
+    in-namespace) in_namespace "$4" ;;
+    *) fail "unknown mode $mode" ;;
+esac
