@@ -4,6 +4,7 @@
 #include "UninstallShots.h"
 #include "CredentialPageShots.h"
 #include "WizardShots.h"
+#include "GatewayShots.h"
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -262,6 +263,8 @@ std::vector<GalleryShot> buildShots()
     for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : wizardShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : gatewayShots())
         shots.push_back(std::move(shot));
     return shots;
 }

@@ -29,6 +29,11 @@ public:
                 s.checkable = true;
                 s.checked = b->isChecked();
             }
+            // A tab is selected rather than merely checked.
+            if (auto* kit = qobject_cast<KitButton*>(b); kit && kit->accessibleRole() == QAccessible::PageTab) {
+                s.selectable = true;
+                s.selected = b->isChecked();
+            }
         }
         return s;
     }

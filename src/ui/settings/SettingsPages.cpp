@@ -14,6 +14,7 @@
 #include "credentials/ChatGPTAccountView.h"
 #include "credentials/PersonalUsageView.h"
 #include "credentials/SpendlarkKeyView.h"
+#include "gateway/GatewayRewriteView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
@@ -28,7 +29,7 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::identity: return new SettingsPlaceholderPage(section);
     case SettingsSection::privacy: return new SettingsPlaceholderPage(section);
     case SettingsSection::history: return new SettingsPlaceholderPage(section);
-    case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
+    case SettingsSection::gatewayRewrite: return new GatewayRewriteView;
     case SettingsSection::appSettings: return new AppSettingsView;
     case SettingsSection::manageProfiles: return new SettingsPlaceholderPage(section);
     case SettingsSection::language: return new LanguageSettingsView;
