@@ -2,6 +2,7 @@
 
 #include "AppPageShots.h"
 #include "UninstallShots.h"
+#include "DebugShots.h"
 #include "CredentialPageShots.h"
 #include "WizardShots.h"
 #include "GatewayShots.h"
@@ -259,6 +260,8 @@ std::vector<GalleryShot> buildShots()
     for (GalleryShot& shot : appPageShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : uninstallShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : debugShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));

@@ -1,5 +1,6 @@
 #include "SettingsPages.h"
 
+#include "DebugDashboardView.h"
 #include "SettingsView.h"
 #include "app/AboutView.h"
 #include "app/AppSettingsView.h"
@@ -38,7 +39,7 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::updates: return new UpdatesSettingsView;
     case SettingsSection::mobileApp: return new MobileAppView;
     case SettingsSection::popover: return new PopoverSettingsView;
-    case SettingsSection::debug: return new SettingsPlaceholderPage(section);
+    case SettingsSection::debug: return new DebugDashboardView;
     case SettingsSection::about: return new AboutView;
     }
     return nullptr;
