@@ -1,4 +1,5 @@
 #include "ClaudeProviderServices.h"
+#include "CleanupServices.h"
 #include "ConsoleAuthSheet.h"
 #include "Entry.h"
 #include "ExtensionControlServices.h"
@@ -9,6 +10,7 @@
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
+#include "WizardServices.h"
 
 #include <csignal>
 
@@ -26,8 +28,13 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
+    installCleanupServices();
     installPopoverContent();
+<<<<<<< HEAD
     installProfilePageServices();
+=======
+    installWizardServices();
+>>>>>>> main
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -1,8 +1,15 @@
 #include "GalleryShots.h"
 
 #include "AppPageShots.h"
+#include "UninstallShots.h"
+#include "DebugShots.h"
 #include "CredentialPageShots.h"
+<<<<<<< HEAD
 #include "ProfilePageShots.h"
+=======
+#include "WizardShots.h"
+#include "GatewayShots.h"
+>>>>>>> main
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -256,9 +263,19 @@ std::vector<GalleryShot> buildShots()
     addPopoverRootShots(shots);
     for (GalleryShot& shot : appPageShots())
         shots.push_back(std::move(shot));
+    for (GalleryShot& shot : uninstallShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : debugShots())
+        shots.push_back(std::move(shot));
     for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));
+<<<<<<< HEAD
     for (GalleryShot& shot : profilePageShots())
+=======
+    for (GalleryShot& shot : wizardShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : gatewayShots())
+>>>>>>> main
         shots.push_back(std::move(shot));
     return shots;
 }

@@ -1,5 +1,6 @@
 #include "SettingsPages.h"
 
+#include "DebugDashboardView.h"
 #include "SettingsView.h"
 #include "app/AboutView.h"
 #include "app/AppSettingsView.h"
@@ -20,6 +21,7 @@
 #include "credentials/ChatGPTAccountView.h"
 #include "credentials/PersonalUsageView.h"
 #include "credentials/SpendlarkKeyView.h"
+#include "gateway/GatewayRewriteView.h"
 
 QWidget* SettingsPages::makePage(SettingsSection section)
 {
@@ -29,12 +31,21 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::cliAccount: return new CLIAccountView;
     case SettingsSection::chatGPT: return new ChatGPTAccountView;
     case SettingsSection::spendLarkKey: return new SpendlarkKeyView;
+<<<<<<< HEAD
     case SettingsSection::appearance: return new AppearanceSettingsView;
     case SettingsSection::general: return new GeneralSettingsView;
     case SettingsSection::identity: return new IdentitySettingsView;
     case SettingsSection::privacy: return new ContextEnhancementSettingsView;
     case SettingsSection::history: return new UsageHistoryView;
     case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
+=======
+    case SettingsSection::appearance: return new SettingsPlaceholderPage(section);
+    case SettingsSection::general: return new SettingsPlaceholderPage(section);
+    case SettingsSection::identity: return new SettingsPlaceholderPage(section);
+    case SettingsSection::privacy: return new SettingsPlaceholderPage(section);
+    case SettingsSection::history: return new SettingsPlaceholderPage(section);
+    case SettingsSection::gatewayRewrite: return new GatewayRewriteView;
+>>>>>>> main
     case SettingsSection::appSettings: return new AppSettingsView;
     case SettingsSection::manageProfiles: return new ManageProfilesView;
     case SettingsSection::language: return new LanguageSettingsView;
@@ -43,7 +54,7 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::updates: return new UpdatesSettingsView;
     case SettingsSection::mobileApp: return new MobileAppView;
     case SettingsSection::popover: return new PopoverSettingsView;
-    case SettingsSection::debug: return new SettingsPlaceholderPage(section);
+    case SettingsSection::debug: return new DebugDashboardView;
     case SettingsSection::about: return new AboutView;
     }
     return nullptr;
