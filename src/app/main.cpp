@@ -30,11 +30,8 @@ int main(int argc, char** argv)
     installExtensionControlServices(); // wraps the trust seam installed just before it
     installCleanupServices();
     installPopoverContent();
-<<<<<<< HEAD
-    installProfilePageServices();
-=======
     installWizardServices();
->>>>>>> main
+    installProfilePageServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -4,12 +4,9 @@
 #include "UninstallShots.h"
 #include "DebugShots.h"
 #include "CredentialPageShots.h"
-<<<<<<< HEAD
-#include "ProfilePageShots.h"
-=======
 #include "WizardShots.h"
 #include "GatewayShots.h"
->>>>>>> main
+#include "ProfilePageShots.h"
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -269,13 +266,11 @@ std::vector<GalleryShot> buildShots()
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));
-<<<<<<< HEAD
-    for (GalleryShot& shot : profilePageShots())
-=======
     for (GalleryShot& shot : wizardShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : gatewayShots())
->>>>>>> main
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : profilePageShots())
         shots.push_back(std::move(shot));
     return shots;
 }

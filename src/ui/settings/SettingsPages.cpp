@@ -31,21 +31,12 @@ QWidget* SettingsPages::makePage(SettingsSection section)
     case SettingsSection::cliAccount: return new CLIAccountView;
     case SettingsSection::chatGPT: return new ChatGPTAccountView;
     case SettingsSection::spendLarkKey: return new SpendlarkKeyView;
-<<<<<<< HEAD
     case SettingsSection::appearance: return new AppearanceSettingsView;
     case SettingsSection::general: return new GeneralSettingsView;
     case SettingsSection::identity: return new IdentitySettingsView;
     case SettingsSection::privacy: return new ContextEnhancementSettingsView;
     case SettingsSection::history: return new UsageHistoryView;
-    case SettingsSection::gatewayRewrite: return new SettingsPlaceholderPage(section);
-=======
-    case SettingsSection::appearance: return new SettingsPlaceholderPage(section);
-    case SettingsSection::general: return new SettingsPlaceholderPage(section);
-    case SettingsSection::identity: return new SettingsPlaceholderPage(section);
-    case SettingsSection::privacy: return new SettingsPlaceholderPage(section);
-    case SettingsSection::history: return new SettingsPlaceholderPage(section);
     case SettingsSection::gatewayRewrite: return new GatewayRewriteView;
->>>>>>> main
     case SettingsSection::appSettings: return new AppSettingsView;
     case SettingsSection::manageProfiles: return new ManageProfilesView;
     case SettingsSection::language: return new LanguageSettingsView;
