@@ -7,6 +7,7 @@
 #include "DebugWidgets.h"
 #include "DesignTokens.h"
 #include "FileRevealer.h"
+#include "FlowLayout.h"
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 
@@ -256,10 +257,10 @@ DebugDatabaseView::DebugDatabaseView(const DebugServices& services, QWidget* par
                                               recentContent, this));
 
     // Actions
+    // The buttons wrap on a narrow page rather than widen it.
     auto* actions = new QWidget(this);
-    auto* row = new QHBoxLayout(actions);
+    auto* row = new FlowLayout(12, actions);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
     using V = SettingsButton::SettingsButtonVariant;
     auto* refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"), V::primary,
                                        [this] { m_model->load(); }, actions);
@@ -276,8 +277,7 @@ DebugDatabaseView::DebugDatabaseView(const DebugServices& services, QWidget* par
     open->setObjectName(QStringLiteral("openDatabaseButton"));
     for (QWidget* b : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(m_clean), static_cast<QWidget*>(m_vacuum),
                        static_cast<QWidget*>(open)})
-        row->addWidget(b, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+        row->addWidget(b);
     column->addWidget(actions);
 
     connect(m_model, &DebugDatabaseModel::changed, this, &DebugDatabaseView::redraw);

@@ -62,7 +62,13 @@ double DebugTabBarItem::titlePointSize(int width) const
     const double full = QFontMetricsF(titleFont(kTitlePoints)).horizontalAdvance(text());
     if (full <= room || full <= 0)
         return kTitlePoints;
-    return kTitlePoints * std::max(kMinimumScale, room / full);
+    // Hinted text does not shrink in proportion to its size: step down from the proportional
+    // size until the title really fits.
+    const double smallest = kTitlePoints * kMinimumScale;
+    for (double points = std::max(smallest, kTitlePoints * room / full); points > smallest; points -= 0.25)
+        if (QFontMetricsF(titleFont(points)).horizontalAdvance(text()) <= room)
+            return points;
+    return smallest;
 }
 
 QSize DebugTabBarItem::sizeHint() const

@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -112,6 +113,18 @@ TEST_F(DashboardFixture, NarrowItemsShrinkTitlesToSeventyPercentBeforeCutting)
     EXPECT_LT(item.titlePointSize(natural * 85 / 100), 11);
     EXPECT_GT(item.titlePointSize(natural * 85 / 100), 7.7);
     EXPECT_DOUBLE_EQ(item.titlePointSize(natural / 3), 7.7);
+
+    // A title that is shrunk but not at the floor fits whole, at every width of every tab.
+    for (DebugTab tab : DebugTabs::allCases()) {
+        DebugTabBarItem cell(tab, false, {});
+        for (int width = cell.sizeHint().width(); width > 12; --width) {
+            const double points = cell.titlePointSize(width);
+            if (points <= 7.7)
+                break;
+            EXPECT_LE(QFontMetricsF(kitFont(points)).horizontalAdvance(cell.text()), width - 12)
+                << DebugTabs::rawValue(tab).toStdString() << " at " << width;
+        }
+    }
 }
 
 TEST_F(DashboardFixture, NoDesktopFailsWithoutCollecting)
