@@ -5,6 +5,7 @@
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
+#include "PopoverComposition.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
     installCleanupServices();
+    installPopoverContent();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
