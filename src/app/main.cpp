@@ -6,9 +6,11 @@
 #include "HubServices.h"
 #include "MonitorServices.h"
 #include "PopoverComposition.h"
+#include "ProfilePageServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
+#include "WizardServices.h"
 
 #include <csignal>
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
     installExtensionControlServices(); // wraps the trust seam installed just before it
     installCleanupServices();
     installPopoverContent();
+    installWizardServices();
+    installProfilePageServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

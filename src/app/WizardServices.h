@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the setup wizard behind the shell's wizard seam.
+void installWizardServices();
