@@ -9,6 +9,8 @@
 //
 // Each test runs itself again inside a private D-Bus session, so the program, the helpers and
 // the test share one keyring.
+#include "LaunchAtLoginManager.h"
+
 #include "support/FreePort.h"
 #include "support/WaitUntil.h"
 
@@ -283,6 +285,8 @@ exit 0
         ASSERT_TRUE(exists(QStringLiteral("ext.enabled")));
         ASSERT_TRUE(QFileInfo(root + QStringLiteral("/etc/systemd/system/") + kInstance + QStringLiteral(".d")).isDir());
 
+        // Launch at login, as the settings page turns it on.
+        ASSERT_TRUE(LaunchAtLoginManager(QString(), program()).setEnabled(true));
         {
             QSettings group(groupFile(), QSettings::IniFormat);
             group.setValue(QStringLiteral("monitorPort"), freePort());
@@ -311,6 +315,17 @@ exit 0
         EXPECT_TRUE(nssListing().contains(QLatin1String("Spendlark"))) << nssListing().toStdString();
         EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/Spendlark/proxy.d")));
         EXPECT_TRUE(exists(QStringLiteral("ext.enabled")));
+        EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/autostart/com.spendlark.Proxy.desktop")));
+    }
+
+    // The sandbox laid out with the user's own things, its file list then, and the installation.
+    void setUp(QStringList* before) const
+    {
+        layOut();
+        ASSERT_NO_FATAL_FAILURE(userThings());
+        *before = everything();
+        ASSERT_NO_FATAL_FAILURE(install());
+        expectInstalled();
     }
 
     // Everything is as before, and the user's own things are untouched.
@@ -373,11 +388,8 @@ TEST(FullUninstall, TheWindowLeavesTheSandboxAsBeforeTheInstallation)
     if (!insideSandbox("TheWindowLeavesTheSandboxAsBeforeTheInstallation"))
         return;
     const Installation s {qEnvironmentVariable(kInside)};
-    s.layOut();
-    ASSERT_NO_FATAL_FAILURE(s.userThings());
-    const QStringList before = s.everything();
-    ASSERT_NO_FATAL_FAILURE(s.install());
-    s.expectInstalled();
+    QStringList before;
+    ASSERT_NO_FATAL_FAILURE(s.setUp(&before));
 
     const ToolRun r = run(s.prefix + QStringLiteral("/bin/sl-uninstall-window-driver"), {}, s.environment());
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
@@ -394,11 +406,8 @@ TEST(FullUninstall, TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation)
     if (!insideSandbox("TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation"))
         return;
     const Installation s {qEnvironmentVariable(kInside)};
-    s.layOut();
-    ASSERT_NO_FATAL_FAILURE(s.userThings());
-    const QStringList before = s.everything();
-    ASSERT_NO_FATAL_FAILURE(s.install());
-    s.expectInstalled();
+    QStringList before;
+    ASSERT_NO_FATAL_FAILURE(s.setUp(&before));
 
     const ToolRun r = run(s.program(), {QStringLiteral("--uninstall"), QStringLiteral("--silent")}, s.environment());
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
