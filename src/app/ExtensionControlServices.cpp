@@ -1,5 +1,6 @@
 #include "ExtensionControlServices.h"
 
+#include "ExtensionProxyGate.h"
 #include "NetworkExtensionActivationCommand.h"
 #include "NetworkExtensionManager.h"
 #include "ProxyLifecycleCoordinator.h"
@@ -53,11 +54,28 @@ private:
     TrustSeam& m_certificates;
 };
 
+// What certificate health and interception detection read of the extension: the manager's
+// published configuration state and its tunnel start.
+class ExtensionManagerGate final : public ExtensionProxyGate
+{
+public:
+    bool isEnabled() const override { return NetworkExtensionManager::shared().isEnabled(); }
+    void subscribeEnabled(QObject* context, std::function<void(bool)> onValue) override
+    {
+        NetworkExtensionManager& manager = NetworkExtensionManager::shared();
+        onValue(manager.isEnabled());
+        QObject::connect(&manager, &NetworkExtensionManager::isEnabledChanged, context, std::move(onValue));
+    }
+    void startTunnelIfProxyReady(bool updatingState) override { NetworkExtensionManager::shared().startTunnelIfProxyReady(updatingState); }
+};
+
 } // namespace
 
 void installExtensionControlServices()
 {
     static ExtensionControlTrustSeam seam(TrustSeam::shared());
     TrustSeam::install(&seam);
+    static ExtensionManagerGate gate;
+    ExtensionProxyGate::install(&gate);
     ProxyLifecycleCoordinator::setSharedExtensionToggle([]() -> NetworkExtensionToggling* { return &NetworkExtensionManager::shared(); });
 }

@@ -3,10 +3,13 @@
 #include "CertHealthMonitor.h"
 #include "CertificateRegistrationCommand.h"
 #include "CertificateService.h"
+#include "MenuBarSeams.h"
 #include "ForeignProxyDetector.h"
 #include "MonitorAuthority.h"
 #include "NotificationManager.h"
 #include "TrustSeam.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -72,6 +75,42 @@ private:
     TrustSeam& m_extension;
 };
 
+// The hub's certificate source is the health monitor: its badge and its changes. The re-check
+// the popover toggle asks for runs just after the popover has painted, since the probe runs
+// the certificate tools on this thread.
+class CertHealthMonitorSource final : public CertHealthSource
+{
+public:
+    bool isHealthy() const override { return monitor().health() == CertHealth::healthy; }
+    MenuBarBadgeState badgeState() const override { return monitor().badgeState(); }
+    void refresh() override
+    {
+        monitor();
+        m_deferredRefresh.start();
+    }
+
+private:
+    // Reached (and made) on first use, once the application runs.
+    CertHealthMonitor& monitor() const
+    {
+        CertHealthMonitor& monitor = CertHealthMonitor::shared();
+        if (!m_connected) {
+            m_connected = true;
+            auto* self = const_cast<CertHealthMonitorSource*>(this);
+            connect(&monitor, &CertHealthMonitor::badgeStateChanged, self, &CertHealthSource::changed);
+            connect(&monitor, &CertHealthMonitor::healthChanged, self, &CertHealthSource::changed);
+            connect(&monitor, &CertHealthMonitor::lastOutcomeChanged, self, &CertHealthSource::changed);
+            m_deferredRefresh.setSingleShot(true);
+            m_deferredRefresh.setInterval(150);
+            connect(&m_deferredRefresh, &QTimer::timeout, &monitor, [] { CertHealthMonitor::shared().refresh(); });
+        }
+        return monitor;
+    }
+
+    mutable bool m_connected = false;
+    mutable QTimer m_deferredRefresh;
+};
+
 } // namespace
 
 void installTrustServices()
@@ -80,6 +119,8 @@ void installTrustServices()
     static LiveTrustSeam seam(TrustSeam::shared()); // what was installed before, else the stand-in
     MonitorAuthority::install(&authority);
     TrustSeam::install(&seam);
+    static CertHealthMonitorSource* certSource = new CertHealthMonitorSource; // lives as long as the program
+    CertHealthSource::install(certSource);
     CertHealthMonitor::setNotificationSink([](CertHealthNotification notification) {
         NotificationManager& notifications = NotificationManager::shared();
         if (notification == CertHealthNotification::attention)

@@ -4,6 +4,7 @@
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
+#include "PopoverComposition.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
@@ -25,7 +26,11 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
+<<<<<<< HEAD
     installWizardServices();
+=======
+    installPopoverContent();
+>>>>>>> main
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

@@ -3,6 +3,7 @@
 #include "APIUsage.h"
 #include "ClaudeUsage.h"
 #include "LocalSpendUsage.h"
+#include "MenuBarBadgeState.h"
 #include "MenuBarIconConfiguration.h"
 #include "Profile.h"
 
@@ -18,8 +19,6 @@
 
 class MenuBarManager;
 
-// What the status items show over their image while telemetry capture needs the user.
-enum class MenuBarBadgeState { none, attention, resolved };
 
 // A status item's clickable part, as the hub sees it: an object owned by the status-bar UI,
 // compared by identity and held weakly.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CertHealth.h"
+#include "MenuBarBadgeState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,8 +17,6 @@ class SessionEventMonitor;
 
 enum class CertHealthNotification { attention, recovered };
 
-// The menu-bar status item's badge.
-enum class MenuBarBadgeState { none, attention, resolved };
 
 // Keeps the local CA's health observable: probes at start, every 60 s and whenever the
 // session comes back (wake, unlock, session active), notifies when capture breaks, and runs the

@@ -253,6 +253,7 @@ std::vector<GalleryShot> buildShots()
         return stage(v, 332);
     });
     addPopoverShots(shots);
+    addPopoverRootShots(shots);
     for (GalleryShot& shot : appPageShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : credentialPageShots())

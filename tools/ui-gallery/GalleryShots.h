@@ -18,5 +18,9 @@ struct GalleryShot {
 const std::vector<GalleryShot>& galleryShots();
 // The popover's dashboard, rows and cards.
 void addPopoverShots(std::vector<GalleryShot>& shots);
+// Every row and card of the dashboard at once (flags on).
+struct UsageDashboardData galleryFullestDashboard();
+// The whole popover in its states.
+void addPopoverRootShots(std::vector<GalleryShot>& shots);
 // Builds, lays out and renders the shot at n device pixels per point.
 QImage renderShot(const GalleryShot& shot, int n);

@@ -143,6 +143,8 @@ QWidget* item(V view)
 
 } // namespace
 
+UsageDashboardData galleryFullestDashboard() { return fullest(); }
+
 void addPopoverShots(std::vector<GalleryShot>& shots)
 {
     auto add = [&](const char* name, const char* state, std::function<QWidget*()> make) {

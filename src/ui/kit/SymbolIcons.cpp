@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 60> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 69> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -74,6 +74,16 @@ constexpr std::array<std::pair<const char*, const char*>, 60> kTable{{
     {"rectangle.portrait.and.arrow.right", "system-log-out-symbolic"},
     {"arrow.triangle.2.circlepath", "view-refresh-symbolic"},
     {"person.badge.key", "system-users-symbolic"},
+    // The popover.
+    {"arrow.clockwise", "view-refresh-symbolic"},
+    {"person.circle.fill", "avatar-default-symbolic"},
+    {"plus.circle.fill", "list-add-symbolic"},
+    {"exclamationmark.octagon.fill", "dialog-error-symbolic"},
+    {"exclamationmark.icloud.fill", "network-error-symbolic"},
+    {"key.slash", "dialog-password-symbolic"},
+    {"pause.circle.fill", "media-playback-pause-symbolic"},
+    {"ellipsis.circle", "view-more-horizontal-symbolic"},
+    {"bell.fill", "preferences-system-notifications-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()

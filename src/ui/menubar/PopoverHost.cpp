@@ -288,14 +288,20 @@ void PopoverHost::showPopover(StatusButton* anchor)
     if (!m_popover)
         return;
     m_popover->setContent(makeContent());
-    const QSize size = m_popover->sizeHint();
-    m_popover->resize(size);
+    QSize size = m_popover->sizeHint();
     const auto* item = qobject_cast<const TrayItem*>(anchor);
     const QRect icon = item ? item->geometry() : QRect();
     std::optional<QPoint> cursor;
     const QPoint pos = QCursor::pos();
     if (QGuiApplication::screenAt(pos))
         cursor = pos;
+    // Never taller than the screen: the content scrolls instead.
+    QScreen* screen = !icon.isEmpty() ? QGuiApplication::screenAt(icon.center()) : cursor ? QGuiApplication::screenAt(*cursor) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        size.setHeight(std::min(size.height(), screen->availableGeometry().height()));
+    m_popover->resize(size);
     m_popover->move(placement(size, icon, cursor));
     m_popover->show();
     m_popover->raise();

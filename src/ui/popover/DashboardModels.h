@@ -56,8 +56,9 @@ struct DashboardOptions
     bool operator==(const DashboardOptions&) const = default;
 };
 
-// Colours a view asks for; the widgets resolve them against the current appearance.
-enum class PopoverColor { primary, secondary, green, orange, red };
+// Colours a view asks for; the widgets resolve them against the current appearance. green is
+// the adaptive green; systemGreen, yellow, gray, blue and accent are the system colours.
+enum class PopoverColor { primary, secondary, green, orange, red, systemGreen, yellow, gray, blue, accent };
 PopoverColor levelColor(UsageStatusLevel level);
 
 // A percentage with its bar: the text, the share of the track filled and the level. A figure

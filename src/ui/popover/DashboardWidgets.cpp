@@ -104,6 +104,16 @@ QColor resolveColor(PopoverColor color)
         return SystemColors::orange();
     case PopoverColor::red:
         return SystemColors::red();
+    case PopoverColor::systemGreen:
+        return SystemColors::green();
+    case PopoverColor::yellow:
+        return SystemColors::yellow();
+    case PopoverColor::gray:
+        return SystemColors::gray();
+    case PopoverColor::blue:
+        return SystemColors::blue();
+    case PopoverColor::accent:
+        return SystemColors::accent();
     }
     return SystemColors::label();
 }
@@ -622,34 +632,28 @@ void APICostCard::setView(const APICostCardView& v)
 
 // ---- OpenAICreditsCard ---------------------------------------------------------------------
 
-namespace {
-
-class SymbolView : public QWidget
+SymbolGlyph::SymbolGlyph(QString symbol, double points, ColorToken color, QWidget* parent)
+    : QWidget(parent)
+    , m_symbol(std::move(symbol))
+    , m_points(points)
+    , m_color(std::move(color))
 {
-public:
-    SymbolView(QString symbol, double points, ColorToken color, QWidget* parent)
-        : QWidget(parent)
-        , m_symbol(std::move(symbol))
-        , m_points(points)
-        , m_color(std::move(color))
-    {
-        setFixedSize(int(std::ceil(points)) + 2, int(std::ceil(points)) + 2);
-    }
+    setFixedSize(int(std::ceil(points)) + 2, int(std::ceil(points)) + 2);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        SymbolIcons::paint(p, rect(), m_symbol, m_points, m_color());
-    }
+void SymbolGlyph::set(const QString& symbol, ColorToken color)
+{
+    m_symbol = symbol;
+    m_color = std::move(color);
+    update();
+}
 
-private:
-    QString m_symbol;
-    double m_points;
-    ColorToken m_color;
-};
-
-} // namespace
+void SymbolGlyph::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    SymbolIcons::paint(p, rect(), m_symbol, m_points, m_color());
+}
 
 OpenAICreditsCard::OpenAICreditsCard(QWidget* parent)
     : DashboardItemWidget(Style::tinted, parent)
@@ -659,7 +663,7 @@ OpenAICreditsCard::OpenAICreditsCard(QWidget* parent)
     m_warningRow = new QWidget(this);
     m_warningRow->setObjectName(QStringLiteral("warningRow"));
     auto* wl = hbox(m_warningRow, 4);
-    wl->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 9, token(PopoverColor::orange), m_warningRow));
+    wl->addWidget(new SymbolGlyph(QStringLiteral("exclamationmark.triangle.fill"), 9, token(PopoverColor::orange), m_warningRow));
     m_warning = label(pt(9, QFont::Medium), token(PopoverColor::orange), m_warningRow, true);
     m_warning->setObjectName(QStringLiteral("warning"));
     wl->addWidget(m_warning, 1);

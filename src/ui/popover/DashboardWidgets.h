@@ -17,6 +17,23 @@ class ProfileManager;
 
 QColor resolveColor(PopoverColor color);
 
+// A symbol drawn in a colour, as a small fixed-size widget that takes no clicks.
+class SymbolGlyph : public QWidget
+{
+    Q_OBJECT
+public:
+    SymbolGlyph(QString symbol, double points, ColorToken color, QWidget* parent = nullptr);
+    void set(const QString& symbol, ColorToken color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_symbol;
+    double m_points;
+    ColorToken m_color;
+};
+
 // A thin bar over a track: the popover's usage bars and the spend limit bar. It is a progress
 // indicator to assistive technologies (value = the shown percentage). A new fill slides from
 // the old width.
