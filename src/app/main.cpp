@@ -26,11 +26,8 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
-<<<<<<< HEAD
-    installWizardServices();
-=======
     installPopoverContent();
->>>>>>> main
+    installWizardServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }
