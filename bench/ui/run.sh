@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the sidebar benchmark in a private D-Bus session with an unlocked gnome-keyring.
+# Runs a UI benchmark (default: the sidebar one) in a private D-Bus session with an unlocked
+# gnome-keyring.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -14,4 +15,4 @@ env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=off
         org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true && break
       sleep 0.1
     done
-    exec "$0"' "$build/bin/sl-bench-sidebar"
+    exec "$0"' "$build/bin/${1:-sl-bench-sidebar}"

@@ -1,10 +1,12 @@
 #include "ClaudeProviderServices.h"
+#include "CleanupServices.h"
 #include "ConsoleAuthSheet.h"
 #include "Entry.h"
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
 #include "MonitorServices.h"
 #include "PopoverComposition.h"
+#include "ProfilePageServices.h"
 #include "SettingsPages.h"
 #include "SettingsWindow.h"
 #include "TrustServices.h"
@@ -26,8 +28,10 @@ int main(int argc, char** argv)
     installHubServices();
     installTrustServices();
     installExtensionControlServices(); // wraps the trust seam installed just before it
+    installCleanupServices();
     installPopoverContent();
     installWizardServices();
+    installProfilePageServices();
 
     return runEntry(argc, argv, EntryEnvironment::standard(), RunModeCommands::standard());
 }

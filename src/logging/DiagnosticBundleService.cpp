@@ -637,21 +637,37 @@ QString DiagnosticBundleService::collect(const DiagnosticCollectOptions& o) cons
     if (::mkdir(QFile::encodeName(staging).constData(), 0700) != 0)
         throw DiagnosticBundleError::fileSystem(QStringLiteral("could not create folder %1: %2").arg(staging, errnoText(errno)));
 
-    QList<DiagnosticSourceResult> results;
+    // Each collector is one step; packing is the last.
+    QList<std::pair<QString, std::function<void(QList<DiagnosticSourceResult>&)>>> steps;
     if (o.dbPath)
-        results.append(snapshotDatabase(*o.dbPath, staging));
+        steps.append({QStringLiteral("database"), [&](auto& r) { r.append(snapshotDatabase(*o.dbPath, staging)); }});
     for (const DiagnosticSource& source : o.sources)
-        results.append(copySource(source, staging));
+        steps.append({source.name, [&, source](auto& r) { r.append(copySource(source, staging)); }});
     if (o.crashReportsDirectory) {
-        results.append(sweepCrashReports(*o.crashReportsDirectory, o.crashReportMaxAge, staging));
-        results.append(collectCoreDumps(o.crashReportMaxAge, staging));
+        steps.append({QStringLiteral("crash reports"), [&](auto& r) {
+                          r.append(sweepCrashReports(*o.crashReportsDirectory, o.crashReportMaxAge, staging));
+                      }});
+        steps.append({QStringLiteral("core dumps"), [&](auto& r) { r.append(collectCoreDumps(o.crashReportMaxAge, staging)); }});
     }
     if (o.includeLogsDirectory)
-        results.append(collectLogsDirectory(o.logsDirectory, staging));
+        steps.append({QStringLiteral("logs"), [&](auto& r) { r.append(collectLogsDirectory(o.logsDirectory, staging)); }});
     if (o.includeUpgradeLog)
-        results.append(collectUpgradeLog(staging, o.upgradeLogTimeout));
+        steps.append({QStringLiteral("upgrade log"), [&](auto& r) { r.append(collectUpgradeLog(staging, o.upgradeLogTimeout)); }});
     if (o.includeNetworkExtensionLog)
-        results.append(collectNetworkExtensionLog(staging, o.networkExtensionLogTimeout));
+        steps.append({QStringLiteral("extension log"), [&](auto& r) {
+                          r.append(collectNetworkExtensionLog(staging, o.networkExtensionLogTimeout));
+                      }});
+    const int total = int(steps.size()) + 1;
+    auto report = [&](int step, const QString& stage) {
+        if (o.progress)
+            o.progress(step, total, stage);
+    };
+
+    QList<DiagnosticSourceResult> results;
+    for (int i = 0; i < steps.size(); ++i) {
+        report(i + 1, steps[i].first);
+        steps[i].second(results);
+    }
 
     const DiagnosticBuildFacts facts = m_c.buildFacts();
     DiagnosticManifest manifest;
@@ -675,6 +691,7 @@ QString DiagnosticBundleService::collect(const DiagnosticCollectOptions& o) cons
     if (!QDir().mkpath(o.to))
         throw DiagnosticBundleError::fileSystem(QStringLiteral("could not create folder ") + o.to);
     const QString archive = uniqueDestination(runName, QDir(o.to).absolutePath());
+    report(total, QStringLiteral("packing"));
     zip(staging, archive, 120);
     return archive;
 }

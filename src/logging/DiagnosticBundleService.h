@@ -115,6 +115,9 @@ struct DiagnosticCollectOptions {
     double upgradeLogTimeout = 120;
     double networkExtensionLogTimeout = 120;
     QString to; // folder that receives the archive
+    // Called on the collecting thread before each collector and before packing: the step
+    // about to run (1-based), the number of steps, and what it collects.
+    std::function<void(int step, int total, const QString& stage)> progress;
 
     static DiagnosticCollectOptions dashboardDefaults(const QString& destination);
 };

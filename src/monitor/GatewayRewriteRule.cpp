@@ -18,6 +18,25 @@ bool blankAfterTrimming(const QString& text)
 
 bool isTraceparent(const QString& name) { return name.compare(QLatin1String("traceparent"), Qt::CaseInsensitive) == 0; }
 
+// An HTTP token: one or more of the characters a header field name may hold.
+bool isHTTPToken(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool alnum = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+        if (!alnum && !QStringView(u"!#$%&'*+-.^_`|~").contains(c))
+            return false;
+    }
+    return true;
+}
+
+bool breaksHeaderLine(const QString& value)
+{
+    return value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.contains(QChar(u'\0'));
+}
+
 nlohmann::json hostPathJson(const RuleHostPath& v) { return {{"host", v.host}, {"path_prefix", v.pathPrefix}}; }
 
 RuleHostPath hostPathFrom(const nlohmann::json& j, const char* what)
@@ -39,6 +58,11 @@ QString GatewayRewriteRule::ValidationError::errorDescription() const
         return QStringLiteral("on_error must be \"passthrough\" or \"fail\" (got \"%1\").").arg(m_value);
     case Case::traceparentHeader:
         return QStringLiteral("Rules can't set or remove the traceparent header \u2014 the rewriter owns it.");
+    case Case::invalidHeader:
+        if (m_inHeaderValue)
+            return QStringLiteral("The value of header \"%1\" can't contain line breaks or NUL characters.").arg(m_value);
+        return QStringLiteral("\"%1\" isn't a valid header name: use letters, digits and !#$%&'*+-.^_`|~ only.")
+            .arg(QString(m_value).replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n")).remove(QChar(u'\0')));
     }
     return {};
 }
@@ -57,6 +81,15 @@ std::optional<GatewayRewriteRule::ValidationError> GatewayRewriteRule::validatio
     for (const QString& name : headers.remove)
         if (isTraceparent(name))
             return ValidationError::traceparentHeader();
+    for (auto it = headers.set.cbegin(); it != headers.set.cend(); ++it) {
+        if (!isHTTPToken(it.key()))
+            return ValidationError::invalidHeaderName(it.key());
+        if (breaksHeaderLine(it.value()))
+            return ValidationError::invalidHeaderValue(it.key());
+    }
+    for (const QString& name : headers.remove)
+        if (!isHTTPToken(name))
+            return ValidationError::invalidHeaderName(name);
     return std::nullopt;
 }
 

@@ -44,23 +44,31 @@ struct GatewayRewriteRule {
     class ValidationError
     {
     public:
-        enum class Case { missingMatchHost, missingDestinationHost, invalidOnError, traceparentHeader };
+        enum class Case { missingMatchHost, missingDestinationHost, invalidOnError, traceparentHeader, invalidHeader };
 
         static ValidationError missingMatchHost() { return ValidationError(Case::missingMatchHost); }
         static ValidationError missingDestinationHost() { return ValidationError(Case::missingDestinationHost); }
         static ValidationError invalidOnError(QString value) { return ValidationError(Case::invalidOnError, std::move(value)); }
         static ValidationError traceparentHeader() { return ValidationError(Case::traceparentHeader); }
+        // A header name that is not an HTTP token, or a value holding CR, LF or NUL: the monitor
+        // copies both into requests as they stand.
+        static ValidationError invalidHeaderName(QString name) { return ValidationError(Case::invalidHeader, std::move(name)); }
+        static ValidationError invalidHeaderValue(QString name) { return ValidationError(Case::invalidHeader, std::move(name), true); }
 
         Case kind() const { return m_case; }
-        const QString& value() const { return m_value; } // invalidOnError: the value as entered
+        // invalidOnError: the value as entered; invalidHeader: the header's name.
+        const QString& value() const { return m_value; }
+        bool inHeaderValue() const { return m_inHeaderValue; } // invalidHeader: the value is at fault
         QString errorDescription() const;
 
         bool operator==(const ValidationError&) const = default;
 
     private:
-        explicit ValidationError(Case c, QString value = {}) : m_case(c), m_value(std::move(value)) {}
+        explicit ValidationError(Case c, QString value = {}, bool inHeaderValue = false)
+            : m_case(c), m_value(std::move(value)), m_inHeaderValue(inHeaderValue) {}
         Case m_case;
         QString m_value;
+        bool m_inHeaderValue = false;
     };
 
     QUuid id = QUuid::createUuid(); // identity within one list in memory only
@@ -72,7 +80,8 @@ struct GatewayRewriteRule {
     bool operator==(const GatewayRewriteRule&) const = default;
 
     // The first failing check: match host, destination host (each empty once spaces and tabs
-    // are trimmed), on_error, then traceparent in "set" and in "remove" (any letter case).
+    // are trimmed), on_error, then traceparent in "set" and in "remove" (any letter case), then
+    // header names that are not HTTP tokens and "set" values holding CR, LF or NUL.
     std::optional<ValidationError> validationError() const;
 
     nlohmann::json toJson() const;

@@ -321,10 +321,8 @@ void ProfileManager::deleteProfile(const QUuid& id)
     QList<Profile> list = m_profiles;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Profile& p) { return p.id == id; }), list.end());
     assignProfiles(std::move(list));
-    if (isActive(id) && !m_profiles.isEmpty()) {
-        const QUuid next = m_profiles.first().id;
-        MainThread::post(this, [this, next] { activateProfile(next); });
-    }
+    if (isActive(id) && !m_profiles.isEmpty())
+        MainThread::post(this, [this] { activateFirstInPlaceOfDeleted(); });
     save();
     // The list no longer names the profile; its credentials go with it.
     m_services.store->deleteSecrets(id);
@@ -375,6 +373,26 @@ void ProfileManager::updateMultiProfileConfig(const MultiProfileDisplayConfig& c
 }
 
 // --- switching --------------------------------------------------------------------------
+
+void ProfileManager::activateFirstInPlaceOfDeleted()
+{
+    // A switch already running would refuse the activation: wait for it to end, then check
+    // again, so a deleted profile never stays published as the active one.
+    if (m_switchingSemaphore) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(this, &ProfileManager::isSwitchingProfileChanged, this, [this, once] {
+            if (m_isSwitchingProfile)
+                return;
+            disconnect(*once);
+            MainThread::post(this, [this] { activateFirstInPlaceOfDeleted(); });
+        });
+        return;
+    }
+    if (!m_activeProfile || indexOf(m_activeProfile->id) >= 0 || m_profiles.isEmpty())
+        return;
+    const QUuid next = m_profiles.first().id; // a copy: the activation reloads the list
+    performActivation(next);
+}
 
 void ProfileManager::activateProfile(const QUuid& id)
 {
@@ -666,8 +684,10 @@ void ProfileManager::updateAPIOrganizationId(const std::optional<QString>& organ
     changeEntry(id, [&](Profile& p) { p.apiOrganizationId = organizationId; });
 }
 
-void ProfileManager::updateStaticContext(const std::optional<QMap<QString, QString>>& context, const QUuid& id)
+void ProfileManager::updateStaticContext(const std::optional<QMap<QString, QString>>& context, const QUuid& profileId)
 {
+    // A copy: the caller may pass the id of an entry of the list this replaces.
+    const QUuid id = profileId;
     const int index = indexOf(id);
     if (index < 0)
         return;

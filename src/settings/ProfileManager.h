@@ -150,6 +150,8 @@ private:
     Profile createDefaultProfile();
     void syncCLICredentialsToDefaultProfile(const QUuid& id);
     void performActivation(const QUuid& id);
+    // After the active profile was deleted: the first remaining one, once no switch runs.
+    void activateFirstInPlaceOfDeleted();
 
     ProfileManagerServices m_services;
     MirrorActiveIdentity m_mirrorActiveIdentity;

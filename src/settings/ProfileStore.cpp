@@ -62,22 +62,31 @@ void ProfileStore::saveProfiles(const QList<Profile>& profiles)
             const QString name = secret.name(profile.id);
             std::optional<QString>& value = profile.*secret.field;
             try {
+                bool unreadable;
+                {
+                    std::lock_guard lock(m_mutex);
+                    const auto known = m_knownSecrets.constFind(name);
+                    if (known != m_knownSecrets.constEnd() && *known == value) {
+                        value.reset();
+                        continue;
+                    }
+                    unreadable = m_unreadableSecrets.contains(name);
+                }
                 if (value) {
                     m_secretStore.write(name, *value);
                     std::lock_guard lock(m_mutex);
                     m_unreadableSecrets.remove(name);
-                } else {
-                    bool unreadable;
-                    {
-                        std::lock_guard lock(m_mutex);
-                        unreadable = m_unreadableSecrets.contains(name);
-                    }
+                    m_knownSecrets.insert(name, value);
+                } else if (!unreadable) {
                     // A secret that could not be read is absent here without having been cleared.
-                    if (!unreadable)
-                        m_secretStore.remove(name);
+                    m_secretStore.remove(name);
+                    std::lock_guard lock(m_mutex);
+                    m_knownSecrets.insert(name, std::nullopt);
                 }
             } catch (const SecretStoreError&) {
                 // the store keeps what it held; the next load returns that
+                std::lock_guard lock(m_mutex);
+                m_knownSecrets.remove(name);
             }
             value.reset();
         }
@@ -163,10 +172,13 @@ QList<Profile> ProfileStore::loadProfiles(StoredProfileList* found)
                 unreadable = e.kind() != SecretStoreError::Case::notFound;
             }
             std::lock_guard lock(m_mutex);
-            if (unreadable)
+            if (unreadable) {
                 m_unreadableSecrets.insert(name);
-            else
+                m_knownSecrets.remove(name);
+            } else {
                 m_unreadableSecrets.remove(name);
+                m_knownSecrets.insert(name, value);
+            }
         }
     }
     SettingsLog::log(QStringLiteral("ProfileStore: Loaded ") + QString::number(profiles.size()) + QStringLiteral(" profiles from storage"));
@@ -294,6 +306,11 @@ std::optional<SecretStoreError> ProfileStore::applySecretChanges(const QList<Sec
     };
     QList<Made> made;
     const auto putBack = [&] {
+        {
+            std::lock_guard lock(m_mutex);
+            for (const SecretChange& change : changes)
+                m_knownSecrets.remove(change.name);
+        }
         for (auto it = made.crbegin(); it != made.crend(); ++it) {
             try {
                 if (it->previous)
@@ -329,8 +346,10 @@ std::optional<SecretStoreError> ProfileStore::applySecretChanges(const QList<Sec
         made.append({change.name, previous});
     }
     std::lock_guard lock(m_mutex);
-    for (const SecretChange& change : changes)
+    for (const SecretChange& change : changes) {
         m_unreadableSecrets.remove(change.name);
+        m_knownSecrets.insert(change.name, change.value);
+    }
     return std::nullopt;
 }
 
@@ -364,7 +383,12 @@ void ProfileStore::deleteSecrets(const QUuid& profileId)
             m_secretStore.remove(name);
             std::lock_guard lock(m_mutex);
             m_unreadableSecrets.remove(name);
+            m_knownSecrets.insert(name, std::nullopt);
         } catch (const SecretStoreError& e) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_knownSecrets.remove(name);
+            }
             SettingsLog::logError(QStringLiteral("ProfileStore: Failed to delete a secret of removed profile ") + Json::uuidText(profileId), e);
         }
     }

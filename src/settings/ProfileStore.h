@@ -4,6 +4,7 @@
 #include "MenuBarIconConfiguration.h"
 #include "Profile.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -99,5 +100,8 @@ private:
     // the profile then holds no value, and a save must not take that for a deletion.
     mutable std::mutex m_mutex;
     QSet<QString> m_unreadableSecrets;
+    // What the secret store holds under a name as far as this store last read or wrote it; a
+    // save writes only secrets whose value differs, so an unchanged list costs no keyring call.
+    QHash<QString, std::optional<QString>> m_knownSecrets;
     QList<std::pair<const void*, CredentialsObserver>> m_credentialsObservers;
 };

@@ -58,7 +58,7 @@ const QString kUpsertTail = QStringLiteral("ON CONFLICT(key_pattern) DO UPDATE S
 
 } // namespace
 
-void BudgetService::setGlobalBudget(double amount)
+bool BudgetService::setGlobalBudget(double amount)
 {
     const qint64 now = m_clock.now().toSecsSinceEpoch();
     try {
@@ -67,12 +67,14 @@ void BudgetService::setGlobalBudget(double amount)
                          + kUpsertTail,
                      {amount, now, now});
         StorageLog::log(QStringLiteral("BudgetService: global budget set to ") + LocalSpendUsage::formatCurrency(amount));
+        return true;
     } catch (const std::exception& e) {
         StorageLog::logError(QStringLiteral("BudgetService: setGlobalBudget failed"), e);
+        return false;
     }
 }
 
-void BudgetService::setKeyBudget(double amount, const QString& keyPrefix)
+bool BudgetService::setKeyBudget(double amount, const QString& keyPrefix)
 {
     const qint64 now = m_clock.now().toSecsSinceEpoch();
     try {
@@ -82,17 +84,21 @@ void BudgetService::setKeyBudget(double amount, const QString& keyPrefix)
                      {keyPrefix, amount, now, now});
         StorageLog::log(QStringLiteral("BudgetService: budget for ") + keyPrefix + QStringLiteral(" set to ")
                         + LocalSpendUsage::formatCurrency(amount));
+        return true;
     } catch (const std::exception& e) {
         StorageLog::logError(QStringLiteral("BudgetService: setKeyBudget failed"), e);
+        return false;
     }
 }
 
-void BudgetService::deleteBudget(const QString& keyPattern)
+bool BudgetService::deleteBudget(const QString& keyPattern)
 {
     try {
         m_db.execute(QStringLiteral("DELETE FROM budget_config WHERE key_pattern = ?"), {keyPattern});
+        return true;
     } catch (const std::exception& e) {
         StorageLog::logError(QStringLiteral("BudgetService: deleteBudget failed"), e);
+        return false;
     }
 }
 

@@ -40,9 +40,10 @@ public:
 
     std::vector<BudgetEntry> fetchAll();
     std::optional<double> globalBudget();
-    void setGlobalBudget(double amount);
-    void setKeyBudget(double amount, const QString& keyPrefix);
-    void deleteBudget(const QString& keyPattern);
+    // The writes return whether the database took them (a failure is also logged).
+    bool setGlobalBudget(double amount);
+    bool setKeyBudget(double amount, const QString& keyPrefix);
+    bool deleteBudget(const QString& keyPattern);
     std::vector<DiscoveredKeyPrefix> discoveredKeyPrefixes();
 
 private:

@@ -106,6 +106,44 @@ TEST(GatewayRewriteRule, ValidationGivesTheFirstFailingCheckWithTheEditorsText)
     }
 }
 
+// The monitor copies names and values into requests as they stand: a name that is not an HTTP
+// token, or a value that could end the header line, is a fifth failure after the other four.
+TEST(GatewayRewriteRule, HeaderNamesMustBeTokensAndValuesMustNotBreakTheLine)
+{
+    struct Case {
+        const char* name;
+        QMap<QString, QString> set;
+        QStringList remove;
+        QString expected; // empty: valid
+    };
+    const QList<Case> cases {
+        {"token characters", {{QStringLiteral("X-Key_1.!#$%&'*+^`|~"), QStringLiteral(" spaces, \"quotes\" and ${secret:A} ")}}, {}, {}},
+        {"space in a name", {{QStringLiteral("X Key"), QStringLiteral("v")}}, {},
+         QStringLiteral("\"X Key\" isn't a valid header name: use letters, digits and !#$%&'*+-.^_`|~ only.")},
+        {"colon in a removed name", {}, {QStringLiteral("X:Y")},
+         QStringLiteral("\"X:Y\" isn't a valid header name: use letters, digits and !#$%&'*+-.^_`|~ only.")},
+        {"line feed in a name", {{QStringLiteral("X\nEvil"), QStringLiteral("v")}}, {},
+         QStringLiteral("\"X\\nEvil\" isn't a valid header name: use letters, digits and !#$%&'*+-.^_`|~ only.")},
+        {"carriage return in a value", {{QStringLiteral("X-A"), QStringLiteral("a\r\nInjected: 1")}}, {},
+         QStringLiteral("The value of header \"X-A\" can't contain line breaks or NUL characters.")},
+        {"NUL in a value", {{QStringLiteral("X-A"), QStringLiteral("a") + QChar(u'\0')}}, {},
+         QStringLiteral("The value of header \"X-A\" can't contain line breaks or NUL characters.")},
+        {"traceparent comes first", {{QStringLiteral("X Key"), QStringLiteral("v")}}, {QStringLiteral("traceparent")},
+         QStringLiteral("Rules can't set or remove the traceparent header \u2014 the rewriter owns it.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GatewayRewriteRule r = rule(QStringLiteral("a"), QStringLiteral("b"));
+        r.headers.set = c.set;
+        r.headers.remove = c.remove;
+        const auto error = r.validationError();
+        EXPECT_EQ(error ? error->errorDescription() : QString(), c.expected);
+    }
+    GatewayRewriteRule late = rule(QString(), QStringLiteral("b"));
+    late.headers.set.insert(QStringLiteral("X Key"), QStringLiteral("v"));
+    EXPECT_EQ(late.validationError()->kind(), GatewayRewriteRule::ValidationError::Case::missingMatchHost);
+}
+
 TEST(GatewayRewriteRulesStore, PersistsEveryChangeAndKeepsItsFieldsWhenTheWriterFails)
 {
     QList<GatewayRewriteRuleSet> written;

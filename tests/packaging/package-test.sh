@@ -206,6 +206,17 @@ in_namespace() {
     rm -f "$libexec/sl-monitor"
     echo "install and reconfigure: ok"
 
+    # The program's own switches, as root in a fresh HOME.
+    local output status=0
+    output="$(timeout 120 "$prefix/bin/spendlark" --clean-stale-artifacts 2>&1)" || status=$?
+    [ "$status" = 0 ] || fail "--clean-stale-artifacts exited $status: $output"
+    echo "$output" | grep -qx 'sl: nothing to clean up' || fail "--clean-stale-artifacts printed: $output"
+    status=0
+    output="$(timeout 120 "$prefix/bin/spendlark" --clear-user-defaults 2>&1)" || status=$?
+    [ "$status" -le 1 ] || fail "--clear-user-defaults exited $status: $output"
+    echo "$output" | grep -q 'Clear user preferences' || fail "--clear-user-defaults printed: $output"
+    echo "command-line switches: ok"
+
     # A CA copy placed as the trust helper places it goes with the package.
     local ca_dir=/usr/local/share/ca-certificates/spendlark
     mkdir -p "$ca_dir"
@@ -227,6 +238,14 @@ in_namespace() {
     fi
     echo "remove and purge: ok"
 
+    # The uninstaller's privileged helper purges the package itself, while dpkg is not running.
+    dpkg -i "$pkg" >"$out/dpkg-install2.log" 2>&1 || { cat "$out/dpkg-install2.log"; fail "second dpkg -i"; }
+    status=0
+    timeout 300 "$libexec/spendlark-uninstall-admin" purge-package >"$out/helper-purge.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || { cat "$out/helper-purge.log"; fail "the uninstall helper's purge exited $status"; }
+    [ "$(dpkg-query -W -f='${db:Status-Status}' spendlark 2>/dev/null || echo not-installed)" != installed ] \
+        || fail "the package is still installed after the helper's purge"
+    echo "uninstall helper purge: ok"
 }
 
 install_test() {

@@ -81,16 +81,6 @@ private:
     bool m_fail;
 };
 
-QWidget* inWindow(SettingsSection section, std::function<QWidget*()> page)
-{
-    static SettingsFixture* fx = new SettingsFixture;
-    SettingsContext c = fx->context();
-    auto* w = SettingsWindowBuilder::makeWindow(QSize(720, 750), c, [section, page](SettingsSection s) -> QWidget* {
-        return s == section ? page() : new SettingsPlaceholderPage(s);
-    });
-    SettingsWindowBuilder::view(w)->select(section);
-    return w;
-}
 
 UpdateManager& updates(bool managed)
 {
@@ -110,6 +100,17 @@ UpdateManager& updates(bool managed)
 }
 
 } // namespace
+
+QWidget* inWindow(SettingsSection section, std::function<QWidget*()> page)
+{
+    static SettingsFixture* fx = new SettingsFixture;
+    SettingsContext c = fx->context();
+    auto* w = SettingsWindowBuilder::makeWindow(QSize(720, 750), c, [section, page](SettingsSection s) -> QWidget* {
+        return s == section ? page() : new SettingsPlaceholderPage(s);
+    });
+    SettingsWindowBuilder::view(w)->select(section);
+    return w;
+}
 
 std::vector<GalleryShot> appPageShots()
 {

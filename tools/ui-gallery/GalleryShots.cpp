@@ -1,8 +1,12 @@
 #include "GalleryShots.h"
 
 #include "AppPageShots.h"
+#include "UninstallShots.h"
+#include "DebugShots.h"
 #include "CredentialPageShots.h"
 #include "WizardShots.h"
+#include "GatewayShots.h"
+#include "ProfilePageShots.h"
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -256,9 +260,17 @@ std::vector<GalleryShot> buildShots()
     addPopoverRootShots(shots);
     for (GalleryShot& shot : appPageShots())
         shots.push_back(std::move(shot));
+    for (GalleryShot& shot : uninstallShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : debugShots())
+        shots.push_back(std::move(shot));
     for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : wizardShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : gatewayShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : profilePageShots())
         shots.push_back(std::move(shot));
     return shots;
 }

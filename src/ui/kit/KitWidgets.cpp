@@ -28,6 +28,14 @@ public:
             } else {
                 s.checkable = true;
                 s.checked = b->isChecked();
+                // A checked tab is the selected one.
+                if (role() == QAccessible::PageTab)
+                    s.selected = b->isChecked();
+            }
+            // A tab is selected rather than merely checked.
+            if (auto* kit = qobject_cast<KitButton*>(b); kit && kit->accessibleRole() == QAccessible::PageTab) {
+                s.selectable = true;
+                s.selected = b->isChecked();
             }
         }
         return s;

@@ -20,7 +20,6 @@ QColor blend(const QColor& a, const QColor& b, double t)
 SettingsButton::SettingsButton(const QString& title, const std::optional<QString>& icon, SettingsButtonVariant style,
                                std::function<void()> action, QWidget* parent)
     : KitButton(parent)
-    , m_title(title)
     , m_icon(icon)
     , m_style(style)
 {
@@ -103,8 +102,8 @@ QColor SettingsButton::foregroundColor(SettingsButtonVariant v)
 QSize SettingsButton::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const int text = fm.horizontalAdvance(m_title);
-    const int label = text + (m_icon ? int(kIcon + kGap) : 0);
+    const int textWidth = fm.horizontalAdvance(text());
+    const int label = textWidth + (m_icon ? int(kIcon + kGap) : 0);
     return {label + 24, std::max(fm.height(), int(kIcon)) + 16};
 }
 
@@ -120,8 +119,8 @@ void SettingsButton::paintEvent(QPaintEvent*)
 
     const QColor fg = foregroundColor(m_style);
     const QFontMetrics fm(font());
-    const double text = fm.horizontalAdvance(m_title);
-    const double label = text + (m_icon ? kIcon + kGap : 0);
+    const double textWidth = fm.horizontalAdvance(text());
+    const double label = textWidth + (m_icon ? kIcon + kGap : 0);
     double x = (width() - label) / 2;
     if (m_icon) {
         SymbolIcons::paint(p, QRectF(x, 0, kIcon, height()), *m_icon, kIcon, fg);
@@ -129,6 +128,6 @@ void SettingsButton::paintEvent(QPaintEvent*)
     }
     p.setPen(fg);
     p.setFont(font());
-    p.drawText(QRectF(x, 0, text + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, m_title);
+    p.drawText(QRectF(x, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     paintFocusRing(p, r, 6);
 }

@@ -35,7 +35,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_title;
     std::optional<QString> m_icon;
     SettingsButtonVariant m_style;
     double m_hoverProgress = 0;

@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 69> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 81> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -74,6 +74,11 @@ constexpr std::array<std::pair<const char*, const char*>, 69> kTable{{
     {"rectangle.portrait.and.arrow.right", "system-log-out-symbolic"},
     {"arrow.triangle.2.circlepath", "view-refresh-symbolic"},
     {"person.badge.key", "system-users-symbolic"},
+    // The uninstaller window.
+    {"network", "network-workgroup-symbolic"},
+    {"folder", "folder-symbolic"},
+    {"minus.circle", "list-remove-symbolic"},
+    {"circle", "radio-symbolic"},
     // The popover.
     {"arrow.clockwise", "view-refresh-symbolic"},
     {"person.circle.fill", "avatar-default-symbolic"},
@@ -84,6 +89,15 @@ constexpr std::array<std::pair<const char*, const char*>, 69> kTable{{
     {"pause.circle.fill", "media-playback-pause-symbolic"},
     {"ellipsis.circle", "view-more-horizontal-symbolic"},
     {"bell.fill", "preferences-system-notifications-symbolic"},
+    // The debug page.
+    {"archivebox", "package-x-generic-symbolic"},
+    {"internaldrive", "drive-harddisk-symbolic"},
+    {"arrow.uturn.up", "edit-redo-symbolic"},
+    {"doc.text", "text-x-generic-symbolic"},
+    {"lock.slash", "changes-allow-symbolic"},
+    {"doc.text.magnifyingglass", "edit-find-symbolic"},
+    {"link.circle", "insert-link-symbolic"},
+    {"minus.circle.fill", "list-remove-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()

@@ -1,0 +1,237 @@
+#include "SilentUninstall.h"
+
+#include "StandardError.h"
+#include "UninstallLog.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDBusArgument>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cerrno>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+void emitLine(const QString& text) { writeStandardErrorLine(text); }
+
+void emitResult(const StepResult& result) { emitLine(SilentUninstallOutput::formatStepResult(result).chopped(1)); }
+
+QString homeOf(const QString& name)
+{
+    if (const passwd* pw = ::getpwnam(name.toLocal8Bit().constData()))
+        return QString::fromLocal8Bit(pw->pw_dir);
+    return {};
+}
+
+// A property of a logind object on the system bus.
+QVariant logindProperty(const QString& path, const QString& interface, const QString& name)
+{
+    QDBusInterface properties(QStringLiteral("org.freedesktop.login1"), path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QDBusConnection::systemBus());
+    const QDBusReply<QDBusVariant> reply = properties.call(QStringLiteral("Get"), interface, name);
+    return reply.isValid() ? reply.value().variant() : QVariant();
+}
+
+// A (so) or (uo) structure's object path and first member.
+std::pair<QVariant, QString> structPair(const QVariant& value, bool firstIsString)
+{
+    if (!value.canConvert<QDBusArgument>())
+        return {};
+    const QDBusArgument arg = value.value<QDBusArgument>();
+    QVariant first;
+    QDBusObjectPath path;
+    arg.beginStructure();
+    if (firstIsString) {
+        QString s;
+        arg >> s;
+        first = s;
+    } else {
+        uint u = 0;
+        arg >> u;
+        first = u;
+    }
+    arg >> path;
+    arg.endStructure();
+    return {first, path.path()};
+}
+
+QString currentBinary()
+{
+    // The running program itself, never argv[0], which the caller controls.
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return exe.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget() : exe;
+}
+
+int runUserPhaseReexec(const ConsoleUser& user)
+{
+    const QStringList command = SilentUninstallReexec::userPhaseCommand(user, currentBinary());
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        emitLine(QStringLiteral("[FAILED: user-phase re-exec] ") + process.errorString());
+        return 1;
+    }
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return process.exitCode();
+}
+
+} // namespace
+
+namespace ConsoleUserResolver {
+
+std::optional<ConsoleUser> current()
+{
+    if (qEnvironmentVariableIsSet("SPENDLARK_CONSOLE_USER")) {
+        const QStringList parts = qEnvironmentVariable("SPENDLARK_CONSOLE_USER").split(u':');
+        bool ok = false;
+        const uint uid = parts.value(0).toUInt(&ok);
+        if (!ok || uid == 0 || parts.value(1).isEmpty())
+            return std::nullopt;
+        return ConsoleUser{uid, parts[1], parts.size() > 2 ? parts[2] : homeOf(parts[1])};
+    }
+    const auto [sessionID, sessionPath] = structPair(
+        logindProperty(QStringLiteral("/org/freedesktop/login1/seat/seat0"), QStringLiteral("org.freedesktop.login1.Seat"),
+                       QStringLiteral("ActiveSession")),
+        true);
+    if (sessionPath.isEmpty() || sessionPath == QStringLiteral("/"))
+        return std::nullopt;
+    const QString klass = logindProperty(sessionPath, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Class")).toString();
+    if (klass == QStringLiteral("greeter") || klass == QStringLiteral("lock-screen"))
+        return std::nullopt;
+    const QString name = logindProperty(sessionPath, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Name")).toString();
+    const auto [uid, userPath] = structPair(
+        logindProperty(sessionPath, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("User")), false);
+    const uint id = uid.toUInt();
+    if (name.isEmpty() || id == 0)
+        return std::nullopt;
+    return ConsoleUser{id, name, homeOf(name)};
+}
+
+} // namespace ConsoleUserResolver
+
+namespace SilentUninstallPlanner {
+
+SilentUninstallPlan plan(const std::optional<ConsoleUser>& consoleUser, bool force)
+{
+    if (consoleUser)
+        return {SilentUninstallPlan::Case::userThenRoot, consoleUser};
+    return {force ? SilentUninstallPlan::Case::rootOnly : SilentUninstallPlan::Case::abort, std::nullopt};
+}
+
+} // namespace SilentUninstallPlanner
+
+namespace SilentUninstallReexec {
+
+QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath)
+{
+    const QString runtime = QStringLiteral("/run/user/") + QString::number(user.uid);
+    QStringList command{qEnvironmentVariable("SPENDLARK_RUNUSER", QStringLiteral("/usr/sbin/runuser")),
+                        QStringLiteral("-u"), user.name, QStringLiteral("--"), QStringLiteral("/usr/bin/env")};
+    // Root's own folders must not leak into the user's phase.
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "CLAUDE_CONFIG_DIR"})
+        command << QStringLiteral("-u") << QString::fromLatin1(variable);
+    command << QStringLiteral("HOME=") + user.home << QStringLiteral("USER=") + user.name
+            << QStringLiteral("LOGNAME=") + user.name << QStringLiteral("XDG_RUNTIME_DIR=") + runtime
+            << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + runtime + QStringLiteral("/bus") << binaryPath
+            << QStringLiteral("--uninstall-user-phase");
+    return command;
+}
+
+} // namespace SilentUninstallReexec
+
+namespace SilentUninstallOutput {
+
+QString formatStepResult(const StepResult& result)
+{
+    QString tag;
+    switch (result.status.kind) {
+    case StepStatus::Case::success: tag = QStringLiteral("ok"); break;
+    case StepStatus::Case::skipped: tag = QStringLiteral("skipped: ") + result.status.text; break;
+    case StepStatus::Case::failed: tag = QStringLiteral("FAILED: ") + result.status.text; break;
+    }
+    return u'[' + tag + QStringLiteral("] ") + UninstallSteps::displayName(result.step) + u'\n';
+}
+
+int exitCode(const QList<StepResult>& results)
+{
+    for (const auto& r : results)
+        if (r.status.isFailure())
+            return 1;
+    return 0;
+}
+
+std::optional<int> rootPhaseBailCode(int userPhaseExit, bool force)
+{
+    if (userPhaseExit != 0 && !force)
+        return 1;
+    return std::nullopt;
+}
+
+int combinedExitCode(int userPhase, int rootPhase) { return userPhase == 0 && rootPhase == 0 ? 0 : 1; }
+
+} // namespace SilentUninstallOutput
+
+namespace SilentUninstallRunner {
+
+QList<UninstallStep> rootStepsAfterGate()
+{
+    QList<UninstallStep> steps = UninstallSteps::rootSteps();
+    steps.removeAll(UninstallStep::deactivateSystemExtension);
+    return steps;
+}
+
+QCoro::Task<int> run(bool force, const UninstallService& service, std::optional<ConsoleUser> consoleUser)
+{
+    const SilentUninstallPlan plan = SilentUninstallPlanner::plan(consoleUser, force);
+    if (plan.kind == SilentUninstallPlan::Case::abort) {
+        emitLine(QStringLiteral("[reschedule] No logged-in user; nothing removed. Re-run at login."));
+        co_return 2;
+    }
+    const auto decision = co_await service.runRemovalGate(force);
+    emitResult(decision.result);
+    if (!decision.proceed)
+        co_return 3;
+    int userPhase = 0;
+    if (plan.kind == SilentUninstallPlan::Case::userThenRoot) {
+        userPhase = runUserPhaseReexec(*plan.user);
+        if (const auto bail = SilentUninstallOutput::rootPhaseBailCode(userPhase, force))
+            co_return *bail;
+    } else {
+        for (const UninstallStep step : UninstallSteps::userSteps())
+            emitResult(StepResult{step, StepStatus::skipped(QStringLiteral("no console user (--force)")), std::nullopt});
+    }
+    UninstallService::Progress report = emitResult;
+    const QList<StepResult> rootResults = co_await service.run(rootStepsAfterGate(), true, false, std::move(report));
+    const int rootPhase = SilentUninstallOutput::exitCode(QList<StepResult>{decision.result} + rootResults);
+    co_return SilentUninstallOutput::combinedExitCode(userPhase, rootPhase);
+}
+
+QCoro::Task<int> run(bool force)
+{
+    // The root phase keeps no file log: it would leave a data folder in root's home.
+    UninstallLog::stopFileLogging();
+    const UninstallService service;
+    co_return co_await run(force, service, ConsoleUserResolver::current());
+}
+
+QCoro::Task<int> runUserPhase()
+{
+    const UninstallService service;
+    UninstallService::Progress report = emitResult;
+    const QList<StepResult> results = co_await service.run(UninstallSteps::userSteps(), true, false, std::move(report));
+    co_return SilentUninstallOutput::exitCode(results);
+}
+
+} // namespace SilentUninstallRunner

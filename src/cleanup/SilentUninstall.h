@@ -1,0 +1,57 @@
+#pragma once
+
+#include "UninstallService.h"
+#include "UninstallStep.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct ConsoleUser {
+    quint32 uid = 0;
+    QString name;
+    QString home;
+    bool operator==(const ConsoleUser&) const = default;
+};
+
+// The user of logind's active session on seat0; none without a session, for a greeter, or for
+// uid 0. SPENDLARK_CONSOLE_USER ("none", or "UID:NAME[:HOME]") stands in for logind in tests.
+namespace ConsoleUserResolver {
+std::optional<ConsoleUser> current();
+}
+
+struct SilentUninstallPlan {
+    enum class Case { userThenRoot, abort, rootOnly };
+    Case kind = Case::abort;
+    std::optional<ConsoleUser> user;
+    bool operator==(const SilentUninstallPlan&) const = default;
+};
+
+namespace SilentUninstallPlanner {
+SilentUninstallPlan plan(const std::optional<ConsoleUser>& consoleUser, bool force);
+}
+
+namespace SilentUninstallReexec {
+// runuser -u NAME -- env … HOME=… XDG_RUNTIME_DIR=… DBUS_SESSION_BUS_ADDRESS=… BINARY --uninstall-user-phase
+// runuser is /usr/sbin/runuser, or SPENDLARK_RUNUSER for tests.
+QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath);
+}
+
+namespace SilentUninstallOutput {
+QString formatStepResult(const StepResult& result);
+int exitCode(const QList<StepResult>& results);
+std::optional<int> rootPhaseBailCode(int userPhaseExit, bool force);
+int combinedExitCode(int userPhase, int rootPhase);
+} // namespace SilentUninstallOutput
+
+// The silent uninstall: the root phase (gate, the console user's phase as a child, the root
+// steps) and the user phase. Lines go to standard error; the results are exit codes 0–3.
+namespace SilentUninstallRunner {
+QList<UninstallStep> rootStepsAfterGate();
+QCoro::Task<int> run(bool force);
+QCoro::Task<int> runUserPhase();
+// The same over a given service and console user (tests).
+QCoro::Task<int> run(bool force, const UninstallService& service, std::optional<ConsoleUser> consoleUser);
+} // namespace SilentUninstallRunner

@@ -1,0 +1,201 @@
+#include "DebugNetworkExtensionView.h"
+
+#include "DebugFormat.h"
+#include "DebugRow.h"
+#include "DebugWidgets.h"
+#include "DesignTokens.h"
+#include "HealthMonitoring.h"
+#include "NetworkExtensionManager.h"
+#include "PreferenceStore.h"
+#include "SettingsButton.h"
+#include "SettingsComponents.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+DebugNetworkExtensionView::SharedValues DebugNetworkExtensionView::readSharedValues(PreferenceStore* store)
+{
+    SharedValues v;
+    if (!store)
+        return v;
+    store->sync(); // what the extension wrote last
+    v.bypassEnabled = store->boolean(QStringLiteral("bypassEnabled"));
+    v.monitorHealthy = store->boolean(QStringLiteral("monitorHealthy"));
+    v.interceptedDomains = store->stringList(QStringLiteral("interceptedDomains")).value_or(QStringList());
+    return v;
+}
+
+namespace {
+
+// The command block: monospaced, selectable, on the text-background colour.
+class CommandBox : public QWidget
+{
+public:
+    explicit CommandBox(const QString& command, QWidget* parent)
+        : QWidget(parent)
+    {
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(8, 8, 8, 8);
+        auto* text = new TokenLabel(command, kitFont(10, QFont::Normal, true), SystemColors::label, TokenLabel::Role::primary, this);
+        text->setObjectName(QStringLiteral("logCommand"));
+        text->setTextFormat(Qt::PlainText);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setWordWrap(true);
+        l->addWidget(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        fillRounded(p, rect(), 4, SystemColors::textBackground());
+    }
+};
+
+void addRows(QVBoxLayout* column, QWidget* parent, const QList<QWidget*>& rows, const QList<int>& dividersAfter)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        column->addWidget(rows[i]);
+        if (dividersAfter.contains(i))
+            column->addWidget(makeDivider(parent));
+    }
+}
+
+} // namespace
+
+DebugNetworkExtensionView::DebugNetworkExtensionView(const DebugServices& services, QWidget* parent)
+    : QWidget(parent)
+    , m_s(services)
+{
+    setObjectName(QStringLiteral("DebugNetworkExtensionView"));
+    QVBoxLayout* column = makeTabColumn(this);
+
+    // Extension Status
+    QVBoxLayout* status = nullptr;
+    QWidget* statusContent = makeColumn(12, &status);
+    m_state = new DebugStatusLine(statusContent);
+    m_state->setObjectName(QStringLiteral("extensionState"));
+    m_enabled = debugRow(QStringLiteral("Enabled"), QString(), statusContent);
+    m_process = new DebugIndicatorRow(QStringLiteral("NE Process"), statusContent);
+    m_process->setObjectName(QStringLiteral("processRow"));
+    m_uptime = debugRow(QStringLiteral("NE Uptime"), QString(), statusContent);
+    m_uptime->setObjectName(QStringLiteral("uptimeRow"));
+    m_heartbeat = debugRow(QStringLiteral("Last Heartbeat"), QString(), statusContent);
+    m_heartbeat->setObjectName(QStringLiteral("heartbeatRow"));
+    addRows(status, statusContent, {m_state, m_enabled, m_process, m_uptime, m_heartbeat}, {0, 1, 2, 3});
+    column->addWidget(new SettingsSectionCard(QStringLiteral("Extension Status"), QStringLiteral("System extension lifecycle and health"),
+                                              statusContent, this));
+
+    // Flow Statistics
+    QVBoxLayout* flows = nullptr;
+    QWidget* flowsContent = makeColumn(12, &flows);
+    m_totalFlows = debugRow(QStringLiteral("Total Flows Seen"), QString(), flowsContent);
+    m_totalFlows->setObjectName(QStringLiteral("totalFlowsRow"));
+    m_matched = new DebugBarRow(QStringLiteral("AI Provider Match"), SystemColors::green, flowsContent);
+    m_matched->setObjectName(QStringLiteral("matchedBar"));
+    m_passed = new DebugBarRow(QStringLiteral("Passed Through"), SystemColors::gray, flowsContent);
+    m_passed->setObjectName(QStringLiteral("passedBar"));
+    m_lastFlow = debugRow(QStringLiteral("Last Flow"), QString(), flowsContent);
+    m_lastFlow->setObjectName(QStringLiteral("lastFlowRow"));
+    addRows(flows, flowsContent, {m_totalFlows, m_matched, m_passed, m_lastFlow}, {0, 2});
+    column->addWidget(new SettingsSectionCard(QStringLiteral("Flow Statistics"),
+                                              QStringLiteral("Traffic observed by the network extension (Phase 1: observe-only)"),
+                                              flowsContent, this));
+
+    // Extension Configuration
+    QVBoxLayout* config = nullptr;
+    QWidget* configContent = makeColumn(12, &config);
+    m_bypass = debugRow(QStringLiteral("Bypass Enabled"), QString(), configContent);
+    m_bypass->setObjectName(QStringLiteral("bypassRow"));
+    m_monitorHealth = new DebugIndicatorRow(QStringLiteral("Monitor Health"), configContent);
+    m_monitorHealth->setObjectName(QStringLiteral("monitorHealthRow"));
+    QVBoxLayout* domains = nullptr;
+    QWidget* domainsBlock = makeColumn(4, &domains, configContent);
+    domains->addWidget(new TokenLabel(QStringLiteral("Intercepted Domains"), kitFont(11, QFont::Medium), SystemColors::secondaryLabel,
+                                      TokenLabel::Role::secondary, domainsBlock));
+    m_domains = makeColumn(4, &m_domainLines, domainsBlock);
+    m_domains->setObjectName(QStringLiteral("domainLines"));
+    domains->addWidget(m_domains);
+    addRows(config, configContent, {m_bypass, m_monitorHealth, domainsBlock}, {0, 1});
+    column->addWidget(new SettingsSectionCard(QStringLiteral("Extension Configuration"), QStringLiteral("Shared state via App Group defaults"),
+                                              configContent, this));
+
+    // Console Logging
+    QVBoxLayout* console = nullptr;
+    QWidget* consoleContent = makeColumn(8, &console);
+    //% "Stream NE logs with:"
+    console->addWidget(new TokenLabel(qtTrId("debug.ne.stream_logs"), kitFont(11), SystemColors::secondaryLabel,
+                                      TokenLabel::Role::secondary, consoleContent));
+    console->addWidget(new CommandBox(logCommand, consoleContent));
+    column->addWidget(new SettingsSectionCard(QStringLiteral("Console Logging"), QStringLiteral("View NE logs in real time"),
+                                              consoleContent, this));
+
+    auto* refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"),
+                                       SettingsButton::SettingsButtonVariant::primary,
+                                       [this] { m_s.extension().refreshExtensionHealth(); }, this);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    column->addWidget(refresh, 0, Qt::AlignLeft);
+
+    NetworkExtensionManager* manager = &m_s.extension();
+    connect(manager, &NetworkExtensionManager::healthRefreshed, this, &DebugNetworkExtensionView::publish);
+    connect(manager, &NetworkExtensionManager::stateChanged, this, &DebugNetworkExtensionView::publish);
+    connect(manager, &NetworkExtensionManager::isEnabledChanged, this, &DebugNetworkExtensionView::publish);
+    connect(manager, &NetworkExtensionManager::extensionRunningChanged, this, &DebugNetworkExtensionView::publish);
+    HealthMonitoring* watchdog = &m_s.health();
+    connect(watchdog, &HealthMonitoring::healthAssigned, this, &DebugNetworkExtensionView::publish);
+    connect(watchdog, &HealthMonitoring::failCountAssigned, this, &DebugNetworkExtensionView::publish);
+    publish();
+}
+
+void DebugNetworkExtensionView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_refreshedOnShow) {
+        m_refreshedOnShow = true;
+        m_s.extension().refreshExtensionHealth();
+    }
+}
+
+void DebugNetworkExtensionView::publish()
+{
+    const NetworkExtensionManager& m = m_s.extension();
+    const QDateTime now = m_s.now();
+    const auto state = m.state();
+    m_state->set(NetworkExtensionManager::rawValue(state), [state] { return DebugFormat::managerStateColor(state); });
+    m_enabled->setValue(m.isEnabled() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    if (m.extensionRunning())
+        m_process->set(QStringLiteral("Running"), SystemColors::green);
+    else
+        m_process->set(QStringLiteral("Not Running"), [] { return SystemColors::withAlpha(SystemColors::gray(), 0.3); });
+    m_uptime->setValue(DebugFormat::formatUptime(m.extensionStartedAt(), now, QStringLiteral("--")));
+    m_heartbeat->setValue(DebugFormat::formatOptionalDate(m.extensionLastHeartbeat(), now));
+    m_totalFlows->setValue(QString::number(m.extensionTotalFlows()));
+    m_matched->set(m.extensionMatchedFlows(), m.extensionTotalFlows());
+    m_passed->set(m.extensionPassedFlows(), m.extensionTotalFlows());
+    m_lastFlow->setValue(DebugFormat::formatOptionalDate(m.extensionLastFlowAt(), now));
+
+    m_shared = readSharedValues(m_s.appGroup ? m_s.appGroup() : nullptr);
+    m_bypass->setValue(m_shared.bypassEnabled ? QStringLiteral("Yes") : QStringLiteral("No"));
+    if (m_shared.monitorHealthy)
+        m_monitorHealth->set(QStringLiteral("Healthy"), SystemColors::green);
+    else
+        m_monitorHealth->set(QStringLiteral("Unhealthy"), SystemColors::red);
+    while (QLayoutItem* item = m_domainLines->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QStringList lines = m_shared.interceptedDomains.isEmpty() ? QStringList{QStringLiteral("Using defaults")}
+                                                                     : m_shared.interceptedDomains;
+    const bool defaults = m_shared.interceptedDomains.isEmpty();
+    for (const QString& line : lines) {
+        auto* label = new TokenLabel(line, kitFont(10, QFont::Normal, true),
+                                     defaults ? ColorToken(SystemColors::secondaryLabel) : ColorToken(SystemColors::label),
+                                     TokenLabel::Role::other, m_domains);
+        label->setObjectName(QStringLiteral("domainLine"));
+        label->setTextFormat(Qt::PlainText);
+        m_domainLines->addWidget(label);
+    }
+}

@@ -1,0 +1,311 @@
+#include "DebugProxyView.h"
+
+#include "DebugAlerts.h"
+#include "DebugFormat.h"
+#include "DebugLog.h"
+#include "DebugRow.h"
+#include "DebugWidgets.h"
+#include "DesignTokens.h"
+#include "FileRevealer.h"
+#include "HealthMonitoring.h"
+#include "MainThread.h"
+#include "ProxyLogTail.h"
+#include "ProxyManager.h"
+#include "SettingsButton.h"
+#include "SettingsComponents.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+DebugProxyModel::DebugProxyModel(const DebugServices& services, QObject* parent)
+    : QObject(parent)
+    , m_s(services)
+{
+}
+
+quint16 DebugProxyModel::proxyPort() const { return m_s.proxy().proxyPort(); }
+QString DebugProxyModel::logPath() const { return m_s.proxy().proxyLogPath(); }
+
+void DebugProxyModel::loadState()
+{
+    ProxyManager& proxy = m_s.proxy();
+    const std::optional<qint32> pid = proxy.processIdentifier();
+    m_proxyRunning = pid.has_value();
+    m_proxyPID = pid;
+    m_proxyStartedAt = proxy.startedAt();
+    Q_EMIT changed();
+
+    const std::uint64_t generation = ++m_loadGeneration;
+    QPointer<DebugProxyModel> self(this);
+    ProxyManager* manager = &proxy;
+    QThreadPool::globalInstance()->start([self, manager, generation] {
+        const TrustEnvironment::Variables env = manager->activeEnvironmentVars();
+        bool owns = false;
+        if (const auto running = manager->processIdentifier())
+            owns = ProxyManager::listenerPIDs(manager->proxyPort()).contains(*running);
+        const QString tail = ProxyLogTail::lastLines(manager->proxyLogPath(), 20);
+        MainThread::post([self, generation, env, owns, tail] {
+            // A result for a view that has gone lands nowhere; an older load never
+            // overwrites a newer one.
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            self->m_envVars = env;
+            self->m_ownsPort = owns;
+            self->m_logTail = tail;
+            Q_EMIT self->changed();
+        });
+    });
+}
+
+void DebugProxyModel::restartProxy()
+{
+    m_isRestarting = true;
+    Q_EMIT changed();
+    QPointer<DebugProxyModel> self(this);
+    ProxyManager* manager = &m_s.proxy();
+    QThreadPool::globalInstance()->start([self, manager] {
+        std::optional<QString> message;
+        try {
+            manager->restart(QStringLiteral("manual-debug"));
+            const bool bound = manager->waitForPort(5);
+            DebugLog::logSystem(QStringLiteral("[debug_proxy] manual restart done (port bound: %1)").arg(bound ? 1 : 0));
+            if (!bound)
+                message = DebugProxyModel::unboundMessage;
+        } catch (const std::exception& error) {
+            message = DebugFormat::describe(error);
+            DebugLog::logSystem(QStringLiteral("[debug_proxy] manual restart error: ") + *message);
+        }
+        MainThread::post([self, message] {
+            if (!self)
+                return;
+            self->m_isRestarting = false;
+            self->m_restartError = message;
+            Q_EMIT self->changed();
+            Q_EMIT self->restartErrorChanged();
+            self->loadState();
+        });
+    });
+}
+
+void DebugProxyModel::clearRestartError()
+{
+    if (!m_restartError)
+        return;
+    m_restartError.reset();
+    Q_EMIT restartErrorChanged();
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The log block: text on the text-background colour, clipped to a rounded rectangle.
+class LogBox : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        fillRounded(p, rect(), 6, SystemColors::textBackground());
+    }
+};
+
+} // namespace
+
+DebugProxyView::DebugProxyView(const DebugServices& services, QWidget* parent)
+    : QWidget(parent)
+    , m_s(services)
+    , m_model(new DebugProxyModel(m_s, this))
+{
+    setObjectName(QStringLiteral("DebugProxyView"));
+    QVBoxLayout* column = makeTabColumn(this);
+
+    // Proxy Process
+    QVBoxLayout* process = nullptr;
+    QWidget* processContent = makeColumn(12, &process);
+    m_status = new DebugStatusLine(processContent);
+    m_status->setObjectName(QStringLiteral("proxyStatus"));
+    m_pid = debugRow(QStringLiteral("PID"), QStringLiteral("—"), processContent);
+    m_pid->setObjectName(QStringLiteral("pidRow"));
+    m_port = debugRow(QStringLiteral("Port"), QString(), processContent);
+    m_port->setObjectName(QStringLiteral("portRow"));
+    m_uptime = debugRow(QStringLiteral("Uptime"), QStringLiteral("—"), processContent);
+    m_uptime->setObjectName(QStringLiteral("uptimeRow"));
+    m_watchdog = new DebugIndicatorRow(QStringLiteral("Watchdog"), processContent);
+    m_watchdog->setObjectName(QStringLiteral("watchdogRow"));
+    m_ownsPort = new DebugIndicatorRow(QStringLiteral("Owns port"), processContent);
+    m_ownsPort->setObjectName(QStringLiteral("ownsPortRow"));
+    const QList<QWidget*> lines{m_status, m_pid, m_port, m_uptime, m_watchdog, m_ownsPort};
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            process->addWidget(makeDivider(processContent));
+        process->addWidget(lines[i]);
+    }
+    column->addWidget(new SettingsSectionCard(QStringLiteral("Proxy Process"), QStringLiteral("Local API monitor (sl-monitor)"),
+                                              processContent, this));
+
+    // Proxy Environment
+    QVBoxLayout* env = nullptr;
+    QWidget* envContent = makeColumn(0, &env);
+    //% "No environment variables set"
+    m_noEnv = makeEmptyLine(qtTrId("debug.proxy.no_env"), envContent);
+    m_noEnv->setObjectName(QStringLiteral("noEnvironment"));
+    env->addWidget(m_noEnv);
+    m_envRows = makeColumn(8, &m_envLayout, envContent);
+    m_envRows->setObjectName(QStringLiteral("environmentRows"));
+    env->addWidget(m_envRows);
+    //% "Active user-session environment variables"
+    column->addWidget(new SettingsSectionCard(QStringLiteral("Proxy Environment"), qtTrId("debug.proxy.env_subtitle"),
+                                              envContent, this));
+
+    // Proxy Log
+    QVBoxLayout* log = nullptr;
+    QWidget* logContent = makeColumn(0, &log);
+    //% "No log output"
+    m_noLog = makeEmptyLine(qtTrId("debug.proxy.no_log"), logContent);
+    m_noLog->setObjectName(QStringLiteral("noLog"));
+    log->addWidget(m_noLog);
+    m_logBox = new LogBox(logContent);
+    auto* boxLayout = new QVBoxLayout(m_logBox);
+    boxLayout->setContentsMargins(8, 8, 8, 8);
+    auto* scroll = new QScrollArea(m_logBox);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setMaximumHeight(200 - 16);
+    m_logText = new TokenLabel(QString(), kitFont(11, QFont::Normal, true), SystemColors::label, TokenLabel::Role::primary, scroll);
+    m_logText->setObjectName(QStringLiteral("logTail"));
+    m_logText->setTextFormat(Qt::PlainText);
+    m_logText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_logText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(m_logText);
+    boxLayout->addWidget(scroll);
+    log->addWidget(m_logBox);
+    column->addWidget(new SettingsSectionCard(QStringLiteral("Proxy Log"), QStringLiteral("Last 20 lines of proxy.log"), logContent, this));
+
+    // Actions
+    auto* actions = new QWidget(this);
+    auto* row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    using V = SettingsButton::SettingsButtonVariant;
+    m_refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"), V::primary,
+                                   [this] { m_model->loadState(); }, actions);
+    m_refresh->setObjectName(QStringLiteral("refreshButton"));
+    m_refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_restart = new SettingsButton(QStringLiteral("Restart"), QStringLiteral("arrow.triangle.2.circlepath"), V::secondary,
+                                   [this] { m_model->restartProxy(); }, actions);
+    m_restart->setObjectName(QStringLiteral("restartButton"));
+    //% "Open Log in File Manager"
+    auto* open = new SettingsButton(qtTrId("debug.proxy.open_log"), QStringLiteral("doc.text"), V::secondary,
+                                    [this] { m_s.revealer().reveal(m_model->logPath()); }, actions);
+    open->setObjectName(QStringLiteral("openLogButton"));
+    row->addWidget(m_refresh);
+    row->addWidget(m_restart);
+    row->addWidget(open);
+    row->addStretch(1);
+    column->addWidget(actions);
+
+    connect(m_model, &DebugProxyModel::changed, this, &DebugProxyView::redraw);
+    connect(m_model, &DebugProxyModel::restartErrorChanged, this, &DebugProxyView::presentErrorIfSet);
+    HealthMonitoring& watchdog = m_s.health();
+    connect(&watchdog, &HealthMonitoring::healthAssigned, this, &DebugProxyView::redraw);
+    connect(&watchdog, &HealthMonitoring::failCountAssigned, this, &DebugProxyView::redraw);
+    redraw();
+}
+
+void DebugProxyView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loadedOnShow) {
+        m_loadedOnShow = true;
+        m_model->loadState();
+    }
+}
+
+void DebugProxyView::redraw()
+{
+    const DebugProxyModel& m = *m_model;
+    if (m.proxyRunning())
+        m_status->set(QStringLiteral("Running"), SystemColors::green);
+    else
+        m_status->set(QStringLiteral("Stopped"), SystemColors::red);
+    m_pid->setValue(m.proxyPID() ? QString::number(*m.proxyPID()) : QStringLiteral("—"));
+    m_port->setValue(QString::number(m.proxyPort()));
+    m_uptime->setValue(DebugFormat::formatUptime(m.proxyStartedAt(), m_s.now(), QStringLiteral("—")));
+    const HealthMonitoring& watchdog = m_s.health();
+    if (watchdog.isHealthy())
+        m_watchdog->set(QStringLiteral("Healthy"), SystemColors::green);
+    else
+        m_watchdog->set(QStringLiteral("Unhealthy (fails: %1)").arg(watchdog.failCount()), SystemColors::red);
+    if (m.ownsPort())
+        m_ownsPort->set(QStringLiteral("Yes (current build)"), SystemColors::green);
+    else
+        m_ownsPort->set(QStringLiteral("No"), SystemColors::red);
+
+    const auto& vars = m.envVars();
+    m_noEnv->setVisible(vars.isEmpty());
+    m_envRows->setVisible(!vars.isEmpty());
+    while (QLayoutItem* item = m_envLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const auto& [name, value] : vars) {
+        auto* line = new QWidget(m_envRows);
+        line->setObjectName(QStringLiteral("environmentRow"));
+        auto* h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(8);
+        const bool present = value.has_value();
+        auto* dot = new DebugDot(6, present ? ColorToken(SystemColors::green)
+                                            : ColorToken([] { return SystemColors::withAlpha(SystemColors::gray(), 0.3); }),
+                                 line);
+        h->addWidget(dot, 0, Qt::AlignTop);
+        h->setAlignment(dot, Qt::AlignTop);
+        dot->setContentsMargins(0, 4, 0, 0);
+        auto* nameLabel = new TokenLabel(name, kitFont(11, QFont::Medium, true), SystemColors::label, TokenLabel::Role::primary, line);
+        nameLabel->setFixedWidth(140);
+        h->addWidget(nameLabel);
+        //% "not set"
+        auto* valueLabel = new TokenLabel(present ? *value : qtTrId("debug.proxy.not_set"), kitFont(11, QFont::Normal, true),
+                                          present ? ColorToken(SystemColors::label) : ColorToken(SystemColors::secondaryLabel),
+                                          TokenLabel::Role::other, line);
+        valueLabel->setObjectName(QStringLiteral("environmentValue"));
+        valueLabel->setTextFormat(Qt::PlainText);
+        valueLabel->setElide(Qt::ElideMiddle);
+        valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        h->addWidget(valueLabel, 1);
+        m_envLayout->addWidget(line);
+    }
+
+    m_noLog->setVisible(m.logTail().isEmpty());
+    m_logBox->setVisible(!m.logTail().isEmpty());
+    m_logText->setText(m.logTail());
+
+    m_refresh->setEnabled(!m.isRestarting());
+    m_restart->setVisible(m_s.flag(ConfigFlag::debugProxyRestart));
+    m_restart->setEnabled(!m.isRestarting());
+}
+
+void DebugProxyView::presentErrorIfSet()
+{
+    const auto& error = m_model->restartError();
+    if (!error || m_alertShown)
+        return;
+    m_alertShown = true;
+    //% "Restart failed"
+    DebugAlerts::presentError(*m_s.alerts, this, window(), qtTrId("debug.proxy.restart_failed"), *error, [this] {
+        m_alertShown = false;
+        m_model->clearRestartError();
+    });
+}

@@ -1,0 +1,69 @@
+#include "DebugServices.h"
+
+#include "AlertSheetDisplay.h"
+#include "AppGroupStore.h"
+#include "CertificateService.h"
+#include "Clock.h"
+#include "DBAdminClient.h"
+#include "DatabaseManager.h"
+#include "FileRevealer.h"
+#include "InfrastructureStatus.h"
+#include "MonitorWatchdog.h"
+#include "NetworkExtensionManager.h"
+#include "ProxyManager.h"
+#include "ShipperHealthClient.h"
+#include "ShipperMonitor.h"
+#include "Sheet.h"
+
+#include <QPointer>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+std::optional<QString> DebugServices::standardDesktopFolder()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return std::nullopt;
+    return QDir(path).absolutePath();
+}
+
+DebugServices DebugServices::standard()
+{
+    DebugServices s;
+    s.alerts = std::make_shared<AlertSheetDisplay>();
+    s.revealer = []() -> FileRevealer& { return FileRevealer::shared(); };
+    s.desktopFolder = &DebugServices::standardDesktopFolder;
+    s.collectDiagnostics = [](const DiagnosticCollectOptions& o) { return DiagnosticBundleService::shared().collect(o); };
+    s.flag = [](ConfigFlag f) { return f.isEnabled(); };
+    s.clock = &Clock::system();
+    s.shipperEndpoint = ShipperHealthClient::defaultEndpoint();
+    s.adminBase = DBAdminClient::defaultBase();
+    s.appGroup = [] { return AppGroupStore::shared(); };
+    s.presentSheet = [](QWidget* content, QWidget* window) -> std::function<void()> {
+        auto* sheet = new Sheet(window, content);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->present();
+        QPointer<Sheet> guard(sheet);
+        return [guard] {
+            if (guard)
+                guard->close();
+        };
+    };
+    s.systemTrust.isInSystemKeychain = [] { return CertificateService::shared().isInSystemKeychain(); };
+    s.systemTrust.registerCA = [] { CertificateService::shared().registerInSystemKeychain(); };
+    s.systemTrust.unregisterCA = [] { CertificateService::shared().unregisterFromSystemKeychain(); };
+    return s;
+}
+
+DatabaseManager& DebugServices::db() const { return database ? *database : DatabaseManager::shared(); }
+ShipperMonitor& DebugServices::shipper() const { return shipperMonitor ? *shipperMonitor : ShipperMonitor::shared(); }
+ProxyManager& DebugServices::proxy() const { return proxyManager ? *proxyManager : ProxyManager::shared(); }
+HealthMonitoring& DebugServices::health() const { return watchdog ? *watchdog : MonitorWatchdog::shared(); }
+NetworkExtensionManager& DebugServices::extension() const
+{
+    return extensionManager ? *extensionManager : NetworkExtensionManager::shared();
+}
+InfrastructureStatus& DebugServices::infrastructure() const { return board ? *board : InfrastructureStatus::shared(); }
+QDateTime DebugServices::now() const { return (clock ? *clock : Clock::system()).now(); }

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+// bin/spendlark in a sandbox of its own: HOME and XDG folders, a private keyring, the fake
+// systemctl, the fake privileged helper and the fake runuser, each scripted by files beside it.
+struct Sandbox {
+    QTemporaryDir dir;
+    QString home = dir.path() + "/home";
+    QString tools = dir.path() + "/tools";
+
+    Sandbox()
+    {
+        for (const char* base : {"/.config", "/.cache", "/.local/share"})
+            QDir().mkpath(home + base);
+        QDir().mkpath(tools);
+        // The program under a name of its own (a hard link): "--uninstall" stops every other
+        // process of the same executable, and must not reach other tests' programs.
+        QDir().mkpath(dir.path() + "/bin");
+        if (::link(SL_SPENDLARK, QFile::encodeName(program()).constData()) != 0)
+            QFile::copy(QStringLiteral(SL_SPENDLARK), program());
+        for (const char* tool : {"monitor/fake-systemctl", "cleanup/fake-uninstall-admin", "cleanup/fake-runuser"}) {
+            const QString source = QStringLiteral(SL_TEST_FIXTURES_DIR "/") + tool;
+            QFile::copy(source, tools + '/' + QFileInfo(source).fileName());
+        }
+    }
+    QString program() const { return dir.path() + "/bin/spendlark"; }
+    void script(const QString& name, const QByteArray& content) const
+    {
+        QFile f(tools + '/' + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QStringList calls(const QString& name) const
+    {
+        QFile f(tools + '/' + name);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    struct Run {
+        int exitCode = -1;
+        QStringList errLines;
+        QByteArray out;
+    };
+    Run run(const QStringList& arguments, const QString& consoleUser = "none") const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("XDG_CACHE_HOME", home + "/.cache");
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        env.insert("SPENDLARK_SYSTEMCTL", tools + "/fake-systemctl");
+        env.insert("SPENDLARK_UNINSTALL_ADMIN", tools + "/fake-uninstall-admin");
+        env.insert("SPENDLARK_RUNUSER", tools + "/fake-runuser");
+        env.insert("SPENDLARK_SYSTEMD_USER_DIR", dir.path() + "/etc-systemd-user");
+        env.insert("SPENDLARK_CONSOLE_USER", consoleUser);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"), QStringList{program()} + arguments);
+        EXPECT_TRUE(p.waitForFinished(90000));
+        Run r;
+        r.exitCode = p.exitCode();
+        r.out = p.readAllStandardOutput();
+        for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+            if (line.startsWith('['))
+                r.errLines << line;
+        return r;
+    }
+};
+
+const QStringList kUserTitles = {"Remove LaunchAgent", "Disable Launch at Login", "Stop the network tunnel", "Remove tunnel configuration",
+                                 "Remove trusted certificate", "Delete keychain items", "Delete Spendlark data", "Clear user preferences",
+                                 "Clear CA-trust environment variables", "Remove Claude Code statusline", "Remove Library caches and data"};
+
+} // namespace
+
+TEST(SilentUninstallProcess, NoConsoleUserReschedulesUnlessForced)
+{
+    Sandbox s;
+    auto r = s.run({"--uninstall", "--silent"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.errLines, QStringList{"[reschedule] No logged-in user; nothing removed. Re-run at login."});
+    EXPECT_TRUE(s.calls("admin.calls").isEmpty()) << "not even the gate";
+
+    s.script("admin.deactivate-extensions.exit", "4");
+    s.script("admin.remove-ca-copies.exit", "4");
+    r = s.run({"--uninstall", "--silent", "--force"});
+    QStringList expected{"[skipped: already deactivated] Deactivate system extension"};
+    for (const QString& title : kUserTitles)
+        expected << "[skipped: no console user (--force)] " + title;
+    expected << "[ok] Remove certificate from System keychain" << "[skipped: not installed from the package] Move app to Trash";
+    EXPECT_EQ(r.errLines, expected);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+TEST(SilentUninstallProcess, GateRefusalStopsEverything)
+{
+    Sandbox s;
+    s.script("admin.deactivate-extensions.exit", "1");
+    s.script("admin.deactivate-extensions.err", "spendlark-uninstall-admin: the extension of user 501 could not be deactivated\n");
+    const auto r = s.run({"--uninstall", "--silent"}, "501:member");
+    EXPECT_EQ(r.exitCode, 3);
+    ASSERT_EQ(r.errLines.size(), 1);
+    EXPECT_TRUE(r.errLines[0].startsWith("[FAILED: The Spendlark system extension could not be deactivated: ")) << r.errLines[0].toStdString();
+    EXPECT_TRUE(s.calls("runuser.calls").isEmpty());
+}
+
+TEST(SilentUninstallProcess, UserPhaseStatusDecidesTheRootSteps)
+{
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "forced" : "not forced");
+        Sandbox s;
+        s.script("runuser.exit", "5");
+        QStringList args{"--uninstall", "--silent"};
+        if (force)
+            args << "--force";
+        const auto r = s.run(args, "501:member:" + s.home);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(s.calls("admin.calls").contains("remove-ca-copies"), force);
+        const QStringList runuser = s.calls("runuser.calls");
+        ASSERT_EQ(runuser.size(), 1);
+        EXPECT_TRUE(runuser[0].startsWith("-u member -- /usr/bin/env"));
+        EXPECT_TRUE(runuser[0].endsWith("--uninstall-user-phase"));
+        EXPECT_FALSE(runuser[0].contains(" spendlark --uninstall-user-phase") && !runuser[0].contains("/bin/spendlark"));
+    }
+}
+
+namespace {
+
+// Every path under the folder, links included, the keyring's own folder left out.
+QStringList fileList(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next().mid(root.size());
+        if (!path.startsWith("/.local/share/keyrings"))
+            out << path;
+    }
+    out.sort();
+    return out;
+}
+
+void plant(const QString& path, const QByteArray& bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(SilentUninstallProcess, FullRunWritesFourteenLinesAndLeavesTheSandboxAsBefore)
+{
+    Sandbox s;
+    QDir().mkpath(s.home + "/.claude");
+    plant(s.home + "/.claude/settings.json", R"JSON({"statusLine":{"type":"command"},"permissions":{"allow":["Bash(ls)"]}})JSON");
+    plant(s.home + "/outside/canary.txt", "keep");
+    const QStringList before = fileList(s.home);
+    const QByteArray settingsBefore = R"JSON({"permissions":{"allow":["Bash(ls)"]}})JSON";
+
+    // What an installation leaves for the user: data, logs, preferences, caches, autostart,
+    // the status line's files, and a data folder entry that links outside.
+    plant(s.home + "/.local/share/Spendlark/spendlark.db");
+    plant(s.home + "/.local/share/Spendlark/logs/spendlark-app.log");
+    plant(s.home + "/.local/share/Spendlark/certs/sl-monitor-ca-cert.pem");
+    QFile::link(s.home + "/outside", s.home + "/.local/share/Spendlark/linked");
+    plant(s.home + "/.config/Spendlark/com.spendlark.Proxy.conf", "[General]\nk=1\n");
+    plant(s.home + "/.config/Spendlark/group.com.spendlark.Proxy.conf", "[General]\nk=1\n");
+    plant(s.home + "/.config/Spendlark/proxy.d/app.json", "{}");
+    plant(s.home + "/.config/autostart/com.spendlark.Proxy.desktop", "[Desktop Entry]\nExec=x\n");
+    plant(s.home + "/.cache/Spendlark/c");
+    for (const char* name : {"fetch-claude-usage.sh", "statusline-command.sh", "statusline-config.txt", ".statusline-usage-cache"})
+        plant(s.home + "/.claude/" + name);
+
+    const auto r = s.run({"--uninstall", "--silent"}, "501:member:" + s.home);
+    QStringList expected{"[ok] Deactivate system extension"};
+    for (const QString& title : kUserTitles)
+        expected << "[ok] " + title;
+    expected << "[ok] Remove certificate from System keychain" << "[skipped: not installed from the package] Move app to Trash";
+    EXPECT_EQ(r.errLines, expected);
+    EXPECT_EQ(r.exitCode, 0);
+
+    QStringList after = fileList(s.home);
+    // An empty autostart folder is the launch-at-login manager's; an empty .config/autostart
+    // is not counted as something the installation left.
+    after.removeAll("/.config/autostart");
+    EXPECT_EQ(after, before);
+    QFile settings(s.home + "/.claude/settings.json");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(settings.readAll()), QJsonDocument::fromJson(settingsBefore)) << "the user's own entries stay";
+    QFile canary(s.home + "/outside/canary.txt");
+    ASSERT_TRUE(canary.open(QIODevice::ReadOnly));
+    EXPECT_EQ(canary.readAll(), "keep");
+}
+
+TEST(SingleStepSwitch, OkOrFailedLine)
+{
+    Sandbox s;
+    auto r = s.run({"--remove-launch-agent"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "Remove LaunchAgent: OK\n");
+
+    s.script("systemctl.is-active.out", "active\n");
+    r = s.run({"--remove-launch-agent"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "Remove LaunchAgent: FAILED \u2014 The launch agent is still running after it was stopped\n");
+}

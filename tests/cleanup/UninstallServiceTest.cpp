@@ -1,0 +1,148 @@
+#include "SilentUninstall.h"
+#include "UninstallError.h"
+#include "UninstallService.h"
+#include "UninstallStep.h"
+
+#include "cleanup/FakeUninstallCollaborators.h"
+#include "coro/AwaitTask.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const StepStatus& s, std::ostream* os) { *os << s.logText().toStdString(); }
+
+namespace {
+
+struct Harness {
+    std::shared_ptr<FakeUninstallCollaborators> fakes = std::make_shared<FakeUninstallCollaborators>();
+    QStringList log;
+    UninstallService service;
+
+    Harness() : service(collaborators()) {}
+
+    UninstallService::Collaborators collaborators()
+    {
+        return fakes->collaborators([this](const QString& line) { log << line; });
+    }
+    QList<StepResult> run(QList<UninstallStep> steps, bool force = false, QStringList* order = nullptr)
+    {
+        UninstallService::Progress progress = [this, order](const StepResult& r) {
+            if (order)
+                *order << "progress " + UninstallSteps::displayName(r.step) + " after " + QString::number(log.size()) + " line(s)";
+        };
+        return *awaitTask(service.run(steps, false, force, std::move(progress))).value;
+    }
+};
+
+
+} // namespace
+
+TEST(UninstallStep, TableSwitchesAndPhases)
+{
+    using S = UninstallStep;
+    EXPECT_EQ(UninstallSteps::fromCLI({"/opt/spendlark/bin/spendlark", "--trash-app-bundle", "--remove-launch-agent"}), S::removeLaunchAgent);
+    for (const QStringList& args : {QStringList{"x", "--remove-launch-agent=1"}, QStringList{"x", "--REMOVE-LAUNCH-AGENT"},
+                                    QStringList{"--remove-launch-agentx"}, QStringList{}})
+        EXPECT_EQ(UninstallSteps::fromCLI(args), std::nullopt) << args.join(' ').toStdString();
+    EXPECT_EQ(UninstallSteps::fromRawValue(13), S::selfTrashAppBundle);
+    EXPECT_EQ(UninstallSteps::fromRawValue(14), std::nullopt);
+    EXPECT_EQ(UninstallSteps::fromRawValue(-1), std::nullopt);
+    EXPECT_EQ(UninstallSteps::userSteps().size(), 11);
+    EXPECT_EQ(UninstallSteps::rootSteps(), (QList<S>{S::deactivateSystemExtension, S::removeSystemKeychainCertificate, S::selfTrashAppBundle}));
+    EXPECT_EQ(UninstallSteps::displayName(S::removeSystemKeychainCertificate), "Remove certificate from System keychain");
+    EXPECT_EQ(UninstallSteps::cliFlag(S::wipeAppSupportDirectory), "--wipe-app-support");
+    EXPECT_NE(StepStatus::skipped("x"), StepStatus::failed("x"));
+    EXPECT_NE((StepResult{S::removeLaunchAgent, {}, std::nullopt}), (StepResult{S::removeLaunchAgent, {}, QString("")}));
+}
+
+TEST(UninstallService, GateFirstThenEveryStepInListOrderEachLoggedBeforeItsProgress)
+{
+    Harness h;
+    EXPECT_TRUE(h.run({}).isEmpty());
+    EXPECT_TRUE(h.fakes->calls.isEmpty());
+
+    QStringList order;
+    h.fakes->failures["wipe"] = "Could not remove /x: Permission denied";
+    const auto results = h.run(UninstallSteps::allCases(), false, &order);
+    ASSERT_EQ(results.size(), 14);
+    EXPECT_EQ(results[0], (StepResult{UninstallStep::deactivateSystemExtension, StepStatus::success(), std::nullopt}));
+    EXPECT_EQ(h.fakes->calls, (QStringList{"deactivate", "bootout", "unregister", "stopTunnel", "removeConfigs", "removeCert",
+                                              "removeSystemCert", "deleteAll", "wipe", "clearDefaults", "clearTrust", "statusline",
+                                              "library", "removeInstallation"}));
+    EXPECT_EQ(results[8].status, StepStatus::failed("Could not remove /x: Permission denied")) << "a failure does not stop the run";
+    EXPECT_EQ(results[13].status, StepStatus::success());
+    EXPECT_EQ(h.log[0], "UninstallService: removal gate \u2192 success");
+    EXPECT_EQ(h.log[8], "UninstallService: Delete Spendlark data \u2192 failed(message: \"Could not remove /x: Permission denied\")");
+    EXPECT_EQ(order[0], "progress Deactivate system extension after 1 line(s)");
+    EXPECT_EQ(order[13], "progress Move app to Trash after 14 line(s)");
+}
+
+TEST(UninstallService, RemovalGateDecidesWhetherTheRunGoesOn)
+{
+    const struct {
+        const char* name;
+        std::exception_ptr error;
+        bool force;
+        int results;
+        QString status; // the gate result's log text, or its prefix for a failure
+    } cases[] = {
+        {"refused by policy", extensionError(10), false, 1, "failed(message: \"The Spendlark system extension is still kept in place by the system's policy"},
+        {"refused by policy, forced", extensionError(10), true, 3, "failed(message: \"the request failed The extension remains active and running"},
+        {"nothing to deactivate", extensionError(4), false, 3, "skipped(reason: \"already deactivated\")"},
+        {"nothing to deactivate, forced", extensionError(4), true, 3, "skipped(reason: \"already deactivated\")"},
+        {"another error", extensionError(1, "OtherDomain"), false, 1,
+         "failed(message: \"The Spendlark system extension could not be deactivated: OtherDomain code=1: the request failed. Nothing has been removed. Re-run with --force to remove everything else anyway.\")"},
+        {"another error, forced", std::make_exception_ptr(std::runtime_error("boom")), true, 3, "failed(message: \"boom The extension remains"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.fakes->deactivation = c.error;
+        const auto results = h.run({UninstallStep::removeLaunchAgent, UninstallStep::deactivateSystemExtension, UninstallStep::clearTrustEnvVars}, c.force);
+        ASSERT_EQ(results.size(), c.results);
+        EXPECT_EQ(results[0].step, UninstallStep::deactivateSystemExtension);
+        EXPECT_TRUE(results[0].status.logText().startsWith(c.status)) << results[0].status.logText().toStdString();
+        EXPECT_EQ(h.fakes->calls.size(), c.results) << "nothing else is called when the gate stops the run";
+        EXPECT_EQ(h.fakes->calls.first(), "deactivate");
+    }
+}
+
+TEST(UninstallService, SingleStepsNeitherGateNorClassify)
+{
+    Harness h;
+    h.fakes->deactivation = extensionError(4);
+    const StepResult result = *awaitTask(h.service.runStep(UninstallStep::deactivateSystemExtension, false)).value;
+    EXPECT_EQ(result.status, StepStatus::failed("the request failed"));
+    EXPECT_EQ(h.log, QStringList{"UninstallService: Deactivate system extension \u2192 failed(message: \"the request failed\")"});
+    awaitTask(h.service.runStep(UninstallStep::removeTrustedCertificate, true));
+    awaitTask(h.service.runStep(UninstallStep::removeTrustedCertificate, false));
+    EXPECT_EQ(h.fakes->calls.mid(1), (QStringList{"removeCert(skipTrust)", "removeCert"}));
+}
+
+TEST(SilentUninstallOutput, LinesAndExitCodes)
+{
+    EXPECT_EQ(SilentUninstallOutput::formatStepResult({UninstallStep::removeLaunchAgent, StepStatus::success(), std::nullopt}),
+              "[ok] Remove LaunchAgent\n");
+    EXPECT_EQ(SilentUninstallOutput::formatStepResult({UninstallStep::deactivateSystemExtension, StepStatus::skipped("already deactivated"), QString("x")}),
+              "[skipped: already deactivated] Deactivate system extension\n");
+    EXPECT_EQ(SilentUninstallOutput::formatStepResult({UninstallStep::selfTrashAppBundle, StepStatus::failed("no"), std::nullopt}),
+              "[FAILED: no] Move app to Trash\n");
+    EXPECT_EQ(SilentUninstallOutput::combinedExitCode(0, 0), 0);
+    for (const auto& [u, r] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
+        EXPECT_EQ(SilentUninstallOutput::combinedExitCode(u, r), 1);
+    EXPECT_EQ(SilentUninstallOutput::rootPhaseBailCode(5, false), 1);
+    EXPECT_EQ(SilentUninstallOutput::rootPhaseBailCode(5, true), std::nullopt);
+    EXPECT_EQ(SilentUninstallPlanner::plan(std::nullopt, false).kind, SilentUninstallPlan::Case::abort);
+    EXPECT_EQ(SilentUninstallPlanner::plan(std::nullopt, true).kind, SilentUninstallPlan::Case::rootOnly);
+    const ConsoleUser member{501, "member", "/home/member"};
+    EXPECT_EQ(SilentUninstallPlanner::plan(member, false), (SilentUninstallPlan{SilentUninstallPlan::Case::userThenRoot, member}));
+
+    qputenv("SPENDLARK_RUNUSER", "/usr/sbin/runuser");
+    const QStringList command = SilentUninstallReexec::userPhaseCommand(member, "/opt/spendlark/bin/spendlark");
+    EXPECT_EQ(command.mid(0, 4), (QStringList{"/usr/sbin/runuser", "-u", "member", "--"}));
+    EXPECT_TRUE(command.contains("HOME=/home/member"));
+    EXPECT_TRUE(command.contains("XDG_RUNTIME_DIR=/run/user/501"));
+    EXPECT_TRUE(command.contains("DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/501/bus"));
+    EXPECT_EQ(command.mid(command.size() - 2), (QStringList{"/opt/spendlark/bin/spendlark", "--uninstall-user-phase"}));
+}

@@ -1,0 +1,17 @@
+// The settings window's Debug section builds the Debug Tools page on its Init tab.
+#include "DebugDashboardView.h"
+#include "DebugInitStatusView.h"
+#include "SettingsPages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(DebugReachTest, TheDebugSectionOpensTheDebugToolsPageOnInit)
+{
+    std::unique_ptr<QWidget> page(SettingsPages::makePage(SettingsSection::debug));
+    auto* dashboard = qobject_cast<DebugDashboardView*>(page.get());
+    ASSERT_TRUE(dashboard);
+    EXPECT_EQ(dashboard->model()->selectedTab(), DebugTab::initStatus);
+    EXPECT_TRUE(qobject_cast<DebugInitStatusView*>(dashboard->currentTabView()));
+}
