@@ -18,13 +18,9 @@ that hands those connections to the monitor and lets them pass untouched
 whenever the monitor is not healthy.]=])
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-if(SL_BUILD_NUMBER STREQUAL "")
-  set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-else()
-  set(CPACK_DEBIAN_PACKAGE_RELEASE ${SL_BUILD_NUMBER})
-endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${SL_DEB_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /opt/spendlark)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${SL_PACKAGE_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
@@ -47,7 +43,6 @@ list(JOIN SL_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # A Secret Service provider keeps the keys; any one of them will do.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, systemd-coredump")
 
-set(SL_PACKAGED_PROGRAM ${CPACK_PACKAGING_INSTALL_PREFIX}/bin/spendlark)
 set(SL_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 foreach(script postinst prerm postrm)
   configure_file(${CMAKE_SOURCE_DIR}/resources/packaging/${script}.in ${SL_PACKAGING_OUT}/${script} @ONLY
