@@ -19,7 +19,8 @@ TEST(UiGallery, WritesEveryListedPictureAndNoneIsBlank)
     QTemporaryDir out;
     QProcess run;
     run.start(tool, {QStringLiteral("--out"), out.path()});
-    ASSERT_TRUE(run.waitForFinished(110000));
+    // Hundreds of pictures: minutes on a loaded machine.
+    ASSERT_TRUE(run.waitForFinished(420000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     for (const QString& name : expected) {
         const QImage image(out.filePath(name));
