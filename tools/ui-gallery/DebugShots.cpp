@@ -5,6 +5,7 @@
 
 #include "AlertSheetDisplay.h"
 #include "AppPaths.h"
+#include "CleanupPreviewSheet.h"
 #include "DatabaseManager.h"
 #include "DebugDashboardView.h"
 #include "DebugDatabaseView.h"
@@ -21,11 +22,14 @@
 #include "NetworkExtensionManager.h"
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
+#include "ReconcileService.h"
+#include "SettingsButton.h"
 #include "ShipperMonitor.h"
 
 #include "monitor/FakeMonitorAPI.h"
 #include "support/WaitUntil.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -70,6 +74,48 @@ public:
     void start() override {}
     void applyProbeResult(bool) override {}
     bool healthy = true;
+};
+
+// Answers every confirmation with its first button.
+class FirstButton : public ErrorAlertDisplay
+{
+public:
+    void present(const ErrorAlert& alert, QObject*, std::function<void(const QString&)> done) override
+    {
+        done(alert.buttons.value(0));
+    }
+};
+
+// Early-build leftovers: a marker that identifies two config entries, and plain files.
+QStringList galleryFindings()
+{
+    return {QStringLiteral("~/.claude/.sl-prototype-stamp"), QStringLiteral("~/.claude/settings.json: hook \"sl-collector\""),
+            QStringLiteral("~/.claude/.mcp.json: server \"sl-telemetry\""),
+            QStringLiteral("Legacy Library artifact: ~/.cache/com.spendlark.Spendlark"),
+            QStringLiteral("Legacy CA directory: ~/.sl-monitor-certs"),
+            QStringLiteral("Legacy preference domain: group.com.burnwatch.shared")};
+}
+
+class GallerySweep : public ReconcileSweep
+{
+public:
+    QString id() const override { return QStringLiteral("gallery"); }
+    QString displayName() const override { return QStringLiteral("Gallery leftovers"); }
+    QCoro::Task<QList<PendingReconcileAction>> detect() override
+    {
+        const QStringList found = galleryFindings();
+        QList<PendingReconcileAction> out;
+        for (int i = 0; i < found.size(); ++i) {
+            const bool edit = i == 1 || i == 2;
+            PendingReconcileAction::Perform perform = [edit]() -> QCoro::Task<ReconcileActionStatus> {
+                const QUrl file = QUrl::fromLocalFile(QStringLiteral("/home/user/.claude/settings.json"));
+                co_return edit ? ReconcileActionStatus::backedUp(file, QUrl(file.toString() + QStringLiteral(".bak-sl-reconcile")))
+                               : ReconcileActionStatus::removed();
+            };
+            out << PendingReconcileAction(found[i], {}, i == 0 ? QStringList{found[1], found[2]} : QStringList{}, perform);
+        }
+        co_return out;
+    }
 };
 
 // Everything the shots share, made once.
@@ -164,7 +210,7 @@ struct World {
         s.desktopFolder = [] { return std::optional<QString>(QStringLiteral("/tmp")); };
         s.collectDiagnostics = [](const DiagnosticCollectOptions& o) -> QString {
             o.progress(4, 9, QStringLiteral("logs"));
-            QThread::msleep(1500);
+            QThread::msleep(200);
             throw DiagnosticBundleError::zipFailed(QStringLiteral("gallery"));
         };
         s.flag = [flags](ConfigFlag) { return flags; };
@@ -204,7 +250,7 @@ QWidget* page(DebugTab tab, bool flags, const std::function<void(DebugDashboardV
     p->model()->setSelectedTab(tab);
     if (after)
         after(p);
-    waitUntil([] { return false; }, 300);
+    QCoreApplication::processEvents();
     return new Backdrop(p, 720, 900);
 }
 
@@ -214,7 +260,49 @@ QWidget* tab(bool flags, const std::function<bool(View*)>& ready, const QUrl& mo
     auto* v = new View(keep(world().services(flags, monitor)));
     v->setAttribute(Qt::WA_DontShowOnScreen);
     v->show();
-    waitUntil([&] { return ready(v); }, 3000);
+    waitUntil([&] { return ready(v); }, 1000);
+    return new Backdrop(v, 640);
+}
+
+QWidget* previewSheet()
+{
+    const QStringList found = galleryFindings();
+    QList<ReconcilePlanItem> items;
+    for (int i = 0; i < found.size(); ++i) {
+        PendingReconcileAction pending;
+        pending.description = found[i];
+        if (i == 0)
+            pending.gates = {found[1], found[2]};
+        items << ReconcilePlanItem{QUuid::createUuid(), QStringLiteral("gallery"), pending};
+    }
+    const ReconcilePlan plan(items);
+    auto selection = std::make_shared<ReconcileSelection>(plan.allSelected());
+    selection->remove(items[4].id);
+    auto* sheet = new CleanupPreviewSheet(plan, {[selection] { return *selection; }, [selection](const ReconcileSelection& s) { *selection = s; }},
+                                          [] {}, [] {});
+    return new Backdrop(sheet, 552);
+}
+
+// The Init tab after a cleanup in which one finding was kept and two config files were edited.
+QWidget* cleanedUp()
+{
+    DebugServices s = world().services(true);
+    s.alerts = std::make_shared<FirstButton>();
+    s.cleanupSweeps = [] { return ReconcileSweeps{std::make_shared<GallerySweep>()}; };
+    s.cleanupLogPath = world().dir.filePath(QStringLiteral("sl-reconcile.log"));
+    s.presentSheet = [](QWidget* content, QWidget*) -> std::function<void()> {
+        auto* sheet = static_cast<CleanupPreviewSheet*>(content);
+        QMetaObject::invokeMethod(sheet, [sheet] {
+            sheet->checkBox(4)->click();
+            sheet->findChild<SettingsButton*>(QStringLiteral("removeButton"))->click();
+        }, Qt::QueuedConnection);
+        return [sheet] { sheet->deleteLater(); };
+    };
+    auto* v = new DebugInitStatusView(keep(std::move(s)));
+    v->setAttribute(Qt::WA_DontShowOnScreen);
+    v->show();
+    v->findChild<SettingsButton*>(QStringLiteral("performCleanupButton"))->click();
+    waitUntil([v] { return v->findChild<SettingsButton*>(QStringLiteral("viewResultsButton"))->isVisible(); }, 2000);
     return new Backdrop(v, 640);
 }
 
@@ -237,7 +325,7 @@ std::vector<GalleryShot> debugShots()
     add("debug-page", "collecting", [] {
         return page(DebugTab::initStatus, false, [](DebugDashboardView* p) {
             p->model()->collectDiagnostics();
-            waitUntil([p] { return p->model()->progress().step > 0; }, 2000);
+            waitUntil([p] { return p->model()->progress().step > 0; }, 500);
         });
     });
     add("debug-page", "tab-hover", [] {
@@ -258,6 +346,15 @@ std::vector<GalleryShot> debugShots()
     add("debug-proxy", "stopped", [] { return tab<DebugProxyView>(true, [](auto* v) { return !v->model()->logTail().isEmpty(); }); });
     add("debug-extension", "active", [] { return tab<DebugNetworkExtensionView>(false, [](auto*) { return true; }); });
     add("debug-init", "board", [] { return tab<DebugInitStatusView>(true, [](auto*) { return true; }); });
+    add("debug-init", "cleanup-done", [] { return cleanedUp(); });
+    add("debug-cleanup", "preview-sheet", [] { return previewSheet(); });
+    add("debug-alert", "cleanup-confirm", [] {
+        return alert(QStringLiteral("Clean up legacy artifacts?"),
+                     QStringLiteral("This removes leftover files, certificates, and configuration from an early build of Spendlark (0.1.7 or "
+                                    "earlier). Only continue if you know you need this. This is a destructive operation and cannot be "
+                                    "undone. You'll see exactly what would be removed before anything is deleted."),
+                     {"Review Artifacts…", "Cancel"});
+    });
     add("debug-alert", "diagnostics",
         [] { return alert(QStringLiteral("Diagnostics collection failed"), QStringLiteral("Diagnostic zip failed: Desktop directory not found"), {"OK"}); });
     add("debug-alert", "clean-confirm", [] {

@@ -5,5 +5,5 @@
 class QWidget;
 
 // The Init tab's "Legacy Artifact Cleanup" card: plan, preview sheet, run with its log, and the
-// summary. Builds without the cleanup service get a card that says cleanup is unavailable.
+// summary.
 QWidget* makeLegacyCleanupSection(const DebugServices& services, QWidget* parent);

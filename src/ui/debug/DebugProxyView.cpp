@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -118,6 +119,35 @@ protected:
     }
 };
 
+// The log's scrolling area: as tall as its text, up to the cap. A plain scroll area keeps the
+// size of the text it first held, which is none.
+class LogScrollArea : public QScrollArea
+{
+public:
+    static constexpr int kMaxHeight = 200 - 16; // the block is at most 200 high with its padding
+
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QSize text = widget() ? widget()->sizeHint() : QSize();
+        int height = text.height();
+        if (text.width() > viewport()->width())
+            height += horizontalScrollBar()->sizeHint().height();
+        return {text.width(), qMin(height, kMaxHeight)};
+    }
+    QSize minimumSizeHint() const override { return {0, qMin(sizeHint().height(), kMaxHeight)}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        // Whether the horizontal bar is needed follows the width.
+        if (sizeHint().height() != height())
+            updateGeometry();
+    }
+};
+
 } // namespace
 
 DebugProxyView::DebugProxyView(const DebugServices& services, QWidget* parent)
@@ -176,13 +206,14 @@ DebugProxyView::DebugProxyView(const DebugServices& services, QWidget* parent)
     m_logBox = new LogBox(logContent);
     auto* boxLayout = new QVBoxLayout(m_logBox);
     boxLayout->setContentsMargins(8, 8, 8, 8);
-    auto* scroll = new QScrollArea(m_logBox);
+    auto* scroll = new LogScrollArea(m_logBox);
+    m_logScroll = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setMaximumHeight(200 - 16);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_logText = new TokenLabel(QString(), kitFont(11, QFont::Normal, true), SystemColors::label, TokenLabel::Role::primary, scroll);
     m_logText->setObjectName(QStringLiteral("logTail"));
     m_logText->setTextFormat(Qt::PlainText);
@@ -290,7 +321,10 @@ void DebugProxyView::redraw()
 
     m_noLog->setVisible(m.logTail().isEmpty());
     m_logBox->setVisible(!m.logTail().isEmpty());
-    m_logText->setText(m.logTail());
+    if (m_logText->text() != m.logTail()) {
+        m_logText->setText(m.logTail());
+        m_logScroll->updateGeometry();
+    }
 
     m_refresh->setEnabled(!m.isRestarting());
     m_restart->setVisible(m_s.flag(ConfigFlag::debugProxyRestart));

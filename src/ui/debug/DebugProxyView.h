@@ -90,6 +90,7 @@ private:
     TokenLabel* m_noLog = nullptr;
     QWidget* m_logBox = nullptr;
     TokenLabel* m_logText = nullptr;
+    QWidget* m_logScroll = nullptr;
     SettingsButton* m_refresh = nullptr;
     SettingsButton* m_restart = nullptr;
 };

@@ -60,7 +60,7 @@ struct DebugServices {
     } systemTrust;
 
     // The legacy cleanup's sweeps (empty: the cleanup service's default ones) and its log
-    // (empty: "sl-reconcile.log" in the log folder). Builds without cleanup ignore both.
+    // (empty: "sl-reconcile.log" in the log folder).
     std::function<std::vector<std::shared_ptr<ReconcileSweep>>()> cleanupSweeps;
     QString cleanupLogPath;
     // Puts a sheet with this content on the window and returns what closes it.

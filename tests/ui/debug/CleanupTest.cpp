@@ -1,15 +1,18 @@
-// The cleanup card and preview sheet over fake sweeps and a real cleanup log.
+// The cleanup card and preview sheet over the cleanup's own sweeps and a real cleanup log.
 #include "CleanupPreviewSheet.h"
 #include "DebugInitStatusView.h"
 #include "DebugTestSupport.h"
 #include "DebugWidgets.h"
+#include "LogBootstrap.h"
 #include "ReconcileService.h"
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 #include "support/WaitUntil.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -75,9 +78,10 @@ TEST(CleanupPreviewTest, TheSheetKeepsLinkedItemsTogether)
     EXPECT_TRUE(sheet.checkBox(1)->isChecked());
     EXPECT_TRUE(sheet.checkBox(2)->isChecked());
 
+    EXPECT_EQ(all->text(), QStringLiteral("Select All")) << "the marker is unchecked";
     all->click();
-    EXPECT_EQ(all->text(), QStringLiteral("Select All")) << "one item was unchecked";
     EXPECT_EQ(selection, plan.allSelected());
+    EXPECT_EQ(all->text(), QStringLiteral("Deselect All"));
     all->click();
     EXPECT_TRUE(selection.isEmpty());
     EXPECT_EQ(remove->text(), QStringLiteral("Remove Selected"));
@@ -87,27 +91,11 @@ TEST(CleanupPreviewTest, TheSheetKeepsLinkedItemsTogether)
     EXPECT_EQ(confirms, 0);
 }
 
-// A sweep that finds what it is given and removes it.
-class FakeSweep : public ReconcileSweep
-{
-public:
-    explicit FakeSweep(QStringList found) : m_found(std::move(found)) {}
-    QString id() const override { return QStringLiteral("fake-sweep"); }
-    QString displayName() const override { return QStringLiteral("Fake"); }
-    QCoro::Task<QList<PendingReconcileAction>> detect() override
-    {
-        QList<PendingReconcileAction> out;
-        for (const QString& d : m_found)
-            out << PendingReconcileAction(d, []() -> QCoro::Task<ReconcileActionStatus> { co_return ReconcileActionStatus::removed(); });
-        co_return out;
-    }
-
-private:
-    QStringList m_found;
-};
-
+// The cleanup's own sweeps in a temporary home, with the cleanup log in the home's log folder.
+// The legacy ingest-key sweep is left out: its item lives in the keyring every test shares.
 struct CleanupFixture : ::testing::Test {
     QTemporaryDir dir;
+    QList<QPair<const char*, QByteArray>> savedEnv;
     InfrastructureStatus board;
     std::shared_ptr<ScriptedAlerts> alerts = std::make_shared<ScriptedAlerts>();
     std::shared_ptr<RecordingRevealer> revealer = std::make_shared<RecordingRevealer>();
@@ -115,13 +103,38 @@ struct CleanupFixture : ::testing::Test {
     QPointer<CleanupPreviewSheet> sheet;
     bool closed = false;
 
+    QString home() const { return dir.filePath(QStringLiteral("home")); }
+    QString cacheArtifact() const { return home() + QStringLiteral("/.cache/com.spendlark.Spendlark"); }
+    QString certsArtifact() const { return home() + QStringLiteral("/.sl-monitor-certs"); }
+    QString logPath() const { return LogBootstrap::defaultLogDirectory() + QStringLiteral("/sl-reconcile.log"); }
+
+    void setEnv(const char* name, const QString& value)
+    {
+        savedEnv.append({name, qgetenv(name)});
+        qputenv(name, value.toUtf8());
+    }
+    static void plant(const QString& path)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("legacy");
+    }
+
     void SetUp() override
     {
+        setEnv("HOME", home());
+        setEnv("XDG_CONFIG_HOME", home() + QStringLiteral("/.config"));
+        setEnv("XDG_DATA_HOME", home() + QStringLiteral("/.local/share"));
+        setEnv("XDG_CACHE_HOME", home() + QStringLiteral("/.cache"));
+        // The session-environment sweeps never reach a systemd manager.
+        setEnv("SPENDLARK_SYSTEMCTL", QStringLiteral("/bin/false"));
         services.board = &board;
         services.flag = [](ConfigFlag f) { return f == ConfigFlag::debugLegacyCleanup; };
-        services.cleanupLogPath = dir.filePath(QStringLiteral("sl-reconcile.log"));
         services.cleanupSweeps = [] {
-            return ReconcileSweeps{std::make_shared<FakeSweep>(QStringList{"~/.sl/one", "~/.sl/two", "~/.sl/three"})};
+            ReconcileSweeps sweeps = ReconcileService::defaultSweeps();
+            std::erase_if(sweeps, [](const auto& s) { return s->id() == QStringLiteral("sweep-a.legacy-ingest-key"); });
+            return sweeps;
         };
         services.presentSheet = [this](QWidget* content, QWidget*) -> std::function<void()> {
             sheet = qobject_cast<CleanupPreviewSheet*>(content);
@@ -131,68 +144,103 @@ struct CleanupFixture : ::testing::Test {
             };
         };
     }
-    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        for (auto it = savedEnv.crbegin(); it != savedEnv.crend(); ++it)
+            qputenv(it->first, it->second);
+    }
     QString log() const
     {
-        QFile f(services.cleanupLogPath);
+        QFile f(logPath());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    SettingsSectionCard* card(DebugInitStatusView& view) const
+    {
+        return view.findChild<SettingsSectionCard*>(QStringLiteral("cleanupCard"));
+    }
+    void perform(SettingsSectionCard* card, const QString& answer)
+    {
+        alerts->answers = {answer};
+        QTest::mouseClick(card->findChild<SettingsButton*>(QStringLiteral("performCleanupButton")), Qt::LeftButton);
+    }
+    // The sheet's row of a description, or -1.
+    int row(const QString& description) const
+    {
+        for (int i = 0; sheet->checkBox(i); ++i)
+            if (sheet->checkBox(i)->accessibleName() == description)
+                return i;
+        return -1;
     }
 };
 
-TEST_F(CleanupFixture, ADeclinedItemIsLoggedAndSummarised)
+TEST_F(CleanupFixture, AnAcceptedPlanRemovesWhatIsChosenAndLogsTheRun)
 {
+    plant(cacheArtifact());
+    plant(certsArtifact() + QStringLiteral("/ca.pem"));
     DebugInitStatusView view(services);
     view.show();
-    auto* card = view.findChild<SettingsSectionCard*>(QStringLiteral("cleanupCard"));
-    ASSERT_TRUE(card && card->isVisible());
-    alerts->answers = {QStringLiteral("Review Artifacts…")};
-    QTest::mouseClick(card->findChild<SettingsButton*>(QStringLiteral("performCleanupButton")), Qt::LeftButton);
+    auto* c = card(view);
+    ASSERT_TRUE(c && c->isVisible());
+    perform(c, QStringLiteral("Review Artifacts…"));
     EXPECT_EQ(alerts->shown[0].messageText, QStringLiteral("Clean up legacy artifacts?"));
     ASSERT_TRUE(waitUntil([&] { return !sheet.isNull(); }));
-    sheet->checkBox(1)->click();
+    const int cacheRow = row(QStringLiteral("Legacy Library artifact: ") + cacheArtifact());
+    const int certsRow = row(QStringLiteral("Legacy CA directory: ") + certsArtifact());
+    ASSERT_GE(cacheRow, 0);
+    ASSERT_GE(certsRow, 0);
+    EXPECT_FALSE(sheet->checkBox(2)) << "only the two planted artifacts are found";
+    sheet->checkBox(certsRow)->click();
     QTest::mouseClick(sheet->findChild<SettingsButton*>(QStringLiteral("removeButton")), Qt::LeftButton);
     EXPECT_TRUE(closed);
-    ASSERT_TRUE(waitUntil([&] { return cardSubtitle(card).endsWith(QStringLiteral(", 1 skipped at your request")); }))
-        << cardSubtitle(card).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return cardSubtitle(c).endsWith(QStringLiteral(", 1 skipped at your request")); }))
+        << cardSubtitle(c).toStdString();
+    EXPECT_EQ(cardSubtitle(c), QStringLiteral("Removed 1 item(s) across 2 area(s), 1 skipped at your request"));
+    EXPECT_FALSE(QFileInfo::exists(cacheArtifact()));
+    EXPECT_TRUE(QFileInfo::exists(certsArtifact() + QStringLiteral("/ca.pem"))) << "the declined item stays";
+
     const QString text = log();
     EXPECT_TRUE(text.startsWith(QStringLiteral("--- cleanup run @ "))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("--- ended: ")));
-    auto* results = card->findChild<SettingsButton*>(QStringLiteral("viewResultsButton"));
+    EXPECT_TRUE(text.contains(cacheArtifact())) << text.toStdString();
+    EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("--- ended: 1 removed, 0 edited, 1 declined, 0 skipped, 0 failed ---")))
+        << text.toStdString();
+    auto* results = c->findChild<SettingsButton*>(QStringLiteral("viewResultsButton"));
     EXPECT_TRUE(results->isVisible());
     QTest::mouseClick(results, Qt::LeftButton);
-    EXPECT_EQ(revealer->revealed, QStringList{services.cleanupLogPath});
+    EXPECT_EQ(revealer->revealed, QStringList{logPath()});
 }
 
-TEST_F(CleanupFixture, CancelWritesNothing)
+TEST_F(CleanupFixture, CancelRemovesAndWritesNothing)
 {
+    plant(cacheArtifact());
     DebugInitStatusView view(services);
     view.show();
-    auto* card = view.findChild<SettingsSectionCard*>(QStringLiteral("cleanupCard"));
-    const QString before = cardSubtitle(card);
-    alerts->answers = {QStringLiteral("Cancel")};
-    QTest::mouseClick(card->findChild<SettingsButton*>(QStringLiteral("performCleanupButton")), Qt::LeftButton);
+    auto* c = card(view);
+    const QString before = cardSubtitle(c);
+    perform(c, QStringLiteral("Cancel"));
     QTest::qWait(50);
-    EXPECT_TRUE(sheet.isNull());
-    alerts->answers = {QStringLiteral("Review Artifacts…")};
-    QTest::mouseClick(card->findChild<SettingsButton*>(QStringLiteral("performCleanupButton")), Qt::LeftButton);
+    EXPECT_TRUE(sheet.isNull()) << "the confirmation's Cancel builds no plan";
+    perform(c, QStringLiteral("Review Artifacts…"));
     ASSERT_TRUE(waitUntil([&] { return !sheet.isNull(); }));
     QTest::mouseClick(sheet->findChild<SettingsButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    EXPECT_TRUE(closed);
     QTest::qWait(50);
-    EXPECT_FALSE(QFile::exists(services.cleanupLogPath));
-    EXPECT_EQ(cardSubtitle(card), before);
+    EXPECT_TRUE(QFileInfo::exists(cacheArtifact()));
+    EXPECT_FALSE(QFileInfo::exists(logPath()));
+    EXPECT_EQ(cardSubtitle(c), before);
+    EXPECT_TRUE(c->findChild<SettingsButton*>(QStringLiteral("performCleanupButton"))->isEnabled());
 }
 
 TEST_F(CleanupFixture, NothingFoundOpensNoSheet)
 {
-    services.cleanupSweeps = [] { return ReconcileSweeps{std::make_shared<FakeSweep>(QStringList{})}; };
     DebugInitStatusView view(services);
     view.show();
-    auto* card = view.findChild<SettingsSectionCard*>(QStringLiteral("cleanupCard"));
-    alerts->answers = {QStringLiteral("Review Artifacts…")};
-    QTest::mouseClick(card->findChild<SettingsButton*>(QStringLiteral("performCleanupButton")), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return cardSubtitle(card) == QStringLiteral("Nothing to clean up — no legacy artifacts found"); }));
+    auto* c = card(view);
+    perform(c, QStringLiteral("Review Artifacts…"));
+    ASSERT_TRUE(waitUntil([&] { return cardSubtitle(c) == QStringLiteral("Nothing to clean up — no legacy artifacts found"); }));
     EXPECT_TRUE(sheet.isNull());
-    EXPECT_FALSE(card->findChild<SettingsButton*>(QStringLiteral("viewResultsButton"))->isVisible());
+    EXPECT_FALSE(c->findChild<SettingsButton*>(QStringLiteral("viewResultsButton"))->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(logPath()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "CleanupPreviewSheet.h"
 #include "CleanupSummaryViewModel.h"
 #include "DebugAlerts.h"
+#include "DebugWidgets.h"
 #include "DesignTokens.h"
 #include "FileRevealer.h"
 #include "LogBootstrap.h"
@@ -15,7 +16,6 @@
 
 #include <QCoroTask>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -98,16 +98,10 @@ private:
         const QString cleaning = qtTrId("debug.cleanup.cleaning");
         m_perform->setText(m_isCleaning ? cleaning : QStringLiteral("Perform Cleanup"));
         m_perform->setEnabled(!m_isCleaning);
-        setCardSubtitleText(m_summary ? m_summary->summary : defaultSubtitle());
+        setCardSubtitle(this, m_summary ? m_summary->summary : defaultSubtitle());
         m_results->setVisible(m_summary && m_summary->showResultsAffordance);
         m_notice->setVisible(m_summary && m_summary->showBackupNotice);
         m_notice->setText(m_summary ? m_summary->backupNotice : QString());
-    }
-
-    void setCardSubtitleText(const QString& text)
-    {
-        if (auto* label = findChild<QLabel*>(QStringLiteral("cardSubtitle")))
-            label->setText(text);
     }
 
     void confirm()
