@@ -1,6 +1,7 @@
 #include "ExtensionControlServices.h"
 
 #include "ExtensionProxyGate.h"
+#include "ExtensionStatusAdapter.h"
 #include "NetworkExtensionActivationCommand.h"
 #include "NetworkExtensionManager.h"
 #include "ProxyLifecycleCoordinator.h"
@@ -78,4 +79,6 @@ void installExtensionControlServices()
     static ExtensionManagerGate gate;
     ExtensionProxyGate::install(&gate);
     ProxyLifecycleCoordinator::setSharedExtensionToggle([]() -> NetworkExtensionToggling* { return &NetworkExtensionManager::shared(); });
+    static ExtensionStatusAdapter status([]() -> NetworkExtensionManager& { return NetworkExtensionManager::shared(); });
+    ExtensionStatus::install(&status);
 }

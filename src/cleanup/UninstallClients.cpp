@@ -91,8 +91,9 @@ void DefaultLaunchAtLoginClient::unregister()
 
 // --- network extension -------------------------------------------------------------------------
 
-DefaultNetworkExtensionClient::DefaultNetworkExtensionClient(std::shared_ptr<UninstallAdminRunner> admin)
+DefaultNetworkExtensionClient::DefaultNetworkExtensionClient(std::shared_ptr<UninstallAdminRunner> admin, std::function<bool()> asRoot)
     : m_admin(std::move(admin))
+    , m_asRoot(asRoot ? std::move(asRoot) : [] { return ::geteuid() == 0; })
 {
 }
 
@@ -117,7 +118,7 @@ QCoro::Task<void> DefaultNetworkExtensionClient::removeAppCreatedProxyConfigurat
 QCoro::Task<void> DefaultNetworkExtensionClient::deactivate()
 {
     const QString domain = UninstallError::systemExtensionDomain;
-    if (::geteuid() == 0) {
+    if (m_asRoot()) {
         // Every user's instance: a management tool uninstalls for the whole machine.
         ProcessRunResult r;
         try {

@@ -129,13 +129,16 @@ private:
 class DefaultNetworkExtensionClient final : public NetworkExtensionClient
 {
 public:
-    explicit DefaultNetworkExtensionClient(std::shared_ptr<UninstallAdminRunner> admin = UninstallAdminRunner::live());
+    // asRoot: whether to act for every user through the helper (default: running as root).
+    explicit DefaultNetworkExtensionClient(std::shared_ptr<UninstallAdminRunner> admin = UninstallAdminRunner::live(),
+                                           std::function<bool()> asRoot = {});
     QCoro::Task<void> stopTunnel() override;
     QCoro::Task<void> removeAppCreatedProxyConfigurations() override;
     QCoro::Task<void> deactivate() override;
 
 private:
     std::shared_ptr<UninstallAdminRunner> m_admin;
+    std::function<bool()> m_asRoot;
 };
 
 class DefaultCertificateClient final : public CertificateClient

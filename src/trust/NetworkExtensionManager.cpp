@@ -748,6 +748,13 @@ void NetworkExtensionManager::requestNeedsUserApproval()
         log(QStringLiteral("Awaiting administrator approval — no authentication agent is running"));
         setState(State::pendingApproval);
         updateBoard(Board::inProgress, QStringLiteral("Waiting for administrator approval — no authentication agent is running"));
+        // pkexec has already given up and no later answer comes, so a waiting deactivation ends
+        // here; the privileged step never ran.
+        if (m_pendingRequest == SysExtRequestOperation::deactivate) {
+            m_pendingRequest.reset();
+            resumeDeactivations(std::make_exception_ptr(
+                SystemExtensionRequestError(QStringLiteral("No authentication agent is running to ask for administrator approval"), -1)));
+        }
     });
 }
 

@@ -1,46 +1,11 @@
 #include "AppTestSupport.h"
+#include "ui/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// A virtual X server of the test's own; it picks a free display number itself.
-struct VirtualDisplay {
-    QProcess server;
-    QString display;
-
-    VirtualDisplay()
-    {
-        server.setProcessChannelMode(QProcess::SeparateChannels);
-        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (server.waitForReadyRead(15000))
-            display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
-    }
-    ~VirtualDisplay()
-    {
-        server.terminate();
-        if (!server.waitForFinished(3000))
-            server.kill();
-    }
-
-    QProcessEnvironment environment() const
-    {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        return env;
-    }
-
-    void key(const QString& keys) const
-    {
-        const auto r = runChild(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}, environment());
-        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
-    }
-};
 
 // The probe's output so far, collected as it comes.
 struct Probe {

@@ -335,3 +335,57 @@ TEST(LegacyNetworkExtensionConfigSweep, RemovesOnlyLegacyFilesOfTheApplicationsF
     EXPECT_TRUE(QFile::exists(d));
     EXPECT_FALSE(LegacyNetworkExtensionConfigSweep::isLegacyConfig(std::nullopt, QString("127.0.0.1"), QString("Spendlark AI Monitor")));
 }
+
+#include "CertificateService.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+int tool(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return p.exitCode();
+}
+
+QString listing(const QString& db)
+{
+    QProcess p;
+    p.start("certutil", {"-L", "-d", db});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// The login-keychain part on a real NSS database of the sandbox HOME: the legacy authority goes,
+// another authority stays with its trust.
+TEST(LegacyCACertificatesSweep, LegacyAuthorityLeavesTheUsersNSSDatabase)
+{
+    SandboxHome sandbox;
+    const QString db = "sql:" + sandbox.home() + "/.pki/nssdb";
+    QDir().mkpath(sandbox.home() + "/.pki/nssdb");
+    ASSERT_EQ(tool("certutil", {"-N", "-d", db, "--empty-password"}), 0);
+    for (const QString name : {"Spendlark Monitor CA", "Other Root CA"}) {
+        const QString pem = sandbox.outside() + '/' + name + ".pem";
+        QDir().mkpath(sandbox.outside());
+        ASSERT_EQ(tool("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout",
+                                   sandbox.outside() + "/key.pem", "-subj", "/CN=" + name, "-days", "2", "-out", pem}),
+                  0);
+        ASSERT_EQ(tool("certutil", {"-A", "-d", db, "-n", name, "-t", "C,,", "-i", pem}), 0);
+    }
+
+    LegacyCACertificatesSweep sweep(std::make_shared<DefaultLegacyCertificateClient>(), QString());
+    const auto actions = detectAll(sweep);
+    ASSERT_EQ(descriptionsOf(actions), QStringList{"Legacy CA (login keychain): Spendlark Monitor CA"});
+    EXPECT_EQ(resolveNow(actions[0]), Status::removed());
+    const QString after = listing(db);
+    EXPECT_FALSE(after.contains("Spendlark Monitor CA")) << after.toStdString();
+    EXPECT_TRUE(after.contains(QRegularExpression("Other Root CA\\s+C,,"))) << after.toStdString();
+    EXPECT_TRUE(detectAll(sweep).isEmpty());
+}

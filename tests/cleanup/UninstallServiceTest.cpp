@@ -146,3 +146,45 @@ TEST(SilentUninstallOutput, LinesAndExitCodes)
     EXPECT_TRUE(command.contains("DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/501/bus"));
     EXPECT_EQ(command.mid(command.size() - 2), (QStringList{"/opt/spendlark/bin/spendlark", "--uninstall-user-phase"}));
 }
+
+#include "support/WaitUntil.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <qcoro/qcorotask.h>
+
+// The gate over the live extension control as a user: the instance is enabled and pkexec
+// (a script) finds no authentication agent. The run stops at the gate, and says why.
+TEST(SysExtRemovalGate, NoAuthenticationAgentBlocksTheUninstallInsteadOfWaiting)
+{
+    QTemporaryDir tools;
+    const auto tool = [&](const QString& name, const QByteArray& body) {
+        QFile f(tools.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + body);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    tool("systemctl", "echo LoadState=loaded; echo ActiveState=active; echo UnitFileState=enabled\n");
+    tool("pkexec", "echo \"$*\" >> \"$(dirname \"$0\")/pkexec.calls\"\n"
+                   "echo 'Error executing command as another user: No authentication agent found.' >&2\nexit 127\n");
+    qputenv("SPENDLARK_SYSTEMCTL", tools.filePath("systemctl").toUtf8());
+    qputenv("SPENDLARK_PKEXEC", tools.filePath("pkexec").toUtf8());
+
+    auto fakes = std::make_shared<FakeUninstallCollaborators>();
+    auto collaborators = fakes->collaborators({});
+    collaborators.networkExtension = std::make_shared<DefaultNetworkExtensionClient>(std::shared_ptr<UninstallAdminRunner>(), [] { return false; });
+    const UninstallService service(collaborators);
+    std::optional<QList<StepResult>> results;
+    QCoro::connect(service.run(UninstallSteps::allCases(), false, false), qApp, [&](const QList<StepResult>& r) { results = r; });
+    ASSERT_TRUE(waitUntil([&] { return results.has_value(); }, std::chrono::seconds(60))) << "the gate never resumed";
+    ASSERT_EQ(results->size(), 1);
+    EXPECT_EQ(results->at(0).status,
+              StepStatus::failed(SysExtRemovalGate::refusal(
+                  "SystemExtensionErrorDomain code=-1: No authentication agent is running to ask for administrator approval")));
+    QFile calls(tools.filePath("pkexec.calls"));
+    ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(calls.readAll().trimmed().endsWith(" deactivate"));
+    EXPECT_TRUE(fakes->calls.isEmpty()) << "nothing else ran";
+}

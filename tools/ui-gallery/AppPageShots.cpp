@@ -13,7 +13,10 @@
 #include "ShortcutManager.h"
 #include "StatuslineService.h"
 #include "UpdateManager.h"
+#include "LaunchAtLoginManager.h"
+#include "MonitorWatchdog.h"
 #include "app/AboutView.h"
+#include "app/AppSettingsView.h"
 #include "app/ClaudeCodeView.h"
 #include "app/LanguageSettingsView.h"
 #include "app/MobileAppView.h"
@@ -99,6 +102,55 @@ UpdateManager& updates(bool managed)
     return managed ? *locked : *plain;
 }
 
+// An extension in a fixed state, for the application page's card.
+class FixedExtension final : public ExtensionStatus
+{
+public:
+    FixedExtension(State state, bool enabled) : m_state(state), m_enabled(enabled) {}
+    State state() const override { return m_state; }
+    bool isEnabled() const override { return m_enabled; }
+    void activate() override {}
+    QCoro::Task<void> loadProviderManager(bool) override { co_return; }
+    QCoro::Task<void> enableProxy() override { co_return; }
+    QCoro::Task<void> disableProxy() override { co_return; }
+
+private:
+    State m_state;
+    bool m_enabled;
+};
+
+struct ApplicationState {
+    const char* name;
+    ExtensionStatus::State extension;
+    bool proxyOn;
+    bool byInstaller;
+    bool launchOn;
+    bool healthy; // watched and answering; otherwise not watched yet
+};
+
+QWidget* applicationPage(const ApplicationState& a)
+{
+    auto* dir = new QTemporaryDir; // lives as long as the gallery
+    const QString autostart = dir->filePath(QStringLiteral("autostart/com.spendlark.Proxy.desktop"));
+    auto* launch = new LaunchAtLoginManager(autostart, QStringLiteral("/usr/bin/spendlark"), [installer = a.byInstaller] { return installer; });
+    if (a.launchOn)
+        launch->setEnabled(true);
+    Fakes& f = fakes(false);
+    auto* watchdog = new MonitorWatchdog(
+        MonitorWatchdog::Options{{}, nullptr, &f.clock, std::chrono::milliseconds(3'600'000), [](auto) {}, [] { return std::optional<qint32>(); }});
+    if (a.healthy) {
+        watchdog->start();
+        watchdog->applyProbeResult(true);
+    }
+    AppSettingsModel::Services s;
+    s.launchAtLogin = launch;
+    s.extension = new FixedExtension(a.extension, a.proxyOn);
+    s.watchdog = watchdog;
+    s.proxyPort = [] { return quint16(9090); };
+    s.now = [&f] { return f.clock.now().addSecs(5); };
+    return new AppSettingsView(s);
+}
+
 } // namespace
 
 QWidget* inWindow(SettingsSection section, std::function<QWidget*()> page)
@@ -166,6 +218,15 @@ std::vector<GalleryShot> appPageShots()
             });
         });
     }
+    using X = ExtensionStatus::State;
+    static const ApplicationState applicationStates[] = {
+        {"not-installed", X::notInstalled, false, false, false, false},
+        {"pending-approval", X::pendingApproval, false, false, true, false},
+        {"active", X::active, true, true, false, true},
+        {"error", X::error, false, false, true, true},
+    };
+    for (const ApplicationState& a : applicationStates)
+        add("page-application", a.name, [&a] { return inWindow(SettingsSection::appSettings, [&a] { return applicationPage(a); }); });
     for (const char* form : {"contributors", "failed"}) {
         const bool fail = QByteArray(form) == "failed";
         add("page-about", form, [fail] {

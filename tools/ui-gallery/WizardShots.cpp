@@ -34,6 +34,13 @@ public:
     void openURL(const QUrl&) override {}
 };
 
+// Raises nothing: a shot's window is never on a screen.
+class NoActivator final : public WindowActivator
+{
+public:
+    void bringToFront(QObject*) override {}
+};
+
 // One set of fakes per shot, left to the process (the gallery is short-lived).
 struct WizardFakes {
     ProfileManagerFixture profiles;
@@ -44,6 +51,7 @@ struct WizardFakes {
     ProfileOpenAITokenStore tokenStore {*profiles.manager, profiles.store};
     OpenAITokenManager tokens {OpenAIOAuthClient(transport, OpenAIEndpoints {}), tokenStore};
     NoBrowser browser;
+    NoActivator activator;
     CertHealth health = CertHealth::healthy;
     std::unique_ptr<CertHealthMonitor> cert;
     std::chrono::milliseconds signInTimeout {300000};
@@ -90,6 +98,7 @@ struct WizardFakes {
             c.tokenManager = &tokens;
             c.profiles = profiles.manager.get();
             c.browser = &browser;
+            c.activator = &activator;
             c.clock = &Clock::system();
             c.postCredentialsChanged = [] {};
             c.preferredPort = 0;
@@ -204,6 +213,8 @@ std::vector<GalleryShot> wizardShots()
     add("chatgpt", "idle", [] { return chatGPT(false, QStringLiteral("idle")); });
     add("chatgpt", "idle-signed-in", [] { return chatGPT(true, QStringLiteral("idle")); });
     add("chatgpt", "waiting", [] { return chatGPT(false, QStringLiteral("waiting")); });
+    add("chatgpt", "failed", [] { return chatGPT(false, QStringLiteral("failed")); });
+    add("chatgpt", "failed-signed-in", [] { return chatGPT(true, QStringLiteral("failed")); });
     add("wizard", "identity", [] { return wizard(common(), [](SetupWizardModel& m) { at(m, SetupWizardStep::identity); }); });
     add("wizard", "confirm", [] {
         return wizard(common(), [](SetupWizardModel& m) {

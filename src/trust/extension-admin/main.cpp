@@ -294,7 +294,8 @@ void deactivate(const Places& p, const User& u)
 {
     const std::string unit = instanceName(u);
     struct stat st {};
-    if (::lstat((p.unitDir + "/" + kTemplate).c_str(), &st) == 0)
+    // The template linked at activation, or the package's own copy: either way the instance exists.
+    if (::lstat((p.unitDir + "/" + kTemplate).c_str(), &st) == 0 || ::stat((p.packagedUnitDir + "/" + kTemplate).c_str(), &st) == 0)
         runOrFail({p.systemctl, "disable", "--now", "--", unit}, std::chrono::seconds(90));
     const std::string dir = dropInDir(p, u);
     const std::string file = dir + "/" + kDropInName;

@@ -132,6 +132,19 @@ TEST(ExtensionDeactivation, EveryWaitingCallerReturnsWithTheOutcome)
         EXPECT_EQ(m.state(), State::error);
     }
     {
+        SCOPED_TRACE("no authentication agent: pkexec has ended, so the wait ends as refused");
+        ManagerHarness h;
+        auto& m = h.make();
+        MainThread::post([&] { h.requests->needsApproval(); });
+        const auto result = awaitTask(m.deactivateAsync());
+        const auto error = result.errorAs<SystemExtensionRequestError>();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code(), -1) << "not the policy's refusal: the step never ran";
+        h.requests->finish(0);
+        settle();
+        EXPECT_EQ(m.state(), State::pendingApproval) << "a late answer finds no tracked request";
+    }
+    {
         SCOPED_TRACE("after a reboot, and an unknown result, return normally");
         for (const qint64 result : {qint64(1), qint64(2)}) {
             ManagerHarness h;

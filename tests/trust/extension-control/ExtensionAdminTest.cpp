@@ -121,6 +121,12 @@ TEST(ExtensionAdmin, APackagedTemplateIsUsedWithoutALink)
     EXPECT_FALSE(QFileInfo(h.unitDir() + QLatin1Char('/') + kTemplate).isSymLink());
     EXPECT_TRUE(QFile::exists(h.dropIn()));
     EXPECT_EQ(h.calls().last(), QStringLiteral("systemctl enable --now -- ") + kUnit);
+
+    // Deactivation stops the packaged instance too.
+    QFile::remove(h.root.filePath(QStringLiteral("calls")));
+    ASSERT_EQ(h.run({QStringLiteral("deactivate")}).exitCode, 0);
+    EXPECT_EQ(h.calls(), (QStringList {QStringLiteral("systemctl disable --now -- ") + kUnit, QStringLiteral("systemctl daemon-reload")}));
+    EXPECT_FALSE(QFile::exists(h.dropIn()));
 }
 
 TEST(ExtensionAdmin, RefusesAnythingButOneVerbAndAUserFromPkexec)

@@ -1,6 +1,12 @@
 #include "Clock.h"
+#include "PreferenceStore.h"
+#include "Prompts.h"
+#include "SecretService.h"
+#include "SecretStore.h"
 #include "HTTPTransport.h"
 #include "InMemoryPreferenceStore.h"
+#include "IniPreferenceStore.h"
+#include "AppPaths.h"
 #include "SharedDataStore.h"
 #include "Sheet.h"
 #include "app/AboutView.h"
@@ -11,7 +17,10 @@
 #include "ui/WidgetTestSupport.h"
 
 #include <QCoroTask>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +141,7 @@ struct About {
     std::shared_ptr<RecordingAlerts> alerts = std::make_shared<RecordingAlerts>();
     QList<QUrl> opened;
     int quits = 0, resets = 0, wizards = 0, checks = 0;
+    std::function<void(AboutModel::Services&)> adjust; // changes the services before the page is made
     std::unique_ptr<AboutView> view;
 
     About() { github = std::make_unique<GitHubService>(settingsFor(server), transport); }
@@ -149,6 +159,8 @@ struct About {
         s.openUrl = [this](const QUrl& u) { opened << u; };
         s.arch = QStringLiteral("x86_64");
         s.version = QStringLiteral("2.1.0");
+        if (adjust)
+            adjust(s);
         view = std::make_unique<AboutView>(s, transport, alerts);
         view->resize(530, 750);
         view->show();
@@ -237,4 +249,68 @@ TEST(AboutPage, TheUpdateControlFollowsThePolicy)
     EXPECT_EQ(control->toolTip(), QStringLiteral("Updates are managed by your organization."));
     a.view->model()->checkForUpdates();
     EXPECT_EQ(a.checks, 0);
+}
+
+// The live preferences (under a temporary config folder) and the session's real keyring.
+TEST(AboutPage, ResetEmptiesThePreferencesKeepsTheKeyringAndQuitsOnce)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    PreferenceStore& live = PreferenceStore::shared();
+    live.set(QStringLiteral("popoverTimeDisplay"), QStringLiteral("both"));
+    live.set(QStringLiteral("hasSubmittedFeedback"), true);
+    live.sync();
+    SecretStore& keyring = SecretService::store();
+    const QString secret = QStringLiteral("about-reset-test-%1").arg(QCoreApplication::applicationPid());
+    keyring.write(secret, QStringLiteral("kept"));
+
+    About a;
+    a.server.route("GET", "/repos/o/r/contributors", FakeReply::json(200, "[]"));
+    a.adjust = [](AboutModel::Services& s) {
+        const AboutModel::Services standard = AboutModel::Services::standard();
+        s.resetPreferences = standard.resetPreferences;
+        s.store = standard.store;
+        s.flags = standard.flags;
+    };
+    a.open();
+    a.alerts->answer = 1; // reset
+    a.find<QAbstractButton>("link_reset")->click();
+    EXPECT_EQ(a.quits, 1);
+    EXPECT_TRUE(live.keys().isEmpty()) << live.keys().join(QLatin1Char(' ')).toStdString();
+    // On disk too: a fresh reader of the file finds nothing.
+    EXPECT_TRUE(IniPreferenceStore(AppPaths::preferencesFile()).keys().isEmpty());
+    EXPECT_EQ(keyring.read(secret), QStringLiteral("kept"));
+    keyring.remove(secret);
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(AboutPage, TheFeedbackSheetClosesAMomentAfterTheThanks)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    About a;
+    a.server.route("GET", "/repos/o/r/contributors", FakeReply::json(200, "[]"));
+    a.server.route("POST", "/feedback", FakeReply::json(200, "{}"));
+    PreferenceStore::shared().set(QLatin1String(FeedbackEndpoint::preferenceKey), a.server.baseURL() + QStringLiteral("/feedback"));
+    a.open();
+    a.find<QAbstractButton>("link_feedback")->click();
+    QPointer<Sheet> sheet = a.view->feedbackSheet();
+    ASSERT_TRUE(sheet);
+    auto* form = sheet->findChild<FeedbackPromptView*>();
+    ASSERT_TRUE(form);
+    QElapsedTimer sinceThanks;
+    qint64 openFor = -1;
+    QObject::connect(&form->model(), &FeedbackPromptModel::submitted, [&] { sinceThanks.start(); });
+    QObject::connect(sheet, &QObject::destroyed, [&] { openFor = sinceThanks.elapsed(); });
+    form->model().name = QStringLiteral("Ada");
+    form->model().email = QStringLiteral("ada@example.com");
+    form->model().message = QStringLiteral("Works well");
+    form->model().submit();
+    ASSERT_TRUE(waitUntil([&] { return sinceThanks.isValid(); }, 10000));
+    EXPECT_TRUE(a.prefs.boolean(QStringLiteral("hasSubmittedFeedback")));
+    EXPECT_TRUE(sheet) << "the thanks is shown first";
+    ASSERT_TRUE(waitUntil([&] { return !sheet; }, 15000));
+    EXPECT_GE(openFor, 1450) << "closed before the thanks could be read";
+    EXPECT_EQ(a.server.requests().size(), 2); // the contributors, then the one POST
+    qunsetenv("XDG_CONFIG_HOME");
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,4 +74,32 @@ TEST(AppRestarter, UnderTheAgentRestartsTheUnitInstead)
     qunsetenv("XPC_SERVICE_NAME");
     qunsetenv("SPENDLARK_SYSTEMCTL");
     qunsetenv("OUT_FILE");
+}
+
+// The relaunched program starts only once the process that asked for it has gone.
+TEST(AppRestarter, TheRelaunchStartsAfterTheRequesterExits)
+{
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("requester.pid"));
+    const QString out = dir.filePath(QStringLiteral("relaunched.txt"));
+    const QString program = dir.filePath(QStringLiteral("spend 'lark\""));
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Notes whether the requester still runs (a zombie counts as gone), then its own argv.
+    f.write("#!/bin/sh\nP=$(cat \"$REQUESTER_PID_FILE\")\n"
+            "if [ -d /proc/$P ] && ! grep -q '^[0-9]* (.*) Z' /proc/$P/stat 2>/dev/null; then s=running; else s=exited; fi\n"
+            "{ echo \"$s\"; for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$OUT_FILE.tmp\"; mv \"$OUT_FILE.tmp\" \"$OUT_FILE\"\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess requester;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("REQUESTER_PID_FILE"), pidFile);
+    env.insert(QStringLiteral("OUT_FILE"), out);
+    env.remove(QStringLiteral("XPC_SERVICE_NAME"));
+    requester.setProcessEnvironment(env);
+    requester.start(QStringLiteral(SL_RESTART_REQUESTER), {program});
+    ASSERT_TRUE(requester.waitForFinished(30000));
+    EXPECT_EQ(requester.exitCode(), 0);
+    EXPECT_EQ(readWhenThere(out), ("exited\n" + program + QLatin1Char('\n')).toLocal8Bit());
 }

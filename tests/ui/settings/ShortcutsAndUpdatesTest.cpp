@@ -10,11 +10,14 @@
 #include "app/ShortcutsSettingsView.h"
 #include "app/UpdatesSettingsView.h"
 
+#include "hub/LoopbackHttpsServer.h"
+#include "hub/TestCrypto.h"
 #include "settings/LogCapture.h"
 #include "ui/WidgetTestSupport.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,7 @@ struct Updates {
     std::unique_ptr<UpdateManager> manager;
     std::unique_ptr<UpdatesSettingsView> view;
     int autoWrites = 0;
+    QUrl feed{QStringLiteral("https://127.0.0.1:9/appcast.xml")};
 
     void start()
     {
@@ -143,7 +147,7 @@ struct Updates {
         c.defaults = &prefs;
         c.clock = &clock;
         c.scheduler = &scheduler;
-        c.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/appcast.xml"));
+        c.feedURL = feed;
         c.publicKey = QByteArray(32, 'k');
         manager = std::make_unique<UpdateManager>(std::move(c));
         QObject::connect(&prefs, &PreferenceStore::valueChanged, manager.get(), [this](const QString& key) {
@@ -221,4 +225,42 @@ TEST(UpdatesSettingsPage, VersionAndLastCheckTexts)
     u.open();
     EXPECT_EQ(u.find<QLabel>("versionValue")->text(), QStringLiteral("v2.1.0 (210)"));
     EXPECT_EQ(u.find<QLabel>("lastCheckValue")->text(), QStringLiteral("3 hours ago"));
+}
+
+TEST(UpdatesSettingsPage, CheckNowFetchesTheFeedOnceAndNeverUnderThePolicy)
+{
+    LoopbackTls tls;
+    ASSERT_TRUE(tls.isValid());
+    tls.trustForClients();
+    LoopbackHttpsServer server(tls.serverConfiguration());
+    server.route("/appcast.xml", {200, "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Spendlark</title></channel></rss>",
+                                  "application/rss+xml"});
+    const auto feedRequests = [&] {
+        int n = 0;
+        for (const QByteArray& r : server.requests())
+            n += r.startsWith("GET /appcast.xml ");
+        return n;
+    };
+    {
+        Updates u;
+        u.feed = server.url(QStringLiteral("/appcast.xml"));
+        u.start();
+        u.open();
+        u.find<QAbstractButton>("checkNowButton")->click();
+        ASSERT_TRUE(waitUntil([&] { return u.manager->session().stage == UpdateManager::Stage::upToDate; }, 15000));
+        EXPECT_EQ(feedRequests(), 1);
+    }
+    {
+        Updates u;
+        u.feed = server.url(QStringLiteral("/appcast.xml"));
+        u.prefs.setForced(QStringLiteral("AllowCheckForUpdates"), false);
+        u.start();
+        u.open();
+        EXPECT_FALSE(u.find("checkNowButton")->isEnabled());
+        u.find<QAbstractButton>("checkNowButton")->click();
+        u.view->model()->checkNow(); // even asked directly
+        QTest::qWait(300);
+        EXPECT_EQ(feedRequests(), 1);
+        EXPECT_EQ(u.manager->session().stage, UpdateManager::Stage::idle);
+    }
 }

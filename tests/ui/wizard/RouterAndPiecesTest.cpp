@@ -1,7 +1,6 @@
 // The wizard's pure pieces: the step router, the step indicator's marks, the masked key, the
 // certificate presentation, the chip flow and the identity answers.
 
-#include "CertHealthCopy.h"
 #include "CertTrustStep.h"
 #include "FlowLayout.h"
 #include "IdentitySteps.h"
@@ -141,26 +140,6 @@ TEST(CertTrustPresentation, FromHealthAndOutcome)
         EXPECT_EQ(CertTrustPresentations::from(c.health, c.outcome), c.expected);
     EXPECT_FALSE(CertTrustPresentations::isDone(T::needsAction));
     EXPECT_TRUE(CertTrustPresentations::isDone(T::healthyWithIssue));
-}
-
-TEST(CertHealthCopy, WizardAndPopoverTextsInLinuxWording)
-{
-    using K = CertRecoveryOutcome::Kind;
-    EXPECT_EQ(CertHealthCopy::buttonTitle(CertHealth::missing), QStringLiteral("Set Up Certificate\u2026"));
-    EXPECT_EQ(CertHealthCopy::buttonTitle(CertHealth::keyUnreadable), QStringLiteral("Unlock Keyring\u2026"));
-    EXPECT_EQ(CertHealthCopy::inProgressButtonTitle(CertHealth::untrusted), QStringLiteral("Approving\u2026"));
-    EXPECT_EQ(CertHealthCopy::hint(CertHealth::untrusted), QStringLiteral("You'll be asked to approve this with your password."));
-    EXPECT_EQ(CertHealthCopy::detail(CertHealth::missing),
-              QStringLiteral("Spendlark's security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval."));
-    EXPECT_EQ(CertHealthCopy::wizardOutcomeMessage(CertRecoveryOutcome::of(K::declined)),
-              QStringLiteral("Setup was cancelled. Use the button below whenever you're ready."));
-    EXPECT_EQ(CertHealthCopy::outcomeMessage(CertRecoveryOutcome::of(K::declined), CertHealthCopy::OutcomeCopyContext::popover),
-              QStringLiteral("Setup was cancelled. Select the option above whenever you're ready."));
-    EXPECT_FALSE(CertHealthCopy::wizardOutcomeMessage(CertRecoveryOutcome::of(K::recovered)));
-    EXPECT_TRUE(CertHealthCopy::outcomeMessage(CertRecoveryOutcome::of(K::recovered), CertHealthCopy::OutcomeCopyContext::popover));
-    EXPECT_EQ(CertHealthCopy::wizardOutcomeMessage(CertRecoveryOutcome::stillUnhealthy(CertHealth::keyUnreadable)),
-              QStringLiteral("Your keyring is still locked. Unlock it in Passwords and Keys, then try again."));
-    EXPECT_EQ(CertHealthPalette::broken(), QColor::fromRgbF(0.92f, 0.42f, 0.10f));
 }
 
 TEST(FlowLayout, MeasureAndPlace)

@@ -86,6 +86,7 @@ struct WizardFixture {
     RecordingWindowActivator activator;
     quint16 preferredPort = ChatGPTTest::freeCallbackPort();
     quint16 fallbackPort = ChatGPTTest::freeCallbackPort();
+    std::chrono::milliseconds signInTimeout = 20s;
     QTemporaryDir dataDir;
     DatabaseManager database {dataDir.filePath(QStringLiteral("spendlark.db")), QStringLiteral(SL_BUILD_DIR "/share/spendlark/migrations")};
     SharedDataStore sharedData {profiles.defaults, profiles.clock};
@@ -198,7 +199,7 @@ struct WizardFixture {
             c.postCredentialsChanged = [this] { ++credentialsChangedPosts; };
             c.preferredPort = preferredPort;
             c.fallbackPort = fallbackPort;
-            c.timeout = 20s;
+            c.timeout = signInTimeout;
             return new ChatGPTSignInCoordinator(std::move(c), parent);
         };
         s.postCredentialsChanged = [this] { ++credentialsChangedPosts; };

@@ -344,6 +344,43 @@ TEST(SetupWizardFlow, BackAndForthFollowsTheRouterAndKeepsWhatWasTyped)
     EXPECT_EQ(f.model().state().fallbackUserName, QStringLiteral("Sam"));
 }
 
+TEST(SetupWizardFlow, ChatGPTSignInThatTimesOutShowsWhyAndCanBeTriedAgain)
+{
+    WizardFixture f;
+    f.signInTimeout = 300ms;
+    f.browser.mode = TestBrowser::Mode::ignore; // the person never finishes in the browser
+    f.open();
+    f.model().edit([](SetupWizardState& s) {
+        s.selectedProviders = {SignInProvider::chatGPT};
+        s.currentStep = SetupWizardStep::chatGPTSignIn;
+    });
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::chatGPTSignIn));
+    EXPECT_FALSE(f.find<QWidget>(QStringLiteral("signInErrorBox"))->isVisible());
+    f.click(QStringLiteral("chatGPTSignInButton"));
+    ASSERT_TRUE(waitUntil([&] { return f.find<QWidget>(QStringLiteral("signInErrorBox"))->isVisible(); }, 15000));
+    EXPECT_EQ(labelText(f.page(), QStringLiteral("signInErrorText")), QStringLiteral("The sign-in wasn't finished in time. Try again when you're ready."));
+    EXPECT_TRUE(f.find(QStringLiteral("chatGPTSignInButton"))->isEnabled());
+    EXPECT_EQ(f.find(QStringLiteral("chatGPTSignInButton"))->text(), QStringLiteral("Sign in with ChatGPT"));
+    EXPECT_TRUE(f.find(QStringLiteral("skipButton"))->isVisible());
+    EXPECT_TRUE(f.find(QStringLiteral("nextButton"))->isEnabled());
+    EXPECT_FALSE(f.model().state().completedChatGPTSignIn);
+    EXPECT_GE(f.activator.calls, 1) << "the wizard comes back to the front after a failed sign-in too";
+    EXPECT_TRUE(waitUntil([&] { return f.portsFree(); }));
+
+    // A second try in time signs in and clears the failure.
+    f.signInTimeout = 20s;
+    f.browser.mode = TestBrowser::Mode::follow;
+    f.click(QStringLiteral("backButton"));
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::selectProviders));
+    f.click(QStringLiteral("nextButton"));
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::chatGPTSignIn));
+    EXPECT_FALSE(f.find<QWidget>(QStringLiteral("signInErrorBox"))->isVisible()) << "a new showing starts with a new coordinator";
+    f.click(QStringLiteral("chatGPTSignInButton"));
+    ASSERT_TRUE(waitUntil([&] { return f.find<QWidget>(QStringLiteral("signedInBox"))->isVisible(); }, 15000));
+    EXPECT_FALSE(f.find<QWidget>(QStringLiteral("signInErrorBox"))->isVisible());
+    EXPECT_TRUE(f.model().state().completedChatGPTSignIn);
+}
+
 TEST(SetupWizardFlow, StepIndicatorMarksOffTheList)
 {
     WizardFixture f;
