@@ -4,6 +4,7 @@
 #include "DebugAlerts.h"
 #include "DebugDatabaseView.h"
 #include "DebugInitStatusView.h"
+#include "DebugInstallHistoryView.h"
 #include "DebugLog.h"
 #include "DebugNetworkExtensionView.h"
 #include "DebugProxyView.h"
@@ -197,7 +198,7 @@ QWidget* DebugDashboardView::makeTabView(DebugTab tab, const DebugServices& serv
     case DebugTab::proxy: return new DebugProxyView(services);
     case DebugTab::networkExtension: return new DebugNetworkExtensionView(services);
     case DebugTab::networkLog: return new DebugTabPlaceholder(tab);     // DebugNetworkLogView
-    case DebugTab::installHistory: return new DebugTabPlaceholder(tab); // DebugInstallHistoryView
+    case DebugTab::installHistory: return new DebugInstallHistoryView(services);
     }
     return nullptr;
 }

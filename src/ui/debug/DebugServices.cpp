@@ -8,6 +8,7 @@
 #include "DatabaseManager.h"
 #include "FileRevealer.h"
 #include "InfrastructureStatus.h"
+#include "InstallHistoryStore.h"
 #include "MonitorWatchdog.h"
 #include "NetworkExtensionManager.h"
 #include "ProxyManager.h"
@@ -66,4 +67,5 @@ NetworkExtensionManager& DebugServices::extension() const
     return extensionManager ? *extensionManager : NetworkExtensionManager::shared();
 }
 InfrastructureStatus& DebugServices::infrastructure() const { return board ? *board : InfrastructureStatus::shared(); }
+InstallHistoryStore& DebugServices::installHistory() const { return history ? *history : InstallHistoryStore::shared(); }
 QDateTime DebugServices::now() const { return (clock ? *clock : Clock::system()).now(); }

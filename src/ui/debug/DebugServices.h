@@ -18,6 +18,7 @@ class ErrorAlertDisplay;
 class FileRevealer;
 class HealthMonitoring;
 class InfrastructureStatus;
+class InstallHistoryStore;
 class NetworkExtensionManager;
 class PreferenceStore;
 class QWidget;
@@ -47,6 +48,7 @@ struct DebugServices {
     HealthMonitoring* watchdog = nullptr;
     NetworkExtensionManager* extensionManager = nullptr;
     InfrastructureStatus* board = nullptr;
+    InstallHistoryStore* history = nullptr;
     // The monitor's local API, for the clients each Database and Shipper view makes.
     QUrl shipperEndpoint;
     QUrl adminBase;
@@ -72,6 +74,7 @@ struct DebugServices {
     HealthMonitoring& health() const;
     NetworkExtensionManager& extension() const;
     InfrastructureStatus& infrastructure() const;
+    InstallHistoryStore& installHistory() const;
     QDateTime now() const;
 
     static DebugServices standard();
