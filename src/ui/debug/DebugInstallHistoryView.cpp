@@ -82,9 +82,12 @@ QString DebugInstallHistoryView::dateText(const QDateTime& instant, const QLocal
     pattern.remove(weekday);
     static const QRegularExpression longMonth(QStringLiteral("M{4}"));
     pattern.replace(longMonth, QStringLiteral("MMM"));
+    // Hours and minutes only; some locales (C among them) put seconds in their short time.
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
+    time.remove(seconds);
     const QDateTime local = instant.toTimeZone(zone);
-    return locale.toString(local.date(), pattern.trimmed()) + QStringLiteral(", ") +
-           locale.toString(local.time(), QLocale::ShortFormat);
+    return locale.toString(local.date(), pattern.trimmed()) + QStringLiteral(", ") + locale.toString(local.time(), time);
 }
 
 QColor DebugInstallHistoryView::sourceColor(InstallSource source)

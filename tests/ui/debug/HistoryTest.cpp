@@ -180,6 +180,7 @@ TEST(HistoryDateText, AbbreviatedDateAndShortTimeInTheLocale)
               QStringLiteral("Jan 5, 2026, 3:04 PM"));
     EXPECT_EQ(DebugInstallHistoryView::dateText(when, QLocale(QLocale::German, QLocale::Germany), utc),
               QStringLiteral("5. Jan. 2026, 15:04"));
+    EXPECT_EQ(DebugInstallHistoryView::dateText(when, QLocale::c(), utc), QStringLiteral("5 Jan 2026, 15:04"));
     EXPECT_EQ(DebugInstallHistoryView::dateText(when, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone("Asia/Tokyo")).left(6),
               QStringLiteral("Jan 6,"));
 }
