@@ -90,12 +90,13 @@ const Sample kSamples[] = {
 void fill(Capture& c, int rows)
 {
     c.service->startLogging(900);
+    c.service->maxLogs = 500;
     for (int i = 0; i < rows; ++i) {
         const Sample& s = kSamples[i % std::size(kSamples)];
         c.service->logRequest(QString::fromLatin1(s.url), QString::fromLatin1(s.method), QByteArray("{\"limit\":20}"),
                               QByteArray("{\"data\":[],\"has_more\":false}"), s.status, s.duration,
                               s.error ? std::optional(QString::fromLatin1(s.error)) : std::nullopt);
-        c.clock.advance(std::chrono::milliseconds(2300));
+        c.clock.advance(std::chrono::milliseconds(rows > 100 ? 50 : 2300));
     }
 }
 
