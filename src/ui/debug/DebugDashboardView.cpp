@@ -7,6 +7,7 @@
 #include "DebugInstallHistoryView.h"
 #include "DebugLog.h"
 #include "DebugNetworkExtensionView.h"
+#include "DebugNetworkLogView.h"
 #include "DebugProxyView.h"
 #include "DebugShipperView.h"
 #include "DebugTabBar.h"
@@ -107,22 +108,6 @@ void DebugDashboardModel::clearDiagnosticsError()
 }
 
 // ---------------------------------------------------------------------------------------
-// Placeholder
-
-DebugTabPlaceholder::DebugTabPlaceholder(DebugTab tab, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("debugTabPlaceholder_") + DebugTabs::rawValue(tab));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    //% "This tab is not available in this build."
-    auto* note = new TokenLabel(qtTrId("debug.tab.unavailable"), DesignTokens::Typography::body(),
-                                SystemColors::secondaryLabel, TokenLabel::Role::secondary, this);
-    note->setWordWrap(true);
-    column->addWidget(note);
-}
-
-// ---------------------------------------------------------------------------------------
 // Page
 
 DebugDashboardView::DebugDashboardView(QWidget* parent)
@@ -197,7 +182,7 @@ QWidget* DebugDashboardView::makeTabView(DebugTab tab, const DebugServices& serv
     case DebugTab::shipper: return new DebugShipperView(services);
     case DebugTab::proxy: return new DebugProxyView(services);
     case DebugTab::networkExtension: return new DebugNetworkExtensionView(services);
-    case DebugTab::networkLog: return new DebugTabPlaceholder(tab);     // DebugNetworkLogView
+    case DebugTab::networkLog: return new DebugNetworkLogView(services);
     case DebugTab::installHistory: return new DebugInstallHistoryView(services);
     }
     return nullptr;

@@ -11,6 +11,7 @@
 #include "InstallHistoryStore.h"
 #include "MonitorWatchdog.h"
 #include "NetworkExtensionManager.h"
+#include "NetworkLoggerService.h"
 #include "ProxyManager.h"
 #include "ShipperHealthClient.h"
 #include "ShipperMonitor.h"
@@ -68,4 +69,8 @@ NetworkExtensionManager& DebugServices::extension() const
 }
 InfrastructureStatus& DebugServices::infrastructure() const { return board ? *board : InfrastructureStatus::shared(); }
 InstallHistoryStore& DebugServices::installHistory() const { return history ? *history : InstallHistoryStore::shared(); }
+NetworkLoggerService& DebugServices::networkLog() const
+{
+    return networkLogger ? *networkLogger : NetworkLoggerService::shared();
+}
 QDateTime DebugServices::now() const { return (clock ? *clock : Clock::system()).now(); }

@@ -20,6 +20,7 @@ class HealthMonitoring;
 class InfrastructureStatus;
 class InstallHistoryStore;
 class NetworkExtensionManager;
+class NetworkLoggerService;
 class PreferenceStore;
 class QWidget;
 class ReconcileSweep;
@@ -49,6 +50,7 @@ struct DebugServices {
     NetworkExtensionManager* extensionManager = nullptr;
     InfrastructureStatus* board = nullptr;
     InstallHistoryStore* history = nullptr;
+    NetworkLoggerService* networkLogger = nullptr;
     // The monitor's local API, for the clients each Database and Shipper view makes.
     QUrl shipperEndpoint;
     QUrl adminBase;
@@ -75,6 +77,7 @@ struct DebugServices {
     NetworkExtensionManager& extension() const;
     InfrastructureStatus& infrastructure() const;
     InstallHistoryStore& installHistory() const;
+    NetworkLoggerService& networkLog() const;
     QDateTime now() const;
 
     static DebugServices standard();
