@@ -5,6 +5,7 @@ object that takes focus when it opens: `watch` records focus events, the others 
   atspi.py watch FILE      registers for focus events and appends "bus-name path" per focus
   atspi.py dump FILE       every showing accessible of the focused window: "role<TAB>name"
   atspi.py press FILE NAME runs the first action of the showing accessible named NAME
+  atspi.py apps            the name of every application on the bus
   atspi.py windows         every application's top-level windows: "application<TAB>role<TAB>name"
   atspi.py window TITLE    every showing accessible of the window named TITLE: "role<TAB>name"
 """
@@ -71,9 +72,13 @@ def walk(bus, name, path, depth=0):
             yield from walk(bus, str(child_name), str(child_path), depth + 1)
 
 
-def top_level_windows(bus):
+def applications(bus):
     desktop = bus.get_object('org.a11y.atspi.Registry', '/org/a11y/atspi/accessible/root')
-    for app_name, app_path in desktop.GetChildren(dbus_interface=ACC):
+    return desktop.GetChildren(dbus_interface=ACC)
+
+
+def top_level_windows(bus):
+    for app_name, app_path in applications(bus):
         app = bus.get_object(str(app_name), str(app_path))
         try:
             label = str(app.Get(ACC, 'Name', dbus_interface=PROPS))
@@ -91,6 +96,13 @@ def main():
         watch(sys.argv[2])
         return 0
     bus = a11y_bus()
+    if command == 'apps':
+        for name, path in applications(bus):
+            try:
+                print(str(bus.get_object(str(name), str(path)).Get(ACC, 'Name', dbus_interface=PROPS)))
+            except dbus.exceptions.DBusException:
+                pass
+        return 0
     if command == 'windows':
         for app, _, _, role, label in top_level_windows(bus):
             print(f'{app}\t{role}\t{label}')

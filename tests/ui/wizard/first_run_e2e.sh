@@ -55,7 +55,7 @@ wait_for 10 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus 
 windows() { /usr/bin/python3 "$atspi" windows; }
 setup_window() { /usr/bin/python3 "$atspi" window "Spendlark Setup"; }
 has_setup_window() { windows | grep -qP '\tSpendlark Setup$'; }
-app_registered() { windows | grep -q '^spendlark'; }
+app_registered() { /usr/bin/python3 "$atspi" apps | grep -qx 'Spendlark'; }
 start_app() {
   "$app" >>"$work/app.log" 2>&1 &
   app_pid=$!
@@ -90,7 +90,7 @@ stop_app
 # Setup completed: the program starts without the setup window.
 printf 'hasCompletedSetup=true\n' >>"$prefs"
 start_app
-wait_for 30 app_registered || fail "the completed run never came up"
+wait_for 30 app_registered || { /usr/bin/python3 "$atspi" apps >&2 || true; fail "the completed run never came up"; }
 sleep 5
 kill -0 "$app_pid" 2>/dev/null || fail "the completed run exited"
 has_setup_window && { windows >&2; fail "a setup window after setup was completed"; }
