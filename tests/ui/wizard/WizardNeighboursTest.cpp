@@ -199,7 +199,9 @@ TEST(SetupWizardNeighbours, IdentityQuestionsAnsweredThroughTheWidgetsAreSaved)
     eng.displayName = QStringLiteral("Engineering");
     eng.fields << FieldDefinition {QStringLiteral("team"), QStringLiteral("Team"), FieldKind::freetext(QStringLiteral("e.g. core"), QStringLiteral("[a-z]+")), true}
                << FieldDefinition {QStringLiteral("tools"), QStringLiteral("Tools"),
-                                   FieldKind::multiselect({{QStringLiteral("a"), QStringLiteral("Alpha")}, {QStringLiteral("b"), QStringLiteral("Beta")}}), true}
+                                   FieldKind::multiselect({{QStringLiteral("a"), QStringLiteral("Alpha")}, {QStringLiteral("b"), QStringLiteral("Beta")},
+                                                           {QStringLiteral("c"), QStringLiteral("Claude Code")}, {QStringLiteral("d"), QStringLiteral("Something else entirely")},
+                                                           {QStringLiteral("e"), QStringLiteral("Another long option")}}), true}
                << FieldDefinition {QStringLiteral("remote"), QStringLiteral("Remote"), FieldKind::toggle(), true};
     schema.departments[QStringLiteral("eng")] = eng;
     schema.departments[QStringLiteral("ops")] = DepartmentConfig {};
@@ -272,6 +274,18 @@ TEST(SetupWizardNeighbours, IdentityQuestionsAnsweredThroughTheWidgetsAreSaved)
     f.click(QStringLiteral("nextButton"));
     ASSERT_TRUE(f.waitForStep(SetupWizardStep::identity));
     EXPECT_EQ(row("team")->findChild<QLineEdit*>(QStringLiteral("fieldText"))->text(), QStringLiteral("core"));
+    // Built with the answers in place, the chips wrap at the flow's 460 points, each row inside
+    // their container.
+    auto* chips = row("tools")->findChild<QWidget*>(QStringLiteral("chips"));
+    ASSERT_TRUE(waitUntil([&] { return chips->isVisible() && chips->width() > 0; }));
+    int rows = 0, lastTop = -1;
+    for (ChipButton* chip : chips->findChildren<ChipButton*>()) {
+        EXPECT_TRUE(chips->rect().contains(chip->geometry())) << chip->text().toStdString() << " is cut off";
+        EXPECT_LE(chip->geometry().right(), 460) << chip->text().toStdString();
+        if (chip->y() != lastTop)
+            ++rows, lastTop = chip->y();
+    }
+    EXPECT_GE(rows, 2);
     f.click(QStringLiteral("nextButton"));
     ASSERT_TRUE(f.waitForStep(SetupWizardStep::confirm));
     f.click(QStringLiteral("nextButton"));
