@@ -10,6 +10,7 @@
 #include "WizardFixture.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -594,4 +595,30 @@ TEST(SetupWizardFlow, SkippingTheMigrationHidesTheOfferForGood)
     f.view.reset();
     f.open([&](SetupWizardServices& s) { s.migration = &migration; });
     EXPECT_FALSE(shownInView<QWidget>(f, QStringLiteral("migrationBanner"))) << "a later opening offers nothing";
+}
+
+TEST(SetupWizardFlow, TheWindowStepsBackFromTheTopWhileARecoveryRuns)
+{
+    WizardFixture f;
+    f.health = CertHealth::untrusted;
+    f.trustRunnerStatus = -1; // the helper holds until released
+    f.open();
+    QWidget host(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    auto* box = new QVBoxLayout(&host);
+    box->addWidget(f.view.get());
+    host.show();
+    f.model().setMode(SetupMode::certTrust());
+    ASSERT_TRUE(waitForCertTitle(f, QStringLiteral("One last step")));
+    auto onTop = [&] { return bool(host.windowFlags() & Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(onTop());
+
+    f.click(QStringLiteral("recoverButton"));
+    ASSERT_TRUE(waitUntil([&] { return f.cert->isRecovering(); }));
+    EXPECT_TRUE(waitUntil([&] { return !onTop(); })) << "the password prompt must not end up behind the window";
+    f.trustRunnerStatus = 0;
+    ASSERT_TRUE(waitForCertTitle(f, QStringLiteral("You're all set")));
+    EXPECT_TRUE(onTop());
+    EXPECT_TRUE(host.isVisible());
+    box->removeWidget(f.view.get());
+    f.view->setParent(nullptr); // the fixture deletes it
 }
