@@ -6,6 +6,7 @@
 #include "DebugInitStatusView.h"
 #include "DebugLog.h"
 #include "DebugNetworkExtensionView.h"
+#include "DebugNetworkLogView.h"
 #include "DebugProxyView.h"
 #include "DebugShipperView.h"
 #include "DebugTabBar.h"
@@ -196,7 +197,7 @@ QWidget* DebugDashboardView::makeTabView(DebugTab tab, const DebugServices& serv
     case DebugTab::shipper: return new DebugShipperView(services);
     case DebugTab::proxy: return new DebugProxyView(services);
     case DebugTab::networkExtension: return new DebugNetworkExtensionView(services);
-    case DebugTab::networkLog: return new DebugTabPlaceholder(tab);     // DebugNetworkLogView
+    case DebugTab::networkLog: return new DebugNetworkLogView(services);
     case DebugTab::installHistory: return new DebugTabPlaceholder(tab); // DebugInstallHistoryView
     }
     return nullptr;

@@ -10,6 +10,7 @@
 #include "InfrastructureStatus.h"
 #include "MonitorWatchdog.h"
 #include "NetworkExtensionManager.h"
+#include "NetworkLoggerService.h"
 #include "ProxyManager.h"
 #include "ShipperHealthClient.h"
 #include "ShipperMonitor.h"
@@ -66,4 +67,8 @@ NetworkExtensionManager& DebugServices::extension() const
     return extensionManager ? *extensionManager : NetworkExtensionManager::shared();
 }
 InfrastructureStatus& DebugServices::infrastructure() const { return board ? *board : InfrastructureStatus::shared(); }
+NetworkLoggerService& DebugServices::networkLog() const
+{
+    return networkLogger ? *networkLogger : NetworkLoggerService::shared();
+}
 QDateTime DebugServices::now() const { return (clock ? *clock : Clock::system()).now(); }

@@ -19,6 +19,7 @@ class FileRevealer;
 class HealthMonitoring;
 class InfrastructureStatus;
 class NetworkExtensionManager;
+class NetworkLoggerService;
 class PreferenceStore;
 class QWidget;
 class ReconcileSweep;
@@ -47,6 +48,7 @@ struct DebugServices {
     HealthMonitoring* watchdog = nullptr;
     NetworkExtensionManager* extensionManager = nullptr;
     InfrastructureStatus* board = nullptr;
+    NetworkLoggerService* networkLogger = nullptr;
     // The monitor's local API, for the clients each Database and Shipper view makes.
     QUrl shipperEndpoint;
     QUrl adminBase;
@@ -72,6 +74,7 @@ struct DebugServices {
     HealthMonitoring& health() const;
     NetworkExtensionManager& extension() const;
     InfrastructureStatus& infrastructure() const;
+    NetworkLoggerService& networkLog() const;
     QDateTime now() const;
 
     static DebugServices standard();
