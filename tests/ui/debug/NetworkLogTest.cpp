@@ -327,6 +327,11 @@ TEST_F(NetworkLogFixture, AClickAnywhereInARowOpensItsSheetWhichOutlivesNewReque
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, top.center());
     ASSERT_TRUE(v->detail());
     EXPECT_EQ(v->selectedLog()->id, service->session().logs.last().id);
+
+    // From the keyboard: the current row opens on Return.
+    list->setCurrentIndex(v->model()->index(4));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(v->selectedLog()->id, service->session().logs.first().id);
 }
 
 // ---------------------------------------------------------------------------------------
