@@ -134,9 +134,7 @@ int XcbHotKeyRegistrar::registerHotKey(std::uint32_t id, std::uint16_t keyCode, 
     const std::uint32_t keysym = keysymForKeyCode(keyCode);
     if (!keysym)
         return unknownKeyStatus;
-    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(m_symbols, keysym);
-    const xcb_keycode_t keycode = codes ? codes[0] : XCB_NO_SYMBOL;
-    std::free(codes);
+    const xcb_keycode_t keycode = keycodeFor(keysym);
     if (keycode == XCB_NO_SYMBOL)
         return unknownKeyStatus;
 
@@ -162,6 +160,18 @@ int XcbHotKeyRegistrar::registerHotKey(std::uint32_t id, std::uint16_t keyCode, 
     }
     m_grabs[id] = grab;
     return 0;
+}
+
+std::uint8_t XcbHotKeyRegistrar::keycodeFor(std::uint32_t keysym)
+{
+    const auto known = m_keycodes.find(keysym);
+    if (known != m_keycodes.end())
+        return known->second;
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(m_symbols, keysym);
+    const xcb_keycode_t keycode = codes ? codes[0] : XCB_NO_SYMBOL;
+    std::free(codes);
+    m_keycodes.emplace(keysym, keycode);
+    return keycode;
 }
 
 void XcbHotKeyRegistrar::unregisterHotKey(std::uint32_t id)

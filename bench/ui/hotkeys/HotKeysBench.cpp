@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -60,6 +62,8 @@ public:
         std::free(codes);
         return g;
     }
+    // A round trip: the server has handled every request sent before it.
+    void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
     void release(const std::vector<Grab>& grabs)
     {
         for (const Grab& g : grabs)
@@ -115,6 +119,10 @@ int main(int argc, char** argv)
     BareClient bare;
     if (!bare.ok())
         return 2;
+    // Requests of two clients are not ordered against each other: before the other client grabs
+    // a key, the one letting it go waits until the server has handled its ungrabs.
+    xcb_connection_t* qt = app.nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto syncQt = [qt] { std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr)); };
     const std::uint16_t cs = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT, ms = XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT;
     const std::vector<Grab> withK{bare.grab('/', cs), bare.grab('k', ms), bare.grab(']', cs), bare.grab('n', cs)};
     const std::vector<Grab> withJ{bare.grab('/', cs), bare.grab('j', ms), bare.grab(']', cs), bare.grab('n', cs)};
@@ -132,6 +140,7 @@ int main(int argc, char** argv)
             failures += int(manager.failedActions().size());
         }
         manager.stopListening();
+        syncQt();
         bool holdsJ = false;
         failures += !bare.take(withK);
         for (int i = 0; i < 50; ++i) {
@@ -143,6 +152,7 @@ int main(int argc, char** argv)
             holdsJ = !holdsJ;
         }
         bare.release(holdsJ ? withJ : withK);
+        bare.sync();
     }
     const double a = median(ours), b = median(theirs);
     std::printf("shortcut change on the page: median %.3f ms over %zu changes\n", a, ours.size());

@@ -8,6 +8,7 @@
 #include "DatabaseManager.h"
 #include "FileRevealer.h"
 #include "InfrastructureStatus.h"
+#include "InstallHistoryStore.h"
 #include "MonitorWatchdog.h"
 #include "NetworkExtensionManager.h"
 #include "NetworkLoggerService.h"
@@ -67,6 +68,7 @@ NetworkExtensionManager& DebugServices::extension() const
     return extensionManager ? *extensionManager : NetworkExtensionManager::shared();
 }
 InfrastructureStatus& DebugServices::infrastructure() const { return board ? *board : InfrastructureStatus::shared(); }
+InstallHistoryStore& DebugServices::installHistory() const { return history ? *history : InstallHistoryStore::shared(); }
 NetworkLoggerService& DebugServices::networkLog() const
 {
     return networkLogger ? *networkLogger : NetworkLoggerService::shared();

@@ -18,6 +18,7 @@ class ErrorAlertDisplay;
 class FileRevealer;
 class HealthMonitoring;
 class InfrastructureStatus;
+class InstallHistoryStore;
 class NetworkExtensionManager;
 class NetworkLoggerService;
 class PreferenceStore;
@@ -48,6 +49,7 @@ struct DebugServices {
     HealthMonitoring* watchdog = nullptr;
     NetworkExtensionManager* extensionManager = nullptr;
     InfrastructureStatus* board = nullptr;
+    InstallHistoryStore* history = nullptr;
     NetworkLoggerService* networkLogger = nullptr;
     // The monitor's local API, for the clients each Database and Shipper view makes.
     QUrl shipperEndpoint;
@@ -74,6 +76,7 @@ struct DebugServices {
     HealthMonitoring& health() const;
     NetworkExtensionManager& extension() const;
     InfrastructureStatus& infrastructure() const;
+    InstallHistoryStore& installHistory() const;
     NetworkLoggerService& networkLog() const;
     QDateTime now() const;
 
