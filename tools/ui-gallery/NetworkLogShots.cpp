@@ -3,6 +3,7 @@
 #include "NetworkLogShots.h"
 
 #include "AlertSheetDisplay.h"
+#include "DebugDashboardView.h"
 #include "DebugNetworkLogView.h"
 #include "DesignTokens.h"
 #include "FileRevealer.h"
@@ -113,6 +114,20 @@ QWidget* panel(int rows, bool capturing)
     return new Backdrop(v, 640);
 }
 
+// The tab where a user meets it: on the Debug Tools page.
+QWidget* onPage()
+{
+    Capture& c = capture();
+    fill(c, 3);
+    auto* p = new DebugDashboardView(c.services);
+    p->setAttribute(Qt::WA_DontShowOnScreen);
+    p->show();
+    p->model()->setSelectedTab(DebugTab::networkLog);
+    QCoreApplication::processEvents();
+    p->setFixedSize(720, 1100);
+    return p;
+}
+
 QWidget* detail(bool full)
 {
     NetworkRequestLog log;
@@ -155,6 +170,7 @@ std::vector<GalleryShot> networkLogShots()
     add("capturing", [] { return panel(0, true); });
     add("rows-3", [] { return panel(3, true); });
     add("rows-500", [] { return panel(500, true); });
+    add("on-page", [] { return onPage(); });
     add("detail-full", [] { return detail(true); });
     add("detail-minimal", [] { return detail(false); });
     return shots;

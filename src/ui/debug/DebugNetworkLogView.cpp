@@ -11,6 +11,7 @@
 #include "SettingsComponents.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,6 +62,15 @@ void NetworkLogListView::rowsInserted(const QModelIndex& parent, int start, int 
         doItemsLayout();
         verticalScrollBar()->setValue(before + (end - start + 1) * NetworkLogRowDelegate::rowHeight());
     }
+}
+
+void NetworkLogListView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        Q_EMIT clicked(currentIndex());
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -38,6 +38,8 @@ public:
 
 protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    // Return and Enter open the current row, as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The Network Log tab: choose a capture length, start and stop the capture, clear it, and

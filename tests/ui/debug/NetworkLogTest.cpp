@@ -72,6 +72,29 @@ struct NetworkLogFixture : ::testing::Test {
                                 std::nullopt, QByteArray("{}"), 200, 0.25, std::nullopt);
     }
 
+    // A running capture with n requests already on file, as a restart finds it.
+    void seed(int n)
+    {
+        NetworkLoggingSession s;
+        s.isActive = true;
+        s.startTime = clock.now();
+        s.endTime = clock.now().addSecs(900);
+        for (int i = 0; i < n; ++i) {
+            NetworkRequestLog e;
+            e.id = QUuid::createUuid();
+            e.timestamp = clock.now();
+            e.url = QStringLiteral("https://api.example.com/v1/r/%1").arg(i);
+            e.method = QStringLiteral("GET");
+            e.statusCode = 200;
+            s.logs << e;
+        }
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Json::dumpBytes(nlohmann::json(s)));
+        f.close();
+        makeService();
+    }
+
     std::unique_ptr<DebugNetworkLogView> panel(bool show = true)
     {
         auto v = std::make_unique<DebugNetworkLogView>(services);
@@ -274,22 +297,23 @@ TEST_F(NetworkLogFixture, NewestOnTopAndADividerUnderEveryRowButTheOldest)
 
 TEST_F(NetworkLogFixture, ScrolledListKeepsItsRowsWhenRequestsArriveAndTheOldestGo)
 {
-    service->maxLogs = 100;
-    service->startLogging(900);
-    record(100);
+    seed(500);
     auto v = panel();
     NetworkLogListView* list = v->list();
     ASSERT_TRUE(list->isVisible());
     const int h = NetworkLogRowDelegate::rowHeight();
-    list->verticalScrollBar()->setValue(40 * h + 5);
+    list->verticalScrollBar()->setValue(250 * h + 5);
     const QModelIndex before = list->indexAt(QPoint(10, 10));
     const QUuid id = before.data(NetworkLogModel::IdRole).toUuid();
     const int top = list->visualRect(before).top();
 
-    record(3); // three new on top, the three oldest leave the bottom
+    const QUuid oldest = service->session().logs.first().id;
+    record(3); // the 501st to 503rd on top; the three oldest leave the bottom
     QCoreApplication::processEvents();
-    EXPECT_EQ(service->session().logs.size(), 100);
-    EXPECT_EQ(v->model()->rowCount(), 100);
+    EXPECT_EQ(service->session().logs.size(), 500);
+    EXPECT_EQ(v->model()->rowCount(), 500);
+    EXPECT_NE(v->model()->index(499).data(NetworkLogModel::IdRole).toUuid(), oldest);
+    EXPECT_EQ(v->model()->index(499).data(NetworkLogModel::IdRole).toUuid(), service->session().logs.first().id);
     const QModelIndex after = list->indexAt(QPoint(10, 10));
     EXPECT_EQ(after.data(NetworkLogModel::IdRole).toUuid(), id);
     EXPECT_EQ(list->visualRect(after).top(), top);
@@ -327,6 +351,11 @@ TEST_F(NetworkLogFixture, AClickAnywhereInARowOpensItsSheetWhichOutlivesNewReque
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, top.center());
     ASSERT_TRUE(v->detail());
     EXPECT_EQ(v->selectedLog()->id, service->session().logs.last().id);
+
+    // From the keyboard: the current row opens on Return.
+    list->setCurrentIndex(v->model()->index(4));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(v->selectedLog()->id, service->session().logs.first().id);
 }
 
 // ---------------------------------------------------------------------------------------
