@@ -18,6 +18,7 @@
 #include "app/AboutView.h"
 #include "app/AppSettingsView.h"
 #include "app/ClaudeCodeView.h"
+#include "app/GitHubService.h"
 #include "app/LanguageSettingsView.h"
 #include "app/MobileAppView.h"
 #include "app/MobileInterestClient.h"

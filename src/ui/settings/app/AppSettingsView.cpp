@@ -2,152 +2,18 @@
 
 #include "AppPageSupport.h"
 #include "DesignTokens.h"
-#include "LaunchAtLoginManager.h"
-#include "MonitorWatchdog.h"
-#include "ProxyManager.h"
 #include "SettingToggle.h"
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 #include "ToggleSwitch.h"
 #include "UpdatesSettingsView.h"
 
-#include <QCoroCore>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <unistd.h>
-
-AppSettingsModel::Services AppSettingsModel::Services::standard()
-{
-    Services s;
-    s.launchAtLogin = &LaunchAtLoginManager::shared();
-    s.extension = &ExtensionStatus::shared();
-    s.watchdog = &MonitorWatchdog::shared();
-    s.proxyPort = [] { return ProxyManager::shared().proxyPort(); };
-    s.now = [] { return QDateTime::currentDateTimeUtc(); };
-    return s;
-}
-
-AppSettingsModel::AppSettingsModel(Services services, QObject* parent)
-    : QObject(parent)
-    , m_s(std::move(services))
-{
-    if (!m_s.now)
-        m_s.now = [] { return QDateTime::currentDateTimeUtc(); };
-    m_launchAtLogin = m_s.launchAtLogin->isEnabled();
-    connect(m_s.extension, &ExtensionStatus::changed, this, &AppSettingsModel::changed);
-    connect(m_s.watchdog, &MonitorWatchdog::lastSeenChanged, this, &AppSettingsModel::changed);
-    connect(m_s.watchdog, &MonitorWatchdog::isWatchingChanged, this, &AppSettingsModel::changed);
-    m_s.watchdog->subscribeHealth(this, [this](bool) { Q_EMIT changed(); });
-    m_s.watchdog->subscribeFailCount(this, [this](qint64) { Q_EMIT changed(); });
-}
-
-bool AppSettingsModel::isEnabledByInstaller() const { return m_s.launchAtLogin->isManagedByInstaller(); }
-
-void AppSettingsModel::setLaunchAtLogin(bool enabled)
-{
-    if (enabled == m_launchAtLogin)
-        return;
-    m_launchFailed = !m_s.launchAtLogin->setEnabled(enabled);
-    m_launchAtLogin = m_launchFailed ? m_s.launchAtLogin->isEnabled() : enabled;
-    Q_EMIT changed();
-}
-
-ExtensionStatus::State AppSettingsModel::extensionState() const { return m_s.extension->state(); }
-
-AppSettingsModel::ExtensionControls AppSettingsModel::controlsFor(ExtensionStatus::State state)
-{
-    using S = ExtensionStatus::State;
-    switch (state) {
-    case S::unknown:
-    case S::notInstalled: return ExtensionControls::install;
-    case S::pendingApproval: return ExtensionControls::approvalHint;
-    case S::installed:
-    case S::active: return ExtensionControls::proxySwitch;
-    case S::activating:
-    case S::deactivating: return ExtensionControls::none;
-    case S::error: return ExtensionControls::failure;
-    }
-    return ExtensionControls::none;
-}
-
-QColor AppSettingsModel::dotColor(ExtensionStatus::State state)
-{
-    using S = ExtensionStatus::State;
-    switch (state) {
-    case S::unknown:
-    case S::notInstalled: return SystemColors::gray();
-    case S::pendingApproval:
-    case S::activating:
-    case S::deactivating: return SystemColors::orange();
-    case S::installed: return SystemColors::blue();
-    case S::active: return SystemColors::green();
-    case S::error: return SystemColors::red();
-    }
-    return SystemColors::gray();
-}
-
-bool AppSettingsModel::proxyEnabled() const { return m_s.extension->isEnabled(); }
-
-namespace {
-
-// The outcome is what the manager publishes; a failure here has nothing more to say.
-QCoro::Task<void> ignoringErrors(QCoro::Task<void> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception&) {
-    }
-}
-
-} // namespace
-
-void AppSettingsModel::setProxyEnabled(bool enabled)
-{
-    ExtensionStatus* ext = m_s.extension;
-    QCoro::connect(ignoringErrors(enabled ? ext->enableProxy() : ext->disableProxy()), ext, [] {});
-    Q_EMIT changed();
-}
-
-void AppSettingsModel::activateExtension() { m_s.extension->activate(); }
-
-QString AppSettingsModel::monitorSubtitle() const
-{
-    return QStringLiteral("Status of the local API monitor (sl-monitor on port %1).").arg(m_s.proxyPort ? m_s.proxyPort() : 9090);
-}
-
-bool AppSettingsModel::isHealthy() const { return m_s.watchdog->isHealthy(); }
-
-QString AppSettingsModel::healthText() const
-{
-    if (isHealthy())
-        //% "Healthy"
-        return qtTrId("appsettings.healthy");
-    //% "Unhealthy (%1 failures)"
-    return qtTrId("appsettings.unhealthy").arg(m_s.watchdog->failCount());
-}
-
-QString AppSettingsModel::lastSeenText() const
-{
-    const auto last = m_s.watchdog->lastSeen();
-    if (!last)
-        return {};
-    //% "Last seen: %1"
-    return qtTrId("appsettings.last_seen").arg(UpdatesSettingsModel::relativeAgo(*last, m_s.now()));
-}
-
-bool AppSettingsModel::isWatching() const { return m_s.watchdog->isWatching(); }
-
-void AppSettingsModel::appear()
-{
-    m_launchAtLogin = m_s.launchAtLogin->isEnabled();
-    m_launchFailed = false;
-    ExtensionStatus* ext = m_s.extension;
-    QCoro::connect(ignoringErrors(ext->loadProviderManager(false)), ext, [] {});
-    Q_EMIT changed();
-}
 
 namespace {
 

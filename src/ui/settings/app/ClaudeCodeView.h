@@ -1,59 +1,13 @@
 #pragma once
 
-#include "Profile.h"
+#include "ClaudeCodeModel.h"
 
-#include <QObject>
 #include <QWidget>
-
-#include <array>
-#include <functional>
-#include <optional>
 
 class SharedDataStore;
 class StatuslineService;
 
-// The nine status-line switches, in the order they are stored.
-enum class StatuslineSwitch { model, directory, branch, context, contextAsTokens, usage, progressBar, resetTime, profile };
-
-// The status-line page's state: the switches (read once), the sample line, and Apply and
-// Reset over the status-line service, which alone writes files.
-class ClaudeCodeModel : public QObject
-{
-    Q_OBJECT
-public:
-    static constexpr int switchCount = 9;
-    static QString preferenceKey(StatuslineSwitch s);
-
-    ClaudeCodeModel(StatuslineService& service, SharedDataStore& store, std::function<std::optional<Profile>()> activeProfile,
-                    QObject* parent = nullptr);
-
-    bool value(StatuslineSwitch s) const { return m_values[static_cast<int>(s)]; }
-    // Changes the page and the sample only; a forced switch keeps its value.
-    void setValue(StatuslineSwitch s, bool on);
-    bool isLocked(StatuslineSwitch s) const;
-
-    QString generatePreview() const;
-    void applyConfiguration();
-    void resetConfiguration();
-
-    const std::optional<QString>& statusMessage() const { return m_message; }
-    bool isSuccess() const { return m_success; }
-    void dismissMessage();
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    void report(const QString& message, bool success);
-
-    StatuslineService& m_service;
-    SharedDataStore& m_store;
-    std::function<std::optional<Profile>()> m_activeProfile;
-    std::array<bool, switchCount> m_values{};
-    std::optional<QString> m_message;
-    bool m_success = true;
-};
-
+// The status-line page: draws ClaudeCodeModel and passes every choice to it.
 class ClaudeCodeView : public QWidget
 {
     Q_OBJECT
@@ -61,6 +15,8 @@ public:
     explicit ClaudeCodeView(QWidget* parent = nullptr);
     ClaudeCodeView(StatuslineService& service, SharedDataStore& store, std::function<std::optional<Profile>()> activeProfile,
                    QWidget* parent = nullptr);
+    // Takes ownership of the model.
+    explicit ClaudeCodeView(ClaudeCodeModel* model, QWidget* parent = nullptr);
 
     ClaudeCodeModel* model() const { return m_model; }
 

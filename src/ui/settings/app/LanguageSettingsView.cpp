@@ -12,29 +12,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-LanguageSettingsModel::LanguageSettingsModel(LanguageManager& manager, std::function<void()> restart, QObject* parent)
-    : QObject(parent)
-    , m_manager(manager)
-    , m_restart(std::move(restart))
-{
-    connect(&m_manager, &LanguageManager::currentLanguageChanged, this, &LanguageSettingsModel::currentLanguageChanged);
-}
-
-void LanguageSettingsModel::selectLanguage(SupportedLanguage language)
-{
-    if (language == m_manager.currentLanguage() || isLocked())
-        return;
-    m_manager.setCurrentLanguage(language);
-    Q_EMIT restartAlertRequested();
-}
-
-void LanguageSettingsModel::restartApp()
-{
-    m_manager.syncPreferences();
-    if (m_restart)
-        m_restart();
-}
-
 namespace {
 
 // One clickable language: flag, own name over English name, and a check mark when chosen.
@@ -109,13 +86,9 @@ LanguageSettingsView::LanguageSettingsView(Services services, QWidget* parent)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("LanguageSettingsView"));
-    if (!m_services.manager)
-        m_services.manager = &LanguageManager::shared();
-    if (!m_services.restart)
-        m_services.restart = [] { AppRestarter().restart(); };
     if (!m_services.alerts)
         m_services.alerts = std::make_shared<AlertSheetDisplay>();
-    m_model = new LanguageSettingsModel(*m_services.manager, m_services.restart, this);
+    m_model = LanguageSettingsModel::create(m_services.manager, m_services.restart, this);
     connect(m_model, &LanguageSettingsModel::currentLanguageChanged, this, &LanguageSettingsView::build);
     connect(m_model, &LanguageSettingsModel::restartAlertRequested, this, &LanguageSettingsView::presentRestartAlert);
     auto* outer = new QVBoxLayout(this);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "AppRestarter.h"
-#include "LanguageManager.h"
+#include "LanguageSettingsModel.h"
 
-#include <QObject>
 #include <QWidget>
 
 #include <functional>
@@ -12,29 +10,7 @@
 class ErrorAlertDisplay;
 class QVBoxLayout;
 
-// The language page's decisions: a new language is stored through the manager and asks for
-// the restart alert; the current one, or any while the policy forces the language, does
-// nothing.
-class LanguageSettingsModel : public QObject
-{
-    Q_OBJECT
-public:
-    LanguageSettingsModel(LanguageManager& manager, std::function<void()> restart, QObject* parent = nullptr);
-
-    SupportedLanguage currentLanguage() const { return m_manager.currentLanguage(); }
-    bool isLocked() const { return m_manager.isLanguageForced(); }
-    void selectLanguage(SupportedLanguage language);
-    void restartApp();
-
-Q_SIGNALS:
-    void currentLanguageChanged();
-    void restartAlertRequested();
-
-private:
-    LanguageManager& m_manager;
-    std::function<void()> m_restart;
-};
-
+// The language page: draws LanguageSettingsModel and passes every choice to it.
 class LanguageSettingsView : public QWidget
 {
     Q_OBJECT

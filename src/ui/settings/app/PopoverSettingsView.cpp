@@ -2,38 +2,8 @@
 
 #include "AppPageSupport.h"
 #include "SettingsComponents.h"
-#include "SharedDataStore.h"
 
 #include <QVBoxLayout>
-
-PopoverSettingsModel::PopoverSettingsModel(SharedDataStore& store, QObject* parent)
-    : QObject(parent)
-    , m_store(store)
-    , m_timeDisplay(store.loadPopoverTimeDisplay())
-    , m_timeFormat(store.loadTimeFormatPreference())
-{
-}
-
-bool PopoverSettingsModel::isTimeDisplayLocked() const { return m_store.isForced(timeDisplayKey); }
-bool PopoverSettingsModel::isTimeFormatLocked() const { return m_store.isForced(timeFormatKey); }
-
-void PopoverSettingsModel::setTimeDisplay(PopoverTimeDisplay value)
-{
-    if (value == m_timeDisplay || isTimeDisplayLocked())
-        return;
-    m_timeDisplay = value;
-    m_store.savePopoverTimeDisplay(value);
-    Q_EMIT timeDisplayChanged();
-}
-
-void PopoverSettingsModel::setTimeFormat(TimeFormatPreference value)
-{
-    if (value == m_timeFormat || isTimeFormatLocked())
-        return;
-    m_timeFormat = value;
-    m_store.saveTimeFormatPreference(value);
-    Q_EMIT timeFormatChanged();
-}
 
 namespace {
 
@@ -57,14 +27,20 @@ QWidget* pickerCard(const QString& name, const QString& title, const QString& su
 } // namespace
 
 PopoverSettingsView::PopoverSettingsView(QWidget* parent)
-    : PopoverSettingsView(SharedDataStore::shared(), parent)
+    : PopoverSettingsView(new PopoverSettingsModel, parent)
 {
 }
 
 PopoverSettingsView::PopoverSettingsView(SharedDataStore& store, QWidget* parent)
-    : QWidget(parent)
-    , m_model(new PopoverSettingsModel(store, this))
+    : PopoverSettingsView(new PopoverSettingsModel(store), parent)
 {
+}
+
+PopoverSettingsView::PopoverSettingsView(PopoverSettingsModel* pageModel, QWidget* parent)
+    : QWidget(parent)
+    , m_model(pageModel)
+{
+    m_model->setParent(this);
     setObjectName(QStringLiteral("PopoverSettingsView"));
     AppPageScaffold page(this);
     page.column()->addWidget(new SettingsPageHeader(//% "Popover"

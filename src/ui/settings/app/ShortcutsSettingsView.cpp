@@ -3,56 +3,12 @@
 #include "AppPageSupport.h"
 #include "DesignTokens.h"
 #include "SettingsComponents.h"
-#include "SharedDataStore.h"
-#include "ShortcutManager.h"
 #include "ShortcutRecorderView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-
-int indexOf(ShortcutAction action) { return static_cast<int>(action); }
-
-} // namespace
-
-ShortcutsSettingsModel::ShortcutsSettingsModel(ShortcutManager& manager, SharedDataStore& store, QObject* parent)
-    : QObject(parent)
-    , m_manager(manager)
-    , m_store(store)
-{
-    for (const ShortcutAction action : rows) {
-        const auto it = manager.shortcuts().find(action);
-        if (it != manager.shortcuts().end())
-            m_fields[indexOf(action)] = it->second;
-    }
-}
-
-std::optional<KeyCombo> ShortcutsSettingsModel::combo(ShortcutAction action) const { return m_fields[indexOf(action)]; }
-
-bool ShortcutsSettingsModel::isLocked(ShortcutAction action) const
-{
-    return m_store.isForced(SharedDataStore::shortcutKey(action));
-}
-
-bool ShortcutsSettingsModel::isRefused(ShortcutAction action) const
-{
-    return m_manager.isListening() && m_manager.failedActions().count(action) > 0;
-}
-
-void ShortcutsSettingsModel::setCombo(ShortcutAction action, const std::optional<KeyCombo>& combo)
-{
-    if (isLocked(action))
-        return;
-    m_fields[indexOf(action)] = combo;
-    m_manager.setTableEntry(action, combo);
-    m_store.saveShortcut(combo, action);
-    m_manager.stopListening();
-    m_manager.startListening();
-    Q_EMIT comboChanged(action);
-}
 
 namespace {
 
@@ -96,14 +52,20 @@ RowText rowText(ShortcutAction action)
 } // namespace
 
 ShortcutsSettingsView::ShortcutsSettingsView(QWidget* parent)
-    : ShortcutsSettingsView(ShortcutManager::shared(), SharedDataStore::shared(), parent)
+    : ShortcutsSettingsView(new ShortcutsSettingsModel, parent)
 {
 }
 
 ShortcutsSettingsView::ShortcutsSettingsView(ShortcutManager& manager, SharedDataStore& store, QWidget* parent)
-    : QWidget(parent)
-    , m_model(new ShortcutsSettingsModel(manager, store, this))
+    : ShortcutsSettingsView(new ShortcutsSettingsModel(manager, store), parent)
 {
+}
+
+ShortcutsSettingsView::ShortcutsSettingsView(ShortcutsSettingsModel* pageModel, QWidget* parent)
+    : QWidget(parent)
+    , m_model(pageModel)
+{
+    m_model->setParent(this);
     setObjectName(QStringLiteral("ShortcutsSettingsView"));
     AppPageScaffold page(this);
     page.column()->addWidget(new SettingsPageHeader(

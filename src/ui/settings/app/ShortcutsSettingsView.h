@@ -1,49 +1,21 @@
 #pragma once
 
-#include "KeyCombo.h"
+#include "ShortcutsSettingsModel.h"
 
-#include <QObject>
 #include <QWidget>
-
-#include <array>
-#include <optional>
 
 class SharedDataStore;
 class ShortcutManager;
 
-// The four shortcut rows. A change runs, in order: the row's field, the manager's table,
-// the stored preference, then listening stopped and started again, so it is live at once.
-class ShortcutsSettingsModel : public QObject
-{
-    Q_OBJECT
-public:
-    static constexpr std::array<ShortcutAction, 4> rows{ShortcutAction::togglePopover, ShortcutAction::refresh,
-                                                        ShortcutAction::openSettings, ShortcutAction::nextProfile};
-
-    ShortcutsSettingsModel(ShortcutManager& manager, SharedDataStore& store, QObject* parent = nullptr);
-
-    std::optional<KeyCombo> combo(ShortcutAction action) const;
-    void setCombo(ShortcutAction action, const std::optional<KeyCombo>& combo);
-    // The policy forces the action's key: the row is locked and shows the forced value.
-    bool isLocked(ShortcutAction action) const;
-    // The display server refused the key at the last registration.
-    bool isRefused(ShortcutAction action) const;
-
-Q_SIGNALS:
-    void comboChanged(ShortcutAction action);
-
-private:
-    ShortcutManager& m_manager;
-    SharedDataStore& m_store;
-    std::array<std::optional<KeyCombo>, 4> m_fields;
-};
-
+// The shortcuts page: draws ShortcutsSettingsModel and passes every choice to it.
 class ShortcutsSettingsView : public QWidget
 {
     Q_OBJECT
 public:
     explicit ShortcutsSettingsView(QWidget* parent = nullptr);
     ShortcutsSettingsView(ShortcutManager& manager, SharedDataStore& store, QWidget* parent = nullptr);
+    // Takes ownership of the model.
+    explicit ShortcutsSettingsView(ShortcutsSettingsModel* model, QWidget* parent = nullptr);
 
     ShortcutsSettingsModel* model() const { return m_model; }
 
