@@ -6,6 +6,7 @@
 
 #include "DashboardWidgets.h"
 #include "MenuBarComposition.h"
+#include "MenuBarManager.h"
 #include "PopoverContentView.h"
 #include "PopoverHost.h"
 #include "TrayHost.h"
@@ -14,6 +15,8 @@
 #include "InMemoryPreferenceStore.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTranslator>
@@ -73,6 +76,7 @@ public:
     Clock_::time_point paintedAt;
     // Where the time went: the content factory's start and end, the start of the painting event.
     Clock_::time_point builtFrom, builtTo, paintFrom;
+    QString frameFile;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -91,6 +95,11 @@ protected:
             armed = false;
             paintedAt = Clock_::now();
             paintFrom = from;
+            if (!frameFile.isEmpty()) {
+                // The first frame as painted, for a look (SL_BENCH_FRAME).
+                popup->screen()->grabWindow(popup->winId()).save(frameFile);
+                frameFile.clear();
+            }
         }
         return true;
     }
@@ -357,12 +366,17 @@ int main(int argc, char** argv)
             popup.resize(size);
             popup.show();
             const qint64 shown = t.nsecsElapsed();
+            // What the popup's event loop does before its first paint (its layout requests).
+            QCoreApplication::processEvents();
             QImage image(popup.size(), QImage::Format_ARGB32_Premultiplied);
             popup.render(&image);
             const qint64 painted = t.nsecsElapsed();
+            if (i == 0 && qEnvironmentVariableIsSet("SL_BENCH_IMAGE"))
+                image.save(qEnvironmentVariable("SL_BENCH_IMAGE"));
             QCoreApplication::processEvents();
             popup.hide();
-            std::printf("build %.1f show %.1f paint %.1f ms\n", built / 1e6, (shown - built) / 1e6, (painted - shown) / 1e6);
+            std::printf("build %.1f show %.1f paint %.1f ms, %dx%d\n", built / 1e6, (shown - built) / 1e6, (painted - shown) / 1e6,
+                        popup.width(), popup.height());
             times.push_back(painted / 1e6);
         }
         std::sort(times.begin(), times.end());
@@ -409,10 +423,12 @@ int main(int argc, char** argv)
     });
     const Figures baseline = measure(*hub, xtest, icon.center(), firstPaint, opens);
 
-    PopoverHost::setContentFactory([world, &firstPaint](MenuBarManager&, std::function<void()> onRefresh,
+    PopoverHost::setContentFactory([world, &firstPaint](MenuBarManager& hub, std::function<void()> onRefresh,
                                                         std::function<void()> onPreferences) {
         firstPaint.builtFrom = Clock_::now();
         PopoverViewModel::Sources s;
+        // The hub's profile manager, as in the program: the dashboard follows its options.
+        s.profiles = &hub.profileManager();
         s.clock = &benchClock();
         s.preferences = &flagsOn();
         s.claudeStatusPageURL = QStringLiteral("https://status.anthropic.com");
@@ -422,6 +438,7 @@ int main(int argc, char** argv)
         firstPaint.builtTo = Clock_::now();
         return view;
     });
+    firstPaint.frameFile = qEnvironmentVariable("SL_BENCH_FRAME");
     const Figures full = measure(*hub, xtest, icon.center(), firstPaint, opens);
 
     std::printf("popover open, click to first paint, %d opens (ms)\n", opens);

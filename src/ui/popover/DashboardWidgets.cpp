@@ -927,7 +927,9 @@ void SmartUsageDashboard::observe(ProfileManager& profiles)
     for (auto signal : {&ProfileManager::activeProfileChanged, &ProfileManager::displayModeChanged,
                         &ProfileManager::multiProfileConfigChanged})
         connect(&profiles, signal, this, &SmartUsageDashboard::refresh);
-    refresh();
+    // Built a moment ago: only other options call for another pass.
+    if (!(m_options() == m_shownOptions))
+        refresh();
 }
 
 void SmartUsageDashboard::setOptionsSource(std::function<DashboardOptions()> source)
@@ -944,6 +946,14 @@ void SmartUsageDashboard::setData(UsageDashboardData data)
 
 void SmartUsageDashboard::refresh() { rebuild(true); }
 
+const DashboardItem* SmartUsageDashboard::shownItem(const QString& key) const
+{
+    for (const DashboardItem& item : m_items)
+        if (item.key == key)
+            return &item;
+    return nullptr;
+}
+
 QStringList SmartUsageDashboard::itemKeys() const
 {
     QStringList keys;
@@ -955,23 +965,31 @@ QStringList SmartUsageDashboard::itemKeys() const
 void SmartUsageDashboard::rebuild(bool animate)
 {
     const DashboardOptions options = m_options ? m_options() : DashboardOptions{};
-    m_items = dashboardItems(m_data, options, m_context);
+    m_shownOptions = options;
+    std::vector<DashboardItem> items = dashboardItems(m_data, options, m_context);
     QHash<QString, DashboardItemWidget*> kept;
-    for (const DashboardItem& item : m_items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DashboardItem& item = items[i];
         DashboardItemWidget* w = m_widgets.take(item.key);
         const bool fresh = w == nullptr;
         if (fresh) {
             w = makeItemWidget(item.kind, this);
             w->setObjectName(item.key);
         }
-        w->apply(item.view, animate && !fresh);
-        m_layout->removeWidget(w);
-        m_layout->addWidget(w);
+        // Re-evaluations mostly repeat what a row already shows: only changed rows are applied.
+        const DashboardItem* before = fresh ? nullptr : shownItem(item.key);
+        if (!before || !(before->view == item.view))
+            w->apply(item.view, animate && !fresh);
+        if (m_layout->indexOf(w) != int(i)) {
+            m_layout->removeWidget(w);
+            m_layout->insertWidget(int(i), w);
+        }
         showOrHide(w, true);
         kept.insert(item.key, w);
     }
     for (DashboardItemWidget* gone : std::as_const(m_widgets))
         delete gone;
     m_widgets = kept;
+    m_items = std::move(items);
     Q_EMIT itemsChanged();
 }

@@ -375,9 +375,11 @@ Q_SIGNALS:
 
 private:
     void rebuild(bool animate);
+    const DashboardItem* shownItem(const QString& key) const;
     UsageDashboardData m_data;
     DashboardContext m_context;
     std::function<DashboardOptions()> m_options;
+    DashboardOptions m_shownOptions;
     std::vector<DashboardItem> m_items;
     QVBoxLayout* m_layout;
     QHash<QString, DashboardItemWidget*> m_widgets;
