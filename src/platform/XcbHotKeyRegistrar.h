@@ -25,6 +25,8 @@ public:
     void installHandler() override;
     void removeHandler() override;
     int registerHotKey(std::uint32_t id, std::uint16_t keyCode, std::uint64_t modifierFlags) override;
+    // Every grab of every binding is sent before any is checked: one round trip for them all.
+    std::vector<int> registerHotKeys(const std::vector<Binding>& bindings, std::uint32_t firstId) override;
     void unregisterHotKey(std::uint32_t id) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

@@ -51,14 +51,31 @@ public:
         l->setContentsMargins(16, 16, 16, 16);
         content->setParent(this);
         l->addWidget(content);
+        m_fit = !height;
     }
 
 protected:
+    // A window is sized to at most two thirds of the screen, down to its layout's minimum,
+    // which squeezes a tall tab's rows: keep the full height for this width instead, also
+    // when the content grows after it is shown.
+    bool event(QEvent* e) override
+    {
+        const bool handled = QWidget::event(e);
+        if (m_fit && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)) {
+            QLayout* l = layout();
+            setFixedHeight(l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height());
+        }
+        return handled;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), Materials::detail());
     }
+
+private:
+    bool m_fit = false;
 };
 
 class NoReveal : public FileRevealer

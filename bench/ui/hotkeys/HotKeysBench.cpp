@@ -71,20 +71,19 @@ public:
                 xcb_ungrab_key(m_c, g.keycode, m_root, g.modifiers | lock);
         xcb_flush(m_c);
     }
-    // Each key's four grabs sent, then checked, as the page's registrar does; false on any refusal.
+    // Every grab sent, then all checked, as the page's registrar does; false on any refusal.
     bool take(const std::vector<Grab>& grabs)
     {
+        std::vector<xcb_void_cookie_t> cookies;
+        for (const Grab& g : grabs)
+            for (std::uint16_t lock : kLocks)
+                cookies.push_back(xcb_grab_key_checked(m_c, 1, m_root, g.modifiers | lock, g.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         bool all = true;
-        for (const Grab& g : grabs) {
-            xcb_void_cookie_t cookies[4];
-            for (int i = 0; i < 4; ++i)
-                cookies[i] = xcb_grab_key_checked(m_c, 1, m_root, g.modifiers | kLocks[i], g.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-            for (auto cookie : cookies)
-                if (xcb_generic_error_t* e = xcb_request_check(m_c, cookie)) {
-                    all = false;
-                    std::free(e);
-                }
-        }
+        for (auto cookie : cookies)
+            if (xcb_generic_error_t* e = xcb_request_check(m_c, cookie)) {
+                all = false;
+                std::free(e);
+            }
         return all;
     }
 
