@@ -45,6 +45,12 @@ QString firstCharacters(const QString& text, int count)
     return text.left(position);
 }
 
+bool sameTexts(const NetworkRequestLog& a, const NetworkRequestLog& b)
+{
+    return a.url == b.url && a.requestBody == b.requestBody && a.responsePreview == b.responsePreview
+        && a.errorMessage == b.errorMessage;
+}
+
 } // namespace
 
 NetworkLoggerService::NetworkLoggerService(Collaborators collaborators, QObject* parent)
@@ -59,8 +65,19 @@ NetworkLoggerService::NetworkLoggerService(Collaborators collaborators, QObject*
     if (!m_c.logStorageError)
         m_c.logStorageError = [](const QString& op, const QString& e) { LoggingService::shared().logStorageError(op, e); };
 
-    if (auto loaded = loadSession())
+    if (auto loaded = loadSession()) {
         m_session = std::move(*loaded);
+        bool changed = false;
+        for (NetworkRequestLog& entry : m_session.logs) {
+            NetworkRequestLog masked = maskEntry(entry);
+            if (!sameTexts(masked, entry)) {
+                entry = std::move(masked);
+                changed = true;
+            }
+        }
+        if (changed)
+            saveSession();
+    }
     if (m_session.isActive && m_session.endTime && *m_session.endTime > now())
         scheduleAutoStop(*m_session.endTime);
     else if (m_session.isActive)
@@ -164,7 +181,7 @@ void NetworkLoggerService::logRequest(const QString& url, const QString& method,
     entry.statusCode = statusCode;
     entry.duration = duration;
     // Masked whole before it is cut, so a cut never separates a name from its value.
-    const auto masked = [](const QString& text) { return CaptureMasking::maskBody(text).value_or(CaptureMasking::withheld()); };
+    const auto masked = [](const QString& text) { return maskBody(text); };
     if (requestBody) {
         if (auto text = decodeUtf8(*requestBody))
             entry.requestBody = firstCharacters(masked(*text), requestBodyMaxLength);
@@ -181,6 +198,29 @@ void NetworkLoggerService::logRequest(const QString& url, const QString& method,
     if (m_session.logs.size() > maxLogs)
         m_session.logs.remove(0, m_session.logs.size() - maxLogs);
     saveSession();
+}
+
+QString NetworkLoggerService::maskBody(const QString& text)
+{
+    return CaptureMasking::maskBody(text).value_or(CaptureMasking::withheld());
+}
+
+NetworkRequestLog NetworkLoggerService::maskEntry(const NetworkRequestLog& entry)
+{
+    NetworkRequestLog out = entry;
+    out.url = CaptureMasking::maskURL(entry.url);
+    const auto masked = [](const std::optional<QString>& text) -> std::optional<QString> {
+        if (!text)
+            return std::nullopt;
+        // A stand-in stays as it is: it holds nothing, and masking it again must change nothing.
+        if (*text == CaptureMasking::withheld())
+            return text;
+        return maskBody(*text);
+    };
+    out.requestBody = masked(entry.requestBody);
+    out.responsePreview = masked(entry.responsePreview);
+    out.errorMessage = masked(entry.errorMessage);
+    return out;
 }
 
 std::optional<double> NetworkLoggerService::remainingTime() const

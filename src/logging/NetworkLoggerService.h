@@ -15,7 +15,8 @@
 // The capture and its entries live in network_logs.json (owner-only, replaced atomically on
 // every change), so a restart resumes a running capture. Credentials never reach the file:
 // callers pass no headers, and URLs, bodies and error texts are masked (CaptureMasking); a
-// body that cannot be masked with confidence is not stored.
+// body that cannot be masked with confidence is not stored. A file written by an earlier build
+// may hold entries that were never masked: they are masked on load and the file rewritten.
 // Main thread only.
 class NetworkLoggerService : public QObject
 {
@@ -48,6 +49,12 @@ public:
                     const std::optional<QByteArray>& responseData, std::optional<qint64> statusCode,
                     std::optional<double> duration, const std::optional<QString>& errorDescription);
     std::optional<double> remainingTime() const;
+
+    // The entry with its URL, bodies and error text masked as recording masks them. Masking
+    // masked text changes nothing, so entries recorded by this build come back unchanged.
+    static NetworkRequestLog maskEntry(const NetworkRequestLog& entry);
+    // A body, preview or error text masked; the stand-in text when it cannot be masked safely.
+    static QString maskBody(const QString& text);
 
 Q_SIGNALS:
     void sessionChanged();

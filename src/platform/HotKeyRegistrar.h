@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // System-wide hot keys. A binding is given as stored: a virtual key code of the US ANSI layout
 // and the modifier bits shift 1<<17, control 1<<18, option 1<<19, command 1<<20; the
@@ -32,6 +33,22 @@ public:
     // server's error code).
     virtual int registerHotKey(std::uint32_t id, std::uint16_t keyCode, std::uint64_t modifierFlags) = 0;
     virtual void unregisterHotKey(std::uint32_t id) = 0;
+
+    struct Binding {
+        std::uint16_t keyCode;
+        std::uint64_t modifierFlags;
+    };
+    // Registers the bindings in order: one that is held takes the next identifier from firstId
+    // up, one that fails takes none. One status per binding, as registerHotKey gives it.
+    virtual std::vector<int> registerHotKeys(const std::vector<Binding>& bindings, std::uint32_t firstId)
+    {
+        std::vector<int> statuses;
+        for (const Binding& b : bindings) {
+            statuses.push_back(registerHotKey(firstId, b.keyCode, b.modifierFlags));
+            firstId += statuses.back() == 0;
+        }
+        return statuses;
+    }
 
 Q_SIGNALS:
     void hotKeyPressed(std::uint32_t id);

@@ -129,39 +129,62 @@ void XcbHotKeyRegistrar::removeHandler()
 
 int XcbHotKeyRegistrar::registerHotKey(std::uint32_t id, std::uint16_t keyCode, std::uint64_t modifierFlags)
 {
-    if (!m_connection || !m_symbols)
-        return noDisplayStatus;
-    const std::uint32_t keysym = keysymForKeyCode(keyCode);
-    if (!keysym)
-        return unknownKeyStatus;
+    return registerHotKeys({{keyCode, modifierFlags}}, id).front();
+}
+
+std::vector<int> XcbHotKeyRegistrar::registerHotKeys(const std::vector<Binding>& bindings, std::uint32_t firstId)
+{
+    std::vector<int> statuses(bindings.size(), 0);
+    std::vector<Grab> grabs(bindings.size());
+    std::vector<xcb_void_cookie_t> cookies; // kLockVariants.size() for each binding that has a key
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (!m_connection || !m_symbols) {
+            statuses[i] = noDisplayStatus;
+            continue;
+        }
+        const std::uint32_t keysym = keysymForKeyCode(bindings[i].keyCode);
+        const xcb_keycode_t keycode = keysym ? keycodeFor(keysym) : XCB_NO_SYMBOL;
+        if (keycode == XCB_NO_SYMBOL) {
+            statuses[i] = unknownKeyStatus;
+            continue;
+        }
+        grabs[i] = Grab{keycode, xModifiers(bindings[i].modifierFlags)};
+        for (std::uint16_t extra : kLockVariants)
+            cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root, grabs[i].modifiers | extra, grabs[i].keycode,
+                                                   XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (statuses[i] != 0)
+            continue;
+        std::vector<std::uint16_t> held;
+        for (std::uint16_t extra : kLockVariants) {
+            if (xcb_generic_error_t* error = xcb_request_check(m_connection, cookies[next++])) {
+                if (!statuses[i])
+                    statuses[i] = error->error_code;
+                std::free(error);
+            } else {
+                held.push_back(extra);
+            }
+        }
+        if (statuses[i])
+            ungrab(grabs[i], held);
+        else
+            m_grabs[firstId++] = grabs[i];
+    }
+    return statuses;
+}
+
+std::uint8_t XcbHotKeyRegistrar::keycodeFor(std::uint32_t keysym)
+{
+    const auto known = m_keycodes.find(keysym);
+    if (known != m_keycodes.end())
+        return known->second;
     xcb_keycode_t* codes = xcb_key_symbols_get_keycode(m_symbols, keysym);
     const xcb_keycode_t keycode = codes ? codes[0] : XCB_NO_SYMBOL;
     std::free(codes);
-    if (keycode == XCB_NO_SYMBOL)
-        return unknownKeyStatus;
-
-    const Grab grab{keycode, xModifiers(modifierFlags)};
-    std::vector<xcb_void_cookie_t> cookies;
-    for (std::uint16_t extra : kLockVariants)
-        cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root, grab.modifiers | extra, grab.keycode,
-                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-    int status = 0;
-    std::vector<std::uint16_t> held;
-    for (std::size_t i = 0; i < cookies.size(); ++i) {
-        if (xcb_generic_error_t* error = xcb_request_check(m_connection, cookies[i])) {
-            if (!status)
-                status = error->error_code;
-            std::free(error);
-        } else {
-            held.push_back(kLockVariants[i]);
-        }
-    }
-    if (status) {
-        ungrab(grab, held);
-        return status;
-    }
-    m_grabs[id] = grab;
-    return 0;
+    m_keycodes.emplace(keysym, keycode);
+    return keycode;
 }
 
 void XcbHotKeyRegistrar::unregisterHotKey(std::uint32_t id)

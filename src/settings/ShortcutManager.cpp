@@ -74,9 +74,14 @@ void ShortcutManager::startListening()
     }
     m_registrar->installHandler();
     m_listening = true;
+    std::vector<HotKeyRegistrar::Binding> table;
+    for (const auto& [action, combo] : m_shortcuts)
+        table.push_back({combo.keyCode, combo.modifierFlags});
+    const std::vector<int> statuses = m_registrar->registerHotKeys(table, m_nextHotKeyID);
     QStringList bindings;
+    std::size_t i = 0;
     for (const auto& [action, combo] : m_shortcuts) {
-        registerBinding(action, combo);
+        noteRegistration(action, combo, statuses.at(i++));
         bindings << rawValue(action) + QLatin1Char('=') + combo.displayString();
     }
     SettingsLog::log(QStringLiteral("ShortcutManager: Started listening for %1 shortcut(s): %2")
@@ -84,10 +89,9 @@ void ShortcutManager::startListening()
                          .arg(bindings.join(QStringLiteral(", "))));
 }
 
-void ShortcutManager::registerBinding(ShortcutAction action, const KeyCombo& combo)
+void ShortcutManager::noteRegistration(ShortcutAction action, const KeyCombo& combo, int status)
 {
     const std::uint32_t id = m_nextHotKeyID;
-    const int status = m_registrar->registerHotKey(id, combo.keyCode, combo.modifierFlags);
     if (status != 0) {
         SettingsLog::log(QStringLiteral("ShortcutManager: Failed to register hotkey %1, status=%2")
                              .arg(combo.displayString())

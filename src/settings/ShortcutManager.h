@@ -55,7 +55,8 @@ Q_SIGNALS:
 
 private:
     void loadBindings();
-    void registerBinding(ShortcutAction action, const KeyCombo& combo);
+    // Records and logs the registrar's answer for one binding.
+    void noteRegistration(ShortcutAction action, const KeyCombo& combo, int status);
     void onHotKeyPressed(std::uint32_t id);
     void execute(ShortcutAction action);
 

@@ -361,3 +361,63 @@ TEST_F(NetworkLoggerTest, StoredUrlKeepsTheTextThatWasSent)
     record(s, sent);
     EXPECT_EQ(s.session().logs[0].url, QStringLiteral("https://claude.ai/api/x?q=a+b&tilde=%7e&path=%2Fv1&sessionKey=%3Credacted%3E#frag"));
 }
+
+TEST_F(NetworkLoggerTest, AnUnmaskedFileFromAnEarlierBuildIsMaskedOnLoadAndRewrittenOnce)
+{
+    const QString secret = QStringLiteral("s3cr3tCanaryValue");
+    NetworkLoggingSession old;
+    NetworkRequestLog e;
+    e.id = QUuid::createUuid();
+    e.timestamp = clock.now();
+    e.url = QStringLiteral("https://claude.ai/api?session_key=") + secret;
+    e.method = QStringLiteral("POST");
+    e.requestBody = QStringLiteral("{\"password\":\"") + secret + QStringLiteral("\"}");
+    // Cut before the string closes: no JSON parser reads it any more.
+    e.responsePreview = QStringLiteral("{\"items\":[1,2],\"sessionKey\":\"") + secret;
+    e.errorMessage = QStringLiteral("Bearer ") + secret;
+    old.logs << e;
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Json::dumpBytes(json(old)));
+    }
+
+    NetworkLoggerService s(collaborators());
+    ASSERT_EQ(s.session().logs.size(), 1);
+    const NetworkRequestLog& loaded = s.session().logs.first();
+    EXPECT_EQ(loaded.id, e.id);
+    for (const QString& text : {loaded.url, *loaded.requestBody, *loaded.responsePreview, *loaded.errorMessage})
+        EXPECT_FALSE(text.contains(secret)) << text.toStdString();
+    EXPECT_TRUE(loaded.requestBody->contains(CaptureMasking::redacted()));
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray rewritten = f.readAll();
+    f.close();
+    EXPECT_FALSE(rewritten.contains(secret.toUtf8()));
+
+    // Masked entries load unchanged, so the file is left alone from now on.
+    const QDateTime written = QFileInfo(path()).lastModified();
+    QFile::setPermissions(path(), QFileDevice::ReadOwner);
+    NetworkLoggerService again(collaborators());
+    EXPECT_TRUE(storageErrors.isEmpty()) << storageErrors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(again.session().logs.first().requestBody, loaded.requestBody);
+    EXPECT_EQ(again.session().logs.first().responsePreview, loaded.responsePreview);
+    EXPECT_EQ(QFileInfo(path()).lastModified(), written);
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(NetworkLoggerTest, RecordedEntriesComeBackUnchangedWhenMaskedAgain)
+{
+    NetworkLoggerService s(collaborators());
+    s.startLogging(900);
+    const QByteArray big = "{\"token\":\"abc\",\"pad\":\"" + QByteArray(3000, 'x') + "\"}";
+    s.logRequest(QStringLiteral("https://u:p@claude.ai/a?api_key=k#access_token=t"), QStringLiteral("POST"), big, big, 200, 0.1,
+                 QStringLiteral("Bearer abc.def"));
+    const NetworkRequestLog& e = s.session().logs.first();
+    const NetworkRequestLog again = NetworkLoggerService::maskEntry(e);
+    EXPECT_EQ(again.url, e.url);
+    EXPECT_EQ(again.requestBody, e.requestBody);
+    EXPECT_EQ(again.responsePreview, e.responsePreview);
+    EXPECT_EQ(again.errorMessage, e.errorMessage);
+}

@@ -28,6 +28,10 @@
 #include "ui/SettingsFixture.h"
 
 #include <QCoroTask>
+#include <QCoroTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTimer>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,24 +68,52 @@ Fakes& fakes(bool managed)
 class CannedGitHub : public GitHubService
 {
 public:
-    CannedGitHub(QList<Contributor> list, bool fail)
+    enum class Answer { list, failure, never };
+    CannedGitHub(QList<Contributor> list, Answer answer)
         : GitHubService({QStringLiteral("https://api.example"), QStringLiteral("https://example.org"), QStringLiteral("o"),
                          QStringLiteral("r")},
                         fakes(false).transport)
         , m_list(std::move(list))
-        , m_fail(fail)
+        , m_answer(answer)
     {
     }
     QCoro::Task<QList<Contributor>> fetchContributors() override
     {
-        if (m_fail)
+        if (m_answer == Answer::failure)
             throw GitHubError::httpError(500);
+        if (m_answer == Answer::never)
+            co_await QCoro::sleepFor(std::chrono::hours(24));
         co_return m_list;
     }
 
 private:
     QList<Contributor> m_list;
-    bool m_fail;
+    Answer m_answer;
+};
+
+// Accepts connections and never answers, so a request stays in flight.
+QUrl silentEndpoint()
+{
+    static QTcpServer* server = [] {
+        auto* s = new QTcpServer;
+        s->listen(QHostAddress::LocalHost);
+        return s;
+    }();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/interest").arg(server->serverPort()));
+}
+
+// Registers every key but the one it refuses, as an X server does for a key another client holds.
+class RefusingRegistrar final : public HotKeyRegistrar
+{
+public:
+    explicit RefusingRegistrar(std::uint16_t refused) : m_refused(refused) {}
+    void installHandler() override {}
+    void removeHandler() override {}
+    int registerHotKey(std::uint32_t, std::uint16_t keyCode, std::uint64_t) override { return keyCode == m_refused ? 10 : 0; }
+    void unregisterHotKey(std::uint32_t) override {}
+
+private:
+    std::uint16_t m_refused;
 };
 
 
@@ -126,21 +158,29 @@ struct ApplicationState {
     bool byInstaller;
     bool launchOn;
     bool healthy; // watched and answering; otherwise not watched yet
+    int failures = 0;           // failed probes of a watched monitor that does not answer
+    bool launchFails = false;   // the switch was turned on and the entry could not be written
 };
 
 QWidget* applicationPage(const ApplicationState& a)
 {
     auto* dir = new QTemporaryDir; // lives as long as the gallery
     const QString autostart = dir->filePath(QStringLiteral("autostart/com.spendlark.Proxy.desktop"));
+    if (a.launchFails) { // a file where the folder should be
+        QFile blocker(dir->filePath(QStringLiteral("autostart")));
+        blocker.open(QIODevice::WriteOnly);
+    }
     auto* launch = new LaunchAtLoginManager(autostart, QStringLiteral("/usr/bin/spendlark"), [installer = a.byInstaller] { return installer; });
     if (a.launchOn)
         launch->setEnabled(true);
     Fakes& f = fakes(false);
     auto* watchdog = new MonitorWatchdog(
         MonitorWatchdog::Options{{}, nullptr, &f.clock, std::chrono::milliseconds(3'600'000), [](auto) {}, [] { return std::optional<qint32>(); }});
-    if (a.healthy) {
+    if (a.healthy || a.failures) {
         watchdog->start();
         watchdog->applyProbeResult(true);
+        for (int i = 0; i < a.failures; ++i)
+            watchdog->applyProbeResult(false);
     }
     AppSettingsModel::Services s;
     s.launchAtLogin = launch;
@@ -148,7 +188,10 @@ QWidget* applicationPage(const ApplicationState& a)
     s.watchdog = watchdog;
     s.proxyPort = [] { return quint16(9090); };
     s.now = [&f] { return f.clock.now().addSecs(5); };
-    return new AppSettingsView(s);
+    auto* view = new AppSettingsView(s);
+    if (a.launchFails) // once shown: each appearance reads the real state afresh
+        QTimer::singleShot(0, view, [view] { view->model()->setLaunchAtLogin(true); });
+    return view;
 }
 
 } // namespace
@@ -202,6 +245,50 @@ std::vector<GalleryShot> appPageShots()
             });
         });
     }
+    add("page-claudecode", "applied", [] {
+        return inWindow(SettingsSection::claudeCode, [] {
+            static QTemporaryDir* dir = new QTemporaryDir;
+            static const auto profile = [] {
+                Profile p(QStringLiteral("Work"));
+                p.claudeSessionKey = QStringLiteral("sk-ant-sid01-") + QString(40, QLatin1Char('k'));
+                p.organizationId = QStringLiteral("org-1");
+                return std::optional<Profile>(p);
+            };
+            static auto* service = new StatuslineService(StatuslineService::Collaborators{profile, [] { return dir->path(); }, {}, nullptr});
+            static auto* f = new Fakes;
+            auto* view = new ClaudeCodeView(*service, f->store, profile);
+            view->model()->applyConfiguration();
+            return view;
+        });
+    });
+    add("page-shortcuts", "refused", [] {
+        return inWindow(SettingsSection::shortcuts, [] {
+            static auto* f = new Fakes;
+            f->store.saveShortcut(KeyCombo{40, KeyCombo::commandFlag | KeyCombo::shiftFlag}, ShortcutAction::refresh);
+            static auto* manager = new ShortcutManager(f->store, std::make_unique<RefusingRegistrar>(40));
+            manager->startListening();
+            return new ShortcutsSettingsView(*manager, f->store);
+        });
+    });
+    add("page-shortcuts", "managed", [] {
+        return inWindow(SettingsSection::shortcuts, [] {
+            static auto* f = [] {
+                auto* fakes = new Fakes;
+                fakes->prefs.setForced(QStringLiteral("shortcutNextProfile"), QByteArray(R"({"keyCode":45,"modifierFlags":393216})"));
+                return fakes;
+            }();
+            static auto* manager = new ShortcutManager(f->store, std::make_unique<RefusingRegistrar>(0));
+            return new ShortcutsSettingsView(*manager, f->store);
+        });
+    });
+    add("page-mobile", "submitting", [] {
+        return inWindow(SettingsSection::mobileApp, [] {
+            auto* f = new Fakes;
+            auto* client = new MobileInterestClient(silentEndpoint(), f->store, f->transport);
+            client->submit();
+            return new MobileAppView(*client, nullptr);
+        });
+    });
     add("page-shortcuts", "default", [] {
         return inWindow(SettingsSection::shortcuts, [] {
             static auto* manager = new ShortcutManager(fakes(false).store, HotKeyRegistrar::createDefault());
@@ -220,27 +307,36 @@ std::vector<GalleryShot> appPageShots()
     }
     using X = ExtensionStatus::State;
     static const ApplicationState applicationStates[] = {
+        {"unknown", X::unknown, false, false, false, false},
         {"not-installed", X::notInstalled, false, false, false, false},
         {"pending-approval", X::pendingApproval, false, false, true, false},
+        {"installed", X::installed, false, false, true, true},
+        {"activating", X::activating, false, false, true, true},
         {"active", X::active, true, true, false, true},
+        {"deactivating", X::deactivating, true, false, true, true},
         {"error", X::error, false, false, true, true},
+        {"unhealthy", X::active, true, false, true, false, 3},
+        {"launch-failed", X::installed, false, false, false, true, 0, true},
     };
     for (const ApplicationState& a : applicationStates)
         add("page-application", a.name, [&a] { return inWindow(SettingsSection::appSettings, [&a] { return applicationPage(a); }); });
-    for (const char* form : {"contributors", "failed"}) {
-        const bool fail = QByteArray(form) == "failed";
-        add("page-about", form, [fail] {
-            return inWindow(SettingsSection::about, [fail] {
+    using Answer = CannedGitHub::Answer;
+    static const std::pair<const char*, Answer> aboutForms[] = {
+        {"contributors", Answer::list}, {"failed", Answer::failure}, {"loading", Answer::never}, {"managed", Answer::list}};
+    for (const auto& [form, answer] : aboutForms) {
+        const bool managed = QByteArray(form) == "managed";
+        add("page-about", form, [answer, managed] {
+            return inWindow(SettingsSection::about, [answer, managed] {
                 QList<Contributor> list;
                 for (int i = 1; i <= 14; ++i)
                     list << Contributor{QStringLiteral("dev%1").arg(i), i, QStringLiteral("::bad"), QStringLiteral("https://example.org/dev%1").arg(i), 20 - i};
                 static QList<CannedGitHub*> keep;
-                auto* github = new CannedGitHub(list, fail);
+                auto* github = new CannedGitHub(list, answer);
                 keep << github;
                 AboutModel::Services s;
                 s.github = github;
-                s.store = &fakes(false).store;
-                s.flags = &fakes(false).prefs;
+                s.store = &fakes(managed).store;
+                s.flags = &fakes(managed).prefs;
                 s.arch = QStringLiteral("x86_64");
                 s.gitSHA = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
                 s.buildDate = QStringLiteral("2025-01-15T10:00:00Z");

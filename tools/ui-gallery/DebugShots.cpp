@@ -10,6 +10,7 @@
 #include "DebugDashboardView.h"
 #include "DebugDatabaseView.h"
 #include "DebugInitStatusView.h"
+#include "DebugInstallHistoryView.h"
 #include "DebugNetworkExtensionView.h"
 #include "DebugProxyView.h"
 #include "DebugShipperView.h"
@@ -19,6 +20,7 @@
 #include "HealthMonitoring.h"
 #include "InMemoryPreferenceStore.h"
 #include "InfrastructureStatus.h"
+#include "InstallHistoryStore.h"
 #include "NetworkExtensionManager.h"
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
@@ -49,14 +51,31 @@ public:
         l->setContentsMargins(16, 16, 16, 16);
         content->setParent(this);
         l->addWidget(content);
+        m_fit = !height;
     }
 
 protected:
+    // A window is sized to at most two thirds of the screen, down to its layout's minimum,
+    // which squeezes a tall tab's rows: keep the full height for this width instead, also
+    // when the content grows after it is shown.
+    bool event(QEvent* e) override
+    {
+        const bool handled = QWidget::event(e);
+        if (m_fit && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)) {
+            QLayout* l = layout();
+            setFixedHeight(l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height());
+        }
+        return handled;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), Materials::detail());
     }
+
+private:
+    bool m_fit = false;
 };
 
 class NoReveal : public FileRevealer
@@ -131,9 +150,20 @@ struct World {
     std::unique_ptr<ProxyManager> proxy;
     std::unique_ptr<NetworkExtensionManager> extension;
     NoReveal revealer;
+    InMemoryPreferenceStore historyDefaults;
+    InstallHistoryStore history{dir.filePath(QStringLiteral("install-history.json")), historyDefaults};
 
     World()
     {
+        QFile historyFile(history.filePath());
+        if (historyFile.open(QIODevice::WriteOnly))
+            historyFile.write(R"([
+  {"version": "1.2.0", "timestamp": "2026-03-02T09:14:00Z", "source": "pkg"},
+  {"version": "1.3.0", "timestamp": "2026-05-19T17:40:00Z", "source": "sparkle"},
+  {"version": "1.3.2", "timestamp": "2026-07-08T08:02:00Z", "source": "sparkle"},
+  {"version": "1.4.0-beta.2", "timestamp": "2026-11-30T21:55:00Z", "source": "pkg"}
+])");
+
         try {
             db.open();
             db.inTransaction([&] {
@@ -220,6 +250,7 @@ struct World {
         s.watchdog = &watchdog;
         s.extensionManager = extension.get();
         s.board = &board;
+        s.history = &history;
         s.shipperEndpoint = monitor.isEmpty() ? QUrl(api.baseURL() + QStringLiteral("/shipper")) : monitor;
         s.adminBase = monitor.isEmpty() ? QUrl(api.baseURL()) : monitor;
         s.appGroup = [this]() -> PreferenceStore* { return &group; };
@@ -306,6 +337,31 @@ QWidget* cleanedUp()
     return new Backdrop(v, 640);
 }
 
+// Draws the tab as it is before its first read: the read that showing it starts is left out.
+class HistoryBeforeRead : public DebugInstallHistoryView
+{
+public:
+    using DebugInstallHistoryView::DebugInstallHistoryView;
+
+protected:
+    void showEvent(QShowEvent* event) override { QWidget::showEvent(event); }
+};
+
+QWidget* historyTab(bool read, bool empty)
+{
+    DebugServices s = world().services(false);
+    if (empty) {
+        static InMemoryPreferenceStore defaults;
+        static InstallHistoryStore none(world().dir.filePath(QStringLiteral("no-history/install-history.json")), defaults);
+        s.history = &none;
+    }
+    DebugServices& kept = keep(std::move(s));
+    auto* v = read ? new DebugInstallHistoryView(kept) : new HistoryBeforeRead(kept);
+    v->setAttribute(Qt::WA_DontShowOnScreen);
+    v->show();
+    return new Backdrop(v, 640);
+}
+
 QWidget* alert(const QString& title, const QString& message, const QStringList& buttons)
 {
     return new Backdrop(new AlertSheetView(ErrorAlert{title, message, ErrorAlertStyle::warning, buttons}), 420);
@@ -348,6 +404,10 @@ std::vector<GalleryShot> debugShots()
     add("debug-init", "board", [] { return tab<DebugInitStatusView>(true, [](auto*) { return true; }); });
     add("debug-init", "cleanup-done", [] { return cleanedUp(); });
     add("debug-cleanup", "preview-sheet", [] { return previewSheet(); });
+    add("debug-history", "loading", [] { return historyTab(false, false); });
+    add("debug-history", "empty", [] { return historyTab(true, true); });
+    add("debug-history", "table", [] { return historyTab(true, false); });
+    add("debug-page", "history", [] { return page(DebugTab::installHistory, false); });
     add("debug-alert", "cleanup-confirm", [] {
         return alert(QStringLiteral("Clean up legacy artifacts?"),
                      QStringLiteral("This removes leftover files, certificates, and configuration from an early build of Spendlark (0.1.7 or "

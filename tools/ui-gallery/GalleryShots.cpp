@@ -3,6 +3,7 @@
 #include "AppPageShots.h"
 #include "UninstallShots.h"
 #include "DebugShots.h"
+#include "NetworkLogShots.h"
 #include "CredentialPageShots.h"
 #include "WizardShots.h"
 #include "GatewayShots.h"
@@ -263,6 +264,8 @@ std::vector<GalleryShot> buildShots()
     for (GalleryShot& shot : uninstallShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : debugShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : networkLogShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : credentialPageShots())
         shots.push_back(std::move(shot));

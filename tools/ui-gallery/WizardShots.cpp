@@ -8,11 +8,15 @@
 #include "ClaudeAPIService.h"
 #include "ClaudeSteps.h"
 #include "HTTPTransport.h"
+#include "KeychainService.h"
+#include "LegacySettings.h"
 #include "OpenAITokenManager.h"
 #include "ProviderSteps.h"
 #include "SetupWizardView.h"
 #include "SharedDataStore.h"
 #include "WizardChrome.h"
+
+#include "InMemoryPreferenceStore.h"
 
 #include "settings/ProfileManagerFixture.h"
 
@@ -41,6 +45,21 @@ public:
     void bringToFront(QObject*) override {}
 };
 
+// The older installation's keyring items; refuses every save when told to.
+class LegacyKeychain final : public KeychainService
+{
+public:
+    bool fail = false;
+    void save(const QString&, Key) override
+    {
+        if (fail)
+            throw KeychainError::saveFailed(-25308);
+    }
+    std::optional<QString> load(Key) override { return std::nullopt; }
+    void remove(Key) override {}
+    bool exists(Key) override { return false; }
+};
+
 // One set of fakes per shot, left to the process (the gallery is short-lived).
 struct WizardFakes {
     ProfileManagerFixture profiles;
@@ -56,6 +75,9 @@ struct WizardFakes {
     std::unique_ptr<CertHealthMonitor> cert;
     std::chrono::milliseconds signInTimeout {300000};
     Profile profile {QStringLiteral("Work")};
+    LegacyKeychain legacy;
+    std::unique_ptr<MigrationService> migration; // none: no earlier installation is offered
+    std::optional<IdentitySchemaConfig> schema;
 
     explicit WizardFakes(const std::function<void(Profile&)>& adjust = {})
     {
@@ -86,7 +108,8 @@ struct WizardFakes {
         s.database = &database;
         s.certMonitor = cert.get();
         s.browser = &browser;
-        s.loadSchema = [] { return std::nullopt; };
+        s.migration = migration.get();
+        s.loadSchema = [this] { return schema; };
         // One client for every shot: no shot sends a request.
         s.makeAPIService = [] {
             static const auto api = std::make_shared<ClaudeAPIService>(ClaudeAPIService::Collaborators {});
@@ -128,6 +151,19 @@ QWidget* wizard(WizardFakes* fakes, const std::function<void(SetupWizardModel&)>
         state(view->model());
     QApplication::processEvents();
     return view;
+}
+
+// Fakes whose earlier installation can be imported (or refuses to be, when `fails`).
+WizardFakes* withMigration(bool fails)
+{
+    auto* f = new WizardFakes;
+    f->legacy.fail = fails;
+    f->migration = std::make_unique<MigrationService>(f->profiles.defaults, [] {
+        auto suite = std::make_unique<InMemoryPreferenceStore>();
+        suite->set(QStringLiteral("claudeSessionKey"), QStringLiteral("sk-older"));
+        return suite;
+    }, f->profiles.secrets, f->legacy);
+    return f;
 }
 
 void at(SetupWizardModel& m, SetupWizardStep step, const std::function<void(SetupWizardState&)>& more = {})
@@ -188,8 +224,13 @@ QWidget* chatGPT(bool signedIn, const QString& coordinatorState)
 std::vector<GalleryShot> wizardShots()
 {
     std::vector<GalleryShot> shots;
+    // The setup window paints its background under the wizard; so does each shot.
     auto add = [&](const char* name, const char* state, std::function<QWidget*()> make) {
-        shots.push_back({QString::fromLatin1(name), QString::fromLatin1(state), std::move(make)});
+        shots.push_back({QString::fromLatin1(name), QString::fromLatin1(state), [make = std::move(make)] {
+                             QWidget* w = make();
+                             w->setAutoFillBackground(true);
+                             return w;
+                         }});
     };
     add("wizard", "loading", [] { return new SetupWizardView(common()->services(), [] {}); });
     add("wizard", "providers", [] { return wizard(common()); });
@@ -231,8 +272,43 @@ std::vector<GalleryShot> wizardShots()
         f->profiles.cli.toolDocument = QStringLiteral(R"({"claudeAiOauth":{"accessToken":"t","expiresAt":99999999999999}})");
         return wizard(f);
     });
-    add("wizard", "banners", [] {
+    add("wizard", "identity-schema", [] {
         auto* f = new WizardFakes;
+        IdentitySchemaConfig schema;
+        DepartmentConfig eng;
+        eng.displayName = QStringLiteral("Engineering");
+        eng.fields << FieldDefinition {QStringLiteral("team"), QStringLiteral("Team"), FieldKind::freetext(QStringLiteral("e.g. core"), QStringLiteral("[a-z]+")), true}
+                   << FieldDefinition {QStringLiteral("tools"), QStringLiteral("Tools you use"),
+                                       FieldKind::multiselect({{QStringLiteral("claude"), QStringLiteral("Claude")},
+                                                               {QStringLiteral("code"), QStringLiteral("Claude Code")},
+                                                               {QStringLiteral("chatgpt"), QStringLiteral("ChatGPT")},
+                                                               {QStringLiteral("cursor"), QStringLiteral("Cursor")},
+                                                               {QStringLiteral("other"), QStringLiteral("Something else entirely")}}),
+                                       true}
+                   << FieldDefinition {QStringLiteral("remote"), QStringLiteral("Working remotely"), FieldKind::toggle(), false};
+        schema.departments[QStringLiteral("eng")] = eng;
+        schema.commonFields << CommonField {FieldDefinition {QStringLiteral("mail"), QStringLiteral("Work e-mail"),
+                                                             FieldKind::email(QStringLiteral("example.com")), false},
+                                            std::nullopt};
+        f->schema = schema;
+        return wizard(f, [](SetupWizardModel& m) {
+            at(m, SetupWizardStep::identity, [](SetupWizardState& s) {
+                s.identityValues.department = QStringLiteral("eng");
+                s.identityValues.fields[QStringLiteral("team")] = QStringLiteral("Core 1");
+                s.identityValues.multiFields[QStringLiteral("tools")] = {QStringLiteral("code"), QStringLiteral("cursor")};
+            });
+        });
+    });
+    add("wizard", "migration-offer", [] { return wizard(withMigration(false)); });
+    add("wizard", "migration-failed", [] {
+        return wizard(withMigration(true), [](SetupWizardModel& m) {
+            m.migrateOldData();
+            for (int i = 0; i < 50 && m.isMigrating(); ++i)
+                QApplication::processEvents();
+        });
+    });
+    add("wizard", "banners", [] {
+        auto* f = withMigration(false);
         f->profiles.cli.toolDocument = QStringLiteral(R"({"claudeAiOauth":{"accessToken":"t","expiresAt":99999999999999}})");
         return wizard(f, [](SetupWizardModel& m) { m.setMode(SetupMode::manualSetup()); });
     });

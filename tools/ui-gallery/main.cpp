@@ -27,6 +27,9 @@ int main(int argc, char** argv)
     parser.addOption(out);
     QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the file names it writes, and nothing else."));
     parser.addOption(list);
+    QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Render only the shots whose name starts with this."),
+                            QStringLiteral("NAME"));
+    parser.addOption(only);
     parser.process(app);
     if (parser.isSet(list)) {
         for (const QString& scheme : {QStringLiteral("light"), QStringLiteral("dark")})
@@ -54,6 +57,8 @@ int main(int argc, char** argv)
         Theme::shared().force(scheme);
         const QString schemeName = scheme == Theme::Scheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
         for (const GalleryShot& shot : galleryShots()) {
+            if (parser.isSet(only) && !shot.name.startsWith(parser.value(only)))
+                continue;
             for (const int n : {1, 2}) {
                 const QImage image = renderShot(shot, n);
                 const QString file = QStringLiteral("%1/%2-%3-%4@%5x.png").arg(dir, shot.name, shot.state, schemeName).arg(n);

@@ -58,6 +58,8 @@ double bareRound(const QUrl& url)
     waitUntil([&] { return finished; }, std::chrono::seconds(30));
     const double ms = timer.nsecsElapsed() / 1e6;
     delete view;
+    // The page must go before its profile, which goes with the holder.
+    delete page;
     delete holder;
     return ms;
 }

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -60,6 +62,8 @@ public:
         std::free(codes);
         return g;
     }
+    // A round trip: the server has handled every request sent before it.
+    void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
     void release(const std::vector<Grab>& grabs)
     {
         for (const Grab& g : grabs)
@@ -67,20 +71,19 @@ public:
                 xcb_ungrab_key(m_c, g.keycode, m_root, g.modifiers | lock);
         xcb_flush(m_c);
     }
-    // Each key's four grabs sent, then checked, as the page's registrar does; false on any refusal.
+    // Every grab sent, then all checked, as the page's registrar does; false on any refusal.
     bool take(const std::vector<Grab>& grabs)
     {
+        std::vector<xcb_void_cookie_t> cookies;
+        for (const Grab& g : grabs)
+            for (std::uint16_t lock : kLocks)
+                cookies.push_back(xcb_grab_key_checked(m_c, 1, m_root, g.modifiers | lock, g.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         bool all = true;
-        for (const Grab& g : grabs) {
-            xcb_void_cookie_t cookies[4];
-            for (int i = 0; i < 4; ++i)
-                cookies[i] = xcb_grab_key_checked(m_c, 1, m_root, g.modifiers | kLocks[i], g.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-            for (auto cookie : cookies)
-                if (xcb_generic_error_t* e = xcb_request_check(m_c, cookie)) {
-                    all = false;
-                    std::free(e);
-                }
-        }
+        for (auto cookie : cookies)
+            if (xcb_generic_error_t* e = xcb_request_check(m_c, cookie)) {
+                all = false;
+                std::free(e);
+            }
         return all;
     }
 
@@ -115,6 +118,10 @@ int main(int argc, char** argv)
     BareClient bare;
     if (!bare.ok())
         return 2;
+    // Requests of two clients are not ordered against each other: before the other client grabs
+    // a key, the one letting it go waits until the server has handled its ungrabs.
+    xcb_connection_t* qt = app.nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto syncQt = [qt] { std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr)); };
     const std::uint16_t cs = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT, ms = XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT;
     const std::vector<Grab> withK{bare.grab('/', cs), bare.grab('k', ms), bare.grab(']', cs), bare.grab('n', cs)};
     const std::vector<Grab> withJ{bare.grab('/', cs), bare.grab('j', ms), bare.grab(']', cs), bare.grab('n', cs)};
@@ -132,6 +139,7 @@ int main(int argc, char** argv)
             failures += int(manager.failedActions().size());
         }
         manager.stopListening();
+        syncQt();
         bool holdsJ = false;
         failures += !bare.take(withK);
         for (int i = 0; i < 50; ++i) {
@@ -143,6 +151,7 @@ int main(int argc, char** argv)
             holdsJ = !holdsJ;
         }
         bare.release(holdsJ ? withJ : withK);
+        bare.sync();
     }
     const double a = median(ours), b = median(theirs);
     std::printf("shortcut change on the page: median %.3f ms over %zu changes\n", a, ours.size());

@@ -4,8 +4,10 @@
 #include "DebugAlerts.h"
 #include "DebugDatabaseView.h"
 #include "DebugInitStatusView.h"
+#include "DebugInstallHistoryView.h"
 #include "DebugLog.h"
 #include "DebugNetworkExtensionView.h"
+#include "DebugNetworkLogView.h"
 #include "DebugProxyView.h"
 #include "DebugShipperView.h"
 #include "DebugTabBar.h"
@@ -106,22 +108,6 @@ void DebugDashboardModel::clearDiagnosticsError()
 }
 
 // ---------------------------------------------------------------------------------------
-// Placeholder
-
-DebugTabPlaceholder::DebugTabPlaceholder(DebugTab tab, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("debugTabPlaceholder_") + DebugTabs::rawValue(tab));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    //% "This tab is not available in this build."
-    auto* note = new TokenLabel(qtTrId("debug.tab.unavailable"), DesignTokens::Typography::body(),
-                                SystemColors::secondaryLabel, TokenLabel::Role::secondary, this);
-    note->setWordWrap(true);
-    column->addWidget(note);
-}
-
-// ---------------------------------------------------------------------------------------
 // Page
 
 DebugDashboardView::DebugDashboardView(QWidget* parent)
@@ -196,8 +182,8 @@ QWidget* DebugDashboardView::makeTabView(DebugTab tab, const DebugServices& serv
     case DebugTab::shipper: return new DebugShipperView(services);
     case DebugTab::proxy: return new DebugProxyView(services);
     case DebugTab::networkExtension: return new DebugNetworkExtensionView(services);
-    case DebugTab::networkLog: return new DebugTabPlaceholder(tab);     // DebugNetworkLogView
-    case DebugTab::installHistory: return new DebugTabPlaceholder(tab); // DebugInstallHistoryView
+    case DebugTab::networkLog: return new DebugNetworkLogView(services);
+    case DebugTab::installHistory: return new DebugInstallHistoryView(services);
     }
     return nullptr;
 }

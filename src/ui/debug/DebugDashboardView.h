@@ -63,14 +63,6 @@ private:
     DiagnosticsProgress m_progress;
 };
 
-// Stands where a tab's own view is not part of this build yet.
-class DebugTabPlaceholder : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit DebugTabPlaceholder(DebugTab tab, QWidget* parent = nullptr);
-};
-
 // The "Debug Tools" page: header with Collect Diagnostics, the tab bar, and the view of the
 // selected tab, made anew each time its tab is selected and deleted when another one is.
 class DebugDashboardView : public QWidget

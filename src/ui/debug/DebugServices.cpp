@@ -8,8 +8,10 @@
 #include "DatabaseManager.h"
 #include "FileRevealer.h"
 #include "InfrastructureStatus.h"
+#include "InstallHistoryStore.h"
 #include "MonitorWatchdog.h"
 #include "NetworkExtensionManager.h"
+#include "NetworkLoggerService.h"
 #include "ProxyManager.h"
 #include "ShipperHealthClient.h"
 #include "ShipperMonitor.h"
@@ -66,4 +68,9 @@ NetworkExtensionManager& DebugServices::extension() const
     return extensionManager ? *extensionManager : NetworkExtensionManager::shared();
 }
 InfrastructureStatus& DebugServices::infrastructure() const { return board ? *board : InfrastructureStatus::shared(); }
+InstallHistoryStore& DebugServices::installHistory() const { return history ? *history : InstallHistoryStore::shared(); }
+NetworkLoggerService& DebugServices::networkLog() const
+{
+    return networkLogger ? *networkLogger : NetworkLoggerService::shared();
+}
 QDateTime DebugServices::now() const { return (clock ? *clock : Clock::system()).now(); }

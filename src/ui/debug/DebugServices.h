@@ -18,7 +18,9 @@ class ErrorAlertDisplay;
 class FileRevealer;
 class HealthMonitoring;
 class InfrastructureStatus;
+class InstallHistoryStore;
 class NetworkExtensionManager;
+class NetworkLoggerService;
 class PreferenceStore;
 class QWidget;
 class ReconcileSweep;
@@ -47,6 +49,8 @@ struct DebugServices {
     HealthMonitoring* watchdog = nullptr;
     NetworkExtensionManager* extensionManager = nullptr;
     InfrastructureStatus* board = nullptr;
+    InstallHistoryStore* history = nullptr;
+    NetworkLoggerService* networkLogger = nullptr;
     // The monitor's local API, for the clients each Database and Shipper view makes.
     QUrl shipperEndpoint;
     QUrl adminBase;
@@ -72,6 +76,8 @@ struct DebugServices {
     HealthMonitoring& health() const;
     NetworkExtensionManager& extension() const;
     InfrastructureStatus& infrastructure() const;
+    InstallHistoryStore& installHistory() const;
+    NetworkLoggerService& networkLog() const;
     QDateTime now() const;
 
     static DebugServices standard();

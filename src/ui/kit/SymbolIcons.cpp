@@ -12,7 +12,7 @@
 namespace {
 
 // Symbol name -> freedesktop icon name. Page issues extend the table.
-constexpr std::array<std::pair<const char*, const char*>, 81> kTable{{
+constexpr std::array<std::pair<const char*, const char*>, 83> kTable{{
     {"key.fill", "dialog-password-symbolic"},
     {"dollarsign.circle.fill", "money-symbolic"},
     {"terminal.fill", "utilities-terminal-symbolic"},
@@ -98,6 +98,8 @@ constexpr std::array<std::pair<const char*, const char*>, 81> kTable{{
     {"doc.text.magnifyingglass", "edit-find-symbolic"},
     {"link.circle", "insert-link-symbolic"},
     {"minus.circle.fill", "list-remove-symbolic"},
+    {"play.fill", "media-playback-start-symbolic"},
+    {"stop.fill", "media-playback-stop-symbolic"},
 }};
 
 QHash<QString, QString> themeNames()

@@ -48,7 +48,7 @@ QString headerSubtitle(CertTrustPresentation presentation, const std::optional<C
         return QStringLiteral("Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer "
                               "trusts. This last step sets that up. Your system will confirm it with your password.");
     case CertTrustPresentation::justRecovered:
-        return QStringLiteral("Restart your AI sessions (Claude Code, Cursor, and similar tools). If telemetry still isn't captured, restart your computer.");
+        return CertHealthCopy::restartAdvice();
     case CertTrustPresentation::alreadyTrusted: return alreadyTrustedSubtitle;
     case CertTrustPresentation::healthyWithIssue:
         if (outcome)

@@ -70,7 +70,10 @@ QList<QSizeF> FlowLayout::itemSizes() const
     return sizes;
 }
 
-QSize FlowLayout::sizeHint() const { return sizeThatFits(itemSizes(), std::nullopt, m_spacing).toSize(); }
+QSize FlowLayout::sizeHint() const
+{
+    return sizeThatFits(itemSizes(), m_wrapWidth ? std::optional<double>(*m_wrapWidth) : std::nullopt, m_spacing).toSize();
+}
 
 QSize FlowLayout::minimumSize() const
 {
@@ -80,13 +83,13 @@ QSize FlowLayout::minimumSize() const
     return widest;
 }
 
-int FlowLayout::heightForWidth(int width) const { return int(std::ceil(sizeThatFits(itemSizes(), double(width), m_spacing).height())); }
+int FlowLayout::heightForWidth(int width) const { return int(std::ceil(sizeThatFits(itemSizes(), double(wrapped(width)), m_spacing).height())); }
 
 void FlowLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     // QRect's right() is one short of the edge; the bounds end at the edge.
-    const QRectF bounds(rect.x(), rect.y(), rect.width(), rect.height());
+    const QRectF bounds(rect.x(), rect.y(), wrapped(rect.width()), rect.height());
     const QList<QSizeF> sizes = itemSizes();
     const QList<QPointF> origins = place(sizes, bounds, m_spacing);
     for (int i = 0; i < m_items.size(); ++i)

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <algorithm>
 #include <optional>
 
 // Lays its items out in rows, left to right, wrapping to a new row when the next item would
@@ -18,6 +19,8 @@ public:
     ~FlowLayout() override;
 
     double flowSpacing() const { return m_spacing; }
+    // Rows wrap at this width even when the layout is given more; the items keep to its left.
+    void setWrapWidth(int width) { m_wrapWidth = width; }
 
     // The measure: the size the items need when `width` is available (none: unlimited). The
     // reported width includes one spacing after the last item of the widest row.
@@ -39,6 +42,9 @@ public:
 private:
     QList<QSizeF> itemSizes() const;
 
+    int wrapped(int width) const { return m_wrapWidth ? std::min(width, *m_wrapWidth) : width; }
+
     QList<QLayoutItem*> m_items;
     double m_spacing;
+    std::optional<int> m_wrapWidth;
 };

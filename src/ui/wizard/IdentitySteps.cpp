@@ -222,10 +222,12 @@ QWidget* IdentitySchemaFormView::makeRow(const FieldDefinition& field)
                 });
                 box->addWidget(picker);
             } else if constexpr (std::is_same_v<K, FieldKind::Multiselect>) {
+                // The container spans the row and the flow wraps at 460 inside it: its height is
+                // then asked for the width the chips really get.
                 auto* chips = new QWidget(row);
                 chips->setObjectName(QStringLiteral("chips"));
-                chips->setMaximumWidth(460);
                 auto* flow = new FlowLayout(6, chips);
+                flow->setWrapWidth(460);
                 const QStringList chosen = m_values().multiFields.value(key);
                 for (const PickerOption& option : kind.options) {
                     const QString value = option.value;
@@ -238,7 +240,7 @@ QWidget* IdentitySchemaFormView::makeRow(const FieldDefinition& field)
                     chip->setObjectName(QStringLiteral("chip_") + value);
                     flow->addWidget(chip);
                 }
-                box->addWidget(chips, 0, Qt::AlignLeft);
+                box->addWidget(chips);
             } else if constexpr (std::is_same_v<K, FieldKind::Freetext>) {
                 auto* edit = roundedField(kind.placeholder.value_or(QString()), 320, row);
                 edit->setObjectName(QStringLiteral("fieldText"));

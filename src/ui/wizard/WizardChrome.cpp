@@ -341,9 +341,14 @@ InstructionRow::InstructionRow(const QString& text, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(wizardText(QStringLiteral("\u2022"), 11, QFont::Normal, [] { return secondaryLabel(); }, false, this), 0, Qt::AlignTop);
+    auto* bullet = wizardText(QStringLiteral("\u2022"), 11, QFont::Normal, [] { return secondaryLabel(); }, false, this);
+    bullet->setObjectName(QStringLiteral("instructionBullet"));
+    row->addWidget(bullet, 0, Qt::AlignTop);
     m_text = wizardText(text, 11, QFont::Normal, [] { return secondaryLabel(); }, true, this);
     m_text->setObjectName(QStringLiteral("instructionText"));
+    // A wrapping label may be given more height than its lines take; centred, its first line
+    // would sink below the bullet.
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     row->addWidget(m_text, 1, Qt::AlignTop);
 }
 

@@ -304,3 +304,28 @@ TEST(ClaudeWebAPI, OrganizationIdComesFromTheProfileElseTheFirstListedAndIsSaved
     EXPECT_EQ(f.profiles.manager->activeProfile()->organizationId, QStringLiteral("first"));
     EXPECT_EQ(f.profiles.stored().first().organizationId, QStringLiteral("first"));
 }
+
+TEST(ClaudeWebAPI, ACanaryInTheReplyReachesNeitherTheCaptureNorItsFile)
+{
+    const QByteArray canary = "Qv7canaryZ93xk";
+    ClaudeClientFixture f;
+    f.server.route("GET", kUsagePath,
+                   FakeReply::json(401, "{\"error\":{\"message\":\"Bearer " + canary + " rejected\"},\"sessionKey\":\"" + canary
+                                            + "\",\"password\":\"" + canary + "\"}"));
+    auto client = f.client();
+    const auto outcome = awaitTask(client.fetchUsageData(kWebKey, kOrg));
+    ASSERT_TRUE(outcome.errorAs<AppError>());
+    ASSERT_FALSE(f.captured().isEmpty());
+    for (const NetworkRequestLog& e : f.captured()) {
+        for (const QString& text : {e.url, e.requestBody.value_or(QString()), e.responsePreview.value_or(QString()),
+                                    e.errorMessage.value_or(QString())}) {
+            EXPECT_FALSE(text.contains(QString::fromUtf8(canary))) << text.toStdString();
+            EXPECT_FALSE(text.contains(kWebKey)) << text.toStdString();
+        }
+    }
+    QFile file(f.networkLogger.storagePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    EXPECT_FALSE(stored.contains(canary));
+    EXPECT_FALSE(stored.contains(kWebKey.toUtf8()));
+}

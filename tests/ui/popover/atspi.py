@@ -5,6 +5,9 @@ object that takes focus when it opens: `watch` records focus events, the others 
   atspi.py watch FILE      registers for focus events and appends "bus-name path" per focus
   atspi.py dump FILE       every showing accessible of the focused window: "role<TAB>name"
   atspi.py press FILE NAME runs the first action of the showing accessible named NAME
+  atspi.py apps            the name of every application on the bus
+  atspi.py windows         every application's top-level windows: "application<TAB>role<TAB>name"
+  atspi.py window TITLE    every showing accessible of the window named TITLE: "role<TAB>name"
 """
 import sys
 
@@ -69,12 +72,50 @@ def walk(bus, name, path, depth=0):
             yield from walk(bus, str(child_name), str(child_path), depth + 1)
 
 
+def applications(bus):
+    desktop = bus.get_object('org.a11y.atspi.Registry', '/org/a11y/atspi/accessible/root')
+    return desktop.GetChildren(dbus_interface=ACC)
+
+
+def top_level_windows(bus):
+    for app_name, app_path in applications(bus):
+        app = bus.get_object(str(app_name), str(app_path))
+        try:
+            label = str(app.Get(ACC, 'Name', dbus_interface=PROPS))
+            children = app.GetChildren(dbus_interface=ACC)
+        except dbus.exceptions.DBusException:
+            continue  # an application that went away meanwhile
+        for name, path in children:
+            window = bus.get_object(str(name), str(path))
+            yield label, str(name), str(path), str(window.GetRoleName(dbus_interface=ACC)), str(window.Get(ACC, 'Name', dbus_interface=PROPS))
+
+
 def main():
     command = sys.argv[1]
     if command == 'watch':
         watch(sys.argv[2])
         return 0
     bus = a11y_bus()
+    if command == 'apps':
+        for name, path in applications(bus):
+            try:
+                print(str(bus.get_object(str(name), str(path)).Get(ACC, 'Name', dbus_interface=PROPS)))
+            except dbus.exceptions.DBusException:
+                pass
+        return 0
+    if command == 'windows':
+        for app, _, _, role, label in top_level_windows(bus):
+            print(f'{app}\t{role}\t{label}')
+        return 0
+    if command == 'window':
+        for _, name, path, _, label in top_level_windows(bus):
+            if label == sys.argv[2]:
+                for _, _, role, text, showing in walk(bus, name, path):
+                    if showing and text:
+                        print(f'{role}\t{text}')
+                return 0
+        print(f'no window named {sys.argv[2]!r}', file=sys.stderr)
+        return 1
     root = window_of(bus, sys.argv[2])
     if command == 'dump':
         for _, _, role, label, showing in walk(bus, *root):

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,7 @@ struct AppPage {
     ManualClock clock{QDateTime::fromSecsSinceEpoch(1'760'000'000, Qt::UTC)};
     MonitorWatchdog watchdog{MonitorWatchdog::Options{{}, nullptr, &clock, std::chrono::milliseconds(3'600'000), [](auto) {}, [] { return std::optional<qint32>(); }}};
     quint16 port = 9090;
+    std::function<void(AppSettingsModel::Services&)> services; // changes the services before the page is made
     std::unique_ptr<AppSettingsView> view;
 
     void open()
@@ -71,6 +74,8 @@ struct AppPage {
         s.watchdog = &watchdog;
         s.proxyPort = [this] { return port; };
         s.now = [this] { return clock.now(); };
+        if (services)
+            services(s);
         view = std::make_unique<AppSettingsView>(s);
         view->show();
     }
@@ -81,32 +86,46 @@ struct AppPage {
 
 } // namespace
 
+// The live manager, under temporary configuration and unit folders.
 TEST(AppSettingsPage, TheLaunchSwitchWritesTheAutostartEntryAndAUnitFileHidesIt)
 {
+    QTemporaryDir home;
+    const auto saved = [](const char* name) { return std::pair(qEnvironmentVariableIsSet(name), qgetenv(name)); };
+    const auto config = saved("XDG_CONFIG_HOME"), units = saved("SPENDLARK_SYSTEMD_USER_DIR");
+    const auto restore = qScopeGuard([&] {
+        for (const auto& [name, value] : {std::pair("XDG_CONFIG_HOME", config), std::pair("SPENDLARK_SYSTEMD_USER_DIR", units)})
+            value.first ? qputenv(name, value.second) : qunsetenv(name);
+    });
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("SPENDLARK_SYSTEMD_USER_DIR", home.filePath(QStringLiteral("units")).toLocal8Bit());
+    const QString autostart = home.filePath(QStringLiteral("config/autostart/com.spendlark.Proxy.desktop"));
+    LaunchAtLoginManager launch;
     AppPage p;
+    p.services = [&](AppSettingsModel::Services& s) { s.launchAtLogin = &launch; };
     p.open();
     auto* toggle = p.find<SettingToggle>("launchAtLoginSwitch");
     ASSERT_TRUE(p.shown("launchAtLoginSwitch"));
     toggle->toggle()->click();
-    EXPECT_TRUE(QFile::exists(p.autostart));
+    EXPECT_TRUE(QFile::exists(autostart));
     EXPECT_FALSE(p.shown("launchAtLoginFailed"));
     toggle->toggle()->click();
-    EXPECT_FALSE(QFile::exists(p.autostart));
+    EXPECT_FALSE(QFile::exists(autostart));
 
-    // A folder that cannot be written: the switch goes back and says so.
-    QDir().mkpath(QFileInfo(p.autostart).absolutePath());
-    QFile::setPermissions(QFileInfo(p.autostart).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+    // A folder that cannot be made (a file stands in its place, which stops root too): the
+    // switch goes back to the real state and says so.
+    ASSERT_TRUE(QFile::remove(QFileInfo(autostart).absolutePath()) || QDir(QFileInfo(autostart).absolutePath()).removeRecursively());
+    QFile blocker(QFileInfo(autostart).absolutePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     toggle->toggle()->click();
-    const bool writable = QFile::exists(p.autostart); // root can write anyway
-    if (!writable) {
-        EXPECT_FALSE(p.view->model()->launchAtLogin());
-        EXPECT_TRUE(p.shown("launchAtLoginFailed"));
-        EXPECT_EQ(p.find<QLabel>("launchAtLoginFailed")->text(), QStringLiteral("Failed to set Launch at Login"));
-    }
-    QFile::setPermissions(QFileInfo(p.autostart).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(p.view->model()->launchAtLogin());
+    EXPECT_FALSE(toggle->toggle()->isChecked());
+    ASSERT_TRUE(p.shown("launchAtLoginFailed"));
+    EXPECT_EQ(p.find<QLabel>("launchAtLoginFailed")->text(), QStringLiteral("Failed to set Launch at Login"));
 
-    QDir().mkpath(QFileInfo(p.unit).absolutePath());
-    QFile(p.unit).open(QIODevice::WriteOnly);
+    // The agent's unit in the system user-unit folder: no switch, checked at each draw.
+    QDir().mkpath(home.filePath(QStringLiteral("units")));
+    QFile(home.filePath(QStringLiteral("units/com.spendlark.Proxy.agent.service"))).open(QIODevice::WriteOnly);
     p.open();
     EXPECT_TRUE(p.shown("enabledByInstaller"));
     EXPECT_FALSE(p.shown("launchAtLoginSwitch"));

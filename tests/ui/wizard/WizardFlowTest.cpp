@@ -3,10 +3,14 @@
 
 #include "CertTrustStep.h"
 #include "ClaudeSteps.h"
+#include "InMemoryPreferenceStore.h"
+#include "KeychainService.h"
+#include "LegacySettings.h"
 #include "WizardChrome.h"
 #include "WizardFixture.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -482,4 +486,139 @@ TEST(SetupWizardFlow, ClosingMidTestOrMidSaveDropsOnlyTheViewUpdates)
     QTest::qWait(50);
     EXPECT_EQ(f.storedSessionKey(), kSessionKey) << "a save the person started finishes";
     EXPECT_TRUE(f.sharedData.hasCompletedSetup());
+}
+
+TEST(SetupWizardFlow, ANewKeyTestKeepsOnlyAnOrganisationItStillLists)
+{
+    struct Case {
+        const char* name;
+        QString chosenBefore;
+        QString chosenAfter;
+    };
+    const Case cases[] = {
+        {"still listed", QStringLiteral("org-b"), QStringLiteral("org-b")},
+        {"gone: the first is preselected", QStringLiteral("org-gone"), QStringLiteral("org-a")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WizardFixture f;
+        f.scriptOrganizations(kTwoOrgs);
+        f.open();
+        f.model().edit([&](SetupWizardState& s) {
+            s.sessionKey = kSessionKey;
+            s.selectedOrgId = c.chosenBefore;
+            s.currentStep = SetupWizardStep::enterKey;
+        });
+        ASSERT_TRUE(f.waitForStep(SetupWizardStep::enterKey));
+        f.click(QStringLiteral("manualKeyDisclosure"));
+        f.click(QStringLiteral("testConnectionButton"));
+        ASSERT_TRUE(f.waitForStep(SetupWizardStep::selectOrg));
+        EXPECT_EQ(f.model().state().selectedOrgId, c.chosenAfter);
+        EXPECT_TRUE(f.find<QWidget>(QStringLiteral("orgRow_") + c.chosenAfter)->property("isSelected").toBool());
+    }
+}
+
+namespace {
+
+// The older installation's keyring items; can be made to refuse.
+class LegacyKeychain final : public KeychainService
+{
+public:
+    bool fail = false;
+    void save(const QString&, Key) override
+    {
+        if (fail)
+            throw KeychainError::saveFailed(-25308);
+    }
+    std::optional<QString> load(Key) override { return std::nullopt; }
+    void remove(Key) override {}
+    bool exists(Key) override { return false; }
+};
+
+// The shown (not retired) widget of that name outside the step page.
+template <typename T>
+T* shownInView(WizardFixture& f, const QString& name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (T* w : f.view->findChildren<T*>(name))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(SetupWizardFlow, TheMigrationOfferFailsInRedThenImportsAndEndsOnTheCertificateStep)
+{
+    WizardFixture f;
+    LegacyKeychain legacy;
+    legacy.fail = true;
+    MigrationService migration(f.profiles.defaults, [] {
+        auto suite = std::make_unique<InMemoryPreferenceStore>();
+        suite->set(QStringLiteral("claudeSessionKey"), QStringLiteral("sk-older"));
+        suite->set(QStringLiteral("statuslineShowModel"), false);
+        return suite;
+    }, f.keyring, legacy);
+    f.open([&](SetupWizardServices& s) { s.migration = &migration; });
+    ASSERT_TRUE(shownInView<QWidget>(f, QStringLiteral("migrationBanner")));
+
+    f.clickWidget(shownInView<QAbstractButton>(f, QStringLiteral("migrateButton")));
+    ASSERT_TRUE(waitUntil([&] {
+        auto* line = shownInView<TokenLabel>(f, QStringLiteral("migrationMessage"));
+        return line && line->text().startsWith(QStringLiteral("Migration failed: "));
+    }));
+    auto* failure = shownInView<TokenLabel>(f, QStringLiteral("migrationMessage"));
+    EXPECT_EQ(failure->resolvedColor(), SystemColors::red()) << failure->text().toStdString();
+    EXPECT_TRUE(shownInView<QAbstractButton>(f, QStringLiteral("migrateButton"))->isEnabled());
+    EXPECT_FALSE(f.profiles.defaults.value(QStringLiteral("HasMigratedFromAppGroup")).toBool());
+    EXPECT_EQ(f.model().mode().kind, SetupMode::Kind::manualSetup);
+
+    legacy.fail = false;
+    f.clickWidget(shownInView<QAbstractButton>(f, QStringLiteral("migrateButton")));
+    ASSERT_TRUE(waitUntil([&] { return f.model().mode().kind == SetupMode::Kind::certTrust; }));
+    EXPECT_TRUE(f.profiles.defaults.value(QStringLiteral("HasMigratedFromAppGroup")).toBool());
+    EXPECT_EQ(f.profiles.defaults.value(QStringLiteral("statuslineShowModel")), QVariant(false)) << "the older installation's setting is in";
+    EXPECT_FALSE(f.sharedData.hasCompletedSetup());
+}
+
+TEST(SetupWizardFlow, SkippingTheMigrationHidesTheOfferForGood)
+{
+    WizardFixture f;
+    LegacyKeychain legacy;
+    MigrationService migration(f.profiles.defaults, [] { return nullptr; }, f.keyring, legacy);
+    f.open([&](SetupWizardServices& s) { s.migration = &migration; });
+    f.clickWidget(shownInView<QAbstractButton>(f, QStringLiteral("skipMigrationButton")));
+    EXPECT_FALSE(shownInView<QWidget>(f, QStringLiteral("migrationBanner")));
+    EXPECT_TRUE(f.profiles.defaults.value(QStringLiteral("HasMigratedFromAppGroup")).toBool());
+    EXPECT_EQ(f.model().mode().kind, SetupMode::Kind::manualSetup);
+
+    f.view.reset();
+    f.open([&](SetupWizardServices& s) { s.migration = &migration; });
+    EXPECT_FALSE(shownInView<QWidget>(f, QStringLiteral("migrationBanner"))) << "a later opening offers nothing";
+}
+
+TEST(SetupWizardFlow, TheWindowStepsBackFromTheTopWhileARecoveryRuns)
+{
+    WizardFixture f;
+    f.health = CertHealth::untrusted;
+    f.trustRunnerStatus = -1; // the helper holds until released
+    f.open();
+    QWidget host(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    auto* box = new QVBoxLayout(&host);
+    box->addWidget(f.view.get());
+    host.show();
+    f.model().setMode(SetupMode::certTrust());
+    ASSERT_TRUE(waitForCertTitle(f, QStringLiteral("One last step")));
+    auto onTop = [&] { return bool(host.windowFlags() & Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(onTop());
+
+    f.click(QStringLiteral("recoverButton"));
+    ASSERT_TRUE(waitUntil([&] { return f.cert->isRecovering(); }));
+    EXPECT_TRUE(waitUntil([&] { return !onTop(); })) << "the password prompt must not end up behind the window";
+    f.trustRunnerStatus = 0;
+    ASSERT_TRUE(waitForCertTitle(f, QStringLiteral("You're all set")));
+    EXPECT_TRUE(onTop());
+    EXPECT_TRUE(host.isVisible());
+    box->removeWidget(f.view.get());
+    f.view->setParent(nullptr); // the fixture deletes it
 }

@@ -7,6 +7,7 @@
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -149,6 +150,11 @@ void MobileAppView::redraw()
                                            [client] { client->submit(); }, cta);
     button->setObjectName(QStringLiteral("notifyButton"));
     button->setEnabled(!submitting);
+    if (submitting) { // the kit's button looks the same when disabled
+        auto* faded = new QGraphicsOpacityEffect(button);
+        faded->setOpacity(0.4);
+        button->setGraphicsEffect(faded);
+    }
     cta->layout()->addWidget(button);
     cta->layout()->setAlignment(button, Qt::AlignLeft);
 }

@@ -7,6 +7,7 @@
 #include "ShortcutManager.h"
 #include "ShortcutRecorderView.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -144,6 +145,11 @@ ShortcutsSettingsView::ShortcutsSettingsView(ShortcutManager& manager, SharedDat
             row);
         recorder->setObjectName(QStringLiteral("recorder"));
         recorder->setEnabled(!m_model->isLocked(action));
+        if (m_model->isLocked(action)) { // the recorder looks the same when disabled
+            auto* faded = new QGraphicsOpacityEffect(recorder);
+            faded->setOpacity(0.4);
+            recorder->setGraphicsEffect(faded);
+        }
         h->addWidget(recorder);
         outer->addLayout(h);
         auto* refused = new TokenLabel(

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The built program in a fresh HOME under a virtual X server, read through AT-SPI: the first
+# run opens "Spendlark Setup" holding the wizard at its provider choice; a run after one that
+# ended without saving opens it again; once setup is recorded as completed, no setup window.
+# Usage: first_run_e2e.sh <spendlark binary>
+set -euo pipefail
+app="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+atspi="$here/../popover/atspi.py"
+
+if [ -z "${SL_WIZARD_E2E_INSIDE:-}" ]; then
+  work="$(mktemp -d /tmp/sl-wizard-e2e.XXXXXX)"
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/home"
+  env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_WIZARD_E2E_INSIDE=1 SL_WIZARD_E2E_WORK="$work" \
+    dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
+  exit $?
+fi
+
+work="$SL_WIZARD_E2E_WORK"
+pids=()
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -20 "$work/app.log" >&2; exit 1; }
+wait_for() { # seconds, command...
+  local deadline=$(( SECONDS + $1 )); shift
+  while [ "$SECONDS" -lt "$deadline" ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+  return 1
+}
+
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+# No Claude Code sign-in on this machine.
+export CLAUDE_CONFIG_DIR="$work/claude"
+mkdir -p "$XDG_DATA_HOME/keyrings" "$XDG_RUNTIME_DIR" "$CLAUDE_CONFIG_DIR"
+chmod 0700 "$XDG_RUNTIME_DIR"
+eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
+export GNOME_KEYRING_CONTROL
+prefs="$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r display <&3
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset QT_QPA_PLATFORMTHEME
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress || fail "no accessibility bus"
+
+windows() { /usr/bin/python3 "$atspi" windows; }
+setup_window() { /usr/bin/python3 "$atspi" window "Spendlark Setup"; }
+has_setup_window() { windows | grep -qP '\tSpendlark Setup$'; }
+app_registered() { /usr/bin/python3 "$atspi" apps | grep -qx 'Spendlark'; }
+start_app() {
+  "$app" >>"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+stop_app() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+# The wizard past its Claude Code check, at the provider choice.
+expect_wizard() {
+  wait_for 30 has_setup_window || { windows >&2 || true; fail "$1: no Spendlark Setup window"; }
+  wait_for 15 bash -c "/usr/bin/python3 '$atspi' window 'Spendlark Setup' | grep -qF 'Which accounts do you want to track?'" \
+    || { setup_window >&2 || true; fail "$1: the window does not hold the wizard's provider choice"; }
+  for text in "Welcome to Spendlark" "Claude" "ChatGPT" $'push button\tNext'; do
+    setup_window | grep -qF -- "$text" || { setup_window >&2; fail "$1: missing $text"; }
+  done
+}
+
+# First run: the wizard, and the program remembers it showed it.
+start_app
+expect_wizard "first run"
+wait_for 10 grep -q '^hasShownWizardOnce=true' "$prefs" || fail "the first showing was not recorded"
+grep -q '^hasCompletedSetup=true' "$prefs" && fail "setup counted as completed without a save"
+stop_app
+
+# Nothing was saved on the way: the next run asks again.
+start_app
+expect_wizard "second run"
+stop_app
+
+# Setup completed: the program starts without the setup window.
+printf 'hasCompletedSetup=true\n' >>"$prefs"
+start_app
+wait_for 30 app_registered || { /usr/bin/python3 "$atspi" apps >&2 || true; fail "the completed run never came up"; }
+sleep 5
+kill -0 "$app_pid" 2>/dev/null || fail "the completed run exited"
+has_setup_window && { windows >&2; fail "a setup window after setup was completed"; }
+stop_app
+echo PASS
