@@ -6,6 +6,7 @@
 
 #include "DashboardWidgets.h"
 #include "MenuBarComposition.h"
+#include "MenuBarManager.h"
 #include "PopoverContentView.h"
 #include "PopoverHost.h"
 #include "TrayHost.h"
@@ -14,6 +15,8 @@
 #include "InMemoryPreferenceStore.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTranslator>
@@ -71,6 +74,9 @@ public:
     bool armed = false;
     bool painted = false;
     Clock_::time_point paintedAt;
+    // Where the time went: the content factory's start and end, the start of the painting event.
+    Clock_::time_point builtFrom, builtTo, paintFrom;
+    QString frameFile;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -81,12 +87,19 @@ protected:
             return false;
         m_inside = true;
         m_sawPaint = false;
+        const auto from = Clock_::now();
         watched->event(event);
         m_inside = false;
         if (m_sawPaint && popup->isVisible()) {
             painted = true;
             armed = false;
             paintedAt = Clock_::now();
+            paintFrom = from;
+            if (!frameFile.isEmpty()) {
+                // The first frame as painted, for a look (SL_BENCH_FRAME).
+                popup->screen()->grabWindow(popup->winId()).save(frameFile);
+                frameFile.clear();
+            }
         }
         return true;
     }
@@ -227,12 +240,24 @@ void pump(int ms)
 struct Figures {
     double first = 0, median = 0, p95 = 0;
     int missed = 0;
+    // Medians of the phases: click to the factory, the factory, factory to painting, painting.
+    double toBuild = 0, build = 0, toPaint = 0, paint = 0;
 };
+
+double medianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double msBetween(Clock_::time_point a, Clock_::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 Figures measure(MenuBarManager& hub, XTest& xtest, const QPoint& icon, FirstPaint& firstPaint, int opens)
 {
     auto* host = static_cast<PopoverHost*>(hub.windows());
-    std::vector<double> times;
+    std::vector<double> times, toBuild, build, toPaint, paint;
     Figures f;
     for (int i = 0; i <= opens; ++i) {
         firstPaint.popup = host->popover();
@@ -252,15 +277,24 @@ Figures measure(MenuBarManager& hub, XTest& xtest, const QPoint& icon, FirstPain
                              host->popover() ? int(host->popover()->isVisible()) : -1,
                              host->popover() ? static_cast<void*>(host->popover()->windowHandle()) : nullptr);
         } else {
-            const double ms = std::chrono::duration<double, std::milli>(firstPaint.paintedAt - start).count();
-            if (i == 0)
+            const double ms = msBetween(start, firstPaint.paintedAt);
+            if (i == 0) {
                 f.first = ms;
-            else
+            } else {
                 times.push_back(ms);
+                toBuild.push_back(msBetween(start, firstPaint.builtFrom));
+                build.push_back(msBetween(firstPaint.builtFrom, firstPaint.builtTo));
+                toPaint.push_back(msBetween(firstPaint.builtTo, firstPaint.paintFrom));
+                paint.push_back(msBetween(firstPaint.paintFrom, firstPaint.paintedAt));
+            }
         }
         hub.closePopover();
         pump(450);
     }
+    f.toBuild = medianOf(toBuild);
+    f.build = medianOf(build);
+    f.toPaint = medianOf(toPaint);
+    f.paint = medianOf(paint);
     std::sort(times.begin(), times.end());
     if (!times.empty()) {
         f.median = times[times.size() / 2];
@@ -312,6 +346,43 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (argc > 2 && QByteArray(argv[2]) == "--window-only") {
+        // The host's side of an opening without a tray (any platform, offscreen too): the popup
+        // gets fresh content, is sized, shown and painted, then closed.
+        const PopoverInputs world = fullest();
+        PopoverWindow popup;
+        std::vector<double> times;
+        for (int i = 0; i < opens; ++i) {
+            QElapsedTimer t;
+            t.start();
+            PopoverViewModel::Sources s;
+            s.clock = &benchClock();
+            s.preferences = &flagsOn();
+            s.inputs = [world] { return world; };
+            popup.setContent(new PopoverContentView(new PopoverViewModel(std::move(s), {}, {})));
+            const qint64 built = t.nsecsElapsed();
+            QSize size = popup.sizeHint();
+            size.setHeight(std::min(size.height(), 1000));
+            popup.resize(size);
+            popup.show();
+            const qint64 shown = t.nsecsElapsed();
+            // What the popup's event loop does before its first paint (its layout requests).
+            QCoreApplication::processEvents();
+            QImage image(popup.size(), QImage::Format_ARGB32_Premultiplied);
+            popup.render(&image);
+            const qint64 painted = t.nsecsElapsed();
+            if (i == 0 && qEnvironmentVariableIsSet("SL_BENCH_IMAGE"))
+                image.save(qEnvironmentVariable("SL_BENCH_IMAGE"));
+            QCoreApplication::processEvents();
+            popup.hide();
+            std::printf("build %.1f show %.1f paint %.1f ms, %dx%d\n", built / 1e6, (shown - built) / 1e6, (painted - shown) / 1e6,
+                        popup.width(), popup.height());
+            times.push_back(painted / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("median %.1f ms\n", times[times.size() / 2]);
+        return 0;
+    }
     XTest xtest;
     if (!xtest.load()) {
         std::fprintf(stderr, "bench_popover: no X display with XTest\n");
@@ -343,28 +414,40 @@ int main(int argc, char** argv)
     app.installEventFilter(&spy);
 
     const PopoverInputs world = fullest();
-    PopoverHost::setContentFactory([](MenuBarManager&, std::function<void()>, std::function<void()>) {
+    PopoverHost::setContentFactory([&firstPaint](MenuBarManager&, std::function<void()>, std::function<void()>) {
+        firstPaint.builtFrom = Clock_::now();
         auto* empty = new QWidget;
         empty->setFixedSize(PopoverContentView::contentWidth, 1);
+        firstPaint.builtTo = Clock_::now();
         return empty;
     });
     const Figures baseline = measure(*hub, xtest, icon.center(), firstPaint, opens);
 
-    PopoverHost::setContentFactory([world](MenuBarManager&, std::function<void()> onRefresh, std::function<void()> onPreferences) {
+    PopoverHost::setContentFactory([world, &firstPaint](MenuBarManager& hub, std::function<void()> onRefresh,
+                                                        std::function<void()> onPreferences) {
+        firstPaint.builtFrom = Clock_::now();
         PopoverViewModel::Sources s;
+        // The hub's profile manager, as in the program: the dashboard follows its options.
+        s.profiles = &hub.profileManager();
         s.clock = &benchClock();
         s.preferences = &flagsOn();
         s.claudeStatusPageURL = QStringLiteral("https://status.anthropic.com");
         s.spendLarkStatusPageURL = QStringLiteral("https://status.spendlark.com");
         s.inputs = [world] { return world; };
-        return new PopoverContentView(new PopoverViewModel(std::move(s), std::move(onRefresh), std::move(onPreferences)));
+        auto* view = new PopoverContentView(new PopoverViewModel(std::move(s), std::move(onRefresh), std::move(onPreferences)));
+        firstPaint.builtTo = Clock_::now();
+        return view;
     });
+    firstPaint.frameFile = qEnvironmentVariable("SL_BENCH_FRAME");
     const Figures full = measure(*hub, xtest, icon.center(), firstPaint, opens);
 
     std::printf("popover open, click to first paint, %d opens (ms)\n", opens);
     std::printf("%-10s %8s %8s %8s %7s\n", "content", "first", "median", "p95", "missed");
     std::printf("%-10s %8.1f %8.1f %8.1f %7d\n", "empty", baseline.first, baseline.median, baseline.p95, baseline.missed);
     std::printf("%-10s %8.1f %8.1f %8.1f %7d\n", "fullest", full.first, full.median, full.p95, full.missed);
+    std::printf("phase medians (ms): click to build, build, build to painting, painting\n");
+    std::printf("%-10s %8.1f %8.1f %8.1f %8.1f\n", "empty", baseline.toBuild, baseline.build, baseline.toPaint, baseline.paint);
+    std::printf("%-10s %8.1f %8.1f %8.1f %8.1f\n", "fullest", full.toBuild, full.build, full.toPaint, full.paint);
     std::printf("median ratio %.2f (goal <= 1.5, and fullest median < 50 ms)\n", baseline.median > 0 ? full.median / baseline.median : 0.0);
     hub->cleanup();
     return 0;

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,13 +99,78 @@ void TokenLabel::setElide(Qt::TextElideMode mode)
     update();
 }
 
-QSize TokenLabel::minimumSizeHint() const
+namespace {
+
+// What a one-line plain text's size depends on.
+struct LabelHintKey
+{
+    QFont font;
+    QString text;
+    int alignment, margin, indent, frame, minimumWidth, maximumWidth, dpi, elide;
+    int left, top, right, bottom;
+    bool rightToLeft;
+    bool operator==(const LabelHintKey&) const = default;
+};
+
+size_t qHash(const LabelHintKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text, k.alignment, k.margin, k.minimumWidth, k.maximumWidth, k.elide, k.left, k.right);
+}
+
+struct LabelHints
+{
+    QSize size;
+    QSize minimum;
+};
+
+// Measuring a text shapes it, three times per label; views built again at each showing (the
+// popover) show the same texts in the same fonts over and over.
+QHash<LabelHintKey, LabelHints>& labelHintCache()
+{
+    static QHash<LabelHintKey, LabelHints> cache;
+    return cache;
+}
+
+} // namespace
+
+QSize TokenLabel::ownMinimumSizeHint() const
 {
     if (m_elide == Qt::ElideNone)
         return QLabel::minimumSizeHint();
     const QFontMetrics fm(font());
     return {fm.horizontalAdvance(QStringLiteral("…")) + contentsMargins().left() + contentsMargins().right(),
             QLabel::minimumSizeHint().height()};
+}
+
+std::optional<std::pair<QSize, QSize>> TokenLabel::cachedHints() const
+{
+    if (wordWrap() || textFormat() != Qt::PlainText || buddy() || !pixmap().isNull())
+        return std::nullopt;
+    ensurePolished();
+    const QMargins m = contentsMargins();
+    const LabelHintKey key{font(), text(), int(alignment()), margin(), indent(), frameWidth(), minimumWidth(), maximumWidth(),
+                           logicalDpiY(), int(m_elide), m.left(), m.top(), m.right(), m.bottom(),
+                           layoutDirection() == Qt::RightToLeft};
+    QHash<LabelHintKey, LabelHints>& cache = labelHintCache();
+    auto it = cache.constFind(key);
+    if (it == cache.cend()) {
+        if (cache.size() > 4096)
+            cache.clear();
+        it = cache.insert(key, {QLabel::sizeHint(), ownMinimumSizeHint()});
+    }
+    return std::pair{it->size, it->minimum};
+}
+
+QSize TokenLabel::sizeHint() const
+{
+    const auto hints = cachedHints();
+    return hints ? hints->first : QLabel::sizeHint();
+}
+
+QSize TokenLabel::minimumSizeHint() const
+{
+    const auto hints = cachedHints();
+    return hints ? hints->second : ownMinimumSizeHint();
 }
 
 void TokenLabel::changeEvent(QEvent* event)

@@ -7,6 +7,8 @@
 #include <QLabel>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -31,6 +33,7 @@ public:
     Role role() const { return m_role; }
     QColor resolvedColor() const { return m_color ? m_color() : QColor(); }
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
@@ -39,6 +42,9 @@ protected:
 
 private:
     void applyColor();
+    QSize ownMinimumSizeHint() const;
+    // Size and minimum size of a one-line plain text, measured once per text, font and geometry.
+    std::optional<std::pair<QSize, QSize>> cachedHints() const;
 
     ColorToken m_color;
     ColorToken m_background;

@@ -179,6 +179,13 @@ void PopoverWindow::keyPressEvent(QKeyEvent* event)
 void PopoverWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // Each opening builds fresh content: the old one goes now rather than during the next
+    // opening. Later, as a control of the content may be what closed the popup.
+    if (m_content && !event->spontaneous()) {
+        layout()->removeWidget(m_content);
+        m_content->deleteLater();
+        m_content = nullptr;
+    }
     // Hidden without the host asking: the popup's own dismissal (a click elsewhere).
     if (!m_quietClose && onDismissed)
         onDismissed();

@@ -32,7 +32,7 @@ QString hint(CertHealth health)
         return {};
     case CertHealth::untrusted:
     case CertHealth::missing:
-        //% "You'll be asked to approve this with your password."
+        //% "You may be asked for your keyring password."
         return qtTrId("cert_health.hint.approve");
     case CertHealth::keyUnreadable:
         //% "You'll be asked for your keyring password, usually the same as your login password."

@@ -70,6 +70,8 @@ struct BarFigure
     QString percentText;
     double fillFraction = 0;
     UsageStatusLevel level = UsageStatusLevel::safe;
+
+    bool operator==(const BarFigure&) const = default;
 };
 
 // The figure of a used share: shown as used, or as left (floored at 0) in remaining mode.
@@ -101,6 +103,8 @@ struct UsageRowView
     std::optional<double> markerFraction;
     std::optional<QString> resetText;
     QString accessibleText;
+
+    bool operator==(const UsageRowView&) const = default;
 };
 
 UsageRowView usageRowView(const UsageRowSpec& spec, const DashboardContext& context);
@@ -119,6 +123,8 @@ struct APIUsageCardView
     QString remainingText;
     std::optional<QString> resetText;
     QString accessibleText;
+
+    bool operator==(const APIUsageCardView&) const = default;
 };
 APIUsageCardView apiUsageCardView(const APIUsage& usage, bool showRemaining, PopoverTimeDisplay display,
                                   const DashboardContext& context);
@@ -131,6 +137,7 @@ public:
     {
         QDate id;
         double dollars = 0;
+        bool operator==(const DayCost&) const = default;
     };
     // dailyCosts: days (local midnight in `zone`) with their cost in cents, oldest first.
     DailyCostChartModel(const std::vector<std::pair<QDateTime, double>>& dailyCosts, QString currency,
@@ -155,6 +162,8 @@ public:
     // sign, "$" for US dollars.
     static QString formatDollars(double value, double max, const QString& currency = QStringLiteral("USD"));
 
+    bool operator==(const DailyCostChartModel&) const = default;
+
 private:
     std::vector<DayCost> m_days;
     QString m_currency;
@@ -171,6 +180,8 @@ struct CostSourceRowView
     QString totalText;
     ModelCostTexts models;
     QString accessibleText;
+
+    bool operator==(const CostSourceRowView&) const = default;
 };
 
 struct APICostCardView
@@ -182,6 +193,8 @@ struct APICostCardView
     std::vector<CostSourceRowView> sources;   // two keys or more
     ModelCostTexts models;                    // otherwise
     QString accessibleText;
+
+    bool operator==(const APICostCardView&) const = default;
 };
 APICostCardView apiCostCardView(const APIUsage& usage, const DashboardContext& context);
 
@@ -207,6 +220,8 @@ struct SpendHeaderView
     std::optional<QString> subtitle;
     std::optional<QString> value;
     PopoverColor valueColor = PopoverColor::primary;
+
+    bool operator==(const SpendHeaderView&) const = default;
 };
 
 struct OpenAICreditsCardView
@@ -214,6 +229,8 @@ struct OpenAICreditsCardView
     SpendHeaderView header;
     std::optional<QString> warning;
     QString accessibleText;
+
+    bool operator==(const OpenAICreditsCardView&) const = default;
 };
 OpenAICreditsCardView openAICreditsCardView(std::optional<double> balance, bool unlimited, bool overageReached,
                                             bool spendControlReached, const std::optional<QString>& planType);
@@ -222,6 +239,8 @@ struct TokenGroupView
 {
     QString label;
     QString figure;
+
+    bool operator==(const TokenGroupView&) const = default;
 };
 struct ModelSpendRowView
 {
@@ -229,11 +248,15 @@ struct ModelSpendRowView
     QString count;
     QString tokens;
     QString cost;
+
+    bool operator==(const ModelSpendRowView&) const = default;
 };
 struct ActiveKeyView
 {
     QString prefix;
     QString provider;
+
+    bool operator==(const ActiveKeyView&) const = default;
 };
 
 // The day's spend card (with active keys) and a vendor's card (without).
@@ -244,6 +267,8 @@ struct LocalSpendCardView
     std::vector<ModelSpendRowView> models;
     std::vector<ActiveKeyView> activeKeys;
     QString accessibleText;
+
+    bool operator==(const LocalSpendCardView&) const = default;
 };
 LocalSpendCardView daysSpendCardView(const SubscriptionMonthlySpend& spend, const std::vector<ActiveKeyInfo>& keys,
                                      const QLocale& locale);
@@ -254,12 +279,16 @@ struct KeySpendRowView
     QString prefix;
     QString count;
     QString cost;
+
+    bool operator==(const KeySpendRowView&) const = default;
 };
 struct ApiKeySpendCardView
 {
     SpendHeaderView header;
     std::vector<KeySpendRowView> rows; // two keys or more
     QString accessibleText;
+
+    bool operator==(const ApiKeySpendCardView&) const = default;
 };
 ApiKeySpendCardView apiKeySpendCardView(const ApiKeyMonthlySpend& spend, const QLocale& locale);
 
@@ -269,6 +298,8 @@ struct LimitBarView
     double fillFraction = 0;
     PopoverColor color = PopoverColor::green;
     QString line;
+
+    bool operator==(const LimitBarView&) const = default;
 };
 PopoverColor limitBarColor(double ratio);
 
@@ -277,6 +308,8 @@ struct MonthlySpendCardView
     SpendHeaderView header;
     LimitBarView bar;
     QString accessibleText;
+
+    bool operator==(const MonthlySpendCardView&) const = default;
 };
 MonthlySpendCardView monthlySpendCardView(double usedCents, double limitCents, const QString& currency);
 
@@ -286,6 +319,8 @@ struct OrgOverageCardView
     std::optional<LimitBarView> bar;
     std::optional<QString> creditText;
     QString accessibleText;
+
+    bool operator==(const OrgOverageCardView&) const = default;
 };
 OrgOverageCardView orgOverageCardView(double usedCents, std::optional<double> limitCents, const QString& currency,
                                       std::optional<double> creditBalance, const std::optional<QString>& creditCurrency,

@@ -63,7 +63,7 @@ void setOptionalText(QWidget* label, const std::optional<QString>& text)
 {
     if (auto* t = qobject_cast<TokenLabel*>(label))
         t->setText(text.value_or(QString()));
-    label->setVisible(text.has_value());
+    showOrHide(label, text.has_value());
 }
 
 QFont pt(double points, QFont::Weight weight = QFont::Normal, bool mono = false)
@@ -265,7 +265,7 @@ void CardHeader::set(const QString& title, const std::optional<QString>& pill, c
     // The title takes what it needs, up to what the pill and the figure leave free.
     m_title->setMinimumWidth(std::min(m_title->fontMetrics().horizontalAdvance(title) + 1, 150));
     m_pill->setText(pill.value_or(QString()));
-    m_pill->setVisible(pill.has_value());
+    showOrHide(m_pill, pill.has_value());
     setOptionalText(m_subtitle, subtitle);
     setOptionalText(m_value, value);
     m_value->setColor(token(valueColor));
@@ -351,7 +351,7 @@ DailyCostChart::DailyCostChart(QWidget* parent)
     : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setVisible(false);
+    showOrHide(this, false);
 }
 
 void DailyCostChart::setModel(std::optional<DailyCostChartModel> model)
@@ -360,7 +360,7 @@ void DailyCostChart::setModel(std::optional<DailyCostChartModel> model)
         model.reset();
     m_model = std::move(model);
     setFixedHeight(m_model ? int(kChartHeight) : 0);
-    setVisible(m_model.has_value());
+    showOrHide(this, m_model.has_value());
     if (m_model) {
         QStringList words;
         for (const auto& d : m_model->days())
@@ -528,11 +528,13 @@ APICostSourceRow::APICostSourceRow(QWidget* parent)
     m_details->setObjectName(QStringLiteral("keyModels"));
     auto* dl = vbox(m_details, 3);
     dl->setContentsMargins(24, 0, 6, 0);
-    m_details->setVisible(false);
+    showOrHide(m_details, false);
     l->addWidget(m_button);
     l->addWidget(m_details);
     connect(m_button, &QAbstractButton::toggled, this, [this](bool on) {
-        m_details->setVisible(on);
+        if (on && !m_detailsBuilt)
+            buildDetails();
+        showOrHide(m_details, on);
         if (on && isVisible()) {
             // The list fades in with the chevron's turn.
             auto* fade = new QGraphicsOpacityEffect(m_details);
@@ -556,11 +558,22 @@ void APICostSourceRow::setView(const CostSourceRowView& v)
 {
     m_view = v;
     m_button->setView(v);
+    // A closed row's model list is made when it first opens: most rows are never opened.
+    m_detailsBuilt = false;
+    if (isExpanded())
+        buildDetails();
+    else
+        clear(m_details);
+    updateWords();
+}
+
+void APICostSourceRow::buildDetails()
+{
     clear(m_details);
-    for (const auto& [model, cost] : v.models)
+    for (const auto& [model, cost] : m_view.models)
         m_details->layout()->addWidget(figureRow(m_details, model, pt(9, QFont::Medium), {{cost, pt(9, QFont::DemiBold, true)}},
                                                  {secondaryAt(1.0)}));
-    updateWords();
+    m_detailsBuilt = true;
 }
 
 bool APICostSourceRow::isExpanded() const { return m_button->isChecked(); }
@@ -620,13 +633,13 @@ void APICostCard::setView(const APICostCardView& v)
     for (APICostSourceRow* gone : std::as_const(m_rows))
         delete gone;
     m_rows = kept;
-    m_sources->parentWidget()->setVisible(!v.sources.empty());
+    showOrHide(m_sources->parentWidget(), !v.sources.empty());
 
     clear(m_models);
     for (const auto& [model, cost] : v.models)
         m_models->layout()->addWidget(
             figureRow(m_models, model, pt(10, QFont::Medium), {{cost, pt(10, QFont::DemiBold, true)}}, {secondaryAt(1.0)}));
-    m_models->setVisible(!v.models.empty());
+    showOrHide(m_models, !v.models.empty());
     setAccessibleName(v.accessibleText);
 }
 
@@ -675,7 +688,7 @@ void OpenAICreditsCard::setView(const OpenAICreditsCardView& v)
 {
     m_header->setView(v.header);
     m_warning->setText(v.warning.value_or(QString()));
-    m_warningRow->setVisible(v.warning.has_value());
+    showOrHide(m_warningRow, v.warning.has_value());
     setAccessibleName(v.accessibleText);
 }
 
@@ -727,7 +740,7 @@ void LocalSpendCard::setView(const LocalSpendCardView& v)
                                                  {m.tokens, pt(10, QFont::Normal, true)},
                                                  {m.cost, pt(10, QFont::DemiBold, true)}},
                                                 {secondaryAt(0.7), secondaryAt(1.0), secondaryAt(1.0)}));
-    m_models->setVisible(!v.models.empty());
+    showOrHide(m_models, !v.models.empty());
 
     clear(m_keys);
     if (!v.activeKeys.empty()) {
@@ -749,7 +762,7 @@ void LocalSpendCard::setView(const LocalSpendCardView& v)
             m_keys->layout()->addWidget(row);
         }
     }
-    m_keys->setVisible(!v.activeKeys.empty());
+    showOrHide(m_keys, !v.activeKeys.empty());
     setAccessibleName(v.accessibleText);
 }
 
@@ -775,7 +788,7 @@ void ApiKeySpendCard::setView(const ApiKeySpendCardView& v)
         m_rows->layout()->addWidget(figureRow(m_rows, r.prefix, pt(10, QFont::Medium, true),
                                               {{r.count, pt(9, QFont::Medium, true)}, {r.cost, pt(10, QFont::DemiBold, true)}},
                                               {secondaryAt(0.7), secondaryAt(1.0)}));
-    m_rows->setVisible(!v.rows.empty());
+    showOrHide(m_rows, !v.rows.empty());
     setAccessibleName(v.accessibleText);
 }
 
@@ -841,14 +854,14 @@ OrgOverageCard::OrgOverageCard(QWidget* parent)
 void OrgOverageCard::setView(const OrgOverageCardView& v, bool animate)
 {
     m_header->setView(v.header);
-    m_bar->parentWidget()->setVisible(v.bar.has_value());
+    showOrHide(m_bar->parentWidget(), v.bar.has_value());
     if (v.bar) {
         m_bar->setFigure(v.bar->fillFraction, v.bar->color, std::nullopt, animate);
         m_bar->setAccessibleName(v.header.title);
         m_line->setText(v.bar->line);
     }
     m_credit->setText(v.creditText.value_or(QString()));
-    m_creditRow->setVisible(v.creditText.has_value());
+    showOrHide(m_creditRow, v.creditText.has_value());
     setAccessibleName(v.accessibleText);
 }
 
@@ -914,7 +927,9 @@ void SmartUsageDashboard::observe(ProfileManager& profiles)
     for (auto signal : {&ProfileManager::activeProfileChanged, &ProfileManager::displayModeChanged,
                         &ProfileManager::multiProfileConfigChanged})
         connect(&profiles, signal, this, &SmartUsageDashboard::refresh);
-    refresh();
+    // Built a moment ago: only other options call for another pass.
+    if (!(m_options() == m_shownOptions))
+        refresh();
 }
 
 void SmartUsageDashboard::setOptionsSource(std::function<DashboardOptions()> source)
@@ -931,6 +946,14 @@ void SmartUsageDashboard::setData(UsageDashboardData data)
 
 void SmartUsageDashboard::refresh() { rebuild(true); }
 
+const DashboardItem* SmartUsageDashboard::shownItem(const QString& key) const
+{
+    for (const DashboardItem& item : m_items)
+        if (item.key == key)
+            return &item;
+    return nullptr;
+}
+
 QStringList SmartUsageDashboard::itemKeys() const
 {
     QStringList keys;
@@ -942,23 +965,31 @@ QStringList SmartUsageDashboard::itemKeys() const
 void SmartUsageDashboard::rebuild(bool animate)
 {
     const DashboardOptions options = m_options ? m_options() : DashboardOptions{};
-    m_items = dashboardItems(m_data, options, m_context);
+    m_shownOptions = options;
+    std::vector<DashboardItem> items = dashboardItems(m_data, options, m_context);
     QHash<QString, DashboardItemWidget*> kept;
-    for (const DashboardItem& item : m_items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DashboardItem& item = items[i];
         DashboardItemWidget* w = m_widgets.take(item.key);
         const bool fresh = w == nullptr;
         if (fresh) {
             w = makeItemWidget(item.kind, this);
             w->setObjectName(item.key);
         }
-        w->apply(item.view, animate && !fresh);
-        m_layout->removeWidget(w);
-        m_layout->addWidget(w);
-        w->setVisible(true);
+        // Re-evaluations mostly repeat what a row already shows: only changed rows are applied.
+        const DashboardItem* before = fresh ? nullptr : shownItem(item.key);
+        if (!before || !(before->view == item.view))
+            w->apply(item.view, animate && !fresh);
+        if (m_layout->indexOf(w) != int(i)) {
+            m_layout->removeWidget(w);
+            m_layout->insertWidget(int(i), w);
+        }
+        showOrHide(w, true);
         kept.insert(item.key, w);
     }
     for (DashboardItemWidget* gone : std::as_const(m_widgets))
         delete gone;
     m_widgets = kept;
+    m_items = std::move(items);
     Q_EMIT itemsChanged();
 }

@@ -17,6 +17,15 @@ class ProfileManager;
 
 QColor resolveColor(PopoverColor color);
 
+// setVisible() without its cost while the window is hidden: showing a widget that is not hidden
+// polishes it and lays it out at once, again for every change while the content is built.
+inline void showOrHide(QWidget* widget, bool shown)
+{
+    if (shown && !widget->isHidden())
+        return;
+    widget->setVisible(shown);
+}
+
 // A symbol drawn in a colour, as a small fixed-size widget that takes no clicks.
 class SymbolGlyph : public QWidget
 {
@@ -224,9 +233,11 @@ public:
 
 private:
     void updateWords();
+    void buildDetails();
     CostSourceRowView m_view;
     CostSourceButton* m_button;
     QWidget* m_details;
+    bool m_detailsBuilt = false;
 };
 
 class APICostCard : public DashboardItemWidget
@@ -364,9 +375,11 @@ Q_SIGNALS:
 
 private:
     void rebuild(bool animate);
+    const DashboardItem* shownItem(const QString& key) const;
     UsageDashboardData m_data;
     DashboardContext m_context;
     std::function<DashboardOptions()> m_options;
+    DashboardOptions m_shownOptions;
     std::vector<DashboardItem> m_items;
     QVBoxLayout* m_layout;
     QHash<QString, DashboardItemWidget*> m_widgets;

@@ -143,6 +143,9 @@ PopoverContentView::PopoverContentView(PopoverViewModel* model, QWidget* parent)
     auto* innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     innerLayout->setSpacing(0);
+    // Handed over empty: the scroll area sizes and shows what it gets, and the full content is
+    // laid out once, when the popover shows.
+    m_scroll->setWidget(inner);
     const PopoverState& first = model->state();
     m_dashboard = new SmartUsageDashboard(first.dashboard, model->dashboardContext(), inner);
     m_dashboard->setObjectName(QStringLiteral("smartUsageDashboard"));
@@ -151,7 +154,6 @@ PopoverContentView::PopoverContentView(PopoverViewModel* model, QWidget* parent)
     m_empty = new PopoverEmptyStateView(inner);
     innerLayout->addWidget(m_dashboard);
     innerLayout->addWidget(m_empty);
-    m_scroll->setWidget(inner);
     layout->addWidget(m_scroll, 1);
 
     m_monitor = new MonitorStatusBar(this);
@@ -190,7 +192,7 @@ void PopoverContentView::apply()
     if (s.banner) {
         const PopoverBanner& b = *s.banner;
         m_banner->setBanner(b.icon, b.message, b.color, b.showChevron, true);
-        m_bannerBox->show();
+        showOrHide(m_bannerBox, true);
         if (m_shownBanner != s.banner && isVisible())
             announce(m_banner);
     } else {
@@ -198,7 +200,7 @@ void PopoverContentView::apply()
     }
     m_shownBanner = s.banner;
 
-    m_viewedBox->setVisible(s.viewedRow.has_value());
+    showOrHide(m_viewedBox, s.viewedRow.has_value());
     if (s.viewedRow)
         m_viewed->apply(*s.viewedRow);
 
@@ -206,8 +208,8 @@ void PopoverContentView::apply()
     if (s.showsDashboard && m_applied)
         m_dashboard->setData(s.dashboard);
     m_applied = true;
-    m_dashboard->setVisible(s.showsDashboard);
-    m_empty->setVisible(!s.showsDashboard);
+    showOrHide(m_dashboard, s.showsDashboard);
+    showOrHide(m_empty, !s.showsDashboard);
 
     m_monitor->apply(s.strip);
     m_scroll->updateGeometry();

@@ -501,7 +501,7 @@ void SmartHeader::apply(const PopoverState& state)
 {
     const int inset = state.profilesEnabled ? 10 : 6;
     m_layout->setContentsMargins(14, inset, 14, inset);
-    m_switcher->setVisible(state.profilesEnabled);
+    showOrHide(m_switcher, state.profilesEnabled);
     if (state.profilesEnabled)
         m_switcher->apply(state.switcher);
     m_refresh->setRefreshing(state.isRefreshing);
@@ -568,7 +568,7 @@ void ServiceStatusCard::apply(const ServiceStatusState& state)
     m_claude->setState(state.claudeColor, claudeStatusWords(state.claudeIndicator));
     m_spendLark->setState(state.spendLarkColor, spendLarkStatusWords(state.spendLarkIndicator));
     m_age->setText(state.lastCheckedText);
-    m_age->setVisible(!state.lastCheckedText.isEmpty());
+    showOrHide(m_age, !state.lastCheckedText.isEmpty());
 }
 
 QString ServiceStatusCard::ageText() const { return m_age->isVisibleTo(this) ? m_age->text() : QString(); }
@@ -711,16 +711,16 @@ void CertHealthCard::apply(const CertCardState& s)
         qobject_cast<SymbolGlyph*>(icon)->set(s.icon, [this] { return m_state.accent; });
     m_title->setText(s.title);
     m_detail->setText(s.detail);
-    m_dismiss->setVisible(s.isResolved && s.showsDismiss);
-    m_actionRow->setVisible(!s.isResolved);
+    showOrHide(m_dismiss, s.isResolved && s.showsDismiss);
+    showOrHide(m_actionRow, !s.isResolved);
     m_fix->setText(s.buttonTitle);
     m_fix->setAccessibleName(s.buttonTitle);
     m_fix->setEnabled(s.buttonEnabled);
-    m_progress->setVisible(s.showsProgress);
+    showOrHide(m_progress, s.showsProgress);
     m_hint->setText(s.hint);
-    m_hint->setVisible(!s.isResolved && !s.hint.isEmpty());
+    showOrHide(m_hint, !s.isResolved && !s.hint.isEmpty());
     m_outcome->setText(s.outcomeText.value_or(QString()));
-    m_outcome->setVisible(!s.isResolved && s.outcomeText.has_value());
+    showOrHide(m_outcome, !s.isResolved && s.outcomeText.has_value());
     setAccessibleName(s.title);
     setAccessibleDescription(s.detail);
     update();
@@ -746,7 +746,7 @@ void CertHealthSection::apply(const CertCardState& state)
 {
     if (state != m_card->state() || !m_shown)
         m_card->apply(state);
-    setVisible(state.visible);
+    showOrHide(this, state.visible);
     if (state.visible && !m_shown) {
         m_shown = true;
         if (onShown)
@@ -929,7 +929,7 @@ void MonitorStatusRow::apply(const MonitorStripState& s)
     m_text->setText(s.text);
     m_text->setToolTip(s.helpText);
     m_text->setAccessibleDescription(s.helpText);
-    m_bypass->setVisible(s.bypassButtonVisible);
+    showOrHide(m_bypass, s.bypassButtonVisible);
     m_bypass->setBypassEnabled(s.bypassEnabled);
     setAccessibleName(s.text);
     update();
@@ -992,9 +992,9 @@ void MonitorStatusBar::apply(const MonitorStripState& s)
     if (s == m_state && isVisibleTo(parentWidget()) == s.visible)
         return;
     m_state = s;
-    setVisible(s.visible);
-    m_strip->setVisible(s.visible && !s.isAlert);
-    m_row->parentWidget()->setVisible(s.visible && s.isAlert);
+    showOrHide(this, s.visible);
+    showOrHide(m_strip, s.visible && !s.isAlert);
+    showOrHide(m_row->parentWidget(), s.visible && s.isAlert);
     if (!s.visible)
         return;
     if (s.isAlert) {
@@ -1003,7 +1003,7 @@ void MonitorStatusBar::apply(const MonitorStripState& s)
         static_cast<DotView*>(m_dot)->set(s.color);
         m_stripText->setText(s.text);
         m_stripText->setToolTip(s.helpText);
-        m_stripBypass->setVisible(s.bypassButtonVisible);
+        showOrHide(m_stripBypass, s.bypassButtonVisible);
         m_stripBypass->setBypassEnabled(s.bypassEnabled);
         m_strip->setAccessibleName(s.text);
     }

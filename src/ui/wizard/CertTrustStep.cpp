@@ -46,7 +46,7 @@ QString headerSubtitle(CertTrustPresentation presentation, const std::optional<C
     switch (presentation) {
     case CertTrustPresentation::needsAction:
         return QStringLiteral("Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer "
-                              "trusts. This last step sets that up. Your system will confirm it with your password.");
+                              "trusts. This last step sets that up. You may be asked for your keyring password.");
     case CertTrustPresentation::justRecovered:
         return CertHealthCopy::restartAdvice();
     case CertTrustPresentation::alreadyTrusted: return alreadyTrustedSubtitle;

@@ -1,3 +1,5 @@
+#include "DesignTokens.h"
+#include "KitWidgets.h"
 #include "SettingsButton.h"
 #include "SettingToggle.h"
 #include "SymbolIcons.h"
@@ -9,6 +11,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QLabel>
 #include <QVBoxLayout>
 
 TEST(SymbolIcons, EveryNameRendersWithAnEmptyIconTheme)
@@ -88,4 +91,58 @@ TEST(SettingToggle, AccessibleLabelCombinesTitleBadgeAndDescription)
     value = false;
     row.toggle()->refresh();
     EXPECT_FALSE(row.toggle()->isChecked());
+}
+
+TEST(TokenLabel, MeasuresLikeAPlainLabelThroughEveryChange)
+{
+    // Labels with the same text in other fonts or geometry must not share a measurement.
+    struct Case {
+        const char* text;
+        double points;
+        QFont::Weight weight;
+        bool mono;
+        Qt::TextElideMode elide;
+    };
+    const Case cases[] = {
+        {"Usage", 10, QFont::Normal, false, Qt::ElideNone},
+        {"Usage", 13, QFont::Bold, false, Qt::ElideNone},
+        {"Usage", 10, QFont::Normal, true, Qt::ElideNone},
+        {"$1,842.33", 10, QFont::DemiBold, true, Qt::ElideRight},
+        {"two\nlines", 9, QFont::Medium, false, Qt::ElideNone},
+        {"", 11, QFont::Normal, false, Qt::ElideRight},
+    };
+    QWidget parent;
+    for (const Case& c : cases) {
+        const QFont font = kitFont(c.points, c.weight, c.mono);
+        auto* token = new TokenLabel(QString::fromUtf8(c.text), font, [] { return QColor(Qt::black); }, TokenLabel::Role::other, &parent);
+        token->setElide(c.elide);
+        auto* plain = new QLabel(QString::fromUtf8(c.text), &parent);
+        plain->setFont(font);
+        plain->setTextFormat(Qt::PlainText);
+        const auto same = [&](const char* step) {
+            EXPECT_EQ(token->sizeHint(), plain->sizeHint()) << c.text << " " << step;
+            if (c.elide == Qt::ElideNone)
+                EXPECT_EQ(token->minimumSizeHint(), plain->minimumSizeHint()) << c.text << " " << step;
+            else
+                EXPECT_EQ(token->minimumSizeHint().height(), plain->minimumSizeHint().height()) << c.text << " " << step;
+        };
+        same("built");
+        same("asked again");
+        for (QLabel* l : {static_cast<QLabel*>(token), plain})
+            l->setText(QStringLiteral("A longer text than before"));
+        same("new text");
+        for (QLabel* l : {static_cast<QLabel*>(token), plain})
+            l->setFont(kitFont(c.points + 3, QFont::Bold, c.mono));
+        same("new font");
+        for (QLabel* l : {static_cast<QLabel*>(token), plain}) {
+            l->setMargin(3);
+            l->setIndent(5);
+            l->setContentsMargins(1, 2, 3, 4);
+            l->setMinimumWidth(400);
+        }
+        same("new geometry");
+        for (QLabel* l : {static_cast<QLabel*>(token), plain})
+            l->setWordWrap(true);
+        same("wrapping");
+    }
 }

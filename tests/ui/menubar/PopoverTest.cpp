@@ -9,6 +9,7 @@
 #include "ui/RecordingTray.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace std::chrono_literals;
@@ -128,6 +129,36 @@ TEST_F(PopoverTest, TheContentCallbacksRefreshAndOpenSettings)
     EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::regular);
     host().settingsWindow()->close();
     EXPECT_TRUE(waitUntil([&] { return activation.policy() == ActivationPolicy::Policy::accessory; }));
+}
+
+TEST_F(PopoverTest, EachOpeningBuildsFreshContentAndAClosingLetsTheOldOneGo)
+{
+    start(ProfileDisplayMode::single);
+    auto* item = static_cast<RecordingTrayItem*>(hub->statusBarUIManager()->primaryButton());
+    ASSERT_TRUE(item);
+    item->click();
+    ASSERT_TRUE(host().isPopoverShown());
+    QPointer<QWidget> first = host().popover()->content();
+    ASSERT_TRUE(first);
+    item->click();
+    EXPECT_FALSE(host().isPopoverShown());
+    drain();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(host().popover()->content(), nullptr);
+
+    // Closed by one of its own controls: the content outlives the click that closed it.
+    item->click();
+    QPointer<QWidget> second = host().popover()->content();
+    auto* settings = host().popover()->findChild<QPushButton*>(QStringLiteral("settingsButton"));
+    ASSERT_TRUE(second && settings);
+    settings->click();
+    EXPECT_FALSE(host().isPopoverShown());
+    EXPECT_FALSE(second.isNull());
+    drain();
+    EXPECT_TRUE(second.isNull());
+    item->click();
+    EXPECT_TRUE(host().isPopoverShown());
+    EXPECT_TRUE(host().popover()->findChild<QPushButton*>(QStringLiteral("refreshButton")));
 }
 
 TEST_F(PopoverTest, ASwitchRebuildsThePopover)

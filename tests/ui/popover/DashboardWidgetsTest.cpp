@@ -222,3 +222,41 @@ TEST(SmartUsageDashboardWidget, everyControlAndFigureHasAName)
     EXPECT_EQ(dash.itemWidget(QStringLiteral("session"))->accessibleName(),
               QStringLiteral("Session Usage, 40% used, on track, resets today 14:05"));
 }
+
+TEST(SmartUsageDashboardWidget, aKeyRowListsItsModelsOnceOpenedAndAnUnchangedCardIsLeftAsItIs)
+{
+    PopoverFixture fx;
+    UsageDashboardData d = fullBundle(fx, 2, QStringLiteral("Key"));
+    SmartUsageDashboard dash(d, fx.context());
+    layOut(dash, 280);
+    auto* card = qobject_cast<APICostCard*>(dash.itemWidget(QStringLiteral("console.cost")));
+    ASSERT_NE(card, nullptr);
+    APICostSourceRow* row = card->sourceRow(QStringLiteral("key-0"));
+    ASSERT_NE(row, nullptr);
+    const auto shownModels = [&] {
+        QStringList names;
+        for (QLabel* l : row->details()->findChildren<QLabel*>(QStringLiteral("name")))
+            names << l->text();
+        return names;
+    };
+    EXPECT_TRUE(shownModels().isEmpty());
+    row->setExpanded(true);
+    EXPECT_EQ(shownModels(), (QStringList{QStringLiteral("Key"), QStringLiteral("haiku")}));
+
+    // An open row follows new figures; a card whose figures did not change keeps its rows.
+    QWidget* keys = dash.itemWidget(QStringLiteral("apikeys"))->findChild<QWidget*>(QStringLiteral("keys"));
+    ASSERT_NE(keys, nullptr);
+    const QList<QWidget*> keyRows = keys->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    (*d.apiUsage->costBySource)[0].costByModel = {{QStringLiteral("opus"), 900}};
+    dash.setData(d);
+    EXPECT_EQ(card->sourceRow(QStringLiteral("key-0")), row);
+    EXPECT_EQ(shownModels(), QStringList{QStringLiteral("opus")});
+    EXPECT_EQ(keys->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly), keyRows);
+
+    d.apiKeySpend->keys[0].requests = 99;
+    dash.setData(d);
+    QStringList texts;
+    for (QLabel* l : keys->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QLatin1String("99"))) << texts.join(QLatin1Char('|')).toStdString();
+}
