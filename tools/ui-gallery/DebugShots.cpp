@@ -5,6 +5,7 @@
 
 #include "AlertSheetDisplay.h"
 #include "AppPaths.h"
+#include "Backdrop.h"
 #include "CleanupPreviewSheet.h"
 #include "DatabaseManager.h"
 #include "DebugDashboardView.h"
@@ -33,50 +34,10 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
-
-class Backdrop : public QWidget
-{
-public:
-    Backdrop(QWidget* content, int width, int height = 0)
-    {
-        setFixedWidth(width);
-        if (height)
-            setFixedHeight(height);
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(16, 16, 16, 16);
-        content->setParent(this);
-        l->addWidget(content);
-        m_fit = !height;
-    }
-
-protected:
-    // A window is sized to at most two thirds of the screen, down to its layout's minimum,
-    // which squeezes a tall tab's rows: keep the full height for this width instead, also
-    // when the content grows after it is shown.
-    bool event(QEvent* e) override
-    {
-        const bool handled = QWidget::event(e);
-        if (m_fit && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)) {
-            QLayout* l = layout();
-            setFixedHeight(l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height());
-        }
-        return handled;
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Materials::detail());
-    }
-
-private:
-    bool m_fit = false;
-};
 
 class NoReveal : public FileRevealer
 {

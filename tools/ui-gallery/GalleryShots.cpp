@@ -1,6 +1,7 @@
 #include "GalleryShots.h"
 
 #include "AppPageShots.h"
+#include "Backdrop.h"
 #include "UninstallShots.h"
 #include "DebugShots.h"
 #include "NetworkLogShots.h"
@@ -27,33 +28,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
-// The page background a control sits on, with a margin around it.
-class Stage : public QWidget
-{
-public:
-    Stage(QWidget* content, int width)
-    {
-        setFixedWidth(width);
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(16, 16, 16, 16);
-        content->setParent(this);
-        l->addWidget(content);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Materials::detail());
-    }
-};
-
-QWidget* stage(QWidget* content, int width = 530) { return new Stage(content, width); }
+QWidget* stage(QWidget* content, int width = 530) { return new Backdrop(content, width); }
 
 SettingsFixture& fixture()
 {

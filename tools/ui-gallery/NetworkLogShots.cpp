@@ -3,6 +3,7 @@
 #include "NetworkLogShots.h"
 
 #include "AlertSheetDisplay.h"
+#include "Backdrop.h"
 #include "DebugDashboardView.h"
 #include "DebugNetworkLogView.h"
 #include "DesignTokens.h"
@@ -10,33 +11,12 @@
 #include "NetworkLogDetailView.h"
 #include "NetworkLoggerService.h"
 
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-
-class Backdrop : public QWidget
-{
-public:
-    Backdrop(QWidget* content, int width)
-    {
-        setFixedWidth(width);
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(16, 16, 16, 16);
-        content->setParent(this);
-        l->addWidget(content);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Materials::detail());
-    }
-};
 
 const QDateTime kNow = QDateTime(QDate(2026, 12, 14), QTime(15, 4, 5));
 

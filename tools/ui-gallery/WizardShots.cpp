@@ -18,6 +18,7 @@
 
 #include "InMemoryPreferenceStore.h"
 
+#include "settings/LegacyKeychain.h"
 #include "settings/ProfileManagerFixture.h"
 
 #include <QApplication>
@@ -43,21 +44,6 @@ class NoActivator final : public WindowActivator
 {
 public:
     void bringToFront(QObject*) override {}
-};
-
-// The older installation's keyring items; refuses every save when told to.
-class LegacyKeychain final : public KeychainService
-{
-public:
-    bool fail = false;
-    void save(const QString&, Key) override
-    {
-        if (fail)
-            throw KeychainError::saveFailed(-25308);
-    }
-    std::optional<QString> load(Key) override { return std::nullopt; }
-    void remove(Key) override {}
-    bool exists(Key) override { return false; }
 };
 
 // One set of fakes per shot, left to the process (the gallery is short-lived).

@@ -1,5 +1,6 @@
 #include "DebugFormat.h"
 
+#include "AppSettingsModel.h"
 #include "CertificateError.h"
 #include "DesignTokens.h"
 #include "HTTPTransport.h"
@@ -99,18 +100,15 @@ QColor DebugFormat::statusColor(const QString& status)
 
 QColor DebugFormat::managerStateColor(NetworkExtensionManager::ExtensionState state)
 {
-    using S = NetworkExtensionManager::ExtensionState;
-    switch (state) {
-    case S::unknown:
-    case S::notInstalled: return SystemColors::gray();
-    case S::pendingApproval:
-    case S::activating:
-    case S::deactivating: return SystemColors::orange();
-    case S::installed: return SystemColors::blue();
-    case S::active: return SystemColors::green();
-    case S::error: return SystemColors::red();
-    }
-    return SystemColors::gray();
+    // The same dot as on the application page, whose state lists the same values in order.
+    using M = NetworkExtensionManager::ExtensionState;
+    using S = ExtensionStatus::State;
+    static_assert(int(M::unknown) == int(S::unknown) && int(M::notInstalled) == int(S::notInstalled)
+                      && int(M::pendingApproval) == int(S::pendingApproval) && int(M::installed) == int(S::installed)
+                      && int(M::activating) == int(S::activating) && int(M::active) == int(S::active)
+                      && int(M::deactivating) == int(S::deactivating) && int(M::error) == int(S::error),
+                  "the extension states differ");
+    return AppSettingsModel::dotColor(S(int(state)));
 }
 
 double DebugFormat::barWidth(std::int64_t count, std::int64_t total, double track)

@@ -16,6 +16,7 @@
 #include "OpenAITokenManager.h"
 #include "SetupWizardView.h"
 #include "SharedDataStore.h"
+#include "WizardChrome.h"
 
 #include "ChatGPTTestSupport.h"
 #include "chatgpt/FakeOpenAIServer.h"
@@ -24,6 +25,7 @@
 #include "ui/WidgetTestSupport.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -289,6 +291,20 @@ struct WizardFixture {
         return out;
     }
 };
+
+// The text of the label of that name below root, or a note that there is none.
+inline QString labelText(QWidget* root, const QString& name)
+{
+    auto* l = root ? root->findChild<QLabel*>(name) : nullptr;
+    return l ? l->text() : QStringLiteral("(no %1)").arg(name);
+}
+
+// The message of the page's status box while it is shown, otherwise empty.
+inline QString statusMessage(QWidget* page)
+{
+    auto* box = page ? page->findChild<WizardStatusBox*>() : nullptr;
+    return box && box->isVisible() ? box->message() : QString();
+}
 
 inline const QByteArray kTwoOrgs = R"([{"uuid":"org-a","name":"jane@example.com's Organization","capabilities":["chat"]},)"
                                    R"({"uuid":"org-b","name":"Acme","capabilities":["api"],"raven_type":"enterprise"}])";

@@ -9,22 +9,12 @@
 #include "WizardChrome.h"
 #include "WizardFixture.h"
 
+#include "settings/LegacyKeychain.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
-
-QString labelText(QWidget* root, const QString& name)
-{
-    auto* l = root ? root->findChild<QLabel*>(name) : nullptr;
-    return l ? l->text() : QStringLiteral("(no %1)").arg(name);
-}
-
-QString statusMessage(QWidget* page)
-{
-    auto* box = page ? page->findChild<WizardStatusBox*>() : nullptr;
-    return box && box->isVisible() ? box->message() : QString();
-}
 
 // Waits for the certificate step to show a title.
 bool waitForCertTitle(WizardFixture& f, const QString& title)
@@ -519,21 +509,6 @@ TEST(SetupWizardFlow, ANewKeyTestKeepsOnlyAnOrganisationItStillLists)
 }
 
 namespace {
-
-// The older installation's keyring items; can be made to refuse.
-class LegacyKeychain final : public KeychainService
-{
-public:
-    bool fail = false;
-    void save(const QString&, Key) override
-    {
-        if (fail)
-            throw KeychainError::saveFailed(-25308);
-    }
-    std::optional<QString> load(Key) override { return std::nullopt; }
-    void remove(Key) override {}
-    bool exists(Key) override { return false; }
-};
 
 // The shown (not retired) widget of that name outside the step page.
 template <typename T>

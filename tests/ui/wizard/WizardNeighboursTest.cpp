@@ -23,18 +23,6 @@
 
 namespace {
 
-QString labelText(QWidget* root, const QString& name)
-{
-    auto* l = root ? root->findChild<QLabel*>(name) : nullptr;
-    return l ? l->text() : QStringLiteral("(no %1)").arg(name);
-}
-
-QString statusMessage(QWidget* page)
-{
-    auto* box = page ? page->findChild<WizardStatusBox*>() : nullptr;
-    return box && box->isVisible() ? box->message() : QString();
-}
-
 QString monitorEnv(const QJsonObject& run, const QString& name) { return run.value(QStringLiteral("env")).toObject().value(name).toString(); }
 
 // What the settings layer asks of the monitor, answered by one real monitor owner.
