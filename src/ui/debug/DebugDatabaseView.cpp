@@ -143,32 +143,21 @@ constexpr int kEventWidth = 110;
 constexpr int kSizeWidth = 60;
 constexpr int kStatusWidth = 70;
 
-TokenLabel* cell(const QString& text, const QFont& font, ColorToken color, int width, Qt::Alignment align, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, font, std::move(color), TokenLabel::Role::other, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align | Qt::AlignVCenter);
-    if (width > 0)
-        label->setFixedWidth(width);
-    label->setElide(Qt::ElideRight);
-    return label;
-}
-
 QWidget* tableRow(const QStringList& texts, bool header, ColorToken statusColor, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
+    QHBoxLayout* h = nullptr;
+    QWidget* row = makeTableRow(header, 4, &h, parent);
     row->setObjectName(header ? QStringLiteral("outboxHeader") : QStringLiteral("outboxRow"));
-    auto* h = new QHBoxLayout(row);
-    const int pad = header ? 4 : 3;
-    h->setContentsMargins(0, pad, 0, pad);
-    h->setSpacing(4);
-    const QFont font = kitFont(10, header ? QFont::DemiBold : QFont::Normal, true);
-    const ColorToken ink = header ? ColorToken(SystemColors::secondaryLabel) : ColorToken(SystemColors::label);
-    h->addWidget(cell(texts[0], font, ink, kTimeWidth, Qt::AlignLeft, row));
-    h->addWidget(cell(texts[1], font, ink, kEventWidth, Qt::AlignLeft, row));
-    h->addWidget(cell(texts[2], font, ink, 0, Qt::AlignLeft, row), 1);
-    h->addWidget(cell(texts[3], font, ink, kSizeWidth, Qt::AlignRight, row));
-    h->addWidget(cell(texts[4], font, header ? ink : statusColor, kStatusWidth, Qt::AlignRight, row));
+    const auto cell = [&](int i, int width, Qt::Alignment align, ColorToken color = ColorToken(SystemColors::label)) {
+        TokenLabel* label = makeTableCell(texts[i], header, std::move(color), width, align, row);
+        label->setElide(Qt::ElideRight);
+        return label;
+    };
+    h->addWidget(cell(0, kTimeWidth, Qt::AlignLeft));
+    h->addWidget(cell(1, kEventWidth, Qt::AlignLeft));
+    h->addWidget(cell(2, 0, Qt::AlignLeft), 1);
+    h->addWidget(cell(3, kSizeWidth, Qt::AlignRight));
+    h->addWidget(cell(4, kStatusWidth, Qt::AlignRight, statusColor));
     return row;
 }
 

@@ -38,29 +38,15 @@ namespace {
 constexpr int kVersionWidth = 90;
 constexpr int kSourceWidth = 70;
 
-TokenLabel* cell(const QString& text, const QFont& font, ColorToken color, int width, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, font, std::move(color), TokenLabel::Role::other, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (width > 0)
-        label->setFixedWidth(width);
-    return label;
-}
-
 QWidget* tableRow(const QStringList& texts, bool header, ColorToken sourceColor, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
+    QHBoxLayout* h = nullptr;
+    QWidget* row = makeTableRow(header, 0, &h, parent);
     row->setObjectName(header ? QStringLiteral("historyHeader") : QStringLiteral("historyRow"));
-    auto* h = new QHBoxLayout(row);
-    const int pad = header ? 4 : 3;
-    h->setContentsMargins(0, pad, 0, pad);
-    h->setSpacing(0);
-    const QFont font = kitFont(10, header ? QFont::DemiBold : QFont::Normal, true);
-    const ColorToken ink = header ? ColorToken(SystemColors::secondaryLabel) : ColorToken(SystemColors::label);
-    QList<TokenLabel*> cells{cell(texts[0], font, ink, kVersionWidth, row),
-                             cell(texts[1], font, header ? ink : sourceColor, kSourceWidth, row),
-                             cell(texts[2], font, ink, 0, row)};
+    const ColorToken ink(SystemColors::label);
+    QList<TokenLabel*> cells{makeTableCell(texts[0], header, ink, kVersionWidth, Qt::AlignLeft, row),
+                             makeTableCell(texts[1], header, std::move(sourceColor), kSourceWidth, Qt::AlignLeft, row),
+                             makeTableCell(texts[2], header, ink, 0, Qt::AlignLeft, row)};
     for (int i = 0; i < cells.size(); ++i) {
         if (!header)
             cells[i]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -176,3 +176,27 @@ QVBoxLayout* makeTabColumn(QWidget* tab)
     column->setAlignment(Qt::AlignTop);
     return column;
 }
+
+QWidget* makeTableRow(bool header, int spacing, QHBoxLayout** layout, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    const int pad = header ? 4 : 3;
+    h->setContentsMargins(0, pad, 0, pad);
+    h->setSpacing(spacing);
+    *layout = h;
+    return row;
+}
+
+TokenLabel* makeTableCell(const QString& text, bool header, ColorToken color, int width, Qt::Alignment align,
+                          QWidget* parent)
+{
+    const QFont font = kitFont(10, header ? QFont::DemiBold : QFont::Normal, true);
+    auto* label = new TokenLabel(text, font, header ? ColorToken(SystemColors::secondaryLabel) : std::move(color),
+                                 TokenLabel::Role::other, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignVCenter);
+    if (width > 0)
+        label->setFixedWidth(width);
+    return label;
+}

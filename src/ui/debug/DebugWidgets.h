@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+class QHBoxLayout;
 class QVBoxLayout;
 class SettingsSectionCard;
 
@@ -89,3 +90,12 @@ QString cardSubtitle(SettingsSectionCard* card);
 
 // The column every tab view is: blocks 16 points apart, aligned to the top.
 QVBoxLayout* makeTabColumn(QWidget* tab);
+
+// A row of a card's small table, its cells `spacing` apart; the header row has a little more
+// room above and below.
+QWidget* makeTableRow(bool header, int spacing, QHBoxLayout** layout, QWidget* parent);
+
+// A monospaced plain-text cell of such a row: bold and secondary in the header, in `color`
+// below it. A width of 0 leaves the cell free to take the rest of the row.
+TokenLabel* makeTableCell(const QString& text, bool header, ColorToken color, int width, Qt::Alignment align,
+                          QWidget* parent);
