@@ -9,7 +9,7 @@ if [ -z "${SL_BENCH_INSIDE:-}" ]; then
   work="$(mktemp -d /tmp/sl-bench-popover.XXXXXX)"
   trap 'rm -rf "$work"' EXIT
   mkdir -p "$work/home"
-  env -i PATH="$PATH" LANG=C.UTF-8 SL_BENCH_DEBUG="${SL_BENCH_DEBUG:-}" SL_BENCH_FRAME="${SL_BENCH_FRAME:-}" HOME="$work/home" SL_BENCH_INSIDE=1 SL_BENCH_WORK="$work" \
+  env -i PATH="$PATH" LANG=C.UTF-8 BUILD_DIR="${BUILD_DIR:-}" SL_BENCH_DEBUG="${SL_BENCH_DEBUG:-}" SL_BENCH_FRAME="${SL_BENCH_FRAME:-}" HOME="$work/home" SL_BENCH_INSIDE=1 SL_BENCH_WORK="$work" \
     dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
   exit $?
 fi

@@ -89,6 +89,10 @@ QString ProfileTextRules::amountText(double amount)
         if (text.endsWith(QLatin1Char('.')))
             text.chop(1);
     }
+    // An amount stored with more precision (typed as 12.345) must not change when its shown
+    // text is saved again, so it shows in full.
+    if (parseAmount(text) != amount)
+        return QString::number(amount, 'f', QLocale::FloatingPointShortest);
     return text;
 }
 

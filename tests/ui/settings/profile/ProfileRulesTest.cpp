@@ -69,10 +69,11 @@ TEST(BudgetAmounts, OnlyFiniteDecimalsAboveZeroAreAmounts)
 
 TEST(BudgetAmounts, AShownAmountSavedUnchangedKeepsItsValue)
 {
-    for (double v : {50.0, 50.5, 12.75, 0.01, 1234.5})
+    for (double v : {50.0, 50.5, 12.75, 0.01, 1234.5, 12.345, 0.001, 1e-7})
         EXPECT_EQ(ProfileTextRules::parseAmount(ProfileTextRules::amountText(v)), v) << v;
     EXPECT_EQ(ProfileTextRules::amountText(50.5), QStringLiteral("50.5"));
     EXPECT_EQ(ProfileTextRules::amountText(50), QStringLiteral("50"));
+    EXPECT_EQ(ProfileTextRules::amountText(12.345), QStringLiteral("12.345"));
 }
 
 TEST(BusinessContext, SavedMapTrimsDropsEmptyKeysAndTheLowestDuplicateWins)
