@@ -5,6 +5,8 @@ object that takes focus when it opens: `watch` records focus events, the others 
   atspi.py watch FILE      registers for focus events and appends "bus-name path" per focus
   atspi.py dump FILE       every showing accessible of the focused window: "role<TAB>name"
   atspi.py press FILE NAME runs the first action of the showing accessible named NAME
+  atspi.py center FILE NAME the screen point "x y" at the middle of the showing accessible named NAME
+  atspi.py focused FILE    the object that took focus last: "role<TAB>name"
   atspi.py apps            the name of every application on the bus
   atspi.py windows         every application's top-level windows: "application<TAB>role<TAB>name"
   atspi.py window TITLE    every showing accessible of the window named TITLE: "role<TAB>name"
@@ -116,6 +118,14 @@ def main():
                 return 0
         print(f'no window named {sys.argv[2]!r}', file=sys.stderr)
         return 1
+    if command == 'focused':
+        with open(sys.argv[2]) as f:
+            lines = [line.split() for line in f if line.strip()]
+        if not lines:
+            return 1
+        obj = bus.get_object(*lines[-1])
+        print(f"{obj.GetRoleName(dbus_interface=ACC)}\t{obj.Get(ACC, 'Name', dbus_interface=PROPS)}")
+        return 0
     root = window_of(bus, sys.argv[2])
     if command == 'dump':
         for _, _, role, label, showing in walk(bus, *root):
@@ -126,6 +136,14 @@ def main():
         for name, path, _, label, showing in walk(bus, *root):
             if showing and label == sys.argv[3]:
                 bus.get_object(name, path).DoAction(0, dbus_interface='org.a11y.atspi.Action')
+                return 0
+        print(f'no showing accessible named {sys.argv[3]!r}', file=sys.stderr)
+        return 1
+    if command == 'center':
+        for name, path, _, label, showing in walk(bus, *root):
+            if showing and label == sys.argv[3]:
+                x, y, w, h = bus.get_object(name, path).GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component')
+                print(f'{int(x) + int(w) // 2} {int(y) + int(h) // 2}')
                 return 0
         print(f'no showing accessible named {sys.argv[3]!r}', file=sys.stderr)
         return 1

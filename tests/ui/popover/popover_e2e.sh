@@ -1,20 +1,53 @@
 #!/usr/bin/env bash
 # The running program's popover in a real tray under a virtual X server, read and driven
-# through AT-SPI: a click on the icon opens it; it shows the header's buttons, the service
-# dots in words, the certificate card of a machine without its CA ("Set Up Certificate…") and
-# the monitor strip; with the bypass flag forced by a policy file, "Bypass" writes
-# bypassEnabled to the App Group file and "Resume" clears it. A root screenshot is kept.
-# Usage: popover_e2e.sh <spendlark binary> <screenshot path>
+# through AT-SPI, with the program signed in to two profiles and talking to fake services.
+# The check runs in a private network and mount namespace: /etc/hosts sends the services' hosts
+# to a loopback TLS fake (fake_services.py) and the system CA directory trusts the fake's test CA.
+# A click on the icon opens the popover; it shows the figures the fakes serve (Claude session
+# 42%, Console 25%, ChatGPT credits 12.3, the key costs), the API key spend of round trips
+# another connection wrote to the program's database, the service dots in words, the
+# certificate card of a machine without its CA ("Set Up Certificate…") and the monitor strip.
+# With the bypass flag forced by a policy file, "Bypass" writes bypassEnabled to the App Group
+# file and "Resume" clears it. Once the Claude fake answers 401, a click on Refresh shows the
+# expired-session banner; the second profile picked with the keyboard becomes active and the
+# figures follow it. A root screenshot is kept.
+# Usage: popover_e2e.sh <spendlark binary> <screenshot path> <profile seeding program>
 set -euo pipefail
 app="$1"
 shot="$2"
+seed="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
+hosts_served="claude.ai console.anthropic.com api.anthropic.com chatgpt.com auth.openai.com status.anthropic.com status.spendlark.com"
 
 if [ -z "${SL_POPOVER_E2E_INSIDE:-}" ]; then
   work="$(mktemp -d /tmp/sl-popover-e2e.XXXXXX)"
   trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/home"
-  env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_POPOVER_E2E_INSIDE=1 SL_POPOVER_E2E_WORK="$work" \
+  mkdir -p "$work/home" "$work/tls" "$work/state"
+  # A test CA and one certificate for every host the fake serves.
+  san=$(printf 'DNS:%s,' $hosts_served); san=${san%,}
+  (
+    cd "$work/tls"
+    openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 -subj "/CN=Popover Check Test CA" \
+      -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign
+    openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr -subj "/CN=claude.ai"
+    printf 'subjectAltName=%s\nextendedKeyUsage=serverAuth\nbasicConstraints=CA:FALSE\n' "$san" >server.ext
+    openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 2 -extfile server.ext
+  ) >/dev/null 2>&1 || { echo "FAIL: could not make the test certificates" >&2; exit 1; }
+  cp -a /etc/ssl/certs "$work/certs"
+  cp "$work/tls/ca.pem" "$work/certs/popover-check-test-ca.pem"
+  cat "$work/tls/ca.pem" >>"$work/certs/ca-certificates.crt"
+  openssl rehash "$work/certs" >/dev/null 2>&1
+  { echo "127.0.0.1 localhost"; for h in $hosts_served; do echo "127.0.0.1 $h"; done; } >"$work/hosts"
+  # Only the namespace sees the bind mounts and the network; both go when the check ends.
+  unshare --mount --net -- bash -c '
+    set -e
+    ip link set lo up
+    ip route add default dev lo
+    mount --bind "$1/hosts" /etc/hosts
+    mount --bind "$1/certs" /etc/ssl/certs
+    shift
+    exec "$@"' _ "$work" \
+    env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_POPOVER_E2E_INSIDE=1 SL_POPOVER_E2E_WORK="$work" \
     dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
   exit $?
 fi
@@ -40,11 +73,18 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
 export GNOME_KEYRING_CONTROL
 printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
-# The bypass button is the organisation's to allow.
-printf '{"app.ui.bypass.enabled": true}\n' >"$work/managed.json"
+# The bypass button and the profile switcher are the organisation's to allow.
+printf '{"app.ui.bypass.enabled": true, "app.ui.profiles.enabled": true}\n' >"$work/managed.json"
 chmod 0644 "$work/managed.json"
 export SPENDLARK_POLICY_FILE="$work/managed.json"
 group="$XDG_CONFIG_HOME/Spendlark/group.com.spendlark.Proxy.conf"
+database="$XDG_DATA_HOME/Spendlark/spendlark.db"
+
+"$seed" >"$work/seed.log" 2>&1 || { cat "$work/seed.log" >&2; fail "could not store the profiles"; }
+state="$work/state"
+/usr/bin/python3 "$here/fake_services.py" "$work/tls/server.pem" "$work/tls/server.key" "$state" 2>"$work/fake.log" &
+pids+=($!)
+wait_for 10 test -f "$state/ready" || { cat "$work/fake.log" >&2; fail "the fake services never listened"; }
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 pids+=($!)
@@ -66,6 +106,19 @@ pids+=($!)
 wait_for 10 xwininfo -name panel || fail "no tray panel"
 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
+
+# Round trips of two API keys, written by a second connection as the monitor would.
+has_round_trips_table() { sqlite3 "$database" "SELECT 1 FROM round_trip_records LIMIT 0" >/dev/null 2>&1; }
+wait_for 30 has_round_trips_table || fail "the program made no database"
+now=$(date +%s)
+sqlite3 -cmd ".timeout 10000" "$database" "
+  INSERT INTO round_trip_records (event_id, epoch, provider, request_model, usage, request_extras) VALUES
+  ('check-1', $now, 'anthropic', 'claude-sonnet-4', '{\"input_tokens\":1000,\"output_tokens\":200,\"estimated_cost_usd\":1.25}',
+   '{\"vendor\":\"anthropic\",\"api_key_type\":\"api_key\",\"api_key_prefix\":\"sk-ant-api03-AAAA\"}'),
+  ('check-2', $now, 'anthropic', 'claude-sonnet-4', '{\"input_tokens\":500,\"output_tokens\":100,\"estimated_cost_usd\":0.75}',
+   '{\"vendor\":\"anthropic\",\"api_key_type\":\"api_key\",\"api_key_prefix\":\"sk-ant-api03-BBBB\"}');" \
+  || fail "could not write round trips"
+
 icon_line() { xwininfo -root -tree | grep -A50 '"panel": ("panel" "trayer")' | grep '("spendlark" "Spendlark")' | head -1; }
 wait_for 30 bash -c "xwininfo -root -tree | grep -A50 '\"panel\": (\"panel\" \"trayer\")' | grep -q '(\"spendlark\" \"Spendlark\")'" \
   || fail "the icon never docked"
@@ -73,6 +126,12 @@ id=$(icon_line | awk '{print $1}')
 info="$(xwininfo -id "$id")"
 ix=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); iy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
 iw=$(awk '/Width:/ {print $NF}' <<<"$info"); ih=$(awk '/Height:/ {print $NF}' <<<"$info")
+# The first pass has read every fake before the popover opens (the popover shows what it has).
+served() { grep -q "^GET $1" "$state/requests.log"; }
+for request in claude.ai/api/organizations/org-1111/usage console.anthropic.com/api/organizations/corg-1/api_keys \
+               chatgpt.com/backend-api/wham/usage status.anthropic.com/api/v2/status.json; do
+  wait_for 30 served "$request" || { cat "$state/requests.log" >&2 || true; fail "the program never asked for $request"; }
+done
 sleep 1
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
 popup_shown() { xwininfo -root -tree | grep '("spendlark" "Spendlark")' | grep -qE ' 28[0-9]x[0-9]+'; }
@@ -82,20 +141,80 @@ xdotool key Tab
 
 dump() { /usr/bin/python3 "$here/atspi.py" dump "$focus"; }
 press() { /usr/bin/python3 "$here/atspi.py" press "$focus" "$1"; }
+focused() { /usr/bin/python3 "$here/atspi.py" focused "$focus"; }
 shows() { dump | grep -qF -- "$1"; }
+expect() { # seconds, text...
+  local seconds="$1"; shift
+  for text in "$@"; do wait_for "$seconds" shows "$text" || { dump >&2; fail "missing: $text"; }; done
+}
+# A real pointer click in the middle of the named control.
+click() {
+  local at
+  at=$(/usr/bin/python3 "$here/atspi.py" center "$focus" "$1") || return 1
+  xdotool mousemove ${at% *} ${at#* } click 1
+}
 wait_for 15 shows $'\tRefresh' || { cat "$focus" >&2; dump >&2 || true; fail "no popover read through AT-SPI after the click"; }
 # The certificate monitor probes a moment after start-up; a home without a CA is "missing".
-wait_for 20 shows "Set Up Certificate…" || { dump >&2; fail "no certificate card"; }
-for text in $'\tSettings' "Claude status: " "Spendlark status: " "AI telemetry isn't being captured" $'\tBypass'; do
-  shows "$text" || { dump >&2; fail "missing: $text"; }
-done
+expect 20 "Set Up Certificate…"
+expect 1 $'\tSettings' "Spendlark status: " "AI telemetry isn't being captured" $'\tBypass' "Profile: Work"
 dump | grep -E "Monitor |Checking monitor" >/dev/null || { dump >&2; fail "no monitor strip"; }
+# The fakes' figures, and the Claude status page's "minor".
+expect 20 "42%" "25%" "12.3" "Claude status: minor issues" "Prod server" "Staging box" "Laptop key" "API Key Spend"
+expect 1 "sk-ant-api03-AAA…" "sk-ant-api03-BBB…"
 
 press Bypass || fail "could not press Bypass"
 wait_for 5 grep -q '^bypassEnabled=true' "$group" || fail "Bypass did not write bypassEnabled=true"
-wait_for 5 shows "Bypass active — telemetry paused" || { dump >&2; fail "no paused strip"; }
+expect 5 "Bypass active — telemetry paused"
 mkdir -p "$(dirname "$shot")"
 import -window root "$shot"
 press Resume || fail "could not press Resume"
 wait_for 5 grep -q '^bypassEnabled=false' "$group" || fail "Resume did not write bypassEnabled=false"
-echo "PASS (screenshot: $shot)"
+
+# The session key is refused from now on: a click on Refresh reports it.
+touch "$state/expired"
+click Refresh || fail "could not click Refresh"
+# A timed pass that began before the refusal may end after the click's and clear the banner;
+# a second click then settles it.
+if ! wait_for 10 shows "Session expired — reconnect in Settings"; then
+  click Refresh || fail "could not click Refresh"
+fi
+expect 20 "Session expired — reconnect in Settings"
+rm -f "$state/expired"
+
+# The second profile, picked with the keyboard: Tab to the switcher, Alt+Down, Down, Enter.
+focus_events() { wc -l <"$focus"; }
+# Presses a key and waits until AT-SPI reports where the focus went.
+key_moving_focus() {
+  local before
+  before=$(focus_events)
+  xdotool key "$1"
+  wait_for 5 test "$(focus_events)" -gt "$before" || return 1
+  # The focus event for the new place is the last one once no more arrive.
+  local count
+  count=$(focus_events)
+  sleep 0.3
+  while [ "$(focus_events)" -ne "$count" ]; do count=$(focus_events); sleep 0.3; done
+}
+for _ in $(seq 1 30); do
+  focused | grep -qF "Profile: Work" && break
+  key_moving_focus Tab || fail "Tab moved the focus nowhere"
+done
+focused | grep -qF "Profile: Work" || fail "Tab never reached the profile switcher"
+key_moving_focus alt+Down || fail "Alt+Down did not open the profile menu"
+focused | grep -qE $'menu item\tWork$' || { focused >&2 || true; fail "the profile menu did not start on the first profile"; }
+xdotool key Down Return
+lab=$(awk '{print $2}' "$work/seed.log")
+wait_for 10 grep -qi "^activeProfileId=$lab" "$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf" || fail "the second profile did not become active"
+# A profile switch rebuilds the popover, which closes it; the next click opens the new one.
+popup_gone() { ! popup_shown; }
+wait_for 10 popup_gone || fail "the popover stayed open across the profile switch"
+wait_for 30 served claude.ai/api/organizations/org-2222/usage || fail "the second profile's usage was never asked for"
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+wait_for 10 popup_shown || fail "no popover after the second click"
+xdotool key Tab
+expect 20 "Profile: Lab" "67%"
+for gone in "42%" "12.3" "Prod server"; do
+  shows "$gone" && { dump >&2; fail "still shows $gone after the switch"; }
+done
+import -window root "${shot%.png}-second-profile.png"
+echo "PASS (screenshots: $shot, ${shot%.png}-second-profile.png)"
