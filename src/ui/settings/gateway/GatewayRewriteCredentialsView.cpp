@@ -18,7 +18,7 @@ QString emptySubtitle() { return QStringLiteral("No gateway-rewrite rule current
 
 QString listSubtitle()
 {
-    return QStringLiteral("Values referenced by your rules. Stored in the keyring on this device and never travel through MDM. "
+    return QStringLiteral("Values referenced by your rules. Stored in the keyring on this device and never travel through your organization's policy. "
                           "A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.");
 }
 
@@ -113,7 +113,7 @@ QWidget* GatewayRewriteCredentialsView::makeRow(const QString& name)
     l->addLayout(line);
 
     auto* note = new TokenLabel(
-        //% "Managed by your organization — provisioned via MDM and can't be changed here."
+        //% "Managed by your organization — set by your organization's policy and can't be changed here."
         qtTrId("gateway.secrets.managed_note"), DesignTokens::Typography::caption(), SystemColors::secondaryLabel,
         TokenLabel::Role::secondary, row);
     note->setObjectName(QStringLiteral("secretManagedNote"));

@@ -258,7 +258,7 @@ QString GatewayRewriteRulesModel::activateTitle() const
 QString GatewayRewriteRulesModel::rulesSubtitle() const
 {
     if (m_isManaged)
-        return QStringLiteral("Managed by your organization \u2014 pushed via MDM and can't be changed here.");
+        return QStringLiteral("Managed by your organization \u2014 set by your organization's policy and can't be changed here.");
     if (rules().isEmpty())
         return QStringLiteral("No rules configured. AI provider traffic is sent to its provider unchanged.");
     return QStringLiteral("Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.");

@@ -235,7 +235,7 @@ TEST(GatewayRewriteRulesTab, APolicyClosesTheEditorAndHidesTheUsersRulesUntilItG
     EXPECT_TRUE(tab.get("managedRulesNote")->isVisible());
     EXPECT_TRUE(tab.rows().isEmpty());
     EXPECT_EQ(labelText(tab.get("rulesCard"), QStringLiteral("cardSubtitle")),
-              QStringLiteral("Managed by your organization \u2014 pushed via MDM and can't be changed here."));
+              QStringLiteral("Managed by your organization \u2014 set by your organization's policy and can't be changed here."));
     // An action that still arrives only refreshes.
     tab.model()->deleteRule(store.rules().first());
     EXPECT_EQ(world.userFile(), userBytes);
