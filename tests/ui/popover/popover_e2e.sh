@@ -10,12 +10,15 @@
 # With the bypass flag forced by a policy file, "Bypass" writes bypassEnabled to the App Group
 # file and "Resume" clears it. Once the Claude fake answers 401, a click on Refresh shows the
 # expired-session banner; the second profile picked with the keyboard becomes active and the
-# figures follow it. A root screenshot is kept.
-# Usage: popover_e2e.sh <spendlark binary> <screenshot path> <profile seeding program>
+# figures follow it. Then the monitor is installed and "Set Up Certificate…" makes and trusts the
+# CA: the program starts the monitor and the strip reads "Monitor healthy". A root screenshot is
+# kept.
+# Usage: popover_e2e.sh <spendlark binary> <screenshot path> <profile seeding program> <fake monitor>
 set -euo pipefail
 app="$1"
 shot="$2"
 seed="$3"
+fake_monitor="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 hosts_served="claude.ai console.anthropic.com api.anthropic.com chatgpt.com auth.openai.com status.anthropic.com status.spendlark.com"
 
@@ -37,6 +40,12 @@ if [ -z "${SL_POPOVER_E2E_INSIDE:-}" ]; then
   cp "$work/tls/ca.pem" "$work/certs/popover-check-test-ca.pem"
   cat "$work/tls/ca.pem" >>"$work/certs/ca-certificates.crt"
   openssl rehash "$work/certs" >/dev/null 2>&1
+  # The program looks for its monitor beside its helpers. A copy of that folder, mounted over it
+  # in the namespace, starts without one; the check adds the fake monitor later.
+  libexec="$(cd "$(dirname "$app")/.." && pwd)/libexec/spendlark"
+  [ -d "$libexec" ] || { echo "FAIL: no helper folder at $libexec" >&2; exit 1; }
+  cp -a "$libexec" "$work/libexec"
+  rm -f "$work/libexec/sl-monitor"
   { echo "127.0.0.1 localhost"; for h in $hosts_served; do echo "127.0.0.1 $h"; done; } >"$work/hosts"
   # Only the namespace sees the bind mounts and the network; both go when the check ends.
   unshare --mount --net -- bash -c '
@@ -45,8 +54,9 @@ if [ -z "${SL_POPOVER_E2E_INSIDE:-}" ]; then
     ip route add default dev lo
     mount --bind "$1/hosts" /etc/hosts
     mount --bind "$1/certs" /etc/ssl/certs
-    shift
-    exec "$@"' _ "$work" \
+    mount --bind "$1/libexec" "$2"
+    shift 2
+    exec "$@"' _ "$work" "$libexec" \
     env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_POPOVER_E2E_INSIDE=1 SL_POPOVER_E2E_WORK="$work" \
     dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
   exit $?
@@ -217,4 +227,15 @@ for gone in "42%" "12.3" "Prod server"; do
   shows "$gone" && { dump >&2; fail "still shows $gone after the switch"; }
 done
 import -window root "${shot%.png}-second-profile.png"
-echo "PASS (screenshots: $shot, ${shot%.png}-second-profile.png)"
+
+# The monitor arrives; setting up the certificate makes the CA with it, trusts it in the user's
+# NSS database and starts the monitor, which the watchdog then finds healthy.
+cp "$fake_monitor" "$work/libexec/sl-monitor"
+press "Set Up Certificate…" || fail "could not press Set Up Certificate…"
+wait_for 30 grep -q '^monitorHealthy=true' "$group" || { dump >&2; fail "the monitor was never found healthy"; }
+expect 20 "Monitor healthy"
+for gone in "Set Up Certificate…" "Checking monitor" "Monitor unhealthy"; do
+  shows "$gone" && { dump >&2; fail "still shows $gone with the monitor healthy"; }
+done
+import -window root "${shot%.png}-monitor-healthy.png"
+echo "PASS (screenshots: $shot, ${shot%.png}-second-profile.png, ${shot%.png}-monitor-healthy.png)"
