@@ -20,34 +20,12 @@ if [ -z "${SL_REAL_TRAY_INSIDE:-}" ]; then
 fi
 
 work="$SL_REAL_TRAY_WORK"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_CONFIG_HOME/Spendlark" "$XDG_DATA_HOME/keyrings" "$XDG_RUNTIME_DIR"
-chmod 0700 "$XDG_RUNTIME_DIR"
-eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
-export GNOME_KEYRING_CONTROL
+source "$(cd "$(dirname "$0")" && pwd)/../../fixtures/ui/e2e_session.sh"
+e2e_private_home
 # A returning user: no setup wizard before the menu bar.
 printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r display <&3
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-
-wait_for() { # seconds, command...
-  local limit=$(( $1 * 10 )); shift
-  for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+e2e_start_display
 
 # The program's visible windows at least 100 pixels wide: "id x y w h" per line.
 popups() {

@@ -18,39 +18,14 @@ if [ -z "${SL_WIZARD_E2E_INSIDE:-}" ]; then
 fi
 
 work="$SL_WIZARD_E2E_WORK"
-pids=()
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -20 "$work/app.log" >&2; exit 1; }
-wait_for() { # seconds, command...
-  local deadline=$(( SECONDS + $1 )); shift
-  while [ "$SECONDS" -lt "$deadline" ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-  return 1
-}
-
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+source "$here/../../fixtures/ui/e2e_session.sh"
+e2e_private_home
 # No Claude Code sign-in on this machine.
 export CLAUDE_CONFIG_DIR="$work/claude"
-mkdir -p "$XDG_DATA_HOME/keyrings" "$XDG_RUNTIME_DIR" "$CLAUDE_CONFIG_DIR"
-chmod 0700 "$XDG_RUNTIME_DIR"
-eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
-export GNOME_KEYRING_CONTROL
+mkdir -p "$CLAUDE_CONFIG_DIR"
 prefs="$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r display <&3
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset QT_QPA_PLATFORMTHEME
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress || fail "no accessibility bus"
+e2e_start_display a11y
 
 windows() { /usr/bin/python3 "$atspi" windows; }
 setup_window() { /usr/bin/python3 "$atspi" window "Spendlark Setup"; }
