@@ -63,25 +63,8 @@ if [ -z "${SL_POPOVER_E2E_INSIDE:-}" ]; then
 fi
 
 work="$SL_POPOVER_E2E_WORK"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -20 "$work/app.log" >&2; exit 1; }
-wait_for() { # seconds, command...
-  local deadline=$(( SECONDS + $1 )); shift
-  while [ "$SECONDS" -lt "$deadline" ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_CONFIG_HOME/Spendlark" "$XDG_DATA_HOME/keyrings" "$XDG_RUNTIME_DIR"
-chmod 0700 "$XDG_RUNTIME_DIR"
-eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
-export GNOME_KEYRING_CONTROL
+source "$here/../../fixtures/ui/e2e_session.sh"
+e2e_private_home
 printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
 # The bypass button and the profile switcher are the organisation's to allow.
 printf '{"app.ui.bypass.enabled": true, "app.ui.profiles.enabled": true}\n' >"$work/managed.json"
@@ -96,14 +79,7 @@ state="$work/state"
 pids+=($!)
 wait_for 10 test -f "$state/ready" || { cat "$work/fake.log" >&2; fail "the fake services never listened"; }
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r display <&3
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset QT_QPA_PLATFORMTHEME
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress || fail "no accessibility bus"
+e2e_start_display a11y
 
 # Focus events tell where the popover is (Qt lists no popup among the application's windows).
 focus="$work/focus.txt"
