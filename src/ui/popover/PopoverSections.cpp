@@ -744,10 +744,12 @@ CertHealthSection::CertHealthSection(QWidget* parent) : QWidget(parent)
 
 void CertHealthSection::apply(const CertCardState& state)
 {
+    // A repair can end while the card is already on screen: its outcome is shown then too.
+    const bool outcomeAppeared = state.isResolved && !m_card->state().isResolved;
     if (state != m_card->state() || !m_shown)
         m_card->apply(state);
     showOrHide(this, state.visible);
-    if (state.visible && !m_shown) {
+    if (state.visible && (!m_shown || outcomeAppeared)) {
         m_shown = true;
         if (onShown)
             onShown();

@@ -211,6 +211,29 @@ TEST_F(PopoverViewTest, FixRunsOneRepairThenTheNoticeIsSeenAndDismissed)
     EXPECT_FALSE(section->isVisibleTo(view.get()));
 }
 
+TEST(CertHealthSectionShown, AnOutcomeArrivingWhileTheCardIsOnScreenCountsAsShown)
+{
+    CertHealthSection section;
+    int shown = 0;
+    section.onShown = [&] { ++shown; };
+    CertCardState needsRepair;
+    needsRepair.visible = true;
+    needsRepair.health = CertHealth::untrusted;
+    needsRepair.title = QStringLiteral("needs repair");
+    section.apply(needsRepair);
+    section.apply(needsRepair);
+    EXPECT_EQ(shown, 1);
+    CertCardState resolved = needsRepair;
+    resolved.isResolved = true;
+    resolved.title = QStringLiteral("repaired");
+    section.apply(resolved);
+    section.apply(resolved);
+    EXPECT_EQ(shown, 2) << "the outcome reached the screen without the card hiding first";
+    section.apply(CertCardState{});
+    section.apply(resolved);
+    EXPECT_EQ(shown, 3);
+}
+
 TEST_F(PopoverViewTest, DotsOpenOnlyHttpsAddressesAndBannersRunTheirAction)
 {
     auto view = makeView();
