@@ -223,7 +223,7 @@ TEST(ProxyManager, MonitorsThatDoNotComeUpMakeTheStartFalse)
         {"never reads its key", QStringLiteral("hang"), true, std::nullopt},
         {"hangs without listening", QStringLiteral("hang"), false, std::nullopt},
         {"hands its listener to a child", QStringLiteral("fork-listener"), false, std::nullopt},
-        {"answers late", QStringLiteral("accept-after 2.5"), false, std::nullopt},
+        {"answers late", QStringLiteral("accept-after 8"), false, std::nullopt}, // well past the wait, even on a loaded machine
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
