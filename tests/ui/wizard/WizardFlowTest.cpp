@@ -473,9 +473,8 @@ TEST(SetupWizardFlow, ClosingMidTestOrMidSaveDropsOnlyTheViewUpdates)
     ASSERT_TRUE(f.waitForStep(SetupWizardStep::confirm));
     f.model().saveConfiguration();
     f.view.reset();
-    QTest::qWait(50);
-    EXPECT_EQ(f.storedSessionKey(), kSessionKey) << "a save the person started finishes";
-    EXPECT_TRUE(f.sharedData.hasCompletedSetup());
+    EXPECT_TRUE(waitUntil([&] { return f.sharedData.hasCompletedSetup(); })) << "a save the person started finishes";
+    EXPECT_EQ(f.storedSessionKey(), kSessionKey);
 }
 
 TEST(SetupWizardFlow, ANewKeyTestKeepsOnlyAnOrganisationItStillLists)
