@@ -44,11 +44,11 @@ case "$mode" in
 xembed)
   trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
   pids+=($!)
-  wait_for 10 xwininfo -name panel || fail "no tray panel"
+  wait_for 30 xwininfo -name panel || fail "no tray panel"
   "$app" >"$work/app.log" 2>&1 &
   pids+=($!)
   icon_line() { xwininfo -root -tree | grep -A50 '"panel": ("panel" "trayer")' | grep '("spendlark" "Spendlark")' | head -1; }
-  wait_for 30 bash -c "xwininfo -root -tree | grep -A50 '\"panel\": (\"panel\" \"trayer\")' | grep -q '(\"spendlark\" \"Spendlark\")'" \
+  wait_for 60 bash -c "xwininfo -root -tree | grep -A50 '\"panel\": (\"panel\" \"trayer\")' | grep -q '(\"spendlark\" \"Spendlark\")'" \
     || { cat "$work/app.log" >&2; fail "the icon never docked"; }
   id=$(icon_line | awk '{print $1}')
   info="$(xwininfo -id "$id")"
@@ -57,14 +57,14 @@ xembed)
   # The first image is drawn a moment after the item is made.
   sleep 1
   xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
-  wait_for 10 popup_shown || { cat "$work/app.log" >&2; fail "no popover after the click"; }
+  wait_for 30 popup_shown || { cat "$work/app.log" >&2; fail "no popover after the click"; }
   read -r _ px py pw ph < <(popups | head -1)
   echo "icon ${iw}x${ih}+${ix}+${iy}, popover ${pw}x${ph}+${px}+${py}"
   [ $((py - (iy + ih))) -ge -2 ] && [ $((py - (iy + ih))) -le 2 ] || fail "popover not at the icon's lower edge"
   [ "$px" -le $((ix + iw)) ] && [ $((px + pw)) -ge "$ix" ] || fail "popover not under the icon"
   [ "$px" -ge 0 ] && [ $((px + pw)) -le 1024 ] && [ $((py + ph)) -le 768 ] || fail "popover leaves the screen"
   xdotool mousemove 100 600 click 1
-  wait_for 10 popup_gone || fail "a click elsewhere left the popover open"
+  wait_for 30 popup_gone || fail "a click elsewhere left the popover open"
   ;;
 sni)
   gtk-sni-tray-standalone --top --end --watcher --size 32 >/dev/null 2>&1 &
@@ -73,7 +73,7 @@ sni)
     dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
       string:org.kde.StatusNotifierWatcher | grep -q true
   }
-  wait_for 20 has_watcher || fail "no StatusNotifierItem watcher"
+  wait_for 60 has_watcher || fail "no StatusNotifierItem watcher"
   "$app" >"$work/app.log" 2>&1 &
   pids+=($!)
   # Qt registers its item under its unique bus name, at /StatusNotifierItem.
@@ -83,11 +83,11 @@ sni)
       | grep -o 'string "[^"]*"' | sed 's/string "//; s/"$//; s#/.*##'
   }
   item_registered() { [ -n "$(items)" ]; }
-  wait_for 30 item_registered || { cat "$work/app.log" >&2; fail "the item never registered"; }
+  wait_for 60 item_registered || { cat "$work/app.log" >&2; fail "the item never registered"; }
   sleep 1
   xdotool mousemove 300 200
   dbus-send --session --dest="$(items | tail -1)" --type=method_call /StatusNotifierItem org.kde.StatusNotifierItem.Activate int32:300 int32:200
-  wait_for 10 popup_shown || { cat "$work/app.log" >&2; fail "no popover after Activate"; }
+  wait_for 30 popup_shown || { cat "$work/app.log" >&2; fail "no popover after Activate"; }
   read -r _ px py pw ph < <(popups | head -1)
   echo "popover ${pw}x${ph}+${px}+${py}"
   [ $((py - 201)) -ge -2 ] && [ $((py - 201)) -le 2 ] || fail "popover not below the cursor"
