@@ -303,6 +303,16 @@ Figures measure(MenuBarManager& hub, XTest& xtest, const QPoint& icon, FirstPain
     return f;
 }
 
+// The popover's sources over a fixed world, with the flags on and the benchmark's clock.
+PopoverViewModel::Sources worldSources(const PopoverInputs& world)
+{
+    PopoverViewModel::Sources s;
+    s.clock = &benchClock();
+    s.preferences = &flagsOn();
+    s.inputs = [world] { return world; };
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -319,11 +329,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < opens; ++i) {
             QElapsedTimer t;
             t.start();
-            PopoverViewModel::Sources s;
-            s.clock = &benchClock();
-            s.preferences = &flagsOn();
-            s.inputs = [world] { return world; };
-            auto* model = new PopoverViewModel(std::move(s), {}, {});
+            auto* model = new PopoverViewModel(worldSources(world), {}, {});
             const qint64 vm = t.nsecsElapsed();
             auto* view = new PopoverContentView(model);
             const qint64 built = t.nsecsElapsed();
@@ -355,11 +361,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < opens; ++i) {
             QElapsedTimer t;
             t.start();
-            PopoverViewModel::Sources s;
-            s.clock = &benchClock();
-            s.preferences = &flagsOn();
-            s.inputs = [world] { return world; };
-            popup.setContent(new PopoverContentView(new PopoverViewModel(std::move(s), {}, {})));
+            popup.setContent(new PopoverContentView(new PopoverViewModel(worldSources(world), {}, {})));
             const qint64 built = t.nsecsElapsed();
             QSize size = popup.sizeHint();
             size.setHeight(std::min(size.height(), 1000));
@@ -426,14 +428,11 @@ int main(int argc, char** argv)
     PopoverHost::setContentFactory([world, &firstPaint](MenuBarManager& hub, std::function<void()> onRefresh,
                                                         std::function<void()> onPreferences) {
         firstPaint.builtFrom = Clock_::now();
-        PopoverViewModel::Sources s;
+        PopoverViewModel::Sources s = worldSources(world);
         // The hub's profile manager, as in the program: the dashboard follows its options.
         s.profiles = &hub.profileManager();
-        s.clock = &benchClock();
-        s.preferences = &flagsOn();
         s.claudeStatusPageURL = QStringLiteral("https://status.anthropic.com");
         s.spendLarkStatusPageURL = QStringLiteral("https://status.spendlark.com");
-        s.inputs = [world] { return world; };
         auto* view = new PopoverContentView(new PopoverViewModel(std::move(s), std::move(onRefresh), std::move(onPreferences)));
         firstPaint.builtTo = Clock_::now();
         return view;
