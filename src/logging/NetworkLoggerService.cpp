@@ -181,18 +181,17 @@ void NetworkLoggerService::logRequest(const QString& url, const QString& method,
     entry.statusCode = statusCode;
     entry.duration = duration;
     // Masked whole before it is cut, so a cut never separates a name from its value.
-    const auto masked = [](const QString& text) { return maskBody(text); };
     if (requestBody) {
         if (auto text = decodeUtf8(*requestBody))
-            entry.requestBody = firstCharacters(masked(*text), requestBodyMaxLength);
+            entry.requestBody = firstCharacters(maskBody(*text), requestBodyMaxLength);
     }
     if (responseData) {
         if (auto text = decodeUtf8(*responseData))
-            entry.responsePreview = firstCharacters(masked(*text), responsePreviewMaxLength);
+            entry.responsePreview = firstCharacters(maskBody(*text), responsePreviewMaxLength);
         entry.fullResponseSize = responseData->size();
     }
     if (errorDescription)
-        entry.errorMessage = masked(*errorDescription);
+        entry.errorMessage = maskBody(*errorDescription);
 
     m_session.logs.append(entry);
     if (m_session.logs.size() > maxLogs)
