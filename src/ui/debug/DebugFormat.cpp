@@ -6,6 +6,8 @@
 #include "HTTPTransport.h"
 #include "MonitorAPI.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,17 @@ QString DebugFormat::timeOfDay(const QDateTime& instant, const QLocale& locale, 
     format.remove(QLatin1Char('t'));
     format = format.trimmed();
     return locale.toString(instant.toTimeZone(zone).time(), format);
+}
+
+QString DebugFormat::mediumDate(const QDate& date, const QLocale& locale)
+{
+    // The locale has no abbreviated date of its own: its long one is shortened.
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*|,?\\s*d{4}"));
+    pattern.remove(weekday);
+    static const QRegularExpression longMonth(QStringLiteral("M{4}"));
+    pattern.replace(longMonth, QStringLiteral("MMM"));
+    return locale.toString(date, pattern.trimmed());
 }
 
 QString DebugFormat::formatLastDelivery(std::int64_t secondsSince1970, const QLocale& locale, const QTimeZone& zone)

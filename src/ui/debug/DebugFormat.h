@@ -20,6 +20,10 @@ namespace DebugFormat {
 QString timeOfDay(const QDateTime& instant, const QLocale& locale = QLocale(),
                   const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+// The locale's medium date: its long date without the weekday and with the month abbreviated
+// ("dddd, MMMM d, yyyy" becomes "MMM d, yyyy").
+QString mediumDate(const QDate& date, const QLocale& locale = QLocale());
+
 // "Never" below 1, otherwise the time of day of those Unix seconds.
 QString formatLastDelivery(std::int64_t secondsSince1970, const QLocale& locale = QLocale(),
                            const QTimeZone& zone = QTimeZone::systemTimeZone());

@@ -1,5 +1,6 @@
 #include "DebugInstallHistoryView.h"
 
+#include "DebugFormat.h"
 #include "DebugLog.h"
 #include "DebugWidgets.h"
 #include "DesignTokens.h"
@@ -61,19 +62,12 @@ QWidget* tableRow(const QStringList& texts, bool header, ColorToken sourceColor,
 
 QString DebugInstallHistoryView::dateText(const QDateTime& instant, const QLocale& locale, const QTimeZone& zone)
 {
-    // The locale has no abbreviated date of its own: take its long one, drop the weekday and
-    // shorten the month name ("dddd, MMMM d, yyyy" becomes "MMM d, yyyy").
-    QString pattern = locale.dateFormat(QLocale::LongFormat);
-    static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*|,?\\s*d{4}"));
-    pattern.remove(weekday);
-    static const QRegularExpression longMonth(QStringLiteral("M{4}"));
-    pattern.replace(longMonth, QStringLiteral("MMM"));
     // Hours and minutes only; some locales (C among them) put seconds in their short time.
     QString time = locale.timeFormat(QLocale::ShortFormat);
     static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
     time.remove(seconds);
     const QDateTime local = instant.toTimeZone(zone);
-    return locale.toString(local.date(), pattern.trimmed()) + QStringLiteral(", ") + locale.toString(local.time(), time);
+    return DebugFormat::mediumDate(local.date(), locale) + QStringLiteral(", ") + locale.toString(local.time(), time);
 }
 
 QColor DebugInstallHistoryView::sourceColor(InstallSource source)

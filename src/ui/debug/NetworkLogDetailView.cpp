@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -166,12 +165,8 @@ DetailRow::DetailRow(const QString& label, const QString& value, QWidget* parent
 
 QString NetworkLogDetailView::formatFullTimestamp(const QDateTime& timestamp, const QLocale& locale, const QTimeZone& zone)
 {
-    // The medium date: the long one with the month abbreviated and without the weekday.
-    QString date = locale.dateFormat(QLocale::LongFormat);
-    date.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    date.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*")));
-    const QDateTime local = timestamp.toTimeZone(zone);
-    return locale.toString(local.date(), date.trimmed()) + QStringLiteral(", ") + DebugFormat::timeOfDay(timestamp, locale, zone);
+    return DebugFormat::mediumDate(timestamp.toTimeZone(zone).date(), locale) + QStringLiteral(", ")
+        + DebugFormat::timeOfDay(timestamp, locale, zone);
 }
 
 QString NetworkLogDetailView::byteCount(qint64 bytes, const QLocale& locale)
