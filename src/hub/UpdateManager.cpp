@@ -89,7 +89,15 @@ void UpdateUserDriver::updateSessionWillFinish() { HubLog::logInfo(QStringLitera
 
 UpdateManager& UpdateManager::shared()
 {
-    static auto* manager = new UpdateManager(Collaborators{});
+    static UpdateManager* manager = nullptr;
+    if (!manager) {
+        manager = new UpdateManager(Collaborators{});
+        // Its network manager's worker thread must end before exit() tears down the statics.
+        qAddPostRoutine([] {
+            delete manager;
+            manager = nullptr;
+        });
+    }
     return *manager;
 }
 

@@ -1,5 +1,6 @@
 #include "HTTPTransport.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -136,10 +137,22 @@ HTTPTransport::HTTPTransport(ProxyUse proxy)
 
 HTTPTransport::~HTTPTransport() = default;
 
+namespace {
+HTTPTransport* sharedTransport = nullptr;
+} // namespace
+
 HTTPTransport& HTTPTransport::shared()
 {
-    static HTTPTransport* transport = new HTTPTransport();
-    return *transport;
+    if (!sharedTransport) {
+        sharedTransport = new HTTPTransport();
+        // Gone with the application: the network manager's worker thread must end before
+        // exit() tears down the statics, or an event still queued for it crashes the exit.
+        qAddPostRoutine([] {
+            delete sharedTransport;
+            sharedTransport = nullptr;
+        });
+    }
+    return *sharedTransport;
 }
 
 QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
