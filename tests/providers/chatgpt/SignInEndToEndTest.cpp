@@ -18,6 +18,8 @@ TEST(ChatGPTSignIn, SignsInThroughTheBrowserAndStoresTheSetInTheKeyring)
     EXPECT_TRUE(*signedIn.value);
     EXPECT_TRUE(f.fake->problems().isEmpty()) << f.fake->problems().join('\n').toStdString();
     EXPECT_EQ(f.coordinator->state(), State::idle());
+    // The browser reads the success page a moment after the listener has taken the code.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.browser.visits.isEmpty(); }, 5000));
     ASSERT_EQ(f.browser.visits.size(), 1);
     EXPECT_EQ(f.browser.visits[0].authorizeStatus, 302);
     EXPECT_TRUE(f.browser.visits[0].location.startsWith("http://localhost:" + QByteArray::number(f.preferredPort) + "/auth/callback?code="));

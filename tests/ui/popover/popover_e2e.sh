@@ -183,7 +183,7 @@ key_moving_focus() {
 }
 for _ in $(seq 1 30); do
   focused | grep -qF "Profile: Work" && break
-  key_moving_focus Tab || fail "Tab moved the focus nowhere"
+  key_moving_focus Tab || { tail -5 "$focus" >&2; focused >&2 || true; dump >&2 || true; fail "Tab moved the focus nowhere"; }
 done
 focused | grep -qF "Profile: Work" || fail "Tab never reached the profile switcher"
 key_moving_focus alt+Down || fail "Alt+Down did not open the profile menu"
