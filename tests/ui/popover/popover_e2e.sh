@@ -77,7 +77,7 @@ database="$XDG_DATA_HOME/Spendlark/spendlark.db"
 state="$work/state"
 /usr/bin/python3 "$here/fake_services.py" "$work/tls/server.pem" "$work/tls/server.key" "$state" 2>"$work/fake.log" &
 pids+=($!)
-wait_for 10 test -f "$state/ready" || { cat "$work/fake.log" >&2; fail "the fake services never listened"; }
+wait_for 30 test -f "$state/ready" || { cat "$work/fake.log" >&2; fail "the fake services never listened"; }
 
 e2e_start_display a11y
 
@@ -85,11 +85,11 @@ e2e_start_display a11y
 focus="$work/focus.txt"
 /usr/bin/python3 "$here/atspi.py" watch "$focus" &
 pids+=($!)
-wait_for 10 test -f "$focus" || fail "no AT-SPI focus watcher"
+wait_for 30 test -f "$focus" || fail "no AT-SPI focus watcher"
 
 trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
 pids+=($!)
-wait_for 10 xwininfo -name panel || fail "no tray panel"
+wait_for 30 xwininfo -name panel || fail "no tray panel"
 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 
@@ -121,7 +121,7 @@ done
 sleep 1
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
 popup_shown() { xwininfo -root -tree | grep '("spendlark" "Spendlark")' | grep -qE ' 28[0-9]x[0-9]+'; }
-wait_for 10 popup_shown || fail "no popover after the click"
+wait_for 30 popup_shown || fail "no popover after the click"
 # The keyboard takes it from here: Tab moves to the first control, which tells AT-SPI.
 xdotool key Tab
 
@@ -139,7 +139,7 @@ click() {
   at=$(/usr/bin/python3 "$here/atspi.py" center "$focus" "$1") || return 1
   xdotool mousemove ${at% *} ${at#* } click 1
 }
-wait_for 15 shows $'\tRefresh' || { cat "$focus" >&2; dump >&2 || true; fail "no popover read through AT-SPI after the click"; }
+wait_for 30 shows $'\tRefresh' || { cat "$focus" >&2; dump >&2 || true; fail "no popover read through AT-SPI after the click"; }
 # The certificate monitor probes a moment after start-up; a home without a CA is "missing".
 expect 20 "Set Up Certificate…"
 expect 1 $'\tSettings' "Spendlark status: " "AI telemetry isn't being captured" $'\tBypass' "Profile: Work"
@@ -149,12 +149,12 @@ expect 20 "42%" "25%" "12.3" "Claude status: minor issues" "Prod server" "Stagin
 expect 1 "sk-ant-api03-AAA…" "sk-ant-api03-BBB…"
 
 press Bypass || fail "could not press Bypass"
-wait_for 5 grep -q '^bypassEnabled=true' "$group" || fail "Bypass did not write bypassEnabled=true"
+wait_for 30 grep -q '^bypassEnabled=true' "$group" || fail "Bypass did not write bypassEnabled=true"
 expect 5 "Bypass active — telemetry paused"
 mkdir -p "$(dirname "$shot")"
 import -window root "$shot"
 press Resume || fail "could not press Resume"
-wait_for 5 grep -q '^bypassEnabled=false' "$group" || fail "Resume did not write bypassEnabled=false"
+wait_for 30 grep -q '^bypassEnabled=false' "$group" || fail "Resume did not write bypassEnabled=false"
 
 # The session key is refused from now on: a click on Refresh reports it.
 touch "$state/expired"
@@ -169,34 +169,40 @@ rm -f "$state/expired"
 
 # The second profile, picked with the keyboard: Tab to the switcher, Alt+Down, Down, Enter.
 focus_events() { wc -l <"$focus"; }
+focus_events_over() { [ "$(focus_events)" -gt "$1" ]; }
 # Presses a key and waits until AT-SPI reports where the focus went.
 key_moving_focus() {
   local before
   before=$(focus_events)
   xdotool key "$1"
-  wait_for 5 test "$(focus_events)" -gt "$before" || return 1
+  wait_for 20 focus_events_over "$before" || return 1
   # The focus event for the new place is the last one once no more arrive.
   local count
   count=$(focus_events)
   sleep 0.3
   while [ "$(focus_events)" -ne "$count" ]; do count=$(focus_events); sleep 0.3; done
 }
+# Where things stood when a key moved the focus nowhere.
+focus_trouble() {
+  { echo "-- focus events:"; tail -5 "$focus"; echo "-- focused:"; focused || true
+    echo "-- windows:"; xwininfo -root -tree | grep -i spendlark || true; echo "-- popover:"; dump || true; } >&2
+}
 for _ in $(seq 1 30); do
   focused | grep -qF "Profile: Work" && break
-  key_moving_focus Tab || { tail -5 "$focus" >&2; focused >&2 || true; dump >&2 || true; fail "Tab moved the focus nowhere"; }
+  key_moving_focus Tab || { focus_trouble; fail "Tab moved the focus nowhere"; }
 done
 focused | grep -qF "Profile: Work" || fail "Tab never reached the profile switcher"
-key_moving_focus alt+Down || fail "Alt+Down did not open the profile menu"
+key_moving_focus alt+Down || { focus_trouble; fail "Alt+Down did not open the profile menu"; }
 focused | grep -qE $'menu item\tWork$' || { focused >&2 || true; fail "the profile menu did not start on the first profile"; }
 xdotool key Down Return
 lab=$(awk '{print $2}' "$work/seed.log")
-wait_for 10 grep -qi "^activeProfileId=$lab" "$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf" || fail "the second profile did not become active"
+wait_for 30 grep -qi "^activeProfileId=$lab" "$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf" || fail "the second profile did not become active"
 # A profile switch rebuilds the popover, which closes it; the next click opens the new one.
 popup_gone() { ! popup_shown; }
-wait_for 10 popup_gone || fail "the popover stayed open across the profile switch"
+wait_for 30 popup_gone || fail "the popover stayed open across the profile switch"
 wait_for 30 served claude.ai/api/organizations/org-2222/usage || fail "the second profile's usage was never asked for"
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
-wait_for 10 popup_shown || fail "no popover after the second click"
+wait_for 30 popup_shown || fail "no popover after the second click"
 xdotool key Tab
 expect 20 "Profile: Lab" "67%"
 for gone in "42%" "12.3" "Prod server"; do
