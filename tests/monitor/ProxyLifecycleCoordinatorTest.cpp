@@ -303,7 +303,7 @@ TEST(ProxyLifecycleCoordinator, AMonitorThatDiesIsStartedAgain)
     const auto second = manager.processIdentifier();
     ASSERT_TRUE(second);
     EXPECT_NE(*second, first);
-    EXPECT_TRUE(s.journal().contains(QStringLiteral("exit %1 9").arg(first)));
+    EXPECT_TRUE(waitUntil([&] { return s.journal().contains(QStringLiteral("exit %1 9").arg(first)); }));
     manager.stop();
 }
 

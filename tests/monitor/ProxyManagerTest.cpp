@@ -243,6 +243,8 @@ TEST(ProxyManager, MonitorsThatDoNotComeUpMakeTheStartFalse)
         EXPECT_FALSE(m.lastGatewayRewriteStartReady());
         if (c.exitStatus) {
             ASSERT_TRUE(waitUntil([&] { return !m.isRunning(); }));
+            // The reaper records the exit a moment after the process is seen gone.
+            ASSERT_TRUE(waitUntil([&] { return !s.journal().filter(QStringLiteral("exit ")).isEmpty(); }));
             const QStringList exits = s.journal().filter(QStringLiteral("exit "));
             ASSERT_EQ(exits.size(), 1);
             EXPECT_TRUE(exits[0].endsWith(QLatin1Char(' ') + QString::number(*c.exitStatus))) << exits[0].toStdString();

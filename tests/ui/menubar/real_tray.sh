@@ -67,13 +67,24 @@ xembed)
   wait_for 30 popup_gone || fail "a click elsewhere left the popover open"
   ;;
 sni)
-  gtk-sni-tray-standalone --top --end --watcher --size 32 >/dev/null 2>&1 &
-  pids+=($!)
-  has_watcher() {
-    dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-      string:org.kde.StatusNotifierWatcher | grep -q true
+  # Qt shows its item only where a host has registered with the watcher when it starts;
+  # otherwise it looks for an XEmbed tray.
+  host_registered() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+      org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered \
+      2>/dev/null | grep -q "boolean true"
   }
-  wait_for 60 has_watcher || fail "no StatusNotifierItem watcher"
+  tray_settled() { host_registered || ! kill -0 "$tray_pid" 2>/dev/null; }
+  # The tray host itself sometimes falls over in its own start-up on a loaded machine; a
+  # fresh start then comes up.
+  for _ in 1 2 3; do
+    gtk-sni-tray-standalone --top --end --watcher --size 32 >"$work/tray.log" 2>&1 &
+    tray_pid=$!
+    pids+=($tray_pid)
+    wait_for 60 tray_settled
+    host_registered && break
+  done
+  host_registered || { cat "$work/tray.log" >&2; fail "no StatusNotifierItem host"; }
   "$app" >"$work/app.log" 2>&1 &
   pids+=($!)
   # Qt registers its item under its unique bus name, at /StatusNotifierItem.
