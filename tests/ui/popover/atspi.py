@@ -12,6 +12,7 @@ object that takes focus when it opens: `watch` records focus events, the others 
   atspi.py window TITLE    every showing accessible of the window named TITLE: "role<TAB>name"
 """
 import sys
+import time
 
 import dbus
 import dbus.mainloop.glib
@@ -30,9 +31,18 @@ def a11y_bus():
 def watch(path):
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = a11y_bus()
-    registry = bus.get_object('org.a11y.atspi.Registry', '/org/a11y/atspi/registry')
-    registry.RegisterEvent('object:state-changed:focused', dbus.Array([], signature='s'), '',
-                           dbus_interface='org.a11y.atspi.Registry')
+    # The registry daemon is started on demand and, on a loaded machine, sometimes goes away
+    # during its own start-up; the bus starts a fresh one for the next call.
+    for attempt in range(10):
+        try:
+            registry = bus.get_object('org.a11y.atspi.Registry', '/org/a11y/atspi/registry')
+            registry.RegisterEvent('object:state-changed:focused', dbus.Array([], signature='s'), '',
+                                   dbus_interface='org.a11y.atspi.Registry')
+            break
+        except dbus.exceptions.DBusException:
+            if attempt == 9:
+                raise
+            time.sleep(1)
 
     def changed(kind, detail1, detail2, value, props, sender=None, path=None):
         if str(kind) == 'focused' and int(detail1) == 1:

@@ -108,10 +108,21 @@ sqlite3 -cmd ".timeout 10000" "$database" "
 icon_line() { xwininfo -root -tree | grep -A50 '"panel": ("panel" "trayer")' | grep '("spendlark" "Spendlark")' | head -1; }
 wait_for 30 bash -c "xwininfo -root -tree | grep -A50 '\"panel\": (\"panel\" \"trayer\")' | grep -q '(\"spendlark\" \"Spendlark\")'" \
   || fail "the icon never docked"
-id=$(icon_line | awk '{print $1}')
-info="$(xwininfo -id "$id")"
-ix=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); iy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-iw=$(awk '/Width:/ {print $NF}' <<<"$info"); ih=$(awk '/Height:/ {print $NF}' <<<"$info")
+popup_shown() { xwininfo -root -tree | grep '("spendlark" "Spendlark")' | grep -qE ' 28[0-9]x[0-9]+'; }
+# Clicks the middle of the icon, looked up afresh each time (the program rebuilds its icons
+# when the profile changes), until the popover shows.
+open_popover() {
+  local id info ix iy iw ih
+  for _ in 1 2 3; do
+    id=$(icon_line | awk '{print $1}')
+    info="$(xwininfo -id "$id" 2>/dev/null)" || { sleep 1; continue; }
+    ix=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); iy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    iw=$(awk '/Width:/ {print $NF}' <<<"$info"); ih=$(awk '/Height:/ {print $NF}' <<<"$info")
+    xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+    wait_for 15 popup_shown && return 0
+  done
+  return 1
+}
 # The first pass has read every fake before the popover opens (the popover shows what it has).
 served() { grep -q "^GET $1" "$state/requests.log"; }
 for request in claude.ai/api/organizations/org-1111/usage console.anthropic.com/api/organizations/corg-1/api_keys \
@@ -119,9 +130,7 @@ for request in claude.ai/api/organizations/org-1111/usage console.anthropic.com/
   wait_for 30 served "$request" || { cat "$state/requests.log" >&2 || true; fail "the program never asked for $request"; }
 done
 sleep 1
-xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
-popup_shown() { xwininfo -root -tree | grep '("spendlark" "Spendlark")' | grep -qE ' 28[0-9]x[0-9]+'; }
-wait_for 30 popup_shown || fail "no popover after the click"
+open_popover || fail "no popover after the click"
 # The keyboard takes it from here: Tab moves to the first control, which tells AT-SPI.
 xdotool key Tab
 
@@ -201,8 +210,7 @@ wait_for 30 grep -qi "^activeProfileId=$lab" "$XDG_CONFIG_HOME/Spendlark/com.spe
 popup_gone() { ! popup_shown; }
 wait_for 30 popup_gone || fail "the popover stayed open across the profile switch"
 wait_for 30 served claude.ai/api/organizations/org-2222/usage || fail "the second profile's usage was never asked for"
-xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
-wait_for 30 popup_shown || fail "no popover after the second click"
+open_popover || { xwininfo -root -tree | grep -i spendlark >&2; fail "no popover after the second click"; }
 xdotool key Tab
 expect 20 "Profile: Lab" "67%"
 for gone in "42%" "12.3" "Prod server"; do
