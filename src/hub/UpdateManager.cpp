@@ -7,6 +7,7 @@
 #include "HTTPTransport.h"
 #include "HubLog.h"
 #include "InstallHistoryStore.h"
+#include "MainThread.h"
 #include "PreferenceReads.h"
 #include "PreferenceStore.h"
 #include "QuitReason.h"
@@ -89,16 +90,7 @@ void UpdateUserDriver::updateSessionWillFinish() { HubLog::logInfo(QStringLitera
 
 UpdateManager& UpdateManager::shared()
 {
-    static UpdateManager* manager = nullptr;
-    if (!manager) {
-        manager = new UpdateManager(Collaborators{});
-        // Its network manager's worker thread must end before exit() tears down the statics.
-        qAddPostRoutine([] {
-            delete manager;
-            manager = nullptr;
-        });
-    }
-    return *manager;
+    return MainThread::sharedUntilQuit<UpdateManager>([] { return new UpdateManager(Collaborators{}); });
 }
 
 UpdateManager::UpdateManager(Collaborators collaborators, QObject* parent)

@@ -1,6 +1,7 @@
 #include "HTTPTransport.h"
 
-#include <QCoreApplication>
+#include "MainThread.h"
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -137,22 +138,9 @@ HTTPTransport::HTTPTransport(ProxyUse proxy)
 
 HTTPTransport::~HTTPTransport() = default;
 
-namespace {
-HTTPTransport* sharedTransport = nullptr;
-} // namespace
-
 HTTPTransport& HTTPTransport::shared()
 {
-    if (!sharedTransport) {
-        sharedTransport = new HTTPTransport();
-        // Gone with the application: the network manager's worker thread must end before
-        // exit() tears down the statics, or an event still queued for it crashes the exit.
-        qAddPostRoutine([] {
-            delete sharedTransport;
-            sharedTransport = nullptr;
-        });
-    }
-    return *sharedTransport;
+    return MainThread::sharedUntilQuit<HTTPTransport>([] { return new HTTPTransport(); });
 }
 
 QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)

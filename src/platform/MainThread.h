@@ -45,6 +45,23 @@ T* adopt(T* object)
     return object;
 }
 
+// A shared instance made by make() on first use (on the main thread) and deleted while the
+// application object is being destroyed, so what it owns (a network manager's worker thread)
+// ends before exit() tears down the statics. One instance per call site.
+template <typename T, typename Make>
+T& sharedUntilQuit(Make make)
+{
+    static T* instance = nullptr;
+    if (!instance) {
+        instance = make();
+        qAddPostRoutine([] {
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
+}
+
 // Runs fn on the main thread and waits for it; inline when already there.
 inline void runBlocking(const std::function<void()>& fn)
 {
