@@ -9,18 +9,9 @@ set -euo pipefail
 mode="$1"
 app="$2"
 
-# Its own session bus, so the instance check and the tray host meet no other test's program.
-if [ -z "${SL_REAL_TRAY_INSIDE:-}" ]; then
-  work="$(mktemp -d /tmp/sl-real-tray.XXXXXX)"
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/home"
-  env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_REAL_TRAY_INSIDE=1 SL_REAL_TRAY_WORK="$work" \
-    dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
-  exit $?
-fi
-
-work="$SL_REAL_TRAY_WORK"
 source "$(cd "$(dirname "$0")" && pwd)/../../fixtures/ui/e2e_session.sh"
+# Its own session bus, so the instance check and the tray host meet no other test's program.
+e2e_private_session "$0" "$@"
 e2e_private_home
 # A returning user: no setup wizard before the menu bar.
 printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
@@ -32,8 +23,7 @@ popups() {
   xwininfo -root -tree 2>/dev/null | awk '/\("spendlark" "Spendlark"\)/ {print $1}' | while read -r id; do
     info="$(xwininfo -id "$id" 2>/dev/null)" || continue
     grep -q 'Map State: IsViewable' <<<"$info" || continue
-    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    w=$(awk '/Width:/ {print $NF}' <<<"$info"); h=$(awk '/Height:/ {print $NF}' <<<"$info")
+    read -r x y w h < <(e2e_geometry <<<"$info")
     [ "$w" -ge 100 ] && echo "$id $x $y $w $h"
   done
 }
@@ -42,18 +32,12 @@ popup_gone() { [ -z "$(popups)" ]; }
 
 case "$mode" in
 xembed)
-  trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
-  pids+=($!)
-  wait_for 30 xwininfo -name panel || fail "no tray panel"
+  e2e_start_trayer
   "$app" >"$work/app.log" 2>&1 &
   pids+=($!)
-  icon_line() { xwininfo -root -tree | grep -A50 '"panel": ("panel" "trayer")' | grep '("spendlark" "Spendlark")' | head -1; }
-  wait_for 60 bash -c "xwininfo -root -tree | grep -A50 '\"panel\": (\"panel\" \"trayer\")' | grep -q '(\"spendlark\" \"Spendlark\")'" \
-    || { cat "$work/app.log" >&2; fail "the icon never docked"; }
-  id=$(icon_line | awk '{print $1}')
-  info="$(xwininfo -id "$id")"
-  ix=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); iy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  iw=$(awk '/Width:/ {print $NF}' <<<"$info"); ih=$(awk '/Height:/ {print $NF}' <<<"$info")
+  wait_for 60 e2e_icon_docked || { cat "$work/app.log" >&2; fail "the icon never docked"; }
+  id=$(e2e_icon_line | awk '{print $1}')
+  read -r ix iy iw ih < <(xwininfo -id "$id" | e2e_geometry)
   # The first image is drawn a moment after the item is made.
   sleep 1
   xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1

@@ -87,9 +87,7 @@ focus="$work/focus.txt"
 pids+=($!)
 wait_for 30 test -f "$focus" || fail "no AT-SPI focus watcher"
 
-trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
-pids+=($!)
-wait_for 30 xwininfo -name panel || fail "no tray panel"
+e2e_start_trayer
 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 
@@ -105,19 +103,16 @@ sqlite3 -cmd ".timeout 10000" "$database" "
    '{\"vendor\":\"anthropic\",\"api_key_type\":\"api_key\",\"api_key_prefix\":\"sk-ant-api03-BBBB\"}');" \
   || fail "could not write round trips"
 
-icon_line() { xwininfo -root -tree | grep -A50 '"panel": ("panel" "trayer")' | grep '("spendlark" "Spendlark")' | head -1; }
-wait_for 30 bash -c "xwininfo -root -tree | grep -A50 '\"panel\": (\"panel\" \"trayer\")' | grep -q '(\"spendlark\" \"Spendlark\")'" \
-  || fail "the icon never docked"
+wait_for 30 e2e_icon_docked || fail "the icon never docked"
 popup_shown() { xwininfo -root -tree | grep '("spendlark" "Spendlark")' | grep -qE ' 28[0-9]x[0-9]+'; }
 # Clicks the middle of the icon, looked up afresh each time (the program rebuilds its icons
 # when the profile changes), until the popover shows.
 open_popover() {
   local id info ix iy iw ih
   for _ in 1 2 3; do
-    id=$(icon_line | awk '{print $1}')
+    id=$(e2e_icon_line | awk '{print $1}')
     info="$(xwininfo -id "$id" 2>/dev/null)" || { sleep 1; continue; }
-    ix=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); iy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    iw=$(awk '/Width:/ {print $NF}' <<<"$info"); ih=$(awk '/Height:/ {print $NF}' <<<"$info")
+    read -r ix iy iw ih < <(e2e_geometry <<<"$info")
     xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
     wait_for 15 popup_shown && return 0
   done

@@ -8,17 +8,8 @@ app="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 atspi="$here/../popover/atspi.py"
 
-if [ -z "${SL_WIZARD_E2E_INSIDE:-}" ]; then
-  work="$(mktemp -d /tmp/sl-wizard-e2e.XXXXXX)"
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/home"
-  env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_WIZARD_E2E_INSIDE=1 SL_WIZARD_E2E_WORK="$work" \
-    dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
-  exit $?
-fi
-
-work="$SL_WIZARD_E2E_WORK"
 source "$here/../../fixtures/ui/e2e_session.sh"
+e2e_private_session "$0" "$@"
 e2e_private_home
 # No Claude Code sign-in on this machine.
 export CLAUDE_CONFIG_DIR="$work/claude"
