@@ -7,17 +7,3189 @@
         <source>Quit Spendlark</source>
         <translation>Spendlark を終了</translation>
     </message>
-    <message id="setup.placeholder.close">
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message id="setup.placeholder.title">
-        <source>Welcome to Spendlark</source>
-        <translation>Spendlark へようこそ</translation>
-    </message>
     <message id="setup.window.title">
         <source>Spendlark Setup</source>
         <translation>Spendlark のセットアップ</translation>
+    </message>
+    <message id="cleanup.summary.backupNotice">
+        <source>Spendlark edited your Claude Code config and kept a backup of each file it changed. If Claude Code was running at the same time and may have edited settings.json, .mcp.json, .claude.json, or CLAUDE.md concurrently, check the .bak-sl-reconcile files to confirm no data was lost.</source>
+        <translation>Spendlark は Claude Code の設定を編集し、変更した各ファイルのバックアップを保存しました。Claude Code が同時に実行中で、settings.json、.mcp.json、.claude.json、CLAUDE.md を並行して編集した可能性がある場合は、.bak-sl-reconcile ファイルを確認して、データが失われていないことを確かめてください。</translation>
+    </message>
+    <message id="cleanup.summary.nothingFound">
+        <source>Nothing to clean up — no legacy artifacts found</source>
+        <translation>クリーンアップ不要 — 旧バージョンの残存物は見つかりませんでした</translation>
+    </message>
+    <message id="cleanup.summary.allDeclined">
+        <source>Nothing removed — %1 item(s) skipped at your request</source>
+        <translation>削除なし — %1 件をご指定によりスキップ</translation>
+    </message>
+    <message id="cleanup.summary.removedFailed">
+        <source>Removed %1 item(s), %2 failed</source>
+        <translation>%1 件を削除、%2 件が失敗</translation>
+    </message>
+    <message id="cleanup.summary.removedAcross">
+        <source>Removed %1 item(s) across %2 area(s)</source>
+        <translation>%2 か所で %1 件を削除</translation>
+    </message>
+    <message id="cleanup.summary.declinedSuffix">
+        <source>, %1 skipped at your request</source>
+        <translation>、%1 件をご指定によりスキップ</translation>
+    </message>
+    <message id="error.session_key_not_found">
+        <source>Session key not found</source>
+        <translation>セッションキーが見つかりません</translation>
+    </message>
+    <message id="error.session_key_not_found.suggestion">
+        <source>Add your session key in Settings.</source>
+        <translation>設定でセッションキーを追加してください。</translation>
+    </message>
+    <message id="error.api_unauthorized">
+        <source>Not authorized</source>
+        <translation>認証されていません</translation>
+    </message>
+    <message id="error.api_unauthorized.suggestion">
+        <source>Update your session key in Settings.</source>
+        <translation>設定でセッションキーを更新してください。</translation>
+    </message>
+    <message id="error.api_rate_limited">
+        <source>Too many requests</source>
+        <translation>リクエストが多すぎます</translation>
+    </message>
+    <message id="error.api_rate_limited.suggestion">
+        <source>Wait a moment and try again.</source>
+        <translation>しばらく待ってから、もう一度お試しください。</translation>
+    </message>
+    <message id="error.api_server_error">
+        <source>The server reported an error</source>
+        <translation>サーバーがエラーを返しました</translation>
+    </message>
+    <message id="error.api_server_error.suggestion">
+        <source>Try again later.</source>
+        <translation>後でもう一度お試しください。</translation>
+    </message>
+    <message id="notification.action.open">
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message id="notification.session_warning.title">
+        <source>Session Usage Warning</source>
+        <translation>セッション使用量の警告</translation>
+    </message>
+    <message id="notification.session_critical.title">
+        <source>Session Limit Almost Reached</source>
+        <translation>セッションの上限に近づいています</translation>
+    </message>
+    <message id="notification.session_reset.title">
+        <source>Session Reset</source>
+        <translation>セッションがリセットされました</translation>
+    </message>
+    <message id="notification.weekly_warning.title">
+        <source>Weekly Usage Warning</source>
+        <translation>週間使用量の警告</translation>
+    </message>
+    <message id="notification.weekly_critical.title">
+        <source>Weekly Limit Almost Reached</source>
+        <translation>週間の上限に近づいています</translation>
+    </message>
+    <message id="notification.opus_warning.title">
+        <source>Opus Usage Warning</source>
+        <translation>Opus 使用量の警告</translation>
+    </message>
+    <message id="notification.opus_critical.title">
+        <source>Opus Limit Almost Reached</source>
+        <translation>Opus の上限に近づいています</translation>
+    </message>
+    <message id="notification.enabled.title">
+        <source>Notifications Enabled</source>
+        <translation>通知が有効になりました</translation>
+    </message>
+    <message id="notification.session_warning.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>セッション上限の %1 を使用しました。%2</translation>
+    </message>
+    <message id="notification.session_critical.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>セッション上限の %1 を使用しました。%2</translation>
+    </message>
+    <message id="notification.session_reset.message">
+        <source>Your session has reset. Full capacity is available again.</source>
+        <translation>セッションがリセットされました。再び上限まで使用できます。</translation>
+    </message>
+    <message id="notification.weekly_warning.message">
+        <source>You&apos;ve used %1 of your weekly limit. %2</source>
+        <translation>週間上限の %1 を使用しました。%2</translation>
+    </message>
+    <message id="notification.weekly_critical.message">
+        <source>You&apos;ve used %1 of your weekly limit. %2</source>
+        <translation>週間上限の %1 を使用しました。%2</translation>
+    </message>
+    <message id="notification.opus_warning.message">
+        <source>You&apos;ve used %1 of your weekly Opus limit. %2</source>
+        <translation>Opus の週間上限の %1 を使用しました。%2</translation>
+    </message>
+    <message id="notification.opus_critical.message">
+        <source>You&apos;ve used %1 of your weekly Opus limit. %2</source>
+        <translation>Opus の週間上限の %1 を使用しました。%2</translation>
+    </message>
+    <message id="notification.enabled.message">
+        <source>You&apos;ll be notified when your usage reaches the thresholds you set.</source>
+        <translation>使用量が設定したしきい値に達すると通知されます。</translation>
+    </message>
+    <message id="notification.profile_auto_switched.title">
+        <source>Profile Switched</source>
+        <translation>プロファイルを切り替えました</translation>
+    </message>
+    <message id="notification.profile_auto_switched.message">
+        <source>Switched from %1 to %2.</source>
+        <translation>%1 から %2 に切り替えました。</translation>
+    </message>
+    <message id="update.error.unavailable">
+        <source>This build of Spendlark cannot install updates.</source>
+        <translation>この Spendlark のビルドではアップデートをインストールできません。</translation>
+    </message>
+    <message id="update.error.feed">
+        <source>Spendlark could not reach its update server.</source>
+        <translation>Spendlark はアップデートサーバーに接続できませんでした。</translation>
+    </message>
+    <message id="update.error.feed_format">
+        <source>The update information could not be read.</source>
+        <translation>アップデート情報を読み取れませんでした。</translation>
+    </message>
+    <message id="update.error.download">
+        <source>The update could not be downloaded.</source>
+        <translation>アップデートをダウンロードできませんでした。</translation>
+    </message>
+    <message id="update.error.signature">
+        <source>The update is not signed by Spendlark and was not installed.</source>
+        <translation>このアップデートには Spendlark の署名がないため、インストールしませんでした。</translation>
+    </message>
+    <message id="update.error.install">
+        <source>The update could not be installed.</source>
+        <translation>アップデートをインストールできませんでした。</translation>
+    </message>
+    <message id="debug.cleanup.linked_item">
+        <source>Linked item</source>
+        <translation>関連する項目</translation>
+    </message>
+    <message id="debug.cleanup.review_title">
+        <source>Review artifacts to remove</source>
+        <translation>削除する残存物の確認</translation>
+    </message>
+    <message id="debug.cleanup.footnote">
+        <source>This cannot be undone. Config files that are edited keep a .bak-sl-reconcile backup alongside the original. Anything you uncheck is recorded in the cleanup log as skipped at your request.</source>
+        <translation>この操作は元に戻せません。編集される設定ファイルには、元のファイルと同じ場所に .bak-sl-reconcile バックアップが作成されます。チェックを外した項目は、ご指定によりスキップしたものとしてクリーンアップログに記録されます。</translation>
+    </message>
+    <message id="debug.cleanup.cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="debug.cleanup.counts">
+        <source>%1 found, %2 selected. Nothing has been removed yet — uncheck anything you want to keep.</source>
+        <translation>%1 件が見つかり、%2 件を選択中です。まだ何も削除していません — 残したい項目のチェックを外してください。</translation>
+    </message>
+    <message id="debug.cleanup.deselect_all">
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message id="debug.cleanup.select_all">
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message id="debug.cleanup.remove_selected">
+        <source>Remove Selected</source>
+        <translation>選択項目を削除</translation>
+    </message>
+    <message id="debug.cleanup.remove_items">
+        <source>Remove %1 Item(s)</source>
+        <translation>%1 件を削除</translation>
+    </message>
+    <message id="debug.cleanup.cleaning">
+        <source>Cleaning…</source>
+        <translation>クリーンアップ中…</translation>
+    </message>
+    <message id="debug.cleanup.confirm_title">
+        <source>Clean up legacy artifacts?</source>
+        <translation>旧バージョンの残存物をクリーンアップしますか？</translation>
+    </message>
+    <message id="debug.cleanup.confirm_message">
+        <source>This removes leftover files, certificates, and configuration from an early build of Spendlark (0.1.7 or earlier). Only continue if you know you need this. This is a destructive operation and cannot be undone. You&apos;ll see exactly what would be removed before anything is deleted.</source>
+        <translation>Spendlark の初期のビルド（0.1.7 以前）が残したファイル、証明書、設定を削除します。必要だと分かっている場合にのみ続行してください。これは破壊的な操作で、元に戻せません。何かを削除する前に、削除される内容を正確に確認できます。</translation>
+    </message>
+    <message id="debug.cleanup.review">
+        <source>Review Artifacts…</source>
+        <translation>残存物を確認…</translation>
+    </message>
+    <message id="debug.title">
+        <source>Debug Tools</source>
+        <translation>デバッグツール</translation>
+    </message>
+    <message id="debug.subtitle">
+        <source>Inspect database, shipper, proxy, and network activity</source>
+        <translation>データベース、送信処理、プロキシ、ネットワークの動作を確認</translation>
+    </message>
+    <message id="debug.collect_diagnostics">
+        <source>Collect Diagnostics</source>
+        <translation>診断情報を収集</translation>
+    </message>
+    <message id="debug.collecting">
+        <source>Collecting…</source>
+        <translation>収集中…</translation>
+    </message>
+    <message id="debug.diagnostics_failed">
+        <source>Diagnostics collection failed</source>
+        <translation>診断情報を収集できませんでした</translation>
+    </message>
+    <message id="debug.db.last_delivery">
+        <source>Last Delivery</source>
+        <translation>最終送信</translation>
+    </message>
+    <message id="debug.db.no_rows">
+        <source>No rows in outbox</source>
+        <translation>送信キューに行はありません</translation>
+    </message>
+    <message id="debug.db.open">
+        <source>Open DB in File Manager</source>
+        <translation>ファイルマネージャーで DB を開く</translation>
+    </message>
+    <message id="debug.db.loading">
+        <source>Loading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message id="debug.db.unreachable">
+        <source>sl-monitor unreachable</source>
+        <translation>sl-monitor に接続できません</translation>
+    </message>
+    <message id="debug.db.col_time">
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message id="debug.db.col_event">
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message id="debug.db.col_trace">
+        <source>Trace</source>
+        <translation>トレース</translation>
+    </message>
+    <message id="debug.db.col_size">
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message id="debug.db.col_status">
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message id="debug.db.clean_title">
+        <source>Delete delivered rows?</source>
+        <translation>送信済みの行を削除しますか？</translation>
+    </message>
+    <message id="debug.db.clean_message">
+        <source>Purges rows already shipped (telemetry_events + round_trip_records + shipping_state). Pending/failed rows are kept.</source>
+        <translation>送信済みの行（telemetry_events + round_trip_records + shipping_state）を消去します。保留中・失敗した行は残ります。</translation>
+    </message>
+    <message id="debug.db.clean_button">
+        <source>Clean</source>
+        <translation>消去</translation>
+    </message>
+    <message id="debug.db.vacuum_title">
+        <source>Vacuum the database?</source>
+        <translation>データベースをバキュームしますか？</translation>
+    </message>
+    <message id="debug.db.vacuum_message">
+        <source>Reclaims free space on disk. Safe; may take a moment.</source>
+        <translation>ディスクの空き領域を回収します。安全な操作ですが、少し時間がかかることがあります。</translation>
+    </message>
+    <message id="debug.db.vacuum_button">
+        <source>Vacuum</source>
+        <translation>バキューム</translation>
+    </message>
+    <message id="debug.db.maintenance_failed">
+        <source>Maintenance failed</source>
+        <translation>メンテナンスに失敗しました</translation>
+    </message>
+    <message id="debug.never">
+        <source>Never</source>
+        <translation>なし</translation>
+    </message>
+    <message id="debug.relative.seconds">
+        <source>%1 sec.</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="debug.relative.minutes">
+        <source>%1 min.</source>
+        <translation>%1 分</translation>
+    </message>
+    <message id="debug.relative.hours">
+        <source>%1 hr.</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message id="debug.relative.day">
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message id="debug.relative.days">
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message id="debug.relative.weeks">
+        <source>%1 wk.</source>
+        <translation>%1 週間</translation>
+    </message>
+    <message id="debug.relative.months">
+        <source>%1 mo.</source>
+        <translation>%1 か月</translation>
+    </message>
+    <message id="debug.relative.years">
+        <source>%1 yr.</source>
+        <translation>%1 年</translation>
+    </message>
+    <message id="debug.relative.past">
+        <source>%1 ago</source>
+        <translation>%1前</translation>
+    </message>
+    <message id="debug.relative.future">
+        <source>in %1</source>
+        <translation>%1後</translation>
+    </message>
+    <message id="debug.bytes.zero">
+        <source>Zero KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message id="debug.bytes.byte">
+        <source>1 byte</source>
+        <translation>1 バイト</translation>
+    </message>
+    <message id="debug.bytes.bytes">
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message id="debug.init.not_started">
+        <source>Not started</source>
+        <translation>未開始</translation>
+    </message>
+    <message id="debug.init.in_progress">
+        <source>In progress...</source>
+        <translation>実行中…</translation>
+    </message>
+    <message id="debug.init.summary">
+        <source>%1/%2 OK, %3 failed, %4 skipped — completed %5</source>
+        <translation>%1/%2 件 OK、%3 件失敗、%4 件スキップ — 完了：%5</translation>
+    </message>
+    <message id="debug.init.keychain_note">
+        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization.</source>
+        <translation>VM でのテスト用の一時的な開発者向けツールです（VM はシステムの CA ストアを信頼します）。「システムのトラストストアに登録」を押すと、現在の CA をシステムのトラストストアにルートとしてインストールし（以前に登録したものは置き換えます）、管理者の認証を求めます。</translation>
+    </message>
+    <message id="debug.init.register">
+        <source>Register in System Trust Store</source>
+        <translation>システムのトラストストアに登録</translation>
+    </message>
+    <message id="debug.init.keychain_title">
+        <source>System Trust Store CA (VM testing)</source>
+        <translation>システムのトラストストアの CA（VM テスト用）</translation>
+    </message>
+    <message id="debug.init.pending">
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message id="debug.init.ca_present">
+        <source>Current CA is trusted as a root in the system trust store</source>
+        <translation>現在の CA はシステムのトラストストアでルートとして信頼されています</translation>
+    </message>
+    <message id="debug.init.ca_absent">
+        <source>Current CA is not in the system trust store</source>
+        <translation>現在の CA はシステムのトラストストアにありません</translation>
+    </message>
+    <message id="debug.init.keychain_alert">
+        <source>System trust store</source>
+        <translation>システムのトラストストア</translation>
+    </message>
+    <message id="debug.history.open">
+        <source>Open in File Manager</source>
+        <translation>ファイルマネージャーで開く</translation>
+    </message>
+    <message id="debug.history.empty">
+        <source>No history recorded yet</source>
+        <translation>履歴はまだ記録されていません</translation>
+    </message>
+    <message id="debug.history.loading">
+        <source>Loading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message id="debug.history.col_version">
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message id="debug.history.col_source">
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message id="debug.history.col_date">
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message id="debug.ne.stream_logs">
+        <source>Stream NE logs with:</source>
+        <translation>NE のログを表示するコマンド：</translation>
+    </message>
+    <message id="debug.logging_duration">
+        <source>Logging Duration</source>
+        <translation>記録時間</translation>
+    </message>
+    <message id="debug.start_logging">
+        <source>Start Logging</source>
+        <translation>記録を開始</translation>
+    </message>
+    <message id="debug.stop_logging">
+        <source>Stop Logging</source>
+        <translation>記録を停止</translation>
+    </message>
+    <message id="debug.clear_logs">
+        <source>Clear Logs</source>
+        <translation>ログを消去</translation>
+    </message>
+    <message id="debug.network_logger">
+        <source>Network Logger</source>
+        <translation>ネットワークロガー</translation>
+    </message>
+    <message id="debug.network_logger_desc">
+        <source>Capture the app&apos;s own HTTP requests for a limited time. Credentials are masked.</source>
+        <translation>アプリ自身の HTTP リクエストを一定時間キャプチャします。認証情報はマスクされます。</translation>
+    </message>
+    <message id="debug.no_requests">
+        <source>No requests captured yet</source>
+        <translation>キャプチャしたリクエストはまだありません</translation>
+    </message>
+    <message id="debug.captured_requests">
+        <source>Captured Requests</source>
+        <translation>キャプチャしたリクエスト</translation>
+    </message>
+    <message id="debug.logging_active">
+        <source>Logging Active</source>
+        <translation>記録中</translation>
+    </message>
+    <message id="debug.logging_inactive">
+        <source>Logging Inactive</source>
+        <translation>記録停止中</translation>
+    </message>
+    <message id="debug.request_logged">
+        <source>1 request logged</source>
+        <translation>1 件のリクエストを記録</translation>
+    </message>
+    <message id="debug.requests_logged">
+        <source>%1 requests logged</source>
+        <translation>%1 件のリクエストを記録</translation>
+    </message>
+    <message id="debug.stops_in">
+        <source>Stops in %1</source>
+        <translation>あと %1 で停止</translation>
+    </message>
+    <message id="common.cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="debug.clear_all_logs">
+        <source>Clear All Logs?</source>
+        <translation>すべてのログを消去しますか？</translation>
+    </message>
+    <message id="debug.clear_logs_message">
+        <source>This removes every captured request. A running capture goes on.</source>
+        <translation>キャプチャしたリクエストをすべて削除します。実行中のキャプチャは続行されます。</translation>
+    </message>
+    <message id="debug.proxy.no_env">
+        <source>No environment variables set</source>
+        <translation>環境変数は設定されていません</translation>
+    </message>
+    <message id="debug.proxy.env_subtitle">
+        <source>Active user-session environment variables</source>
+        <translation>ユーザーセッションで有効な環境変数</translation>
+    </message>
+    <message id="debug.proxy.no_log">
+        <source>No log output</source>
+        <translation>ログ出力はありません</translation>
+    </message>
+    <message id="debug.proxy.open_log">
+        <source>Open Log in File Manager</source>
+        <translation>ファイルマネージャーでログを開く</translation>
+    </message>
+    <message id="debug.proxy.not_set">
+        <source>not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message id="debug.proxy.restart_failed">
+        <source>Restart failed</source>
+        <translation>再起動に失敗しました</translation>
+    </message>
+    <message id="debug.shipper.retry_failed">
+        <source>Retry failed</source>
+        <translation>再試行に失敗しました</translation>
+    </message>
+    <message id="debug.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="debug.request_details">
+        <source>Request Details</source>
+        <translation>リクエストの詳細</translation>
+    </message>
+    <message id="debug.url">
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message id="debug.method">
+        <source>Method</source>
+        <translation>メソッド</translation>
+    </message>
+    <message id="debug.status_code">
+        <source>Status Code</source>
+        <translation>ステータスコード</translation>
+    </message>
+    <message id="debug.duration">
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message id="debug.duration_seconds">
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="debug.timestamp">
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message id="debug.basic_information">
+        <source>Basic Information</source>
+        <translation>基本情報</translation>
+    </message>
+    <message id="debug.request_body">
+        <source>Request Body</source>
+        <translation>リクエスト本文</translation>
+    </message>
+    <message id="debug.full_size">
+        <source>Full size: %1</source>
+        <translation>全体のサイズ：%1</translation>
+    </message>
+    <message id="debug.response_preview">
+        <source>Response Preview</source>
+        <translation>レスポンスのプレビュー</translation>
+    </message>
+    <message id="debug.error">
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message id="alert.window_title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="history.chart.dollars">
+        <source>$%1</source>
+        <translation>$%1</translation>
+    </message>
+    <message id="history.empty.session_title">
+        <source>No session history yet</source>
+        <translation>セッションの履歴はまだありません</translation>
+    </message>
+    <message id="history.empty.weekly_title">
+        <source>No weekly history yet</source>
+        <translation>週間の履歴はまだありません</translation>
+    </message>
+    <message id="history.empty.billing_title">
+        <source>No billing history yet</source>
+        <translation>請求の履歴はまだありません</translation>
+    </message>
+    <message id="history.empty.session_description">
+        <source>A sample is kept each time a five-hour session resets.</source>
+        <translation>5 時間のセッションがリセットされるたびに記録を 1 件保存します。</translation>
+    </message>
+    <message id="history.empty.weekly_description">
+        <source>A sample is kept each time the weekly window resets.</source>
+        <translation>週間枠がリセットされるたびに記録を 1 件保存します。</translation>
+    </message>
+    <message id="history.empty.billing_description">
+        <source>A sample is kept each time an API billing cycle ends.</source>
+        <translation>API の請求期間が終わるたびに記録を 1 件保存します。</translation>
+    </message>
+    <message id="history.chart.billing_title">
+        <source>API spend per billing cycle</source>
+        <translation>請求期間ごとの API 支出</translation>
+    </message>
+    <message id="Claude">
+        <source>Claude</source>
+        <translation>Claude</translation>
+    </message>
+    <message id="60%">
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message id="ui.display_mode">
+        <source>Display Mode</source>
+        <translation>表示モード</translation>
+    </message>
+    <message id="ui.icon_style">
+        <source>Icon Style</source>
+        <translation>アイコンのスタイル</translation>
+    </message>
+    <message id="metric.show_countdown">
+        <source>Show countdown</source>
+        <translation>カウントダウンを表示</translation>
+    </message>
+    <message id="metric.countdown_description">
+        <source>Show the time until the next session next to the icon</source>
+        <translation>次のセッションまでの時間をアイコンの横に表示します</translation>
+    </message>
+    <message id="multiprofile.active_badge">
+        <source>Active</source>
+        <translation>アクティブ</translation>
+    </message>
+    <message id="feedback.role_developer">
+        <source>Developer</source>
+        <translation>開発者</translation>
+    </message>
+    <message id="feedback.role_designer">
+        <source>Designer</source>
+        <translation>デザイナー</translation>
+    </message>
+    <message id="feedback.role_manager">
+        <source>Manager</source>
+        <translation>マネージャー</translation>
+    </message>
+    <message id="feedback.role_student">
+        <source>Student</source>
+        <translation>学生</translation>
+    </message>
+    <message id="feedback.role_researcher">
+        <source>Researcher</source>
+        <translation>研究者</translation>
+    </message>
+    <message id="feedback.role_other">
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message id="feedback.title">
+        <source>Share your feedback</source>
+        <translation>フィードバックをお寄せください</translation>
+    </message>
+    <message id="feedback.subtitle">
+        <source>Tell us who you are and how Spendlark works for you.</source>
+        <translation>あなたのことと、Spendlark の使い心地を教えてください。</translation>
+    </message>
+    <message id="feedback.name_placeholder">
+        <source>Your name</source>
+        <translation>お名前</translation>
+    </message>
+    <message id="feedback.title_label">
+        <source>I am a</source>
+        <translation>職種</translation>
+    </message>
+    <message id="feedback.contact_placeholder">
+        <source>Email or other contact</source>
+        <translation>メールアドレスまたはその他の連絡先</translation>
+    </message>
+    <message id="feedback.message_placeholder">
+        <source>Anything you would like to tell us (optional)</source>
+        <translation>ご意見・ご要望（任意）</translation>
+    </message>
+    <message id="feedback.remind_later">
+        <source>Remind Me Later</source>
+        <translation>後で知らせる</translation>
+    </message>
+    <message id="feedback.submit">
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message id="feedback.never_show">
+        <source>Don&apos;t ask again</source>
+        <translation>今後は確認しない</translation>
+    </message>
+    <message id="feedback.thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>フィードバックをありがとうございました！</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="feedback.submitting">
+        <source>Sending…</source>
+        <translation>送信中…</translation>
+    </message>
+    <message id="github.enjoy_app">
+        <source>Enjoying Spendlark?</source>
+        <translation>Spendlark を気に入っていただけましたか？</translation>
+    </message>
+    <message id="github.star_description">
+        <source>A star on GitHub helps others find the project.</source>
+        <translation>GitHub でスターを付けていただくと、ほかの人がこのプロジェクトを見つけやすくなります。</translation>
+    </message>
+    <message id="github.maybe_later">
+        <source>Maybe Later</source>
+        <translation>後で</translation>
+    </message>
+    <message id="github.star_button">
+        <source>Star on GitHub</source>
+        <translation>GitHub でスターを付ける</translation>
+    </message>
+    <message id="github.never_show">
+        <source>Don&apos;t show again</source>
+        <translation>今後は表示しない</translation>
+    </message>
+    <message id="section.claudeai_title">
+        <source>Claude.ai</source>
+        <translation>Claude.ai</translation>
+    </message>
+    <message id="section.api_console_title">
+        <source>API Console</source>
+        <translation>API コンソール</translation>
+    </message>
+    <message id="section.cli_account_title">
+        <source>CLI Account</source>
+        <translation>CLI アカウント</translation>
+    </message>
+    <message id="section.appearance_title">
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message id="section.general_title">
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message id="section.identity_title">
+        <source>Identity</source>
+        <translation>ユーザー情報</translation>
+    </message>
+    <message id="section.history_title">
+        <source>Usage History</source>
+        <translation>使用履歴</translation>
+    </message>
+    <message id="section.app_settings_title">
+        <source>App Settings</source>
+        <translation>アプリの設定</translation>
+    </message>
+    <message id="section.manage_profiles_title">
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message id="language.title">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="settings.claude_cli">
+        <source>Claude Code</source>
+        <translation>Claude Code</translation>
+    </message>
+    <message id="section.shortcuts_title">
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message id="settings.updates">
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message id="section.mobile_app_title">
+        <source>Mobile App</source>
+        <translation>モバイルアプリ</translation>
+    </message>
+    <message id="section.popover_title">
+        <source>Popover</source>
+        <translation>ポップオーバー</translation>
+    </message>
+    <message id="section.debug_title">
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message id="settings.about">
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message id="section.claudeai_desc">
+        <source>Claude.ai session key and organization</source>
+        <translation>Claude.ai のセッションキーと組織</translation>
+    </message>
+    <message id="section.api_console_desc">
+        <source>Anthropic Console billing and API keys</source>
+        <translation>Anthropic Console の請求と API キー</translation>
+    </message>
+    <message id="section.cli_account_desc">
+        <source>Claude Code command-line account</source>
+        <translation>Claude Code コマンドラインのアカウント</translation>
+    </message>
+    <message id="section.appearance_desc">
+        <source>Menu bar icons and styles</source>
+        <translation>メニューバーのアイコンとスタイル</translation>
+    </message>
+    <message id="section.general_desc">
+        <source>Refresh, notifications and daily budget</source>
+        <translation>更新、通知、1 日の予算</translation>
+    </message>
+    <message id="section.identity_desc">
+        <source>Your name and department for attribution</source>
+        <translation>コストの割り当てに使う名前と部署</translation>
+    </message>
+    <message id="section.history_desc">
+        <source>Usage history charts and export</source>
+        <translation>使用履歴のグラフとエクスポート</translation>
+    </message>
+    <message id="section.app_settings_desc">
+        <source>Launch at login, network extension and monitor</source>
+        <translation>ログイン時の起動、ネットワーク拡張機能、モニター</translation>
+    </message>
+    <message id="section.manage_profiles_desc">
+        <source>Create, switch and manage profiles</source>
+        <translation>プロファイルの作成、切り替え、管理</translation>
+    </message>
+    <message id="language.subtitle">
+        <source>Choose the app&apos;s language</source>
+        <translation>アプリの言語を選択</translation>
+    </message>
+    <message id="settings.claude_cli.description">
+        <source>Status line for the Claude Code command-line tool</source>
+        <translation>Claude Code コマンドラインツールのステータスライン</translation>
+    </message>
+    <message id="section.shortcuts_desc">
+        <source>Global keyboard shortcuts</source>
+        <translation>グローバルキーボードショートカット</translation>
+    </message>
+    <message id="settings.updates.description">
+        <source>Check for and install updates</source>
+        <translation>アップデートの確認とインストール</translation>
+    </message>
+    <message id="section.mobile_app_desc">
+        <source>Get Spendlark on your phone</source>
+        <translation>スマートフォンで Spendlark を使う</translation>
+    </message>
+    <message id="section.popover_desc">
+        <source>Popover time display and format</source>
+        <translation>ポップオーバーの時間表示と形式</translation>
+    </message>
+    <message id="section.debug_desc">
+        <source>Diagnostics, logs and maintenance</source>
+        <translation>診断、ログ、メンテナンス</translation>
+    </message>
+    <message id="settings.about.description">
+        <source>Version, contributors and links</source>
+        <translation>バージョン、貢献者、リンク</translation>
+    </message>
+    <message id="sidebar.card.configured">
+        <source>%1, configured</source>
+        <translation>%1、設定済み</translation>
+        <extra-Spoken>name of a credential card whose credential is set.</extra-Spoken>
+    </message>
+    <message id="sidebar.card.missing">
+        <source>%1, missing</source>
+        <translation>%1、未設定</translation>
+    </message>
+    <message id="section.active_profile">
+        <source>Active Profile</source>
+        <translation>アクティブなプロファイル</translation>
+    </message>
+    <message id="section.credentials">
+        <source>Credentials</source>
+        <translation>認証情報</translation>
+    </message>
+    <message id="section.settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="section.app">
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message id="settings.version_format">
+        <source>v%1</source>
+        <translation>v%1</translation>
+    </message>
+    <message id="common.quit">
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="shortcuts.recording">
+        <source>Recording…</source>
+        <translation>入力待ち…</translation>
+    </message>
+    <message id="shortcuts.record">
+        <source>Record Shortcut</source>
+        <translation>ショートカットを記録</translation>
+    </message>
+    <message id="shortcuts.clear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message id="shortcuts.field_name">
+        <source>Shortcut: %1</source>
+        <translation>ショートカット：%1</translation>
+    </message>
+    <message id="window.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="window.minimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="window.zoom">
+        <source>Zoom</source>
+        <translation>最大化</translation>
+    </message>
+    <message id="popover.placeholder.refresh">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message id="popover.placeholder.settings">
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message id="popover.placeholder.usage">
+        <source>Session: %1 · Week: %2</source>
+        <translation>セッション：%1 · 週間：%2</translation>
+    </message>
+    <message id="popover.placeholder.refreshing">
+        <source>Refreshing…</source>
+        <translation>更新中…</translation>
+    </message>
+    <message id="update.window.checking">
+        <source>Checking for updates…</source>
+        <translation>アップデートを確認中…</translation>
+    </message>
+    <message id="update.window.available.title">
+        <source>A new version of Spendlark is available</source>
+        <translation>Spendlark の新しいバージョンがあります</translation>
+    </message>
+    <message id="update.window.available.detail">
+        <source>Spendlark %1 is available. You have %2.</source>
+        <translation>Spendlark %1 が利用可能です。現在のバージョンは %2 です。</translation>
+    </message>
+    <message id="update.window.downloading">
+        <source>Downloading Spendlark %1…</source>
+        <translation>Spendlark %1 をダウンロード中…</translation>
+    </message>
+    <message id="update.window.verifying">
+        <source>Checking the update&apos;s signature…</source>
+        <translation>アップデートの署名を確認中…</translation>
+    </message>
+    <message id="update.window.installing">
+        <source>Installing Spendlark %1…</source>
+        <translation>Spendlark %1 をインストール中…</translation>
+    </message>
+    <message id="update.window.installing.detail">
+        <source>Enter your password if the system asks for it.</source>
+        <translation>システムから求められたら、パスワードを入力してください。</translation>
+    </message>
+    <message id="update.window.relaunching">
+        <source>Restarting Spendlark…</source>
+        <translation>Spendlark を再起動中…</translation>
+    </message>
+    <message id="update.window.up_to_date.title">
+        <source>You&apos;re up to date</source>
+        <translation>最新の状態です</translation>
+    </message>
+    <message id="update.window.up_to_date.detail">
+        <source>Spendlark %1 is the newest version available.</source>
+        <translation>Spendlark %1 は利用可能な最新バージョンです。</translation>
+    </message>
+    <message id="update.window.failed.title">
+        <source>Update failed</source>
+        <translation>アップデートに失敗しました</translation>
+    </message>
+    <message id="update.window.title">
+        <source>Software Update</source>
+        <translation>ソフトウェアアップデート</translation>
+    </message>
+    <message id="update.window.install_and_relaunch">
+        <source>Install and Relaunch</source>
+        <translation>インストールして再起動</translation>
+    </message>
+    <message id="update.window.later">
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message id="update.window.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="cert_health.detail.untrusted">
+        <source>Your computer is waiting for you to trust Spendlark&apos;s certificate. Without it, Spendlark can&apos;t capture your AI telemetry.</source>
+        <translation>このコンピューターでは Spendlark の証明書がまだ信頼されていません。信頼を承認しないと、Spendlark は AI テレメトリを収集できません。</translation>
+    </message>
+    <message id="cert_health.detail.missing">
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
+        <translation>このコンピューターに Spendlark のセキュリティ証明書がありません。再作成には数秒かかり、あなたの承認が必要です。</translation>
+    </message>
+    <message id="cert_health.detail.key_unreadable">
+        <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
+        <translation>キーリングがロックされているため、Spendlark は証明書にアクセスできません。キーリングのロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message id="cert_health.hint.approve">
+        <source>You may be asked for your keyring password.</source>
+        <translation>キーリングのパスワードを求められることがあります。</translation>
+    </message>
+    <message id="cert_health.hint.key_unreadable">
+        <source>You&apos;ll be asked for your keyring password, usually the same as your login password.</source>
+        <translation>キーリングのパスワード（通常はログインパスワードと同じ）を求められます。</translation>
+    </message>
+    <message id="cert_health.button.untrusted">
+        <source>Approve Certificate…</source>
+        <translation>証明書を承認…</translation>
+    </message>
+    <message id="cert_health.button.missing">
+        <source>Set Up Certificate…</source>
+        <translation>証明書をセットアップ…</translation>
+    </message>
+    <message id="cert_health.button.key_unreadable">
+        <source>Unlock Keyring…</source>
+        <translation>キーリングのロックを解除…</translation>
+    </message>
+    <message id="cert_health.progress.untrusted">
+        <source>Approving…</source>
+        <translation>承認中…</translation>
+    </message>
+    <message id="cert_health.progress.missing">
+        <source>Setting Up…</source>
+        <translation>セットアップ中…</translation>
+    </message>
+    <message id="cert_health.progress.key_unreadable">
+        <source>Unlocking…</source>
+        <translation>ロック解除中…</translation>
+    </message>
+    <message id="cert_health.outcome.failed">
+        <source>Setup couldn&apos;t finish: %1</source>
+        <translation>セットアップを完了できませんでした：%1</translation>
+    </message>
+    <message id="cert_health.outcome.still_locked">
+        <source>Your keyring is still locked. Unlock it when the password prompt appears, then try again.</source>
+        <translation>キーリングはまだロックされています。パスワードの入力画面が表示されたらロックを解除して、もう一度お試しください。</translation>
+    </message>
+    <message id="cert_health.outcome.still_unhealthy">
+        <source>Setup didn&apos;t take effect. Try restarting your computer, then contact your IT team if telemetry still isn&apos;t captured.</source>
+        <translation>セットアップが反映されませんでした。コンピューターを再起動してみて、それでもテレメトリが収集されない場合は IT 担当者に問い合わせてください。</translation>
+    </message>
+    <message id="cert_health.outcome.declined_head">
+        <source>Setup was cancelled. </source>
+        <translation>セットアップはキャンセルされました。</translation>
+    </message>
+    <message id="cert_health.outcome.declined_popover">
+        <source>Select the option above</source>
+        <translation>準備ができたら、上のオプションを選択</translation>
+    </message>
+    <message id="cert_health.outcome.declined_wizard">
+        <source>Use the button below</source>
+        <translation>準備ができたら、下のボタンを使用</translation>
+    </message>
+    <message id="cert_health.outcome.declined_tail">
+        <source> whenever you&apos;re ready.</source>
+        <translation>してください。</translation>
+    </message>
+    <message id="cert_health.outcome.deferred">
+        <source>Your keyring is still locked, so setup couldn&apos;t finish. Unlock it and try again.</source>
+        <translation>キーリングがまだロックされているため、セットアップを完了できませんでした。ロックを解除して、もう一度お試しください。</translation>
+    </message>
+    <message id="cert_health.title.broken">
+        <source>AI telemetry isn&apos;t being captured</source>
+        <translation>AI テレメトリが収集されていません</translation>
+    </message>
+    <message id="cert_health.title.resolved">
+        <source>AI telemetry is being captured again</source>
+        <translation>AI テレメトリの収集が再開されました</translation>
+    </message>
+    <message id="cert_health.outcome.recovered">
+        <source>Restart your AI sessions (Claude Code, Cursor, and similar tools). If telemetry still isn&apos;t captured, restart your computer.</source>
+        <translation>AI のセッション（Claude Code、Cursor などのツール）を再起動してください。それでもテレメトリが収集されない場合は、コンピューターを再起動してください。</translation>
+    </message>
+    <message id="popover.percent">
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="popover.a11y.level_safe">
+        <source>on track</source>
+        <translation>順調</translation>
+    </message>
+    <message id="popover.a11y.level_moderate">
+        <source>running high</source>
+        <translation>高め</translation>
+    </message>
+    <message id="popover.a11y.level_critical">
+        <source>critical</source>
+        <translation>危険</translation>
+    </message>
+    <message id="popover.a11y.no_figure">
+        <source>%1, no figure</source>
+        <translation>%1、値なし</translation>
+    </message>
+    <message id="popover.a11y.left">
+        <source>%1, %2% left</source>
+        <translation>%1、残り %2%</translation>
+    </message>
+    <message id="popover.a11y.used">
+        <source>%1, %2% used</source>
+        <translation>%1、%2% 使用</translation>
+    </message>
+    <message id="popover.spend.requests">
+        <source>%1 requests</source>
+        <translation>%1 件のリクエスト</translation>
+    </message>
+    <message id="popover.spend.this_month">
+        <source>This month</source>
+        <translation>今月</translation>
+    </message>
+    <message id="popover.spend.count">
+        <source>%1x</source>
+        <translation>%1 回</translation>
+    </message>
+    <message id="popover.spend.in">
+        <source>In:</source>
+        <translation>入力：</translation>
+    </message>
+    <message id="popover.spend.out">
+        <source>Out:</source>
+        <translation>出力：</translation>
+    </message>
+    <message id="popover.spend.cache">
+        <source>Cache:</source>
+        <translation>キャッシュ：</translation>
+    </message>
+    <message id="popover.spend.percent_of">
+        <source>%1% of %2</source>
+        <translation>%2 の %1%</translation>
+    </message>
+    <message id="menubar.resets_time">
+        <source>Resets %1</source>
+        <translation>%1 にリセット</translation>
+    </message>
+    <message id="menubar.resets_in">
+        <source>Resets in %1</source>
+        <translation>あと %1 でリセット</translation>
+    </message>
+    <message id="menubar.resets_both">
+        <source>Resets in %1 (%2)</source>
+        <translation>あと %1 でリセット（%2）</translation>
+    </message>
+    <message id="menubar.api_credits">
+        <source>API Credits</source>
+        <translation>API クレジット</translation>
+    </message>
+    <message id="menubar.anthropic_console">
+        <source>Anthropic Console</source>
+        <translation>Anthropic Console</translation>
+    </message>
+    <message id="popover.api_cost.title">
+        <source>API Cost</source>
+        <translation>API コスト</translation>
+    </message>
+    <message id="popover.api_cost.subtitle">
+        <source>This Month</source>
+        <translation>今月</translation>
+    </message>
+    <message id="popover.chatgpt.credits">
+        <source>Credits</source>
+        <translation>クレジット</translation>
+    </message>
+    <message id="popover.chatgpt.no_limit">
+        <source>no spending limit set</source>
+        <translation>支出上限なし</translation>
+    </message>
+    <message id="popover.chatgpt.remaining">
+        <source>credits remaining</source>
+        <translation>クレジット残高</translation>
+    </message>
+    <message id="popover.chatgpt.spend_limit_reached">
+        <source>Workspace spend limit reached</source>
+        <translation>ワークスペースの支出上限に達しました</translation>
+    </message>
+    <message id="popover.chatgpt.overage_reached">
+        <source>Overage limit reached</source>
+        <translation>超過利用の上限に達しました</translation>
+    </message>
+    <message id="popover.spend.days_title">
+        <source>Day&apos;s Spend</source>
+        <translation>1 日の支出</translation>
+    </message>
+    <message id="popover.spend.api_key_title">
+        <source>API Key Spend</source>
+        <translation>API キー別の支出</translation>
+    </message>
+    <message id="popover.spend.monthly_title">
+        <source>Monthly Spend</source>
+        <translation>月間支出</translation>
+    </message>
+    <message id="popover.spend.resets_monthly">
+        <source>resets monthly</source>
+        <translation>毎月リセット</translation>
+    </message>
+    <message id="popover.spend.enterprise_title">
+        <source>Enterprise Spend</source>
+        <translation>エンタープライズの支出</translation>
+    </message>
+    <message id="popover.spend.org_wide">
+        <source>org-wide</source>
+        <translation>組織全体</translation>
+    </message>
+    <message id="popover.spend.credit_balance">
+        <source>Credit Balance</source>
+        <translation>クレジット残高</translation>
+    </message>
+    <message id="menubar.session_usage">
+        <source>Session Usage</source>
+        <translation>セッション使用量</translation>
+    </message>
+    <message id="menubar.5_hour_window">
+        <source>5-hour window</source>
+        <translation>5 時間枠</translation>
+    </message>
+    <message id="menubar.weekly">
+        <source>Weekly</source>
+        <translation>週間</translation>
+    </message>
+    <message id="menubar.all_models">
+        <source>All Models</source>
+        <translation>全モデル</translation>
+    </message>
+    <message id="menubar.opus_usage">
+        <source>Opus Usage</source>
+        <translation>Opus 使用量</translation>
+    </message>
+    <message id="menubar.sonnet_usage">
+        <source>Sonnet Usage</source>
+        <translation>Sonnet 使用量</translation>
+    </message>
+    <message id="popover.chatgpt.session">
+        <source>ChatGPT Session</source>
+        <translation>ChatGPT セッション</translation>
+    </message>
+    <message id="popover.chatgpt.weekly">
+        <source>ChatGPT Weekly</source>
+        <translation>ChatGPT 週間</translation>
+    </message>
+    <message id="popover.api_cost.chart">
+        <source>Cost per day</source>
+        <translation>1 日あたりのコスト</translation>
+    </message>
+    <message id="popover.a11y.expanded">
+        <source>expanded</source>
+        <translation>展開</translation>
+    </message>
+    <message id="popover.a11y.collapsed">
+        <source>collapsed</source>
+        <translation>折りたたみ</translation>
+    </message>
+    <message id="popover.spend.active_keys">
+        <source>Active Keys</source>
+        <translation>使用中のキー</translation>
+    </message>
+    <message id="popover.dashboard">
+        <source>Usage</source>
+        <translation>使用量</translation>
+    </message>
+    <message id="popover.a11y.profile_switcher">
+        <source>Profile: %1</source>
+        <translation>プロファイル：%1</translation>
+    </message>
+    <message id="popover.manage_profiles">
+        <source>Manage Profiles…</source>
+        <translation>プロファイルを管理…</translation>
+    </message>
+    <message id="popover.header.refresh">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message id="popover.header.settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="popover.a11y.service_status">
+        <source>%1 status: %2</source>
+        <translation>%1 の状態：%2</translation>
+    </message>
+    <message id="popover.cert.dismiss">
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="popover.a11y.viewed_profile">
+        <source>Showing %1</source>
+        <translation>%1 を表示中</translation>
+    </message>
+    <message id="popover.active">
+        <source>Active</source>
+        <translation>アクティブ</translation>
+    </message>
+    <message id="popover.empty_state.no_credentials.title">
+        <source>No credentials yet</source>
+        <translation>認証情報がまだありません</translation>
+    </message>
+    <message id="popover.empty_state.no_credentials.message">
+        <source>Add a Claude session key, a Console key or a ChatGPT sign-in in Settings to see your usage here.</source>
+        <translation>ここに使用量を表示するには、設定で Claude のセッションキー、Console キー、または ChatGPT のサインインを追加してください。</translation>
+    </message>
+    <message id="popover.banner.proxy_startup_failed">
+        <source>The telemetry monitor failed to start. Open Settings for details.</source>
+        <translation>テレメトリモニターを起動できませんでした。詳しくは設定を開いてください。</translation>
+    </message>
+    <message id="popover.banner.session_expired">
+        <source>Session expired — reconnect in Settings</source>
+        <translation>セッションの有効期限切れ — 設定で再接続してください</translation>
+    </message>
+    <message id="popover.banner.unreachable">
+        <source>Can&apos;t reach Anthropic — will retry</source>
+        <translation>Anthropic に接続できません — 再試行します</translation>
+    </message>
+    <message id="popover.banner.updated_ago">
+        <source>Last updated %1 min ago</source>
+        <translation>最終更新：%1 分前</translation>
+    </message>
+    <message id="popover.no_profile">
+        <source>No Profile</source>
+        <translation>プロファイルなし</translation>
+    </message>
+    <message id="popover.status.operational">
+        <source>operational</source>
+        <translation>正常稼働</translation>
+    </message>
+    <message id="popover.status.minor">
+        <source>minor issues</source>
+        <translation>軽微な問題</translation>
+    </message>
+    <message id="popover.status.major">
+        <source>major outage</source>
+        <translation>大規模な障害</translation>
+    </message>
+    <message id="popover.status.critical">
+        <source>critical outage</source>
+        <translation>重大な障害</translation>
+    </message>
+    <message id="popover.status.unknown">
+        <source>status unknown</source>
+        <translation>状態不明</translation>
+    </message>
+    <message id="popover.status.degraded">
+        <source>degraded</source>
+        <translation>性能低下</translation>
+    </message>
+    <message id="popover.status.downtime">
+        <source>down</source>
+        <translation>停止中</translation>
+    </message>
+    <message id="popover.status.maintenance">
+        <source>under maintenance</source>
+        <translation>メンテナンス中</translation>
+    </message>
+    <message id="popover.monitor.bypass_active">
+        <source>Bypass active — telemetry paused</source>
+        <translation>バイパス中 — テレメトリは一時停止中</translation>
+    </message>
+    <message id="popover.monitor.unhealthy">
+        <source>Monitor unhealthy — failing open</source>
+        <translation>モニター異常 — 通信をそのまま通過中</translation>
+    </message>
+    <message id="popover.monitor.foreign_interceptor">
+        <source>A network extension is redirecting AI traffic — telemetry paused</source>
+        <translation>他のネットワーク拡張機能が AI 通信をリダイレクトしています — テレメトリは一時停止中</translation>
+    </message>
+    <message id="popover.monitor.foreign_interceptor_help">
+        <source>Another network extension is inspecting AI traffic ahead of Spendlark, so telemetry is paused. Ask your administrator to order Spendlark ahead of it through your organisation&apos;s policy, or contact Spendlark support.</source>
+        <translation>他のネットワーク拡張機能が Spendlark より先に AI 通信を検査しているため、テレメトリは一時停止しています。組織のポリシーで Spendlark をその拡張機能より前に配置するよう管理者に依頼するか、Spendlark のサポートに問い合わせてください。</translation>
+    </message>
+    <message id="popover.monitor.healthy">
+        <source>Monitor healthy</source>
+        <translation>モニター正常</translation>
+    </message>
+    <message id="popover.monitor.checking">
+        <source>Checking monitor…</source>
+        <translation>モニターを確認中…</translation>
+    </message>
+    <message id="popover.bypass.resume">
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message id="popover.bypass.bypass">
+        <source>Bypass</source>
+        <translation>バイパス</translation>
+    </message>
+    <message id="popover.bypass.resume_help">
+        <source>Resume telemetry collection</source>
+        <translation>テレメトリの収集を再開</translation>
+    </message>
+    <message id="popover.bypass.pause_help">
+        <source>Pause telemetry — pass all traffic through directly</source>
+        <translation>テレメトリを一時停止 — すべての通信をそのまま通過させる</translation>
+    </message>
+    <message id="app.name">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="about.version">
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message id="about.check_updates">
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message id="about.links">
+        <source>Links</source>
+        <translation>リンク</translation>
+    </message>
+    <message id="about.star_github">
+        <source>Star on GitHub</source>
+        <translation>GitHub でスターを付ける</translation>
+    </message>
+    <message id="about.report_issue">
+        <source>Report an Issue</source>
+        <translation>問題を報告</translation>
+    </message>
+    <message id="about.send_feedback">
+        <source>Send Feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message id="about.run_setup_wizard">
+        <source>Run Setup Wizard</source>
+        <translation>セットアップウィザードを実行</translation>
+    </message>
+    <message id="about.reset_app_data">
+        <source>Reset App Data</source>
+        <translation>アプリのデータをリセット</translation>
+    </message>
+    <message id="about.contributors">
+        <source>Contributors (%1)</source>
+        <translation>貢献者（%1）</translation>
+    </message>
+    <message id="about.contributors_loading">
+        <source>Loading contributors…</source>
+        <translation>貢献者を読み込み中…</translation>
+    </message>
+    <message id="about.contributors_failed">
+        <source>Could not load contributors.</source>
+        <translation>貢献者を読み込めませんでした。</translation>
+    </message>
+    <message id="common.retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message id="about.reset_confirm">
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message id="about.reset_confirmation_title">
+        <source>Reset all app data?</source>
+        <translation>アプリのデータをすべてリセットしますか？</translation>
+    </message>
+    <message id="about.reset_confirmation_message">
+        <source>All settings and profiles are removed and Spendlark quits. Saved keys in the keyring are kept.</source>
+        <translation>すべての設定とプロファイルが削除され、Spendlark は終了します。キーリングに保存されたキーは残ります。</translation>
+    </message>
+    <message id="settings.managed_note">
+        <source>This setting is managed by your organization and cannot be changed.</source>
+        <translation>この設定は組織によって管理されており、変更できません。</translation>
+    </message>
+    <message id="appsettings.healthy">
+        <source>Healthy</source>
+        <translation>正常</translation>
+    </message>
+    <message id="appsettings.unhealthy">
+        <source>Unhealthy (%1 failures)</source>
+        <translation>異常（%1 回失敗）</translation>
+    </message>
+    <message id="appsettings.last_seen">
+        <source>Last seen: %1</source>
+        <translation>最終確認：%1</translation>
+    </message>
+    <message id="appsettings.enabled_by_installer">
+        <source>Enabled by installer</source>
+        <translation>インストーラーで有効化済み</translation>
+    </message>
+    <message id="general.launch_at_login">
+        <source>Launch at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message id="general.launch_at_login.description">
+        <source>Start Spendlark when you log in</source>
+        <translation>ログイン時に Spendlark を起動します</translation>
+    </message>
+    <message id="appsettings.launch_failed">
+        <source>Failed to set Launch at Login</source>
+        <translation>「ログイン時に起動」を設定できませんでした</translation>
+    </message>
+    <message id="appsettings.install_extension">
+        <source>Install Network Extension</source>
+        <translation>ネットワーク拡張機能をインストール</translation>
+    </message>
+    <message id="appsettings.extension_approval">
+        <source>Approve the administrator password prompt to finish installing the extension.</source>
+        <translation>拡張機能のインストールを完了するには、管理者パスワードの確認画面で承認してください。</translation>
+    </message>
+    <message id="appsettings.retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message id="appsettings.extension_failed">
+        <source>Extension failed to load. Check its service with: systemctl status com.spendlark.Proxy.network-extension@%1.service</source>
+        <translation>拡張機能を読み込めませんでした。次のコマンドでサービスを確認してください：systemctl status com.spendlark.Proxy.network-extension@%1.service</translation>
+    </message>
+    <message id="general.watchdog_inactive">
+        <source>The monitor is not being watched yet.</source>
+        <translation>モニターはまだ監視されていません。</translation>
+    </message>
+    <message id="error.generic">
+        <source>Error: %1</source>
+        <translation>エラー：%1</translation>
+    </message>
+    <message id="claudecode.preview_no_components">
+        <source>No components selected</source>
+        <translation>項目が選択されていません</translation>
+    </message>
+    <message id="claudecode.error_no_components">
+        <source>Select at least one component to show.</source>
+        <translation>表示する項目を 1 つ以上選択してください。</translation>
+    </message>
+    <message id="claudecode.error_no_sessionkey">
+        <source>The active profile needs a valid Claude session key.</source>
+        <translation>アクティブなプロファイルに有効な Claude のセッションキーが必要です。</translation>
+    </message>
+    <message id="claudecode.success_applied">
+        <source>Status line applied. Restart Claude Code to see it.</source>
+        <translation>ステータスラインを適用しました。表示するには Claude Code を再起動してください。</translation>
+    </message>
+    <message id="claudecode.success_disabled">
+        <source>Status line turned off.</source>
+        <translation>ステータスラインをオフにしました。</translation>
+    </message>
+    <message id="claudecode.title">
+        <source>Claude Code</source>
+        <translation>Claude Code</translation>
+    </message>
+    <message id="claudecode.subtitle">
+        <source>Show your usage in the Claude Code status line</source>
+        <translation>Claude Code のステータスラインに使用量を表示</translation>
+    </message>
+    <message id="claudecode.preview_label">
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message id="ui.updates_realtime">
+        <source>Updates in real time</source>
+        <translation>リアルタイムで更新</translation>
+    </message>
+    <message id="claudecode.preview_description">
+        <source>A sample of what Claude Code will show with these components.</source>
+        <translation>これらの項目で Claude Code に表示される内容の例です。</translation>
+    </message>
+    <message id="claudecode.component_directory">
+        <source>Directory</source>
+        <translation>ディレクトリ</translation>
+    </message>
+    <message id="claudecode.component_branch">
+        <source>Git branch</source>
+        <translation>Git ブランチ</translation>
+    </message>
+    <message id="claudecode.component_model">
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message id="claudecode.component_profile">
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message id="claudecode.component_context">
+        <source>Context window</source>
+        <translation>コンテキスト</translation>
+    </message>
+    <message id="claudecode.component_context_tokens">
+        <source>As tokens</source>
+        <translation>トークン数で表示</translation>
+    </message>
+    <message id="claudecode.context_info">
+        <source>Show the context fill as a token count instead of a percentage</source>
+        <translation>コンテキストの使用量を割合ではなくトークン数で表示します</translation>
+    </message>
+    <message id="claudecode.component_usage">
+        <source>Usage</source>
+        <translation>使用量</translation>
+    </message>
+    <message id="claudecode.component_progressbar">
+        <source>Progress bar</source>
+        <translation>プログレスバー</translation>
+    </message>
+    <message id="claudecode.component_resettime">
+        <source>Reset time</source>
+        <translation>リセット時刻</translation>
+    </message>
+    <message id="claudecode.button_apply">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message id="claudecode.button_reset">
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message id="claudecode.requirement_sessionkey">
+        <source>Requires a Claude session key in the active profile.</source>
+        <translation>アクティブなプロファイルに Claude のセッションキーが必要です。</translation>
+    </message>
+    <message id="claudecode.requirement_restart">
+        <source>Restart Claude Code after applying.</source>
+        <translation>適用後に Claude Code を再起動してください。</translation>
+    </message>
+    <message id="ui.display_components">
+        <source>Display components</source>
+        <translation>表示する項目</translation>
+    </message>
+    <message id="language.select_language">
+        <source>Select language</source>
+        <translation>言語を選択</translation>
+    </message>
+    <message id="general.language.restart_note">
+        <source>The new language applies after Spendlark restarts.</source>
+        <translation>新しい言語は Spendlark の再起動後に適用されます。</translation>
+    </message>
+    <message id="language.restart_now">
+        <source>Restart Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message id="language.restart_later">
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message id="language.restart_required">
+        <source>Restart required</source>
+        <translation>再起動が必要です</translation>
+    </message>
+    <message id="language.restart_message">
+        <source>Spendlark needs to restart to use the new language.</source>
+        <translation>新しい言語を使うには、Spendlark を再起動する必要があります。</translation>
+    </message>
+    <message id="mobile.title">
+        <source>Mobile App</source>
+        <translation>モバイルアプリ</translation>
+    </message>
+    <message id="mobile.subtitle">
+        <source>Spendlark on your phone</source>
+        <translation>スマートフォン版 Spendlark</translation>
+    </message>
+    <message id="mobile.coming_soon_badge">
+        <source>COMING SOON</source>
+        <translation>近日公開</translation>
+    </message>
+    <message id="mobile.notified">
+        <source>You&apos;re on the list</source>
+        <translation>お知らせリストに登録しました</translation>
+    </message>
+    <message id="mobile.notified_desc">
+        <source>We&apos;ll let you know when the mobile app is available.</source>
+        <translation>モバイルアプリが利用可能になったらお知らせします。</translation>
+    </message>
+    <message id="mobile.cta_message">
+        <source>Want to check your usage from your phone? Tell us you&apos;re interested.</source>
+        <translation>スマートフォンで使用量を確認したい方は、ぜひ関心をお知らせください。</translation>
+    </message>
+    <message id="mobile.privacy_note">
+        <source>No personal data is sent: only that someone is interested.</source>
+        <translation>個人データは送信されません。送信されるのは、関心を持つ人がいるという情報だけです。</translation>
+    </message>
+    <message id="mobile.submitting">
+        <source>Submitting…</source>
+        <translation>送信中…</translation>
+    </message>
+    <message id="mobile.notify_me">
+        <source></source>
+        <translation>通知を受け取る</translation>
+    </message>
+    <message id="mobile.error_title">
+        <source>Something went wrong</source>
+        <translation>問題が発生しました</translation>
+    </message>
+    <message id="mobile.error_message">
+        <source>Your interest could not be registered. Please try again later.</source>
+        <translation>登録できませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message id="common.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="popover.title">
+        <source>Popover</source>
+        <translation>ポップオーバー</translation>
+    </message>
+    <message id="popover.subtitle">
+        <source>How the menu-bar popover shows times</source>
+        <translation>メニューバーのポップオーバーでの時間の表示方法</translation>
+    </message>
+    <message id="popover.time_display_reset">
+        <source>Reset time</source>
+        <translation>リセット時刻</translation>
+    </message>
+    <message id="popover.time_display_remaining">
+        <source>Time remaining</source>
+        <translation>残り時間</translation>
+    </message>
+    <message id="popover.time_display_both">
+        <source>Both</source>
+        <translation>両方</translation>
+    </message>
+    <message id="popover.time_display">
+        <source>Time display</source>
+        <translation>時間表示</translation>
+    </message>
+    <message id="popover.time_display_desc">
+        <source>Show when each usage window resets, how long until it does, or both.</source>
+        <translation>各使用枠がリセットされる時刻、リセットまでの残り時間、またはその両方を表示します。</translation>
+    </message>
+    <message id="popover.time_format_system">
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message id="popover.time_format_12h">
+        <source>12-hour</source>
+        <translation>12 時間制</translation>
+    </message>
+    <message id="popover.time_format_24h">
+        <source>24-hour</source>
+        <translation>24 時間制</translation>
+    </message>
+    <message id="popover.time_format">
+        <source>Time format</source>
+        <translation>時刻の形式</translation>
+    </message>
+    <message id="popover.time_format_desc">
+        <source>Show times on a 12-hour or 24-hour clock, or as the system is set.</source>
+        <translation>時刻を 12 時間制か 24 時間制、またはシステムの設定に従って表示します。</translation>
+    </message>
+    <message id="shortcuts.toggle_popover">
+        <source>Open popover</source>
+        <translation>ポップオーバーを開く</translation>
+    </message>
+    <message id="shortcuts.toggle_popover_desc">
+        <source>Show or hide the usage popover</source>
+        <translation>使用量のポップオーバーを表示または非表示にします</translation>
+    </message>
+    <message id="shortcuts.refresh">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message id="shortcuts.refresh_desc">
+        <source>Fetch usage now</source>
+        <translation>今すぐ使用量を取得します</translation>
+    </message>
+    <message id="shortcuts.open_settings">
+        <source>Open settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message id="shortcuts.open_settings_desc">
+        <source>Open this settings window</source>
+        <translation>この設定ウィンドウを開きます</translation>
+    </message>
+    <message id="shortcuts.next_profile">
+        <source>Next profile</source>
+        <translation>次のプロファイル</translation>
+    </message>
+    <message id="shortcuts.next_profile_desc">
+        <source>Switch to the next profile</source>
+        <translation>次のプロファイルに切り替えます</translation>
+    </message>
+    <message id="shortcuts.title">
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message id="shortcuts.subtitle">
+        <source>Global shortcuts that work from any application</source>
+        <translation>どのアプリケーションからでも使えるグローバルショートカット</translation>
+    </message>
+    <message id="shortcuts.in_use">
+        <source>In use by another application</source>
+        <translation>別のアプリケーションが使用中</translation>
+    </message>
+    <message id="shortcuts.info_title">
+        <source>Shortcuts work everywhere</source>
+        <translation>ショートカットはどこでも使えます</translation>
+    </message>
+    <message id="shortcuts.info_desc">
+        <source>Click a field and press a key with Control, Alt, Shift or Super. Press Escape to cancel.</source>
+        <translation>フィールドをクリックし、Control、Alt、Shift、Super のいずれかと一緒にキーを押してください。キャンセルするには Escape を押します。</translation>
+    </message>
+    <message id="updates.version_value">
+        <source>v%1 (%2)</source>
+        <translation>v%1 (%2)</translation>
+    </message>
+    <message id="updates.ago_year">
+        <source>1 year ago</source>
+        <translation>1 年前</translation>
+    </message>
+    <message id="updates.ago_years">
+        <source>%1 years ago</source>
+        <translation>%1 年前</translation>
+    </message>
+    <message id="updates.ago_month">
+        <source>1 month ago</source>
+        <translation>1 か月前</translation>
+    </message>
+    <message id="updates.ago_months">
+        <source>%1 months ago</source>
+        <translation>%1 か月前</translation>
+    </message>
+    <message id="updates.ago_week">
+        <source>1 week ago</source>
+        <translation>1 週間前</translation>
+    </message>
+    <message id="updates.ago_weeks">
+        <source>%1 weeks ago</source>
+        <translation>%1 週間前</translation>
+    </message>
+    <message id="updates.ago_day">
+        <source>1 day ago</source>
+        <translation>1 日前</translation>
+    </message>
+    <message id="updates.ago_days">
+        <source>%1 days ago</source>
+        <translation>%1 日前</translation>
+    </message>
+    <message id="updates.ago_hour">
+        <source>1 hour ago</source>
+        <translation>1 時間前</translation>
+    </message>
+    <message id="updates.ago_hours">
+        <source>%1 hours ago</source>
+        <translation>%1 時間前</translation>
+    </message>
+    <message id="updates.ago_minute">
+        <source>1 minute ago</source>
+        <translation>1 分前</translation>
+    </message>
+    <message id="updates.ago_minutes">
+        <source>%1 minutes ago</source>
+        <translation>%1 分前</translation>
+    </message>
+    <message id="updates.ago_second">
+        <source>1 second ago</source>
+        <translation>1 秒前</translation>
+    </message>
+    <message id="updates.ago_seconds">
+        <source>%1 seconds ago</source>
+        <translation>%1 秒前</translation>
+    </message>
+    <message id="settings.updates.never_checked">
+        <source>Never</source>
+        <translation>未確認</translation>
+    </message>
+    <message id="updates.auto_check_explanation">
+        <source>Periodically check for new versions in the background. You can still use &quot;Check for Updates&quot; below to check manually at any time.</source>
+        <translation>バックグラウンドで定期的に新しいバージョンを確認します。下の「アップデートを確認」を使えば、いつでも手動で確認できます。</translation>
+    </message>
+    <message id="updates.checks_off_explanation">
+        <source>Your organization has turned off update checks. Updates are installed centrally by IT.</source>
+        <translation>組織によってアップデートの確認はオフにされています。アップデートは IT 部門が一括でインストールします。</translation>
+    </message>
+    <message id="settings.updates.title">
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message id="updates.version_info">
+        <source>Version information</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message id="settings.updates.current_version">
+        <source>Current version</source>
+        <translation>現在のバージョン</translation>
+    </message>
+    <message id="settings.updates.last_check">
+        <source>Last checked</source>
+        <translation>最終確認</translation>
+    </message>
+    <message id="updates.update_preferences">
+        <source>Update preferences</source>
+        <translation>アップデートの設定</translation>
+    </message>
+    <message id="updates.auto_check">
+        <source>Automatically check for updates</source>
+        <translation>アップデートを自動的に確認</translation>
+    </message>
+    <message id="settings.updates.check_now">
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message id="wizard.enter_key">
+        <source>Enter key</source>
+        <translation>キーを入力</translation>
+    </message>
+    <message id="wizard.select_org">
+        <source>Select organization</source>
+        <translation>組織を選択</translation>
+    </message>
+    <message id="wizard.confirm">
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message id="Sign in to extract your session key automatically.">
+        <source>Sign in to extract your session key automatically.</source>
+        <translation>サインインすると、セッションキーが自動的に取得されます。</translation>
+    </message>
+    <message id="Sign in to Anthropic Console">
+        <source>Sign in to Anthropic Console</source>
+        <translation>Anthropic Console にサインイン</translation>
+    </message>
+    <message id="api.label_api_session_key">
+        <source>Console session key</source>
+        <translation>Console のセッションキー</translation>
+    </message>
+    <message id="api.placeholder_api_session_key">
+        <source>Paste your Console session key</source>
+        <translation>Console のセッションキーを貼り付け</translation>
+    </message>
+    <message id="api.help_api_session_key">
+        <source>Copy the sessionKey cookie from your browser while signed in to the Anthropic Console.</source>
+        <translation>Anthropic Console にサインインした状態で、ブラウザーから sessionKey Cookie をコピーしてください。</translation>
+    </message>
+    <message id="Advanced: Manual Session Key">
+        <source>Advanced: Manual Session Key</source>
+        <translation>詳細：セッションキーを手動で入力</translation>
+    </message>
+    <message id="wizard.fetching">
+        <source>Fetching…</source>
+        <translation>取得中…</translation>
+    </message>
+    <message id="wizard.fetch_organizations">
+        <source>Fetch organizations</source>
+        <translation>組織を取得</translation>
+    </message>
+    <message id="wizard.select_organization">
+        <source>Select organization</source>
+        <translation>組織を選択</translation>
+    </message>
+    <message id="wizard.choose_organization">
+        <source>Choose the organization whose usage this profile shows.</source>
+        <translation>このプロファイルで使用量を表示する組織を選んでください。</translation>
+    </message>
+    <message id="common.back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="common.next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="wizard.review_config">
+        <source>Review configuration</source>
+        <translation>設定内容の確認</translation>
+    </message>
+    <message id="wizard.confirm_settings">
+        <source>Check what will be saved for this profile.</source>
+        <translation>このプロファイルに保存される内容を確認してください。</translation>
+    </message>
+    <message id="wizard.api_session_key">
+        <source>Console session key</source>
+        <translation>Console のセッションキー</translation>
+    </message>
+    <message id="wizard.organization">
+        <source>Organization</source>
+        <translation>組織</translation>
+    </message>
+    <message id="wizard.api_key_will_update">
+        <source>Saving replaces the Console key stored for this profile.</source>
+        <translation>保存すると、このプロファイルに保存されている Console キーが置き換えられます。</translation>
+    </message>
+    <message id="wizard.saving">
+        <source>Saving…</source>
+        <translation>保存中…</translation>
+    </message>
+    <message id="wizard.save_configuration">
+        <source>Save configuration</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message id="api.title">
+        <source>API Console</source>
+        <translation>API コンソール</translation>
+    </message>
+    <message id="api.subtitle">
+        <source>Track Anthropic Console billing for this profile with a Console session key.</source>
+        <translation>Console のセッションキーを使って、このプロファイルの Anthropic Console の請求を追跡します。</translation>
+    </message>
+    <message id="common.remove">
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message id="general.connected">
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message id="general.not_connected">
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message id="Session expired">
+        <source>Session expired</source>
+        <translation>セッションの有効期限切れ</translation>
+    </message>
+    <message id="Expires soon">
+        <source>Expires soon</source>
+        <translation>まもなく期限切れ</translation>
+    </message>
+    <message id="Expires ">
+        <source>Expires %1</source>
+        <translation>有効期限：%1</translation>
+    </message>
+    <message id="About ChatGPT sign-in">
+        <source>About ChatGPT sign-in</source>
+        <translation>ChatGPT のサインインについて</translation>
+    </message>
+    <message id="Connected">
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message id="Not connected">
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message id="Updated %@ ago">
+        <source>Updated %1 ago</source>
+        <translation>更新：%1前</translation>
+    </message>
+    <message id="Waiting for your browser…">
+        <source>Waiting for your browser…</source>
+        <translation>ブラウザーを待機中…</translation>
+    </message>
+    <message id="Sign in again">
+        <source>Sign in again</source>
+        <translation>再度サインイン</translation>
+    </message>
+    <message id="Sign in with ChatGPT">
+        <source>Sign in with ChatGPT</source>
+        <translation>ChatGPT でサインイン</translation>
+    </message>
+    <message id="Sign out">
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message id="cli.title">
+        <source>Claude Code</source>
+        <translation>Claude Code</translation>
+    </message>
+    <message id="cli.subtitle">
+        <source>Use the Claude Code command-line tool&apos;s sign-in for this profile.</source>
+        <translation>このプロファイルで Claude Code コマンドラインツールのサインインを使用します。</translation>
+    </message>
+    <message id="cli.synced">
+        <source>Synced</source>
+        <translation>同期済み</translation>
+    </message>
+    <message id="cli.not_synced">
+        <source>Not synced</source>
+        <translation>未同期</translation>
+    </message>
+    <message id="cli.access_token">
+        <source>Access token</source>
+        <translation>アクセストークン</translation>
+    </message>
+    <message id="cli.subscription">
+        <source>Subscription</source>
+        <translation>サブスクリプション</translation>
+    </message>
+    <message id="cli.scopes">
+        <source>Scopes</source>
+        <translation>スコープ</translation>
+    </message>
+    <message id="cli.sync_instructions">
+        <source>Sign in with the claude command-line tool first, then sync its account here.</source>
+        <translation>先に claude コマンドラインツールでサインインしてから、ここでそのアカウントを同期してください。</translation>
+    </message>
+    <message id="cli.resync">
+        <source>Re-sync</source>
+        <translation>再同期</translation>
+    </message>
+    <message id="cli.sync_from_code">
+        <source>Sync from Claude Code</source>
+        <translation>Claude Code から同期</translation>
+    </message>
+    <message id="cli.account_details">
+        <source>Account details</source>
+        <translation>アカウントの詳細</translation>
+    </message>
+    <message id="cli.credentials_synced">
+        <source>The Claude Code sign-in is saved in this profile.</source>
+        <translation>Claude Code のサインイン情報はこのプロファイルに保存されています。</translation>
+    </message>
+    <message id="cli.no_credentials">
+        <source>No Claude Code sign-in is saved in this profile.</source>
+        <translation>このプロファイルには Claude Code のサインイン情報が保存されていません。</translation>
+    </message>
+    <message id="cli.about_title">
+        <source>About Claude Code sync</source>
+        <translation>Claude Code の同期について</translation>
+    </message>
+    <message id="cli.benefits">
+        <source>Benefits</source>
+        <translation>メリット</translation>
+    </message>
+    <message id="cli.benefit_1">
+        <source>Usage is read with the tool&apos;s own sign-in, no session key needed.</source>
+        <translation>ツール自身のサインインで使用量を読み取るため、セッションキーは不要です。</translation>
+    </message>
+    <message id="cli.benefit_2">
+        <source>Switching to this profile gives the tool this account again.</source>
+        <translation>このプロファイルに切り替えると、ツールで再びこのアカウントが使われます。</translation>
+    </message>
+    <message id="cli.benefit_3">
+        <source>Each profile keeps its own copy of the sign-in.</source>
+        <translation>各プロファイルがサインイン情報のコピーを個別に保持します。</translation>
+    </message>
+    <message id="cli.tracking_note">
+        <source>Usage of the tool&apos;s own sessions is tracked only while its sign-in is current.</source>
+        <translation>ツール自身のセッションの使用量は、そのサインインが有効な間だけ追跡されます。</translation>
+    </message>
+    <message id="personal.configuration_title">
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message id="setup.step.enter_session_key">
+        <source>Enter session key</source>
+        <translation>セッションキーを入力</translation>
+    </message>
+    <message id="personal.signin_sheet_title">
+        <source>Sign in to Claude</source>
+        <translation>Claude にサインイン</translation>
+    </message>
+    <message id="personal.signin_description">
+        <source>Sign in to Claude and your session key is picked up for you.</source>
+        <translation>Claude にサインインすると、セッションキーが自動的に取得されます。</translation>
+    </message>
+    <message id="personal.signin_button">
+        <source>Sign in to Claude</source>
+        <translation>Claude にサインイン</translation>
+    </message>
+    <message id="personal.label_session_key">
+        <source>Session key</source>
+        <translation>セッションキー</translation>
+    </message>
+    <message id="personal.help_session_key">
+        <source>Copy the sessionKey cookie from your browser while signed in to Claude.</source>
+        <translation>Claude にサインインした状態で、ブラウザーから sessionKey Cookie をコピーしてください。</translation>
+    </message>
+    <message id="personal.advanced_manual_key">
+        <source>Advanced: enter a session key by hand</source>
+        <translation>詳細：セッションキーを手動で入力</translation>
+    </message>
+    <message id="wizard.testing">
+        <source>Testing…</source>
+        <translation>テスト中…</translation>
+    </message>
+    <message id="wizard.test_connection">
+        <source>Test connection</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message id="wizard.session_key">
+        <source>Session key</source>
+        <translation>セッションキー</translation>
+    </message>
+    <message id="wizard.key_will_update">
+        <source>Saving replaces the session key stored for this profile.</source>
+        <translation>保存すると、このプロファイルに保存されているセッションキーが置き換えられます。</translation>
+    </message>
+    <message id="personal.title">
+        <source>Claude.ai</source>
+        <translation>Claude.ai</translation>
+    </message>
+    <message id="personal.subtitle">
+        <source>Connect this profile to your Claude account to track its usage limits.</source>
+        <translation>このプロファイルを Claude アカウントに接続して、使用量の上限を追跡します。</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="Key configured">
+        <source>Key configured</source>
+        <translation>キー設定済み</translation>
+    </message>
+    <message id="%lld %@">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="Paste your API key">
+        <source>Paste your API key</source>
+        <translation>API キーを貼り付け</translation>
+    </message>
+    <message id="Managed by your organization — provisioned via MDM and can't be changed here.">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>組織によって管理されています — 組織のポリシーで設定されており、ここでは変更できません。</translation>
+    </message>
+    <message id="Save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="No telemetry events recorded yet.">
+        <source>No telemetry events recorded yet.</source>
+        <translation>テレメトリイベントはまだ記録されていません。</translation>
+    </message>
+    <message id="No API key configured — events are queuing locally.">
+        <source>No API key configured — events are queuing locally.</source>
+        <translation>API キーが設定されていません — イベントはローカルのキューに溜まっています。</translation>
+    </message>
+    <message id="gateway.secrets.empty_hint">
+        <source>Add a &quot;${secret:NAME}&quot; placeholder to a gateway-rewrite rule&apos;s headers to see it listed here.</source>
+        <translation>ゲートウェイ書き換えルールのヘッダーに「${secret:NAME}」プレースホルダーを追加すると、ここに表示されます。</translation>
+    </message>
+    <message id="gateway.secrets.paste_value">
+        <source>Paste value</source>
+        <translation>値を貼り付け</translation>
+    </message>
+    <message id="gateway.secrets.managed_note">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>組織によって管理されています — 組織のポリシーで設定されており、ここでは変更できません。</translation>
+    </message>
+    <message id="gateway.secrets.save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="gateway.secrets.delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="gateway.editor.title_edit">
+        <source>Edit Rewrite Rule</source>
+        <translation>書き換えルールを編集</translation>
+    </message>
+    <message id="gateway.editor.title_add">
+        <source>Add Rewrite Rule</source>
+        <translation>書き換えルールを追加</translation>
+    </message>
+    <message id="gateway.editor.add_header">
+        <source>Add header</source>
+        <translation>ヘッダーを追加</translation>
+    </message>
+    <message id="gateway.editor.add_header_to_remove">
+        <source>Add header to remove</source>
+        <translation>削除するヘッダーを追加</translation>
+    </message>
+    <message id="gateway.editor.on_error_passthrough">
+        <source>Passthrough</source>
+        <translation>パススルー</translation>
+    </message>
+    <message id="gateway.editor.on_error_fail">
+        <source>Fail</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="gateway.editor.on_error_note">
+        <source>Passthrough sends the request to the original provider if the destination is unreachable. Fail returns an error to the client instead.</source>
+        <translation>「パススルー」は、転送先に到達できない場合にリクエストを元のプロバイダーへ送ります。「失敗」は代わりにクライアントへエラーを返します。</translation>
+    </message>
+    <message id="gateway.editor.cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="gateway.editor.save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="gateway.editor.header_name">
+        <source>Header name</source>
+        <translation>ヘッダー名</translation>
+    </message>
+    <message id="gateway.editor.equals">
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message id="gateway.editor.header_value">
+        <source>Value (e.g. &quot;${secret:NAME}&quot;)</source>
+        <translation>値（例：&quot;${secret:NAME}&quot;）</translation>
+    </message>
+    <message id="gateway.rules.toggle_caption_empty">
+        <source>Add at least one rule to enable redirection.</source>
+        <translation>リダイレクトを有効にするには、ルールを 1 つ以上追加してください。</translation>
+    </message>
+    <message id="gateway.rules.toggle_caption">
+        <source>Off keeps your rules but sends AI traffic to its provider unchanged.</source>
+        <translation>オフにするとルールは保持されますが、AI 通信は変更されずにそのままプロバイダーへ送られます。</translation>
+    </message>
+    <message id="gateway.rules.status_pending">
+        <source>Changes pending — activate to apply</source>
+        <translation>未適用の変更があります — 有効化すると適用されます</translation>
+    </message>
+    <message id="gateway.rules.status_current">
+        <source>Running monitor is up to date</source>
+        <translation>実行中のモニターは最新の状態です</translation>
+    </message>
+    <message id="gateway.rules.edit_rule">
+        <source>Edit rule</source>
+        <translation>ルールを編集</translation>
+    </message>
+    <message id="gateway.rules.delete_rule">
+        <source>Delete rule</source>
+        <translation>ルールを削除</translation>
+    </message>
+    <message id="gateway.rules.enable">
+        <source>Enable gateway rewrite</source>
+        <translation>ゲートウェイの書き換えを有効化</translation>
+    </message>
+    <message id="gateway.rules.empty_hint">
+        <source>Add a rule to redirect matching traffic to a gateway you control.</source>
+        <translation>ルールを追加すると、一致する通信を管理下のゲートウェイへリダイレクトできます。</translation>
+    </message>
+    <message id="gateway.rules.managed_note">
+        <source>Your organization has pushed a gateway-rewrite policy. It takes precedence over any rules you&apos;ve added locally; your local rules are kept and apply again automatically if the policy is removed.</source>
+        <translation>組織がゲートウェイ書き換えのポリシーを配布しています。このポリシーはローカルで追加したルールより優先されます。ローカルのルールは保持され、ポリシーが削除されると自動的に再び適用されます。</translation>
+    </message>
+    <message id="appearance.multiprofile_locked_title">
+        <source>Multi-profile display is on</source>
+        <translation>複数プロファイル表示がオンです</translation>
+    </message>
+    <message id="appearance.multiprofile_locked_description">
+        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <translation>メニューバーには選択したすべてのプロファイルが表示されるため、アクティブなプロファイルのこれらの設定は適用されません。複数プロファイルのオプションは「プロファイル」ページで変更してください。</translation>
+    </message>
+    <message id="appearance.disable_multiprofile">
+        <source>Switch to single profile</source>
+        <translation>単一プロファイルに切り替え</translation>
+    </message>
+    <message id="appearance.title">
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message id="appearance.subtitle">
+        <source>How the active profile shows in the menu bar</source>
+        <translation>メニューバーでのアクティブなプロファイルの表示方法</translation>
+    </message>
+    <message id="appearance.monochrome_title">
+        <source>Monochrome</source>
+        <translation>モノクロ</translation>
+    </message>
+    <message id="appearance.monochrome_description">
+        <source>Draw the icons in the panel&apos;s text colour.</source>
+        <translation>アイコンをパネルの文字色で描画します。</translation>
+    </message>
+    <message id="appearance.show_labels_title">
+        <source>Show labels</source>
+        <translation>ラベルを表示</translation>
+    </message>
+    <message id="appearance.show_labels_description">
+        <source>Name each metric beside its icon.</source>
+        <translation>各指標の名前をアイコンの横に表示します。</translation>
+    </message>
+    <message id="appearance.show_remaining_title">
+        <source>Show remaining</source>
+        <translation>残量を表示</translation>
+    </message>
+    <message id="appearance.show_remaining_description">
+        <source>Show what is left instead of what is used.</source>
+        <translation>使用量の代わりに残量を表示します。</translation>
+    </message>
+    <message id="appearance.show_time_marker_title">
+        <source>Show time marker</source>
+        <translation>時間マーカーを表示</translation>
+    </message>
+    <message id="appearance.show_time_marker_description">
+        <source>Mark how much of the current window has passed.</source>
+        <translation>現在の枠の経過時間の割合を示します。</translation>
+    </message>
+    <message id="appearance.pace_coloring_title">
+        <source>Pace colouring</source>
+        <translation>ペースで色分け</translation>
+    </message>
+    <message id="appearance.pace_coloring_description">
+        <source>Colour usage by whether it runs ahead of the time passed.</source>
+        <translation>使用量が経過時間より先行しているかどうかで色分けします。</translation>
+    </message>
+    <message id="appearance.global_settings">
+        <source>Global Settings</source>
+        <translation>全体の設定</translation>
+    </message>
+    <message id="appearance.global_subtitle">
+        <source>Apply to every status item of this profile</source>
+        <translation>このプロファイルのすべてのステータス項目に適用</translation>
+    </message>
+    <message id="appearance.all_metrics_off_title">
+        <source>All metrics are off</source>
+        <translation>すべての指標がオフです</translation>
+    </message>
+    <message id="appearance.all_metrics_off_description">
+        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
+        <translation>指標をオンにするまで、メニューバーにはアプリのロゴが表示されます。</translation>
+    </message>
+    <message id="appearance.menu_bar_metrics">
+        <source>Menu Bar Metrics</source>
+        <translation>メニューバーの指標</translation>
+    </message>
+    <message id="appearance.metrics_subtitle">
+        <source>One status item per metric that is on</source>
+        <translation>オンにした指標ごとにステータス項目を 1 つ表示</translation>
+    </message>
+    <message id="history.chart.session_usage">
+        <source>Session</source>
+        <translation>セッション</translation>
+    </message>
+    <message id="history.chart.weekly_usage">
+        <source>Weekly</source>
+        <translation>週間</translation>
+    </message>
+    <message id="history.chart.usage_overview">
+        <source>Usage Overview</source>
+        <translation>使用量の概要</translation>
+    </message>
+    <message id="history.chart.no_data">
+        <source>No data for this period</source>
+        <translation>この期間のデータはありません</translation>
+    </message>
+    <message id="history.chart.now">
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message id="Managed by your organization — set via MDM and can't be changed here.">
+        <source>Managed by your organization — set by its policy file and can&apos;t be changed here.</source>
+        <translation>組織によって管理されています — 組織のポリシーファイルで設定されており、ここでは変更できません。</translation>
+    </message>
+    <message id="Relaunch required">
+        <source>Relaunch required</source>
+        <translation>再起動が必要です</translation>
+    </message>
+    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+        <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
+        <translation>この変更を反映するには、Spendlark を終了してから再度開いてください（またはログアウトして再ログインしてください）。</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Default limit:">
+        <source>Default limit:</source>
+        <translation>既定の上限：</translation>
+    </message>
+    <message id="e.g. 50">
+        <source>e.g. 50</source>
+        <translation>例：50</translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message id="Per-Key Overrides">
+        <source>Per-Key Overrides</source>
+        <translation>キーごとの上書き</translation>
+    </message>
+    <message id="Override the default budget for specific API keys discovered from your traffic.">
+        <source>Override the default budget for specific API keys discovered from your traffic.</source>
+        <translation>通信から検出された特定の API キーについて、既定の予算を上書きします。</translation>
+    </message>
+    <message id="default">
+        <source>default</source>
+        <translation>既定</translation>
+    </message>
+    <message id="Set">
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message id="general.title">
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message id="general.subtitle">
+        <source>Refresh, sessions and notifications of the active profile</source>
+        <translation>アクティブなプロファイルの更新、セッション、通知</translation>
+    </message>
+    <message id="general.refresh_min">
+        <source>10 sec</source>
+        <translation>10 秒</translation>
+    </message>
+    <message id="general.refresh_max">
+        <source>5 min</source>
+        <translation>5 分</translation>
+    </message>
+    <message id="general.refresh_title">
+        <source>Refresh Interval</source>
+        <translation>更新間隔</translation>
+    </message>
+    <message id="general.refresh_subtitle">
+        <source>How often this profile&apos;s usage is fetched</source>
+        <translation>このプロファイルの使用量を取得する頻度</translation>
+    </message>
+    <message id="general.autostart_toggle">
+        <source>Start sessions automatically</source>
+        <translation>セッションを自動的に開始</translation>
+    </message>
+    <message id="general.autostart_description">
+        <source>When a session window resets, start a new one so the next five hours begin at once.</source>
+        <translation>セッション枠がリセットされたら新しいセッションを開始し、次の 5 時間がすぐに始まるようにします。</translation>
+    </message>
+    <message id="Requirements:">
+        <source>Requirements:</source>
+        <translation>必要条件：</translation>
+    </message>
+    <message id="general.autostart_requirement">
+        <source>Claude web credentials in this profile.</source>
+        <translation>このプロファイルに Claude Web の認証情報があること。</translation>
+    </message>
+    <message id="general.autostart_title">
+        <source>Automatic Sessions</source>
+        <translation>セッションの自動開始</translation>
+    </message>
+    <message id="general.autostart_subtitle">
+        <source>Keep a session running</source>
+        <translation>セッションを常に維持</translation>
+    </message>
+    <message id="notifications.enable">
+        <source>Enable notifications</source>
+        <translation>通知を有効にする</translation>
+    </message>
+    <message id="notifications.enable.description">
+        <source>Tell me when usage crosses the levels below.</source>
+        <translation>使用量が下のレベルを超えたら知らせます。</translation>
+    </message>
+    <message id="notifications.alert_thresholds">
+        <source>Alert thresholds</source>
+        <translation>通知のしきい値</translation>
+    </message>
+    <message id="notifications.threshold.warning">
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message id="notifications.threshold.high">
+        <source>High usage</source>
+        <translation>使用量が多い</translation>
+    </message>
+    <message id="notifications.threshold.critical">
+        <source>Critical</source>
+        <translation>危険</translation>
+    </message>
+    <message id="notifications.threshold.session_reset">
+        <source>Session reset</source>
+        <translation>セッションのリセット</translation>
+    </message>
+    <message id="notifications.custom_thresholds">
+        <source>Custom thresholds</source>
+        <translation>カスタムしきい値</translation>
+    </message>
+    <message id="general.notifications_title">
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message id="general.notifications_subtitle">
+        <source>Usage alerts of this profile</source>
+        <translation>このプロファイルの使用量の通知</translation>
+    </message>
+    <message id="general.refresh_seconds">
+        <source>Refresh every %1 seconds</source>
+        <translation>%1 秒ごとに更新</translation>
+    </message>
+    <message id="identity.title">
+        <source>Identity</source>
+        <translation>ユーザー情報</translation>
+    </message>
+    <message id="identity.subtitle">
+        <source>Who you are in your organisation&apos;s cost reports</source>
+        <translation>組織のコストレポートでのあなたの表示</translation>
+    </message>
+    <message id="identity.managed">
+        <source>Managed</source>
+        <translation>組織が管理</translation>
+    </message>
+    <message id="identity.user_name_placeholder">
+        <source>Your name</source>
+        <translation>お名前</translation>
+    </message>
+    <message id="identity.department_placeholder">
+        <source>e.g. Engineering</source>
+        <translation>例：エンジニアリング</translation>
+    </message>
+    <message id="identity.user_name_title">
+        <source>User Name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message id="identity.user_name_subtitle">
+        <source>How you appear in cost reports</source>
+        <translation>コストレポートでの表示名</translation>
+    </message>
+    <message id="identity.department_title">
+        <source>Department</source>
+        <translation>部署</translation>
+    </message>
+    <message id="identity.department_subtitle">
+        <source>The team your usage is billed to</source>
+        <translation>使用量の費用を負担するチーム</translation>
+    </message>
+    <message id="identity.mdm_note">
+        <source>Some values are set by your organization&apos;s policy and cannot be changed here.</source>
+        <translation>一部の値は組織のポリシーで設定されており、ここでは変更できません。</translation>
+    </message>
+    <message id="profiles.create_title">
+        <source>Create New Profile</source>
+        <translation>新しいプロファイルを作成</translation>
+    </message>
+    <message id="profiles.name_label">
+        <source>Profile name</source>
+        <translation>プロファイル名</translation>
+    </message>
+    <message id="profiles.name_placeholder">
+        <source>e.g. Work, Personal</source>
+        <translation>例：仕事、個人</translation>
+    </message>
+    <message id="profiles.name_hint">
+        <source>Leave it empty for a generated name. The new profile starts with default settings and no credentials.</source>
+        <translation>空欄にすると名前が自動で付けられます。新しいプロファイルは既定の設定で始まり、認証情報はありません。</translation>
+    </message>
+    <message id="common.create">
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message id="profiles.title">
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message id="profiles.subtitle">
+        <source>Keep separate accounts, credentials and settings side by side.</source>
+        <translation>複数のアカウント、認証情報、設定を並行して使い分けます。</translation>
+    </message>
+    <message id="profiles.create_new">
+        <source>Create New Profile</source>
+        <translation>新しいプロファイルを作成</translation>
+    </message>
+    <message id="profiles.about_title">
+        <source>About Profiles</source>
+        <translation>プロファイルについて</translation>
+    </message>
+    <message id="profiles.about_description">
+        <source>Each profile keeps its own:</source>
+        <translation>各プロファイルが個別に保持するもの：</translation>
+    </message>
+    <message id="profiles.about_credentials">
+        <source>Claude web credentials</source>
+        <translation>Claude Web の認証情報</translation>
+    </message>
+    <message id="profiles.about_api">
+        <source>Console API credentials</source>
+        <translation>Console API の認証情報</translation>
+    </message>
+    <message id="profiles.about_cli">
+        <source>Claude Code account</source>
+        <translation>Claude Code のアカウント</translation>
+    </message>
+    <message id="profiles.about_appearance">
+        <source>Menu-bar appearance</source>
+        <translation>メニューバーの外観</translation>
+    </message>
+    <message id="profiles.about_notifications">
+        <source>Notification settings</source>
+        <translation>通知の設定</translation>
+    </message>
+    <message id="profiles.about_refresh">
+        <source>Refresh interval</source>
+        <translation>更新間隔</translation>
+    </message>
+    <message id="multiprofile.enable_title">
+        <source>Show multiple profiles</source>
+        <translation>複数のプロファイルを表示</translation>
+    </message>
+    <message id="multiprofile.enable_description">
+        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
+        <translation>アクティブなプロファイルだけでなく、選択したすべてのプロファイルを同時にメニューバーに表示します。</translation>
+    </message>
+    <message id="multiprofile.select_profiles">
+        <source>Profiles to show</source>
+        <translation>表示するプロファイル</translation>
+    </message>
+    <message id="multiprofile.at_least_one">
+        <source>At least one profile must stay selected.</source>
+        <translation>少なくとも 1 つのプロファイルを選択したままにする必要があります。</translation>
+    </message>
+    <message id="multiprofile.icon_style">
+        <source>Icon style</source>
+        <translation>アイコンのスタイル</translation>
+    </message>
+    <message id="multiprofile.style_circles">
+        <source>Circles</source>
+        <translation>円</translation>
+    </message>
+    <message id="multiprofile.style_bars">
+        <source>Bars</source>
+        <translation>バー</translation>
+    </message>
+    <message id="multiprofile.style_dots">
+        <source>Dots</source>
+        <translation>ドット</translation>
+    </message>
+    <message id="multiprofile.style_percent">
+        <source>Percent</source>
+        <translation>パーセント</translation>
+    </message>
+    <message id="multiprofile.show_week">
+        <source>Show weekly usage</source>
+        <translation>週間使用量を表示</translation>
+    </message>
+    <message id="multiprofile.show_week_description">
+        <source>Add each profile&apos;s weekly usage to its icon.</source>
+        <translation>各プロファイルの週間使用量をアイコンに追加します。</translation>
+    </message>
+    <message id="multiprofile.show_label">
+        <source>Show profile labels</source>
+        <translation>プロファイルのラベルを表示</translation>
+    </message>
+    <message id="multiprofile.show_label_description">
+        <source>Write each profile&apos;s initials under its icon.</source>
+        <translation>各プロファイルのイニシャルをアイコンの下に表示します。</translation>
+    </message>
+    <message id="multiprofile.use_system_color">
+        <source>Use the system colour</source>
+        <translation>システムの色を使用</translation>
+    </message>
+    <message id="multiprofile.use_system_color_description">
+        <source>Draw the icons in the panel&apos;s text colour instead of usage colours.</source>
+        <translation>使用量に応じた色ではなく、パネルの文字色でアイコンを描画します。</translation>
+    </message>
+    <message id="multiprofile.info">
+        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
+        <translation>メニューバーには選択したプロファイルごとにアイコンが 1 つ表示されます。クリックするとその使用量が開きます。</translation>
+    </message>
+    <message id="multiprofile.title">
+        <source>Multi-Profile Display</source>
+        <translation>複数プロファイル表示</translation>
+    </message>
+    <message id="multiprofile.subtitle">
+        <source>Show several profiles in the menu bar at once.</source>
+        <translation>複数のプロファイルを同時にメニューバーに表示します。</translation>
+    </message>
+    <message id="auto_switch.enable_title">
+        <source>Switch profiles automatically</source>
+        <translation>プロファイル自動切替</translation>
+    </message>
+    <message id="auto_switch.enable_description">
+        <source>When the active profile reaches its session limit, switch to the next profile with usage left.</source>
+        <translation>アクティブなプロファイルがセッションの上限に達したら、使用量が残っている次のプロファイルに切り替えます。</translation>
+    </message>
+    <message id="auto_switch.title">
+        <source>Automatic Switching</source>
+        <translation>自動切り替え</translation>
+    </message>
+    <message id="auto_switch.subtitle">
+        <source>Move to another profile when one runs out.</source>
+        <translation>上限に達したら別のプロファイルに移ります。</translation>
+    </message>
+    <message id="notifications.custom_placeholder">
+        <source>e.g. 80</source>
+        <translation>例：80</translation>
+    </message>
+    <message id="notifications.custom_add">
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message id="notifications.custom_threshold">
+        <source>Custom alert</source>
+        <translation>カスタム通知</translation>
+    </message>
+    <message id="notifications.sound">
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message id="notifications.sound.default">
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message id="notifications.sound.none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="notifications.sound.preview">
+        <source>Preview sound</source>
+        <translation>サウンドを試聴</translation>
+    </message>
+    <message id="profiles.cli_synced">
+        <source>CLI synced</source>
+        <translation>CLI 同期済み</translation>
+    </message>
+    <message id="profiles.created">
+        <source>Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message id="profiles.delete_confirm">
+        <source>Are you sure you want to delete &quot;%1&quot;? Its saved credentials and usage history are removed too.</source>
+        <translation>「%1」を削除してもよろしいですか？&#x3000;保存されている認証情報と使用履歴も削除されます。</translation>
+    </message>
+    <message id="profiles.active_badge">
+        <source>ACTIVE</source>
+        <translation>アクティブ</translation>
+    </message>
+    <message id="Profile Name">
+        <source>Profile Name</source>
+        <translation>プロファイル名</translation>
+    </message>
+    <message id="profiles.rename">
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="Business context (team, cost center, feature, …)">
+        <source>Business context (team, cost center, feature, …)</source>
+        <translation>ビジネスコンテキスト（チーム、コストセンター、機能など）</translation>
+    </message>
+    <message id="profiles.activate">
+        <source>Activate</source>
+        <translation>アクティブにする</translation>
+    </message>
+    <message id="profiles.delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="common.delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="profiles.delete_title">
+        <source>Delete Profile</source>
+        <translation>プロファイルを削除</translation>
+    </message>
+    <message id="Business Context for %1">
+        <source>Business Context for %1</source>
+        <translation>%1 のビジネスコンテキスト</translation>
+    </message>
+    <message id="ACTIVE">
+        <source>ACTIVE</source>
+        <translation>アクティブ</translation>
+    </message>
+    <message id="context.explanation">
+        <source>These key-value pairs are sent to the proxy as the &lt;code&gt;static_profile&lt;/code&gt; hint whenever this profile is active. Use them to attribute cost to a team, cost center, feature, or any other dimension.</source>
+        <translation>このプロファイルがアクティブなとき、これらのキーと値のペアは &lt;code&gt;static_profile&lt;/code&gt; ヒントとしてプロキシに送られます。チーム、コストセンター、機能などの切り口でコストを割り当てるために使用してください。</translation>
+    </message>
+    <message id="Add">
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message id="Add Suggested">
+        <source>Add Suggested</source>
+        <translation>候補を追加</translation>
+    </message>
+    <message id="Saving will restart the proxy briefly so the new context takes effect.">
+        <source>Saving will restart the proxy briefly so the new context takes effect.</source>
+        <translation>保存すると、新しいコンテキストを反映するためにプロキシが一時的に再起動されます。</translation>
+    </message>
+    <message id="key (e.g. team)">
+        <source>key (e.g. team)</source>
+        <translation>キー（例：team）</translation>
+    </message>
+    <message id="value">
+        <source>value</source>
+        <translation>値</translation>
+    </message>
+    <message id="history.title">
+        <source>Usage History</source>
+        <translation>使用履歴</translation>
+    </message>
+    <message id="history.subtitle">
+        <source>How this profile&apos;s usage developed</source>
+        <translation>このプロファイルの使用量の推移</translation>
+    </message>
+    <message id="history.time_scale.5_hours">
+        <source>5 Hours</source>
+        <translation>5 時間</translation>
+    </message>
+    <message id="history.time_scale.24_hours">
+        <source>24 Hours</source>
+        <translation>24 時間</translation>
+    </message>
+    <message id="history.time_scale.7_days">
+        <source>7 Days</source>
+        <translation>7 日</translation>
+    </message>
+    <message id="history.time_scale.30_days">
+        <source>30 Days</source>
+        <translation>30 日</translation>
+    </message>
+    <message id="history.chart.api_billing">
+        <source>API Billing</source>
+        <translation>API の請求</translation>
+    </message>
+    <message id="history.export.title">
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message id="history.export.json">
+        <source>Export as JSON</source>
+        <translation>JSON としてエクスポート</translation>
+    </message>
+    <message id="history.export.csv">
+        <source>Export as CSV</source>
+        <translation>CSV としてエクスポート</translation>
+    </message>
+    <message id="history.no_profile">
+        <source>No active profile</source>
+        <translation>アクティブなプロファイルがありません</translation>
+    </message>
+    <message id="uninstall.preflight.title">
+        <source>Uninstall Spendlark?</source>
+        <translation>Spendlark をアンインストールしますか？</translation>
+    </message>
+    <message id="uninstall.preflight.intro">
+        <source>This will remove:</source>
+        <translation>次のものが削除されます：</translation>
+    </message>
+    <message id="uninstall.preflight.certificate">
+        <source>The Spendlark CA certificate</source>
+        <translation>Spendlark の CA 証明書</translation>
+    </message>
+    <message id="uninstall.preflight.extension">
+        <source>The Spendlark network extension</source>
+        <translation>Spendlark のネットワーク拡張機能</translation>
+    </message>
+    <message id="uninstall.preflight.secrets">
+        <source>All Spendlark keychain secrets</source>
+        <translation>Spendlark がキーリングに保存したすべてのシークレット</translation>
+    </message>
+    <message id="uninstall.preflight.data">
+        <source>All Spendlark data and preferences</source>
+        <translation>Spendlark のすべてのデータと設定</translation>
+    </message>
+    <message id="uninstall.preflight.reboot">
+        <source>The network extension stops as soon as it is deactivated.</source>
+        <translation>ネットワーク拡張機能は無効化されるとすぐに停止します。</translation>
+    </message>
+    <message id="uninstall.cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="uninstall.confirm">
+        <source>Uninstall</source>
+        <translation>アンインストール</translation>
+    </message>
+    <message id="uninstall.progress.title">
+        <source>Uninstalling Spendlark…</source>
+        <translation>Spendlark をアンインストール中…</translation>
+    </message>
+    <message id="uninstall.quit">
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="uninstall.summary.commandCaption">
+        <source>To finish removing the network extension, run this in a terminal:</source>
+        <translation>ネットワーク拡張機能の削除を完了するには、ターミナルで次のコマンドを実行してください：</translation>
+    </message>
+    <message id="uninstall.window.title">
+        <source>Uninstall Spendlark</source>
+        <translation>Spendlark のアンインストール</translation>
+    </message>
+    <message id="setup.signin_unavailable">
+        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
+        <translation>このビルドでは Web でのサインインを利用できません。代わりに、詳細オプションでセッションキーを貼り付けてください。</translation>
+    </message>
+    <message id="setup.step.get_session_key">
+        <source>Connect your Claude account</source>
+        <translation>Claude アカウントを接続</translation>
+    </message>
+    <message id="setup.step.get_session_key.description">
+        <source>Spendlark reads your Claude usage with your browser session key. It stays in your keyring.</source>
+        <translation>Spendlark はブラウザーのセッションキーを使って Claude の使用量を読み取ります。キーはキーリングに保存されます。</translation>
+    </message>
+    <message id="setup.open_claude_ai">
+        <source>Open Claude.ai</source>
+        <translation>Claude.ai を開く</translation>
+    </message>
+    <message id="setup.instruction.step1">
+        <source>Open Claude.ai in your browser and sign in.</source>
+        <translation>ブラウザーで Claude.ai を開いてサインインします。</translation>
+    </message>
+    <message id="setup.instruction.step2">
+        <source>Open the browser&apos;s developer tools and find the site&apos;s cookies.</source>
+        <translation>ブラウザーの開発者ツールを開き、サイトの Cookie を探します。</translation>
+    </message>
+    <message id="setup.instruction.step3">
+        <source>Copy the value of the cookie named sessionKey.</source>
+        <translation>sessionKey という名前の Cookie の値をコピーします。</translation>
+    </message>
+    <message id="setup.instruction.step4">
+        <source>Paste it below and press Test Connection.</source>
+        <translation>下に貼り付けて「接続をテスト」を押します。</translation>
+    </message>
+    <message id="personal.placeholder_session_key">
+        <source>sk-ant-sid01-…</source>
+        <translation>sk-ant-sid01-…</translation>
+    </message>
+    <message id="setup.paste_session_key">
+        <source>Paste the whole key; it is checked before anything is sent.</source>
+        <translation>キー全体を貼り付けてください。何かを送信する前にキーを検証します。</translation>
+    </message>
+    <message id="setup.skip_login">
+        <source>Skip for now</source>
+        <translation>今はスキップ</translation>
+    </message>
+    <message id="setup.hide_instructions">
+        <source>Hide Instructions</source>
+        <translation>手順を隠す</translation>
+    </message>
+    <message id="setup.show_instructions">
+        <source>Show Instructions</source>
+        <translation>手順を表示</translation>
+    </message>
+    <message id="wizard.select_org_title">
+        <source>Your session key can see these organizations.</source>
+        <translation>このセッションキーでアクセスできる組織です。</translation>
+    </message>
+    <message id="wizard.select_org_subtitle">
+        <source>Pick the one whose usage Spendlark should track.</source>
+        <translation>Spendlark で使用量を追跡する組織を選んでください。</translation>
+    </message>
+    <message id="wizard.config_summary">
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message id="setup.skip_login.summary">
+        <source>Claude sign-in skipped. You can add it later in Settings.</source>
+        <translation>Claude へのサインインをスキップしました。後で設定から追加できます。</translation>
+    </message>
+    <message id="wizard.organization_id">
+        <source>ID: %1</source>
+        <translation>ID：%1</translation>
+    </message>
+    <message id="setup.auto_start_session">
+        <source>Start Claude sessions automatically</source>
+        <translation>Claude のセッションを自動的に開始</translation>
+    </message>
+    <message id="session.beta_badge">
+        <source>BETA</source>
+        <translation>ベータ</translation>
+    </message>
+    <message id="setup.auto_start_session.description">
+        <source>When your Claude session window has ended, Spendlark sends a tiny message to start the next one, so its reset time is known.</source>
+        <translation>セッション枠の終了後、短いメッセージで次のセッションを開始し、リセット時刻を把握します。</translation>
+    </message>
+    <message id="setup.enable_auto_start">
+        <source>Enable auto-start</source>
+        <translation>自動開始を有効にする</translation>
+    </message>
+    <message id="Managed by your organization.">
+        <source>Managed by your organization.</source>
+        <translation>組織によって管理されています。</translation>
+    </message>
+    <message id="Your Spendlark API key is already configured.">
+        <source>Your Spendlark API key is already configured.</source>
+        <translation>Spendlark の API キーはすでに設定されています。</translation>
+    </message>
+    <message id="Done">
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message id="Enter your Spendlark ingest API key to start shipping telemetry. You can skip this and configure it later in Settings.">
+        <source>Enter your Spendlark ingest API key to start shipping telemetry. You can skip this and configure it later in Settings.</source>
+        <translation>テレメトリの送信を始めるには、Spendlark のインジェスト API キーを入力してください。スキップして、後で設定から構成することもできます。</translation>
+    </message>
+    <message id="Ingest API Key">
+        <source>Ingest API Key</source>
+        <translation>インジェスト API キー</translation>
+    </message>
+    <message id="Skip">
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message id="identity.select_department_placeholder">
+        <source>Select your department</source>
+        <translation>部署を選択</translation>
+    </message>
+    <message id="identity.field_invalid">
+        <source>This answer isn&apos;t valid.</source>
+        <translation>この回答は無効です。</translation>
+    </message>
+    <message id="identity.no_fields_for_department">
+        <source>There are no questions for this department.</source>
+        <translation>この部署への質問はありません。</translation>
+    </message>
+    <message id="identity.field_optional">
+        <source>(optional)</source>
+        <translation>（任意）</translation>
+    </message>
+    <message id="identity.select_placeholder">
+        <source>Select…</source>
+        <translation>選択…</translation>
+    </message>
+    <message id="identity.email_domain">
+        <source>@%1</source>
+        <translation>@%1</translation>
+    </message>
+    <message id="wizard.identity_title">
+        <source>About you</source>
+        <translation>あなたについて</translation>
+    </message>
+    <message id="wizard.identity_subtitle">
+        <source>Your organization uses this to attribute AI usage. Both are optional.</source>
+        <translation>組織はこの情報を AI の使用量の割り当てに使用します。どちらも任意です。</translation>
+    </message>
+    <message id="setup.cli_detected.title">
+        <source>Claude Code detected</source>
+        <translation>Claude Code を検出しました</translation>
+    </message>
+    <message id="setup.cli_detected.description">
+        <source>Spendlark found Claude Code signed in on this computer and can track its usage right away.</source>
+        <translation>このコンピューターで Claude Code にサインインしていることを Spendlark が検出しました。すぐに使用量の追跡を始められます。</translation>
+    </message>
+    <message id="setup.cli_detected.configure">
+        <source>Configure More Accounts</source>
+        <translation>ほかのアカウントも設定</translation>
+    </message>
+    <message id="setup.cli_detected.start">
+        <source>Start tracking with Claude Code</source>
+        <translation>Claude Code で追跡を開始</translation>
+    </message>
+    <message id="Which accounts do you want to track?">
+        <source>Which accounts do you want to track?</source>
+        <translation>どのアカウントを追跡しますか？</translation>
+    </message>
+    <message id="Pick one or both. You can add the other later from Settings.">
+        <source>Pick one or both. You can add the other later from Settings.</source>
+        <translation>一方または両方を選んでください。もう一方は後で設定から追加できます。</translation>
+    </message>
+    <message id="Sign in to ChatGPT">
+        <source>Sign in to ChatGPT</source>
+        <translation>ChatGPT にサインイン</translation>
+    </message>
+    <message id="Signed in">
+        <source>Signed in</source>
+        <translation>サインイン済み</translation>
+    </message>
+    <message id="wizard.migration_failed">
+        <source>Migration failed: %1</source>
+        <translation>移行に失敗しました：%1</translation>
+    </message>
+    <message id="wizard.migration_success">
+        <source>Migrated %1 settings from the earlier installation</source>
+        <translation>以前のインストールから %1 件の設定を移行しました</translation>
+    </message>
+    <message id="wizard.migration_skipped">
+        <source>Migration skipped</source>
+        <translation>移行をスキップしました</translation>
+    </message>
+    <message id="setup.cli_detecting">
+        <source>Looking for Claude Code…</source>
+        <translation>Claude Code を探しています…</translation>
+    </message>
+    <message id="setup.welcome.title">
+        <source>Welcome to Spendlark</source>
+        <translation>Spendlark へようこそ</translation>
+    </message>
+    <message id="setup.welcome.subtitle">
+        <source>Let&apos;s set up what Spendlark tracks for you.</source>
+        <translation>Spendlark で追跡する内容を設定しましょう。</translation>
+    </message>
+    <message id="wizard.claude_code_info_title">
+        <source>Claude Code is signed in on this computer</source>
+        <translation>このコンピューターで Claude Code にサインインしています</translation>
+    </message>
+    <message id="wizard.claude_code_info_description">
+        <source>Spendlark can track Claude Code without any further setup. Skip the steps below to use it as it is.</source>
+        <translation>Spendlark は追加の設定なしで Claude Code を追跡できます。このまま使う場合は、以下の手順をスキップしてください。</translation>
+    </message>
+    <message id="wizard.claude_code_skip_setup">
+        <source>Skip Setup</source>
+        <translation>セットアップをスキップ</translation>
+    </message>
+    <message id="wizard.migrate_old_data">
+        <source>Bring over your earlier data</source>
+        <translation>以前のデータを引き継ぐ</translation>
+    </message>
+    <message id="wizard.migrate_description_short">
+        <source>Import the settings of an earlier Spendlark installation.</source>
+        <translation>以前の Spendlark のインストールから設定を読み込みます。</translation>
+    </message>
+    <message id="wizard.migrate_button">
+        <source>Migrate</source>
+        <translation>移行</translation>
+    </message>
+    <message id="wizard.skip_migration">
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>StepIndicator</name>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>ステップ %1/%2：%3</translation>
     </message>
 </context>
 </TS>
