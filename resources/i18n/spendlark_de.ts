@@ -737,7 +737,7 @@
     </message>
     <message id="github.star_button">
         <source>Star on GitHub</source>
-        <translation>GitHub-Stern vergeben</translation>
+        <translation>Stern vergeben</translation>
     </message>
     <message id="github.never_show">
         <source>Don&apos;t show again</source>
@@ -1214,7 +1214,7 @@
     </message>
     <message id="popover.spend.api_key_title">
         <source>API Key Spend</source>
-        <translation>Ausgaben pro API-Schlüssel</translation>
+        <translation>Je API-Schlüssel</translation>
     </message>
     <message id="popover.spend.monthly_title">
         <source>Monthly Spend</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message id="popover.spend.enterprise_title">
         <source>Enterprise Spend</source>
-        <translation>Enterprise-Ausgaben</translation>
+        <translation>Org-Ausgaben</translation>
     </message>
     <message id="popover.spend.org_wide">
         <source>org-wide</source>
@@ -2310,7 +2310,7 @@
     </message>
     <message id="gateway.rules.status_pending">
         <source>Changes pending — activate to apply</source>
-        <translation>Änderungen ausstehend – zum Anwenden aktivieren</translation>
+        <translation>Änderungen noch nicht aktiviert</translation>
     </message>
     <message id="gateway.rules.status_current">
         <source>Running monitor is up to date</source>
@@ -2366,7 +2366,7 @@
     </message>
     <message id="appearance.show_labels_title">
         <source>Show labels</source>
-        <translation>Beschriftungen anzeigen</translation>
+        <translation>Namen anzeigen</translation>
     </message>
     <message id="appearance.show_labels_description">
         <source>Name each metric beside its icon.</source>
@@ -2510,7 +2510,7 @@
     </message>
     <message id="general.autostart_toggle">
         <source>Start sessions automatically</source>
-        <translation>Sitzungen automatisch starten</translation>
+        <translation>Automatisch starten</translation>
     </message>
     <message id="general.autostart_description">
         <source>When a session window resets, start a new one so the next five hours begin at once.</source>
@@ -2534,7 +2534,7 @@
     </message>
     <message id="notifications.enable">
         <source>Enable notifications</source>
-        <translation>Benachrichtigungen aktivieren</translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message id="notifications.enable.description">
         <source>Tell me when usage crosses the levels below.</source>
@@ -2614,7 +2614,7 @@
     </message>
     <message id="identity.mdm_note">
         <source>Some values are set by your organization&apos;s policy and cannot be changed here.</source>
-        <translation>Einige Werte werden durch die Richtlinie Ihrer Organisation festgelegt und können hier nicht geändert werden.</translation>
+        <translation>Einige Werte sind durch Ihre Organisation festgelegt und hier nicht änderbar.</translation>
     </message>
     <message id="profiles.create_title">
         <source>Create New Profile</source>

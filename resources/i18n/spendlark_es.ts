@@ -17,7 +17,7 @@
     </message>
     <message id="setup.placeholder.title">
         <source>Welcome to Spendlark</source>
-        <translation>Le damos la bienvenida a Spendlark</translation>
+        <translation>Bienvenido a Spendlark</translation>
     </message>
     <message id="setup.window.title">
         <source>Spendlark Setup</source>
@@ -737,7 +737,7 @@
     </message>
     <message id="github.star_button">
         <source>Star on GitHub</source>
-        <translation>Dar una estrella en GitHub</translation>
+        <translation>Dar una estrella</translation>
     </message>
     <message id="github.never_show">
         <source>Don&apos;t show again</source>
@@ -773,7 +773,7 @@
     </message>
     <message id="section.app_settings_title">
         <source>App Settings</source>
-        <translation>Configuración de la app</translation>
+        <translation>Ajustes de la app</translation>
     </message>
     <message id="section.manage_profiles_title">
         <source>Profiles</source>
@@ -1146,11 +1146,11 @@
     </message>
     <message id="popover.spend.in">
         <source>In:</source>
-        <translation>Entrada:</translation>
+        <translation>Entr.:</translation>
     </message>
     <message id="popover.spend.out">
         <source>Out:</source>
-        <translation>Salida:</translation>
+        <translation>Sal.:</translation>
     </message>
     <message id="popover.spend.cache">
         <source>Cache:</source>
@@ -1214,7 +1214,7 @@
     </message>
     <message id="popover.spend.api_key_title">
         <source>API Key Spend</source>
-        <translation>Gasto por clave de API</translation>
+        <translation>Gasto por clave</translation>
     </message>
     <message id="popover.spend.monthly_title">
         <source>Monthly Spend</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message id="popover.spend.enterprise_title">
         <source>Enterprise Spend</source>
-        <translation>Gasto de Enterprise</translation>
+        <translation>Gasto Enterprise</translation>
     </message>
     <message id="popover.spend.org_wide">
         <source>org-wide</source>
@@ -2510,7 +2510,7 @@
     </message>
     <message id="general.autostart_toggle">
         <source>Start sessions automatically</source>
-        <translation>Iniciar sesiones automáticamente</translation>
+        <translation>Inicio automático</translation>
     </message>
     <message id="general.autostart_description">
         <source>When a session window resets, start a new one so the next five hours begin at once.</source>
@@ -2534,7 +2534,7 @@
     </message>
     <message id="notifications.enable">
         <source>Enable notifications</source>
-        <translation>Activar notificaciones</translation>
+        <translation>Notificaciones</translation>
     </message>
     <message id="notifications.enable.description">
         <source>Tell me when usage crosses the levels below.</source>
@@ -2614,7 +2614,7 @@
     </message>
     <message id="identity.mdm_note">
         <source>Some values are set by your organization&apos;s policy and cannot be changed here.</source>
-        <translation>Algunos valores los define la directiva de su organización y no se pueden cambiar aquí.</translation>
+        <translation>Algunos valores los fija su organización y no se pueden cambiar aquí.</translation>
     </message>
     <message id="profiles.create_title">
         <source>Create New Profile</source>
@@ -3162,7 +3162,7 @@
     </message>
     <message id="setup.welcome.title">
         <source>Welcome to Spendlark</source>
-        <translation>Le damos la bienvenida a Spendlark</translation>
+        <translation>Bienvenido a Spendlark</translation>
     </message>
     <message id="setup.welcome.subtitle">
         <source>Let&apos;s set up what Spendlark tracks for you.</source>

@@ -841,7 +841,7 @@
     </message>
     <message id="section.app_settings_desc">
         <source>Launch at login, network extension and monitor</source>
-        <translation>Lancement à l&apos;ouverture de session, extension réseau et moniteur</translation>
+        <translation>Lancement à la connexion, extension réseau et moniteur</translation>
     </message>
     <message id="section.manage_profiles_desc">
         <source>Create, switch and manage profiles</source>
@@ -1146,11 +1146,11 @@
     </message>
     <message id="popover.spend.in">
         <source>In:</source>
-        <translation>Entrée&#xa0;:</translation>
+        <translation>Entr.&#xa0;:</translation>
     </message>
     <message id="popover.spend.out">
         <source>Out:</source>
-        <translation>Sortie&#xa0;:</translation>
+        <translation>Sort.&#xa0;:</translation>
     </message>
     <message id="popover.spend.cache">
         <source>Cache:</source>
@@ -1214,11 +1214,11 @@
     </message>
     <message id="popover.spend.api_key_title">
         <source>API Key Spend</source>
-        <translation>Dépenses par clé API</translation>
+        <translation>Dépenses par clé</translation>
     </message>
     <message id="popover.spend.monthly_title">
         <source>Monthly Spend</source>
-        <translation>Dépenses mensuelles</translation>
+        <translation>Dépenses du mois</translation>
     </message>
     <message id="popover.spend.resets_monthly">
         <source>resets monthly</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message id="popover.spend.enterprise_title">
         <source>Enterprise Spend</source>
-        <translation>Dépenses Enterprise</translation>
+        <translation>Coûts Enterprise</translation>
     </message>
     <message id="popover.spend.org_wide">
         <source>org-wide</source>
@@ -1246,7 +1246,7 @@
     </message>
     <message id="menubar.weekly">
         <source>Weekly</source>
-        <translation>Hebdomadaire</translation>
+        <translation>Hebdo</translation>
     </message>
     <message id="menubar.all_models">
         <source>All Models</source>
@@ -1506,15 +1506,15 @@
     </message>
     <message id="general.launch_at_login">
         <source>Launch at login</source>
-        <translation>Lancer à l&apos;ouverture de session</translation>
+        <translation>Lancer à la connexion</translation>
     </message>
     <message id="general.launch_at_login.description">
         <source>Start Spendlark when you log in</source>
-        <translation>Démarrer Spendlark lorsque vous ouvrez une session</translation>
+        <translation>Démarrer Spendlark lorsque vous vous connectez</translation>
     </message>
     <message id="appsettings.launch_failed">
         <source>Failed to set Launch at Login</source>
-        <translation>Impossible de configurer le lancement à l&apos;ouverture de session</translation>
+        <translation>Impossible de configurer le lancement à la connexion</translation>
     </message>
     <message id="appsettings.install_extension">
         <source>Install Network Extension</source>
@@ -2310,7 +2310,7 @@
     </message>
     <message id="gateway.rules.status_pending">
         <source>Changes pending — activate to apply</source>
-        <translation>Modifications en attente — activez pour appliquer</translation>
+        <translation>Modifications en attente — à activer</translation>
     </message>
     <message id="gateway.rules.status_current">
         <source>Running monitor is up to date</source>
@@ -2510,7 +2510,7 @@
     </message>
     <message id="general.autostart_toggle">
         <source>Start sessions automatically</source>
-        <translation>Démarrer les sessions automatiquement</translation>
+        <translation>Démarrage automatique</translation>
     </message>
     <message id="general.autostart_description">
         <source>When a session window resets, start a new one so the next five hours begin at once.</source>
@@ -2534,7 +2534,7 @@
     </message>
     <message id="notifications.enable">
         <source>Enable notifications</source>
-        <translation>Activer les notifications</translation>
+        <translation>Notifications</translation>
     </message>
     <message id="notifications.enable.description">
         <source>Tell me when usage crosses the levels below.</source>
@@ -2614,7 +2614,7 @@
     </message>
     <message id="identity.mdm_note">
         <source>Some values are set by your organization&apos;s policy and cannot be changed here.</source>
-        <translation>Certaines valeurs sont définies par la stratégie de votre organisation et ne peuvent pas être modifiées ici.</translation>
+        <translation>Certaines valeurs sont imposées par votre organisation et non modifiables ici.</translation>
     </message>
     <message id="profiles.create_title">
         <source>Create New Profile</source>
