@@ -57,7 +57,7 @@ TEST(Translations, ALanguageChangeSwapsTheTranslationAndOpenWidgetsRetranslate)
     ASSERT_TRUE(waitUntil([&] { return label.text() == QStringLiteral("Hello"); }));
 }
 
-TEST(Translations, TheProgramsEnglishComesFromTheSourcesAndOtherLanguagesFallBackToIt)
+TEST(Translations, TheProgramsEnglishComesFromTheSourcesAndTheInstalledGermanIsLoaded)
 {
     InMemoryPreferenceStore prefs;
     prefs.set(LanguageManager::appleLanguagesKey, QStringList{QStringLiteral("de")});
@@ -65,7 +65,7 @@ TEST(Translations, TheProgramsEnglishComesFromTheSourcesAndOtherLanguagesFallBac
     ASSERT_EQ(Translations::defaultDirectory(), QStringLiteral(SL_BUILD_DIR "/share/spendlark/i18n"));
     translations.start();
     EXPECT_EQ(qtTrId("menubar.quit"), QStringLiteral("Spendlark beenden"));
-    EXPECT_EQ(qtTrId("error.api_rate_limited"), QStringLiteral("Too many requests")) << "English under the German";
+    EXPECT_EQ(qtTrId("error.api_rate_limited"), QStringLiteral("Zu viele Anfragen"));
     translations.apply(QStringLiteral("en"));
     EXPECT_EQ(qtTrId("menubar.quit"), QStringLiteral("Quit Spendlark"));
     EXPECT_EQ(qtTrId("error.session_key_not_found.suggestion"), QStringLiteral("Add your session key in Settings."));
