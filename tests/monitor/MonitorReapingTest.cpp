@@ -9,11 +9,14 @@
 
 namespace {
 
-// Runs a copy of the fake at `path` that only listens on `port`, and waits until it does.
-std::unique_ptr<ChildProcess> squat(MonitorSandbox& s, const QString& path, quint16 port)
+// Runs a copy of the fake at `path` that only listens on `port`, and waits until it does. Its
+// command line is a monitor's for `addrPort` (a leftover of another port setting holds only
+// the API port).
+std::unique_ptr<ChildProcess> squat(MonitorSandbox& s, const QString& path, quint16 port, quint16 addrPort = 0)
 {
     s.installMonitor(QStringLiteral("squat ") + QString::number(port), path);
-    auto child = std::make_unique<ChildProcess>(QStringList {path});
+    const QString addr = QStringLiteral("127.0.0.1:%1").arg(addrPort ? addrPort : port);
+    auto child = std::make_unique<ChildProcess>(QStringList {path, QStringLiteral("-addr"), addr});
     EXPECT_TRUE(waitUntil([&] { return PortListeners::canConnect(port, std::chrono::milliseconds(200)); }));
     return child;
 }
@@ -44,22 +47,26 @@ TEST(MonitorReaping, ALeftoverPidFileKillsOnlyOurMonitor)
         {"a live monitor at a foreign path", "FOREIGN", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MonitorSandbox s;
-        auto ours = squat(s, s.monitorPath(), freePort());
-        auto foreign = squat(s, s.root.path() + QStringLiteral("/elsewhere/sl-monitor"), freePort());
-        auto e = s.environment();
-        e.orphanKillPause = 0.05;
-        ProxyManager m(e);
-        QByteArray text(c.content);
-        text.replace("OURS", QByteArray::number(ours->pid)).replace("FOREIGN", QByteArray::number(foreign->pid));
-        writePidFile(m, text);
+        for (const bool dumpable : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+            MonitorSandbox s;
+            s.dumpable = dumpable;
+            auto ours = squat(s, s.monitorPath(), freePort());
+            auto foreign = squat(s, s.root.path() + QStringLiteral("/elsewhere/sl-monitor"), freePort());
+            auto e = s.environment();
+            e.orphanKillPause = 0.05;
+            ProxyManager m(e);
+            QByteArray text(c.content);
+            text.replace("OURS", QByteArray::number(ours->pid)).replace("FOREIGN", QByteArray::number(foreign->pid));
+            writePidFile(m, text);
 
-        m.killOrphanedMonitor();
+            m.killOrphanedMonitor();
 
-        EXPECT_EQ(waitUntil([&] { return ours->exited(); }, std::chrono::milliseconds(c.killsOurs ? 5000 : 300)), c.killsOurs);
-        EXPECT_FALSE(foreign->exited());
-        EXPECT_EQ(QFile::exists(m.pidFilePath()), c.fileStays);
+            EXPECT_EQ(waitUntil([&] { return ours->exited(); }, std::chrono::milliseconds(c.killsOurs ? 5000 : 300)), c.killsOurs);
+            EXPECT_FALSE(foreign->exited());
+            EXPECT_EQ(QFile::exists(m.pidFilePath()), c.fileStays);
+        }
     }
 }
 
@@ -74,10 +81,14 @@ TEST(MonitorReaping, StaleOwnersOfTheMonitorPorts)
         bool refuseKill;
         ProxyManager::PortReapOutcome outcome;
         QString error; // empty: the start goes ahead; %1 port, %2 pid, %3 path
+        // A monitor's API port is not on its command line: an opaque holder of it is told
+        // apart only while it is the one monitor of ours around, which tests running side by
+        // side cannot promise. That case runs readable only (PortOwnershipRule covers it).
+        bool readableOnly = false;
     };
     using O = ProxyManager::PortReapOutcome;
     const Case cases[] = {
-        {"ours on the API port", QStringLiteral("libexec/spendlark/sl-monitor"), false, false, false, O::reaped, {}},
+        {"ours on the API port", QStringLiteral("libexec/spendlark/sl-monitor"), false, false, false, O::reaped, {}, true},
         {"a foreign listener on the API port only", QStringLiteral("elsewhere/sl-monitor"), false, false, false, O::clear, {}},
         {"a foreign listener on the proxy port", QStringLiteral("elsewhere/sl-monitor"), true, false, false, O::foreignProcess,
          QStringLiteral("Port %1 is held by another process (PID %2, %3). sl-monitor can't start until it's freed or a different "
@@ -88,36 +99,42 @@ TEST(MonitorReaping, StaleOwnersOfTheMonitorPorts)
                         "process. Free it (or reboot); sl-monitor can't start until the port is released.")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MonitorSandbox s;
-        const QString squatterPath = s.root.path() + QLatin1Char('/') + c.path;
-        auto squatter = squat(s, squatterPath, c.onProxyPort ? s.port : s.apiPort);
-        if (c.deleteBinary)
-            QFile::remove(squatterPath);
-        s.installMonitor(); // the monitor this instance starts
-        auto e = s.environment();
-        if (c.refuseKill)
-            e.sendSignal = [](pid_t pid, int sig) { return sig == SIGKILL ? EPERM : (::kill(pid, sig) == 0 ? 0 : errno); };
-        ProxyManager m(e);
-        writePidFile(m, "4242");
+        for (const bool dumpable : {false, true}) {
+            if (c.readableOnly && !dumpable)
+                continue;
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+            MonitorSandbox s;
+            s.dumpable = dumpable;
+            const QString squatterPath = s.root.path() + QLatin1Char('/') + c.path;
+            auto squatter = c.onProxyPort ? squat(s, squatterPath, s.port) : squat(s, squatterPath, s.apiPort, freePort());
+            if (c.deleteBinary)
+                QFile::remove(squatterPath);
+            s.installMonitor(); // the monitor this instance starts
+            auto e = s.environment();
+            if (c.refuseKill)
+                e.sendSignal = [](pid_t pid, int sig) { return sig == SIGKILL ? EPERM : (::kill(pid, sig) == 0 ? 0 : errno); };
+            ProxyManager m(e);
+            writePidFile(m, "4242");
 
-        const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
-        EXPECT_EQ(reap.outcome, c.outcome);
-        const bool reaped = c.outcome == O::reaped;
-        EXPECT_EQ(waitUntil([&] { return squatter->exited(); }, std::chrono::milliseconds(reaped ? 5000 : 200)), reaped);
-        EXPECT_EQ(QFile::exists(m.pidFilePath()), !reaped);
+            const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
+            EXPECT_EQ(reap.outcome, c.outcome);
+            const bool reaped = c.outcome == O::reaped;
+            EXPECT_EQ(waitUntil([&] { return squatter->exited(); }, std::chrono::milliseconds(reaped ? 5000 : 200)), reaped);
+            EXPECT_EQ(QFile::exists(m.pidFilePath()), !reaped);
 
-        QString error;
-        bool started = false;
-        try {
-            started = m.start();
-        } catch (const ProxyError& p) {
-            error = p.errorDescription();
+            QString error;
+            bool started = false;
+            try {
+                started = m.start();
+            } catch (const ProxyError& p) {
+                error = p.errorDescription();
+            }
+
+            EXPECT_EQ(error, c.error.isEmpty() ? QString() : c.error.arg(QString::number(s.port), QString::number(squatter->pid), squatterPath));
+            EXPECT_EQ(started, c.error.isEmpty());
+            m.stop();
         }
-
-        EXPECT_EQ(error, c.error.isEmpty() ? QString() : c.error.arg(QString::number(s.port), QString::number(squatter->pid), squatterPath));
-        EXPECT_EQ(started, c.error.isEmpty());
-        m.stop();
     }
 }
 
