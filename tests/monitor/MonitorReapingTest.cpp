@@ -4,8 +4,12 @@
 #include "monitor/MonitorSandbox.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <grp.h>
+#include <pwd.h>
 
 namespace {
 
@@ -27,6 +31,35 @@ void writePidFile(const ProxyManager& m, const QByteArray& text)
     QDir().mkpath(QFileInfo(f).absolutePath());
     f.open(QIODevice::WriteOnly);
     f.write(text);
+}
+
+// A listener on the proxy port that is not ours, at `path`: a PID file naming it kills nothing,
+// the reaping reports it foreign (with its PID where its descriptors may be read, as nobody's
+// otherwise), the start is refused, and it is never signalled.
+void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString& path)
+{
+    s.installMonitor(); // the monitor this instance would start
+    QList<pid_t> signalled;
+    auto e = s.environment();
+    e.orphanKillPause = 0.05;
+    e.sendSignal = [&signalled](pid_t pid, int sig) {
+        signalled << pid;
+        return ::kill(pid, sig) == 0 ? 0 : errno;
+    };
+    ProxyManager m(e);
+    writePidFile(m, QByteArray::number(listener));
+    m.killOrphanedMonitor();
+    EXPECT_FALSE(QFile::exists(m.pidFilePath()));
+
+    const bool visible = PortListeners::heldBy(listener, {}).has_value();
+    const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
+    EXPECT_EQ(reap.outcome, ProxyManager::PortReapOutcome::foreignProcess);
+    EXPECT_EQ(reap.pid, visible ? listener : 0);
+    EXPECT_EQ(reap.path, visible ? path : QStringLiteral("unknown"));
+    EXPECT_THROW(m.start(), ProxyError);
+    EXPECT_TRUE(s.records().isEmpty());
+    EXPECT_TRUE(signalled.isEmpty());
+    EXPECT_TRUE(processAlive(listener));
 }
 
 } // namespace
@@ -146,4 +179,62 @@ TEST(MonitorReaping, WithTheProxyPortOnTheApiPortOnlyOnePortIsLookedAt)
     EXPECT_EQ(m.monitorPorts(), QList<quint16> {s.apiPort});
     s.group.set(QStringLiteral("monitorPort"), s.port);
     EXPECT_EQ(m.monitorPorts(), (QList<quint16> {s.port, s.apiPort}));
+}
+
+// A non-dumpable listener of ours that is no monitor belongs to nobody an ordinary user can
+// name: it blocks the start and is never signalled, neither by the reaping nor by a PID file.
+TEST(MonitorReaping, AnOpaqueListenerThatIsNoMonitorBlocksTheStartAndIsLeftAlone)
+{
+    MonitorSandbox s;
+    const QString path = s.root.path() + QStringLiteral("/elsewhere/other-daemon");
+    auto squatter = squat(s, path, s.port);
+
+    expectForeignAndLeftAlone(s, squatter->pid, path);
+    EXPECT_FALSE(squatter->exited());
+}
+
+// Needs root, to start a listener as another user: the root lane runs it.
+TEST(MonitorReaping, AListenerOfAnotherUserIsForeignAndNeverSignalled)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "starting a listener as another user needs root";
+    const passwd* other = ::getpwnam("spendlark-other");
+    if (!other)
+        GTEST_SKIP() << "the user spendlark-other does not exist here";
+    const uid_t otherUid = other->pw_uid;
+    const gid_t otherGid = other->pw_gid;
+    for (const bool dumpable : {false, true}) {
+        SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+        MonitorSandbox s;
+        s.dumpable = dumpable;
+        // The other user runs a copy of our monitor from a monitor folder of ours, on our port.
+        const QString path = s.root.path() + QStringLiteral("/old/libexec/spendlark/sl-monitor");
+        s.installMonitor(QStringLiteral("squat ") + QString::number(s.port), path);
+        for (QString dir = QFileInfo(path).absolutePath(); dir.startsWith(s.root.path()); dir = QFileInfo(dir).absolutePath())
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                           | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const QByteArray binary = QFile::encodeName(path);
+        const QByteArray addr = QStringLiteral("127.0.0.1:%1").arg(s.port).toLatin1();
+        const pid_t listener = ::fork();
+        if (listener == 0) {
+            char* argv[] = {const_cast<char*>(binary.constData()), const_cast<char*>("-addr"), const_cast<char*>(addr.constData()), nullptr};
+            if (::setgroups(0, nullptr) == 0 && ::setgid(otherGid) == 0 && ::setuid(otherUid) == 0)
+                ::execv(argv[0], argv);
+            ::_exit(127);
+        }
+        const auto end = qScopeGuard([listener] {
+            ::kill(listener, SIGKILL);
+            ::waitpid(listener, nullptr, 0);
+        });
+        ASSERT_TRUE(waitUntil([&] { return PortListeners::canConnect(s.port, std::chrono::milliseconds(200)); }));
+        const QList<PortListeners::Socket> sockets = PortListeners::sockets(s.port);
+        ASSERT_EQ(sockets.size(), 1);
+        EXPECT_EQ(sockets[0].uid, otherUid);
+
+        EXPECT_FALSE(ProxyManager::portHeldBy(s.port, listener));
+        expectForeignAndLeftAlone(s, listener, path);
+        int status = 0;
+        EXPECT_EQ(::waitpid(listener, &status, WNOHANG), 0);
+    }
 }
