@@ -1,14 +1,20 @@
 // Measures, in one run and against the fake monitor:
-//   probe     the watchdog's probe (connect plus the check that the supervised monitor holds
-//             the port) against one run of `lsof -ti tcp:PORT -sTCP:LISTEN`
-//             (goal: a tenth of the lsof run or less);
+//   ownership the ownership check of the supervised monitor (PortOwnership's rule: the
+//             port's sockets from sock_diag, then the monitor's descriptors or, for a
+//             non-dumpable monitor, its attribution) against one run of `ss -ltnp` for the
+//             same port (goal: a tenth of the ss run or less), once with a non-dumpable
+//             monitor (the set-group-ID install) and once with a dumpable one; the watchdog's
+//             whole probe (connect plus ownership) and the full survey a start makes of the
+//             port are printed beside it;
 //   restart   ProxyManager::restart() against a bare launch of the same fake, polled every
 //             1 ms until it listens (goal: the baseline plus at most 300 ms).
-// Prints the medians. Usage: bench_monitor [probe-rounds] [restart-rounds]
+// Prints the medians and the machine's load before and after. Usage:
+//   bench_monitor [probe-rounds] [restart-rounds]
 #include "InMemoryPreferenceStore.h"
 #include "MonitorAuthority.h"
 #include "MonitorWatchdog.h"
 #include "PortListeners.h"
+#include "PortOwnership.h"
 #include "ProcessRunner.h"
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
@@ -70,6 +76,55 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().trimmed();
+}
+
+// The ownership check against `ss -ltnp` for the same port, alternating, with the manager's
+// monitor running. False when a check fails.
+bool measureOwnership(ProxyManager& manager, quint16 port, int rounds, const char* label)
+{
+    if (!manager.start()) {
+        std::fprintf(stderr, "bench_monitor: the fake monitor did not come up\n");
+        return false;
+    }
+    const qint32 pid = *manager.processIdentifier();
+    std::vector<double> owned, probe, ss, survey;
+    for (int i = 0; i < rounds; ++i) {
+        auto t = Steady::now();
+        const bool ok = ProxyManager::portHeldBy(port, pid);
+        owned.push_back(ms(Steady::now() - t));
+        t = Steady::now();
+        const bool probed = MonitorWatchdog::tcpProbe(port, pid);
+        probe.push_back(ms(Steady::now() - t));
+        if (!ok || !probed) {
+            std::fprintf(stderr, "bench_monitor: ownership check failed (%s)\n", label);
+            return false;
+        }
+        if (i % 4 == 0) { // ss is far slower; a quarter of the rounds gives a steady median
+            t = Steady::now();
+            PortOwnership::survey(port, manager.apiPort());
+            survey.push_back(ms(Steady::now() - t));
+            t = Steady::now();
+            ProcessRunner::runWithTimeout(QStringLiteral("/usr/bin/ss"),
+                                          {QStringLiteral("-Hltnp"), QStringLiteral("sport = :%1").arg(port)}, 30);
+            ss.push_back(ms(Steady::now() - t));
+        }
+    }
+    manager.stop();
+    const double o = median(owned), l = median(ss);
+    std::printf("%s monitor:\n", label);
+    std::printf("  ownership check: median %.3f ms over %zu rounds\n", o, owned.size());
+    std::printf("  ss -ltnp sport = :P: median %.3f ms over %zu runs\n", l, ss.size());
+    std::printf("    ownership / ss = %.3f (goal <= 0.100): %s\n", o / l, o <= l / 10 ? "met" : "NOT met");
+    std::printf("  watchdog probe (connect + ownership): median %.3f ms\n", median(probe));
+    std::printf("  full survey of the port (as a start makes it): median %.3f ms over %zu runs\n", median(survey), survey.size());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,7 +141,7 @@ int main(int argc, char** argv)
     QDir().mkpath(data);
     const QString monitor = libexec + QStringLiteral("/sl-monitor");
     QFile::copy(QStringLiteral(SL_FAKE_MONITOR), monitor);
-    writeFile(monitor + QStringLiteral(".control"), "api-port 0\n");
+    writeFile(monitor + QStringLiteral(".control"), "api-port 0\nnon-dumpable\n");
 
     const quint16 port = freePort();
     InMemoryPreferenceStore group, defaults;
@@ -109,28 +164,13 @@ int main(int argc, char** argv)
     e.lifecycle = &journal;
     ProxyManager manager(e);
 
-    // Probe: the monitor runs under the manager; both sides look at the same port.
-    if (!manager.start()) {
-        std::fprintf(stderr, "bench_monitor: the fake monitor did not come up\n");
+    std::printf("load average before: %s (%d cores)\n", loadAverage().constData(), int(::sysconf(_SC_NPROCESSORS_ONLN)));
+    // The installed monitor is non-dumpable; a development build's is not.
+    if (!measureOwnership(manager, port, probeRounds, "non-dumpable"))
         return 1;
-    }
-    const auto pid = manager.processIdentifier();
-    std::vector<double> probe, lsof;
-    for (int i = 0; i < probeRounds; ++i) {
-        auto t = Steady::now();
-        const bool ok = MonitorWatchdog::tcpProbe(port, pid);
-        probe.push_back(ms(Steady::now() - t));
-        if (!ok) {
-            std::fprintf(stderr, "bench_monitor: probe failed\n");
-            return 1;
-        }
-        if (i % 4 == 0) { // lsof is far slower; a quarter of the rounds gives a steady median
-            t = Steady::now();
-            ProcessRunner::runWithTimeout(QStringLiteral("/usr/bin/lsof"),
-                                          {QStringLiteral("-ti"), QStringLiteral("tcp:%1").arg(port), QStringLiteral("-sTCP:LISTEN")}, 30);
-            lsof.push_back(ms(Steady::now() - t));
-        }
-    }
+    writeFile(monitor + QStringLiteral(".control"), "api-port 0\n");
+    if (!measureOwnership(manager, port, probeRounds, "dumpable"))
+        return 1;
 
     // Restart through the manager.
     std::vector<double> restart;
@@ -162,12 +202,10 @@ int main(int argc, char** argv)
         ::waitpid(child, nullptr, 0);
     }
 
-    const double p = median(probe), l = median(lsof), r = median(restart), b = median(bare);
-    std::printf("probe with ownership check: median %.3f ms over %zu rounds\n", p, probe.size());
-    std::printf("lsof -ti tcp:P -sTCP:LISTEN: median %.3f ms over %zu runs\n", l, lsof.size());
-    std::printf("  probe / lsof = %.3f (goal <= 0.100): %s\n", p / l, p <= l / 10 ? "met" : "NOT met");
+    const double r = median(restart), b = median(bare);
     std::printf("restart(): median %.1f ms over %zu rounds\n", r, restart.size());
     std::printf("bare launch polled every 1 ms: median %.1f ms over %zu rounds\n", b, bare.size());
     std::printf("  restart - baseline = %.1f ms (goal <= 300): %s\n", r - b, r - b <= 300 ? "met" : "NOT met");
+    std::printf("load average after: %s\n", loadAverage().constData());
     return 0;
 }

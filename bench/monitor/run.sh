@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the monitor benchmarks (probe vs lsof, restart vs a bare launch) and prints the medians.
+# Runs the monitor benchmarks (ownership check vs ss -ltnp, restart vs a bare launch) and prints the medians.
 # Usage: bench/monitor/run.sh [probe-rounds] [restart-rounds]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

@@ -72,7 +72,7 @@ void startMonitor(const BringUpContext& c)
         bool owned = false;
         if (port >= 1 && port <= 65535) {
             const auto pid = monitor.runningMonitorPID();
-            owned = pid && monitor.listenerPIDs(std::uint16_t(port)).contains(*pid);
+            owned = pid && monitor.portHeldBy(std::uint16_t(port), *pid);
         }
         if (owned) {
             monitor.updateBoard(InfraStep::proxy, InfraState::ok, QStringLiteral("Proxy running on port %1").arg(port));

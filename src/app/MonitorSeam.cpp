@@ -33,7 +33,7 @@ public:
             return int(group->integer(QStringLiteral("monitorPort")));
         return 9090;
     }
-    QList<std::int64_t> listenerPIDs(std::uint16_t) override { return {}; }
+    bool portHeldBy(std::uint16_t, std::int64_t) override { return false; }
     std::optional<std::int64_t> runningMonitorPID() override { return std::nullopt; }
     void stopMonitor() override {}
 

@@ -40,7 +40,8 @@ public:
     virtual void startMonitor() = 0;
     virtual bool waitForPort(double seconds) = 0; // blocks the caller
     virtual int proxyPort() = 0;
-    virtual QList<std::int64_t> listenerPIDs(std::uint16_t port) = 0;
+    // Every listener on the port is that process's (the monitor subsystem's ownership rule).
+    virtual bool portHeldBy(std::uint16_t port, std::int64_t pid) = 0;
     // The process identifier of the monitor this application started, while it runs.
     virtual std::optional<std::int64_t> runningMonitorPID() = 0;
     virtual void stopMonitor() = 0; // synchronous

@@ -47,13 +47,7 @@ public:
     void startMonitor() override { ProxyManager::shared().start(); }
     bool waitForPort(double seconds) override { return ProxyManager::shared().waitForPort(seconds); }
     int proxyPort() override { return ProxyManager::shared().proxyPort(); }
-    QList<std::int64_t> listenerPIDs(std::uint16_t port) override
-    {
-        QList<std::int64_t> pids;
-        for (const qint32 pid : ProxyManager::listenerPIDs(port))
-            pids << pid;
-        return pids;
-    }
+    bool portHeldBy(std::uint16_t port, std::int64_t pid) override { return ProxyManager::portHeldBy(port, qint32(pid)); }
     std::optional<std::int64_t> runningMonitorPID() override
     {
         const auto pid = ProxyManager::shared().processIdentifier();

@@ -49,7 +49,7 @@ bool MonitorWatchdog::tcpProbe(quint16 port, std::optional<qint32> supervisedPid
 {
     // Whatever answers must be the monitor we launched: a listener left by another process
     // (or handed on to one) would take the extension's traffic without being supervised.
-    return PortListeners::canConnect(port, timeout) && supervisedPid && PortListeners::heldOnlyBy(port, *supervisedPid);
+    return PortListeners::canConnect(port, timeout) && supervisedPid && ProxyManager::portHeldBy(port, *supervisedPid);
 }
 
 quint16 MonitorWatchdog::monitorPort() const

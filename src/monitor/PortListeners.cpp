@@ -7,39 +7,96 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::string_view kListenState = "0A";
+using PortListeners::Socket;
 
-std::string readWhole(const char* path)
+// ---------------------------------------------------------------------------------------------
+// sock_diag
+
+enum class Dump { done, refused };
+
+// Every LISTEN socket of one family from the kernel; `refused` when netlink or the family's
+// diag module is not there (the caller then reads /proc/net).
+Dump dumpListeners(int family, quint16 port, QList<Socket>& into)
 {
-    std::string out;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
     if (fd < 0)
-        return out;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            out.append(buffer, size_t(n));
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            break;
+        return Dump::refused;
+    const timeval limit {1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } message {};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    message.header.nlmsg_seq = 1;
+    message.request.sdiag_family = quint8(family);
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = 1u << TCP_LISTEN;
+    sockaddr_nl kernel {};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) < 0) {
+        ::close(fd);
+        return Dump::refused;
     }
-    ::close(fd);
-    return out;
+
+    QList<Socket> found;
+    alignas(nlmsghdr) char buffer[32768];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return Dump::refused;
+        }
+        int left = int(n);
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, left); h = NLMSG_NEXT(h, left)) {
+            if (h->nlmsg_type == NLMSG_DONE) {
+                ::close(fd);
+                into << found;
+                return Dump::done;
+            }
+            if (h->nlmsg_type == NLMSG_ERROR) {
+                ::close(fd);
+                return Dump::refused;
+            }
+            if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY || h->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+                continue;
+            const auto* m = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            if (m->idiag_state != TCP_LISTEN || ntohs(m->id.idiag_sport) != port || m->idiag_inode == 0)
+                continue;
+            Socket s;
+            s.inode = m->idiag_inode;
+            s.uid = m->idiag_uid;
+            s.family = m->idiag_family;
+            s.port = port;
+            std::memcpy(s.address.data(), m->id.idiag_src, m->idiag_family == AF_INET ? 4 : 16);
+            found << s;
+        }
+    }
 }
+
+// ---------------------------------------------------------------------------------------------
+// /proc/net/tcp{,6}
 
 std::string_view nextField(std::string_view& line)
 {
@@ -55,164 +112,149 @@ std::string_view nextField(std::string_view& line)
     return field;
 }
 
-unsigned long hexValue(std::string_view text, bool* ok)
+bool parseNumber(std::string_view text, int base, unsigned long long& value)
 {
-    unsigned long v = 0;
-    *ok = !text.empty();
+    value = 0;
+    if (text.empty())
+        return false;
     for (char c : text) {
         int d;
         if (c >= '0' && c <= '9')
             d = c - '0';
-        else if (c >= 'A' && c <= 'F')
+        else if (base == 16 && c >= 'A' && c <= 'F')
             d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
+        else if (base == 16 && c >= 'a' && c <= 'f')
             d = c - 'a' + 10;
-        else {
-            *ok = false;
-            return 0;
-        }
-        v = v * 16 + unsigned(d);
+        else
+            return false;
+        value = value * unsigned(base) + unsigned(d);
     }
-    return v;
+    return true;
 }
 
-// Inodes of the LISTEN sockets whose local port is `port`, from one /proc/net table.
-void listeningInodes(const char* table, quint16 port, std::unordered_set<unsigned long>& into)
+// The kernel prints each 32-bit word of the address as a number in host order: copying the
+// number back gives the bytes in network order.
+bool parseAddress(std::string_view hex, int family, std::array<unsigned char, 16>& address)
 {
-    const std::string text = readWhole(table);
+    const size_t words = family == AF_INET ? 1 : 4;
+    if (hex.size() != words * 8)
+        return false;
+    for (size_t i = 0; i < words; ++i) {
+        unsigned long long v = 0;
+        if (!parseNumber(hex.substr(i * 8, 8), 16, v))
+            return false;
+        const quint32 word = quint32(v);
+        std::memcpy(address.data() + i * 4, &word, 4);
+    }
+    return true;
+}
+
+void readProcNet(const char* table, int family, quint16 port, QList<Socket>& into)
+{
+    const QByteArray bytes = ProcessTable::readProcFile(table);
+    const std::string_view text(bytes.constData(), size_t(bytes.size()));
     size_t pos = text.find('\n'); // header
-    while (pos != std::string::npos && pos + 1 < text.size()) {
+    while (pos != std::string_view::npos && pos + 1 < text.size()) {
         const size_t end = text.find('\n', pos + 1);
-        std::string_view line(text.data() + pos + 1, (end == std::string::npos ? text.size() : end) - pos - 1);
+        std::string_view line(text.data() + pos + 1, (end == std::string_view::npos ? text.size() : end) - pos - 1);
         pos = end;
 
         nextField(line); // "sl"
         const std::string_view local = nextField(line);
         nextField(line); // remote
-        const std::string_view state = nextField(line);
-        if (state != kListenState)
+        if (nextField(line) != "0A") // TCP_LISTEN
             continue;
         const size_t colon = local.rfind(':');
-        bool ok = false;
-        if (colon == std::string_view::npos || hexValue(local.substr(colon + 1), &ok) != port || !ok)
+        unsigned long long localPort = 0;
+        if (colon == std::string_view::npos || !parseNumber(local.substr(colon + 1), 16, localPort) || localPort != port)
             continue;
-        for (int i = 0; i < 5; ++i) // tx:rx, tr:when, retrnsmt, uid, timeout
+        Socket s;
+        s.family = family;
+        s.port = port;
+        if (!parseAddress(local.substr(0, colon), family, s.address))
+            continue;
+        for (int i = 0; i < 3; ++i) // tx:rx, tr:when, retrnsmt
             nextField(line);
-        const std::string_view inode = nextField(line);
-        unsigned long value = 0;
-        bool parsed = !inode.empty();
-        for (char c : inode) {
-            if (c < '0' || c > '9') {
-                parsed = false;
-                break;
-            }
-            value = value * 10 + unsigned(c - '0');
-        }
-        if (parsed && value != 0)
-            into.insert(value);
+        unsigned long long uid = 0, inode = 0;
+        if (!parseNumber(nextField(line), 10, uid))
+            continue;
+        nextField(line); // timeout
+        if (!parseNumber(nextField(line), 10, inode) || inode == 0)
+            continue;
+        s.uid = uid_t(uid);
+        s.inode = inode;
+        into << s;
     }
 }
 
-std::unordered_set<unsigned long> listeningInodes(quint16 port)
+void readFamily(int family, quint16 port, QList<Socket>& into)
 {
-    std::unordered_set<unsigned long> inodes;
-    listeningInodes("/proc/net/tcp", port, inodes);
-    listeningInodes("/proc/net/tcp6", port, inodes);
-    return inodes;
+    if (dumpListeners(family, port, into) == Dump::refused)
+        readProcNet(family == AF_INET ? "/proc/net/tcp" : "/proc/net/tcp6", family, port, into);
 }
 
-// Calls fn(inode) for every socket descriptor of the process whose fd folder is open at dirFd.
-template <typename Fn>
-void forEachSocket(int fdDirFd, Fn fn)
+void sortByInode(QList<Socket>& list)
 {
-    DIR* dir = ::fdopendir(fdDirFd);
+    std::sort(list.begin(), list.end(), [](const Socket& a, const Socket& b) { return a.inode < b.inode; });
+    list.erase(std::unique(list.begin(), list.end(), [](const Socket& a, const Socket& b) { return a.inode == b.inode; }), list.end());
+}
+
+} // namespace
+
+QString PortListeners::Socket::addressText() const
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (!::inet_ntop(family, address.data(), text, sizeof text))
+        return {};
+    return QString::fromLatin1(text);
+}
+
+QList<Socket> PortListeners::sockets(quint16 port)
+{
+    QList<Socket> out;
+    readFamily(AF_INET, port, out);
+    readFamily(AF_INET6, port, out);
+    sortByInode(out);
+    return out;
+}
+
+QList<Socket> PortListeners::socketsFromProcNet(quint16 port)
+{
+    QList<Socket> out;
+    readProcNet("/proc/net/tcp", AF_INET, port, out);
+    readProcNet("/proc/net/tcp6", AF_INET6, port, out);
+    sortByInode(out);
+    return out;
+}
+
+std::optional<PortListeners::Inodes> PortListeners::heldBy(qint32 pid, const Inodes& wanted)
+{
+    if (pid <= 0)
+        return std::nullopt;
+    const std::string path = "/proc/" + std::to_string(pid) + "/fd";
+    const int fdDir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDir < 0)
+        return std::nullopt;
+    DIR* dir = ::fdopendir(fdDir);
     if (!dir) {
-        ::close(fdDirFd);
-        return;
+        ::close(fdDir);
+        return std::nullopt;
     }
+    Inodes held;
     char target[64];
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
         const ssize_t n = ::readlinkat(::dirfd(dir), entry->d_name, target, sizeof target - 1);
-        if (n <= 9 || std::memcmp(target, "socket:[", 8) != 0)
+        // "socket:[INODE]"
+        if (n <= 9 || std::memcmp(target, "socket:[", 8) != 0 || target[n - 1] != ']')
             continue;
-        unsigned long value = 0;
-        bool ok = true;
-        for (ssize_t i = 8; i < n - 1; ++i) {
-            if (target[i] < '0' || target[i] > '9') {
-                ok = false;
-                break;
-            }
-            value = value * 10 + unsigned(target[i] - '0');
-        }
-        if (ok && target[n - 1] == ']')
-            fn(value);
+        unsigned long long inode = 0;
+        if (parseNumber(std::string_view(target + 8, size_t(n - 9)), 10, inode) && wanted.count(inode))
+            held.insert(inode);
     }
     ::closedir(dir);
-}
-
-int openFdDir(qint32 pid)
-{
-    const std::string path = "/proc/" + std::to_string(pid) + "/fd";
-    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-} // namespace
-
-PortListeners::Scan PortListeners::scan(quint16 port)
-{
-    Scan result;
-    std::unordered_set<unsigned long> wanted = listeningInodes(port);
-    if (wanted.empty())
-        return result;
-    std::unordered_set<unsigned long> found;
-
-    DIR* proc = ::opendir("/proc");
-    if (!proc) {
-        result.unattributed = true;
-        return result;
-    }
-    while (const dirent* entry = ::readdir(proc)) {
-        const char* name = entry->d_name;
-        if (name[0] < '1' || name[0] > '9')
-            continue;
-        char* end = nullptr;
-        const long pid = std::strtol(name, &end, 10);
-        if (*end != '\0' || pid <= 0 || pid > INT32_MAX)
-            continue;
-        const int fdDir = openFdDir(qint32(pid));
-        if (fdDir < 0)
-            continue;
-        bool holds = false;
-        forEachSocket(fdDir, [&](unsigned long inode) {
-            if (wanted.count(inode)) {
-                holds = true;
-                found.insert(inode);
-            }
-        });
-        if (holds)
-            result.pids << qint32(pid);
-    }
-    ::closedir(proc);
-    std::sort(result.pids.begin(), result.pids.end());
-    result.unattributed = found.size() < wanted.size();
-    return result;
-}
-
-bool PortListeners::heldOnlyBy(quint16 port, qint32 pid)
-{
-    if (pid <= 0)
-        return false;
-    const std::unordered_set<unsigned long> wanted = listeningInodes(port);
-    if (wanted.empty())
-        return false;
-    const int fdDir = openFdDir(pid);
-    if (fdDir < 0)
-        return false;
-    size_t held = 0;
-    forEachSocket(fdDir, [&](unsigned long inode) { held += wanted.count(inode); });
-    return held >= wanted.size();
+    return held;
 }
 
 std::optional<QString> PortListeners::executablePath(qint32 pid)

@@ -3,27 +3,43 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <chrono>
 #include <optional>
+#include <unordered_set>
 
-// Who listens on a loopback TCP port, read from the kernel's tables: the LISTEN sockets of
-// /proc/net/tcp and /proc/net/tcp6 with that local port, matched by inode against the
-// descriptors in /proc/PID/fd. Only processes whose descriptors we may read (our own user's)
-// can be attributed; a socket whose holder we cannot see is reported as such. Every call
-// blocks its caller briefly and needs no tool.
+#include <sys/types.h>
+
+// The kernel's facts about a loopback TCP port, as an ordinary user can read them: its
+// listening sockets with the user that created each and its inode (sock_diag; /proc/net/tcp
+// and tcp6 when netlink is refused), and the sockets among a process's descriptors when its
+// fd folder is open to us. A non-dumpable process (a set-group-ID monitor) keeps that folder
+// closed even to its own user; who holds such a socket is PortOwnership's question.
 namespace PortListeners {
 
-struct Scan {
-    QList<qint32> pids;         // holders of the port's LISTEN sockets, ascending
-    bool unattributed = false;  // a LISTEN socket on the port that no visible process holds
+// One listening socket. Sockets are counted, not descriptors: one shared by several
+// descriptors or processes is listed once.
+struct Socket {
+    quint64 inode = 0;
+    uid_t uid = 0;                     // the user that created it
+    int family = 0;                    // AF_INET or AF_INET6
+    std::array<unsigned char, 16> address {}; // local address in network order (4 bytes for IPv4)
+    quint16 port = 0;
+
+    QString addressText() const;
+    bool operator==(const Socket&) const = default;
 };
 
-Scan scan(quint16 port);
-inline QList<qint32> listenerPIDs(quint16 port) { return scan(port).pids; }
+using Inodes = std::unordered_set<quint64>;
 
-// True when something listens on the port and the process holds every listening socket of
-// it (IPv4 and IPv6), so a connection to it reaches that process and no other.
-bool heldOnlyBy(quint16 port, qint32 pid);
+// The LISTEN sockets on the TCP port, IPv4 and IPv6, by inode.
+QList<Socket> sockets(quint16 port);
+// The same read from /proc/net/tcp{,6} only: what sockets() falls back to.
+QList<Socket> socketsFromProcNet(quint16 port);
+
+// The inodes of `wanted` among the process's descriptors; none when its fd folder cannot be
+// read (another user's process, a non-dumpable one, or one that is gone).
+std::optional<Inodes> heldBy(qint32 pid, const Inodes& wanted);
 
 // The process's executable from /proc/PID/exe, without the " (deleted)" the kernel adds
 // when the file was removed or replaced; none when it cannot be read.

@@ -9,6 +9,7 @@
 #include "MonitorProcess.h"
 #include "MonitorSettingsBridge.h"
 #include "PortListeners.h"
+#include "PortOwnership.h"
 #include "PreferenceStore.h"
 #include "ProfileContextBridge.h"
 #include "ProxyLifecycleLog.h"
@@ -229,8 +230,10 @@ bool ProxyManager::gatewayRewriteStartReady(bool overrideWritten, bool portBound
 bool ProxyManager::verifyOwnership()
 {
     const auto pid = processIdentifier();
-    return pid && PortListeners::heldOnlyBy(proxyPort(), *pid);
+    return pid && portHeldBy(proxyPort(), *pid);
 }
+
+bool ProxyManager::portHeldBy(quint16 port, qint32 pid) { return PortOwnership::ownedBy(port, pid); }
 
 bool ProxyManager::waitForPort(double timeout)
 {
@@ -607,7 +610,7 @@ void ProxyManager::killOrphanedMonitor()
     const qint32 pid = text->trimmed().toInt(&ok, 10);
     if (!ok || pid < 1)
         return;
-    if (::kill(pid, 0) == 0 && isOwnedMonitorPath(executablePath(pid))) {
+    if (::kill(pid, 0) == 0 && PortOwnership::MonitorIdentity(m_env.monitorDirs).monitorPath(pid)) {
         m_env.sendSignal(pid, SIGKILL);
         MonitorLog::log(QStringLiteral("ProxyManager: Killed orphaned sl-monitor (PID %1)").arg(pid));
         sleepFor(m_env.orphanKillPause);
@@ -623,67 +626,86 @@ QList<quint16> ProxyManager::monitorPorts()
     return {port, m_env.apiPort};
 }
 
-QList<qint32> ProxyManager::listenerPIDs(quint16 port) { return PortListeners::listenerPIDs(port); }
+QList<qint32> ProxyManager::listenerPIDs(quint16 port) { return PortOwnership::holdersOf(port); }
 
 std::optional<QString> ProxyManager::executablePath(qint32 pid) { return PortListeners::executablePath(pid); }
 
 bool ProxyManager::isOwnedMonitorPath(const std::optional<QString>& path) const
 {
-    if (!path || path->isEmpty())
-        return false;
-    const QFileInfo info(*path);
-    if (info.fileName() != QLatin1String("sl-monitor"))
-        return false;
-    const QString dir = QDir::cleanPath(info.path());
-    if (dir.endsWith(QLatin1String("/libexec/spendlark")))
-        return true;
-    for (const QString& d : m_env.monitorDirs) {
-        const QString canonical = QFileInfo(d).canonicalFilePath();
-        if (dir == QDir::cleanPath(d) || (!canonical.isEmpty() && dir == canonical))
-            return true;
-    }
-    return false;
+    return PortOwnership::MonitorIdentity(m_env.monitorDirs).isOwnedMonitorPath(path);
 }
 
 void ProxyManager::waitForPortFree(quint16 port, double timeout)
 {
     const auto deadline = SteadyClock::now() + toMs(timeout);
     while (SteadyClock::now() < deadline) {
-        const PortListeners::Scan s = PortListeners::scan(port);
-        if (s.pids.isEmpty() && !s.unattributed)
+        if (PortListeners::sockets(port).isEmpty())
             return;
         std::this_thread::sleep_for(milliseconds(100));
     }
 }
 
+namespace {
+
+// The processes the port's listeners belong to, each once, and whether a listener belongs to
+// nobody we can name. Only a process of ours that is one of our monitors is ever a stale
+// monitor; everything else is foreign.
+struct PortHolders {
+    QList<qint32> ours;        // our monitors
+    QList<qint32> foreign;     // any other process
+    bool unattributed = false; // a listener that belongs to nobody we can name
+};
+
+PortHolders portHolders(quint16 port, quint16 apiPort, const PortOwnership::MonitorIdentity& identity)
+{
+    PortHolders h;
+    for (const PortOwnership::Listener& l : PortOwnership::survey(port, apiPort)) {
+        h.unattributed |= l.holders.isEmpty();
+        for (const qint32 pid : l.holders) {
+            if (h.ours.contains(pid) || h.foreign.contains(pid))
+                continue;
+            if (l.ofOurUser && identity.monitorPath(pid))
+                h.ours << pid;
+            else
+                h.foreign << pid;
+        }
+    }
+    return h;
+}
+
+} // namespace
+
 ProxyManager::PortReapResult ProxyManager::reapStalePortOwners()
 {
     const quint16 proxy = proxyPort();
+    const PortOwnership::MonitorIdentity identity(m_env.monitorDirs);
     bool reaped = false;
     std::optional<PortReapResult> unkillable;
+    const auto warnForeign = [](quint16 port, qint32 pid, const QString& path) {
+        MonitorLog::logWarning(QStringLiteral("ProxyManager: port %1 held by foreign process (PID %2, %3) — not killing")
+                                   .arg(QString::number(port), QString::number(pid), path));
+    };
     for (const quint16 port : monitorPorts()) {
-        for (const qint32 pid : listenerPIDs(port)) {
-            const auto path = executablePath(pid);
-            if (!path)
-                continue;
-            if (isOwnedMonitorPath(path)) {
-                const int rc = m_env.sendSignal(pid, SIGKILL);
-                if (rc == 0 || rc == ESRCH) {
-                    MonitorLog::log(QStringLiteral("ProxyManager: Reaped stale sl-monitor (PID %1, %2) holding port %3")
-                                        .arg(QString::number(pid), *path, QString::number(port)));
-                    reaped = true;
-                } else {
-                    MonitorLog::logWarning(QStringLiteral("ProxyManager: could not kill stale sl-monitor (PID %1, %2) on port %3: %4")
-                                               .arg(QString::number(pid), *path, QString::number(port),
-                                                    QString::fromLocal8Bit(std::strerror(rc))));
-                    if (port == proxy)
-                        unkillable = PortReapResult {PortReapOutcome::unkillableMonitor, pid, *path};
-                }
+        const PortHolders holders = portHolders(port, m_env.apiPort, identity);
+        for (const qint32 pid : holders.ours) {
+            const QString path = identity.monitorPath(pid).value_or(PortOwnership::describe(pid));
+            const int rc = m_env.sendSignal(pid, SIGKILL);
+            if (rc == 0 || rc == ESRCH) {
+                MonitorLog::log(QStringLiteral("ProxyManager: Reaped stale sl-monitor (PID %1, %2) holding port %3")
+                                    .arg(QString::number(pid), path, QString::number(port)));
+                reaped = true;
             } else {
-                MonitorLog::logWarning(QStringLiteral("ProxyManager: port %1 held by foreign process (PID %2, %3) — not killing")
-                                           .arg(QString::number(port), QString::number(pid), *path));
+                MonitorLog::logWarning(QStringLiteral("ProxyManager: could not kill stale sl-monitor (PID %1, %2) on port %3: %4")
+                                           .arg(QString::number(pid), path, QString::number(port),
+                                                QString::fromLocal8Bit(std::strerror(rc))));
+                if (port == proxy)
+                    unkillable = PortReapResult {PortReapOutcome::unkillableMonitor, pid, path};
             }
         }
+        for (const qint32 pid : holders.foreign)
+            warnForeign(port, pid, PortOwnership::describe(pid));
+        if (holders.unattributed)
+            warnForeign(port, 0, QStringLiteral("unknown"));
     }
     if (reaped) {
         waitForPortFree(proxy, m_env.portFreeTimeout);
@@ -693,15 +715,10 @@ ProxyManager::PortReapResult ProxyManager::reapStalePortOwners()
         return *unkillable;
 
     // Second look at the proxy port: anything still there that is not a monitor of ours on its
-    // way out blocks the start, including a socket whose holder we cannot see.
-    const PortListeners::Scan second = PortListeners::scan(proxy);
-    for (const qint32 pid : second.pids) {
-        const auto path = executablePath(pid);
-        if (!path || path->isEmpty())
-            return {PortReapOutcome::foreignProcess, pid, QStringLiteral("unknown")};
-        if (!isOwnedMonitorPath(path))
-            return {PortReapOutcome::foreignProcess, pid, *path};
-    }
+    // way out blocks the start, including a listener that belongs to nobody we can name.
+    const PortHolders second = portHolders(proxy, m_env.apiPort, identity);
+    if (!second.foreign.isEmpty())
+        return {PortReapOutcome::foreignProcess, second.foreign.first(), PortOwnership::describe(second.foreign.first())};
     if (second.unattributed)
         return {PortReapOutcome::foreignProcess, 0, QStringLiteral("unknown")};
     return {reaped ? PortReapOutcome::reaped : PortReapOutcome::clear, 0, {}};

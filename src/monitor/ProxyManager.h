@@ -111,7 +111,10 @@ public:
     std::optional<qint32> processIdentifier();
     std::optional<QDateTime> startedAt();
     bool lastGatewayRewriteStartReady();
+    // The launched monitor owns the proxy port: every listener on it is that process's
+    // (PortOwnership's rule).
     bool verifyOwnership();
+    static bool portHeldBy(quint16 port, qint32 pid);
 
     QString proxyLogPath() const;
     QString pidFilePath() const;
@@ -121,6 +124,7 @@ public:
 
     // Ports and owners.
     QList<quint16> monitorPorts();
+    // The processes the port's listeners belong to (PortOwnership's rule), ascending.
     static QList<qint32> listenerPIDs(quint16 port);
     static std::optional<QString> executablePath(qint32 pid);
     // An "sl-monitor" in a libexec/spendlark folder or in one of the monitor folders.

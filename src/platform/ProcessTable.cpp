@@ -3,9 +3,60 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readOf(pid_t pid, const char* name)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/%s", int(pid), name);
+    return ProcessTable::readProcFile(path);
+}
+
+template <typename Id>
+bool readIds(const QByteArray& line, Id (&ids)[4])
+{
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() < 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        ids[i] = static_cast<Id>(fields[i].toULongLong(&ok));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 namespace ProcessTable {
+
+QByteArray readProcFile(const char* path)
+{
+    QByteArray out;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            out.append(buffer, n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            break;
+    }
+    ::close(fd);
+    return out;
+}
 
 QString executableOf(pid_t pid)
 {
@@ -28,6 +79,58 @@ uid_t ownerOf(pid_t pid)
     if (::stat(dir.constData(), &st) != 0)
         return static_cast<uid_t>(-1);
     return st.st_uid;
+}
+
+std::optional<Status> statusOf(pid_t pid)
+{
+    const QByteArray text = readOf(pid, "status");
+    Status status;
+    int seen = 0;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith("Name:")) {
+            status.name = line.mid(5).trimmed();
+            seen |= 1;
+        } else if (line.startsWith("State:")) {
+            const QByteArray value = line.mid(6).trimmed();
+            status.state = value.isEmpty() ? '?' : value[0];
+            seen |= 2;
+        } else if (line.startsWith("Uid:")) {
+            if (readIds(line.mid(4), status.uid))
+                seen |= 4;
+        } else if (line.startsWith("Gid:")) {
+            if (readIds(line.mid(4), status.gid))
+                seen |= 8;
+        }
+    }
+    if (seen != 15)
+        return std::nullopt;
+    return status;
+}
+
+QList<QByteArray> commandLineOf(pid_t pid)
+{
+    QByteArray text = readOf(pid, "cmdline");
+    if (text.endsWith('\0'))
+        text.chop(1);
+    if (text.isEmpty())
+        return {};
+    return text.split('\0');
+}
+
+std::optional<quint64> startTimeOf(pid_t pid)
+{
+    const QByteArray text = readOf(pid, "stat");
+    // The command name (field 2) may hold spaces and parentheses: count from its last ')'.
+    const qsizetype close = text.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    // fields[0] is field 3 (state), so field 22 is fields[19].
+    if (fields.size() < 20)
+        return std::nullopt;
+    bool ok = false;
+    const quint64 start = fields[19].toULongLong(&ok);
+    return ok ? std::optional<quint64>(start) : std::nullopt;
 }
 
 QList<pid_t> instancesOf(const QString& executable, uid_t uid, pid_t except)

@@ -104,7 +104,7 @@ public:
         return portAnswers;
     }
     int proxyPort() override { return port; }
-    QList<std::int64_t> listenerPIDs(std::uint16_t) override { return listeners; }
+    bool portHeldBy(std::uint16_t, std::int64_t pid) override { return listeners.contains(pid); }
     std::optional<std::int64_t> runningMonitorPID() override { return monitorPID; }
     void stopMonitor() override { journal.add(QStringLiteral("stopMonitor")); }
     void startLifecycleCoordinator() override { journal.add(QStringLiteral("coordinator.start")); }

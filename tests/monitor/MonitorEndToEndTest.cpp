@@ -38,7 +38,8 @@ struct InstalledProgram {
         EXPECT_TRUE(QFile::copy(binary, prefix.path() + QStringLiteral("/bin/spendlark")));
         if (withMonitor) {
             EXPECT_TRUE(QFile::copy(MonitorSandbox::fakeBinary(), monitorPath()));
-            MonitorSandbox::setControl(QStringLiteral("api-port 0\n"), monitorPath()); // leave 9091 to others
+            // Leave 9091 to others; non-dumpable, as the set-group-ID install makes it.
+            MonitorSandbox::setControl(QStringLiteral("api-port 0\nnon-dumpable\n"), monitorPath());
         }
         QDir().mkpath(dataDir() + QStringLiteral("/certs"));
         QFile cert(dataDir() + QStringLiteral("/certs/sl-monitor-ca-cert.pem"));
@@ -53,6 +54,10 @@ struct InstalledProgram {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        launch();
+    }
+    void launch()
+    {
         program.start(prefix.path() + QStringLiteral("/bin/spendlark"), {});
         EXPECT_TRUE(program.waitForStarted());
     }
@@ -89,6 +94,13 @@ struct InstalledProgram {
         return out;
     }
     qint32 monitorPid() const { return file(QStringLiteral("sl-monitor.pid")).toInt(); }
+    static QString logText()
+    {
+        QFile f(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+    QString boardLine() const { return QStringLiteral("Init [OK] Proxy: Proxy running on port %1").arg(port); }
 };
 
 bool runInPrivateKeyring(const char* test)
@@ -108,10 +120,14 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
         return;
     InstalledProgram p(InstalledProgram::Build::trustingCA, true);
 
-    // The monitor gets the key from the keyring, and the extension's store reads healthy.
+    // The monitor gets the key from the keyring, the board reports it on its port, and the
+    // extension's store reads healthy.
     ASSERT_TRUE(waitUntil([&] { return !MonitorSandbox::records(p.monitorPath()).isEmpty(); }, std::chrono::seconds(30)));
     EXPECT_EQ(MonitorSandbox::records(p.monitorPath())[0].value(QStringLiteral("key")).toString().toLatin1(), kCaKey);
-    ASSERT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)))
+        << p.logText().toStdString();
+    EXPECT_TRUE(p.logText().contains(p.boardLine())) << p.logText().toStdString();
+    EXPECT_TRUE(p.logText().contains(QStringLiteral("MonitorWatchdog: Monitor healthy")));
     const qint32 first = p.monitorPid();
     ASSERT_GT(first, 0);
 
@@ -135,6 +151,37 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
     EXPECT_EQ(journal.first(), QStringLiteral("app-start"));
 }
 
+TEST(MonitorEndToEnd, AMonitorLeftByAKilledProgramIsRecognisedAndReplaced)
+{
+    if (runInPrivateKeyring("MonitorEndToEnd.AMonitorLeftByAKilledProgramIsRecognisedAndReplaced"))
+        return;
+    InstalledProgram p(InstalledProgram::Build::trustingCA, true);
+    ASSERT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)))
+        << p.logText().toStdString();
+    const qint32 leftover = p.monitorPid();
+    ASSERT_GT(leftover, 0);
+
+    // Killed outright, the program leaves its monitor running.
+    p.program.kill();
+    ASSERT_TRUE(p.program.waitForFinished(15000));
+    ASSERT_TRUE(processAlive(leftover));
+    QFile::remove(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
+
+    // The next start kills it by its PID file and runs its own on the same port.
+    p.launch();
+    ASSERT_TRUE(waitUntil([&] { return p.logText().contains(p.boardLine()); }, std::chrono::seconds(30))) << p.logText().toStdString();
+    EXPECT_TRUE(p.logText().contains(QStringLiteral("ProxyManager: Killed orphaned sl-monitor (PID %1)").arg(leftover)))
+        << p.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !processAlive(leftover); }, std::chrono::seconds(5)));
+    EXPECT_NE(p.monitorPid(), leftover);
+    EXPECT_TRUE(processAlive(p.monitorPid()));
+    ASSERT_TRUE(waitUntil([&] { return p.logText().contains(QStringLiteral("MonitorWatchdog: Monitor healthy")); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(p.group().boolean(QStringLiteral("monitorHealthy")));
+
+    ::kill(p.program.processId(), SIGTERM);
+    ASSERT_TRUE(p.program.waitForFinished(15000));
+}
+
 TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
 {
     if (runInPrivateKeyring("MonitorEndToEnd.WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning"))
@@ -154,11 +201,7 @@ TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
         QFile::remove(AppPaths::appSupportDir() + QStringLiteral("/proxy-lifecycle.jsonl"));
         QFile::remove(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
         InstalledProgram p(c.build, false);
-        const auto logText = [] {
-            QFile f(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
-            f.open(QIODevice::ReadOnly);
-            return QString::fromUtf8(f.readAll());
-        };
+        const auto logText = [] { return InstalledProgram::logText(); };
         ASSERT_TRUE(waitUntil([&] { return logText().contains(c.line); }, std::chrono::seconds(30))) << logText().toStdString();
         EXPECT_FALSE(p.program.waitForFinished(1000));
         EXPECT_EQ(p.program.state(), QProcess::Running);

@@ -4,16 +4,23 @@
 #include "monitor/MonitorSandbox.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
+
 namespace {
 
-// Runs a copy of the fake at `path` that only listens on `port`, and waits until it does.
-std::unique_ptr<ChildProcess> squat(MonitorSandbox& s, const QString& path, quint16 port)
+// Runs a copy of the fake at `path` that only listens on `port`, and waits until it does. Its
+// command line is a monitor's for `addrPort` (a leftover of another port setting holds only
+// the API port).
+std::unique_ptr<ChildProcess> squat(MonitorSandbox& s, const QString& path, quint16 port, quint16 addrPort = 0)
 {
     s.installMonitor(QStringLiteral("squat ") + QString::number(port), path);
-    auto child = std::make_unique<ChildProcess>(QStringList {path});
+    const QString addr = QStringLiteral("127.0.0.1:%1").arg(addrPort ? addrPort : port);
+    auto child = std::make_unique<ChildProcess>(QStringList {path, QStringLiteral("-addr"), addr});
     EXPECT_TRUE(waitUntil([&] { return PortListeners::canConnect(port, std::chrono::milliseconds(200)); }));
     return child;
 }
@@ -24,6 +31,35 @@ void writePidFile(const ProxyManager& m, const QByteArray& text)
     QDir().mkpath(QFileInfo(f).absolutePath());
     f.open(QIODevice::WriteOnly);
     f.write(text);
+}
+
+// A listener on the proxy port that is not ours, at `path`: a PID file naming it kills nothing,
+// the reaping reports it foreign (with its PID where its descriptors may be read, as nobody's
+// otherwise), the start is refused, and it is never signalled.
+void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString& path)
+{
+    s.installMonitor(); // the monitor this instance would start
+    QList<pid_t> signalled;
+    auto e = s.environment();
+    e.orphanKillPause = 0.05;
+    e.sendSignal = [&signalled](pid_t pid, int sig) {
+        signalled << pid;
+        return ::kill(pid, sig) == 0 ? 0 : errno;
+    };
+    ProxyManager m(e);
+    writePidFile(m, QByteArray::number(listener));
+    m.killOrphanedMonitor();
+    EXPECT_FALSE(QFile::exists(m.pidFilePath()));
+
+    const bool visible = PortListeners::heldBy(listener, {}).has_value();
+    const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
+    EXPECT_EQ(reap.outcome, ProxyManager::PortReapOutcome::foreignProcess);
+    EXPECT_EQ(reap.pid, visible ? listener : 0);
+    EXPECT_EQ(reap.path, visible ? path : QStringLiteral("unknown"));
+    EXPECT_THROW(m.start(), ProxyError);
+    EXPECT_TRUE(s.records().isEmpty());
+    EXPECT_TRUE(signalled.isEmpty());
+    EXPECT_TRUE(processAlive(listener));
 }
 
 } // namespace
@@ -44,22 +80,26 @@ TEST(MonitorReaping, ALeftoverPidFileKillsOnlyOurMonitor)
         {"a live monitor at a foreign path", "FOREIGN", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MonitorSandbox s;
-        auto ours = squat(s, s.monitorPath(), freePort());
-        auto foreign = squat(s, s.root.path() + QStringLiteral("/elsewhere/sl-monitor"), freePort());
-        auto e = s.environment();
-        e.orphanKillPause = 0.05;
-        ProxyManager m(e);
-        QByteArray text(c.content);
-        text.replace("OURS", QByteArray::number(ours->pid)).replace("FOREIGN", QByteArray::number(foreign->pid));
-        writePidFile(m, text);
+        for (const bool dumpable : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+            MonitorSandbox s;
+            s.dumpable = dumpable;
+            auto ours = squat(s, s.monitorPath(), freePort());
+            auto foreign = squat(s, s.root.path() + QStringLiteral("/elsewhere/sl-monitor"), freePort());
+            auto e = s.environment();
+            e.orphanKillPause = 0.05;
+            ProxyManager m(e);
+            QByteArray text(c.content);
+            text.replace("OURS", QByteArray::number(ours->pid)).replace("FOREIGN", QByteArray::number(foreign->pid));
+            writePidFile(m, text);
 
-        m.killOrphanedMonitor();
+            m.killOrphanedMonitor();
 
-        EXPECT_EQ(waitUntil([&] { return ours->exited(); }, std::chrono::milliseconds(c.killsOurs ? 5000 : 300)), c.killsOurs);
-        EXPECT_FALSE(foreign->exited());
-        EXPECT_EQ(QFile::exists(m.pidFilePath()), c.fileStays);
+            EXPECT_EQ(waitUntil([&] { return ours->exited(); }, std::chrono::milliseconds(c.killsOurs ? 5000 : 300)), c.killsOurs);
+            EXPECT_FALSE(foreign->exited());
+            EXPECT_EQ(QFile::exists(m.pidFilePath()), c.fileStays);
+        }
     }
 }
 
@@ -74,10 +114,14 @@ TEST(MonitorReaping, StaleOwnersOfTheMonitorPorts)
         bool refuseKill;
         ProxyManager::PortReapOutcome outcome;
         QString error; // empty: the start goes ahead; %1 port, %2 pid, %3 path
+        // A monitor's API port is not on its command line: an opaque holder of it is told
+        // apart only while it is the one monitor of ours around, which tests running side by
+        // side cannot promise. That case runs readable only (PortOwnershipRule covers it).
+        bool readableOnly = false;
     };
     using O = ProxyManager::PortReapOutcome;
     const Case cases[] = {
-        {"ours on the API port", QStringLiteral("libexec/spendlark/sl-monitor"), false, false, false, O::reaped, {}},
+        {"ours on the API port", QStringLiteral("libexec/spendlark/sl-monitor"), false, false, false, O::reaped, {}, true},
         {"a foreign listener on the API port only", QStringLiteral("elsewhere/sl-monitor"), false, false, false, O::clear, {}},
         {"a foreign listener on the proxy port", QStringLiteral("elsewhere/sl-monitor"), true, false, false, O::foreignProcess,
          QStringLiteral("Port %1 is held by another process (PID %2, %3). sl-monitor can't start until it's freed or a different "
@@ -88,36 +132,42 @@ TEST(MonitorReaping, StaleOwnersOfTheMonitorPorts)
                         "process. Free it (or reboot); sl-monitor can't start until the port is released.")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MonitorSandbox s;
-        const QString squatterPath = s.root.path() + QLatin1Char('/') + c.path;
-        auto squatter = squat(s, squatterPath, c.onProxyPort ? s.port : s.apiPort);
-        if (c.deleteBinary)
-            QFile::remove(squatterPath);
-        s.installMonitor(); // the monitor this instance starts
-        auto e = s.environment();
-        if (c.refuseKill)
-            e.sendSignal = [](pid_t pid, int sig) { return sig == SIGKILL ? EPERM : (::kill(pid, sig) == 0 ? 0 : errno); };
-        ProxyManager m(e);
-        writePidFile(m, "4242");
+        for (const bool dumpable : {false, true}) {
+            if (c.readableOnly && !dumpable)
+                continue;
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+            MonitorSandbox s;
+            s.dumpable = dumpable;
+            const QString squatterPath = s.root.path() + QLatin1Char('/') + c.path;
+            auto squatter = c.onProxyPort ? squat(s, squatterPath, s.port) : squat(s, squatterPath, s.apiPort, freePort());
+            if (c.deleteBinary)
+                QFile::remove(squatterPath);
+            s.installMonitor(); // the monitor this instance starts
+            auto e = s.environment();
+            if (c.refuseKill)
+                e.sendSignal = [](pid_t pid, int sig) { return sig == SIGKILL ? EPERM : (::kill(pid, sig) == 0 ? 0 : errno); };
+            ProxyManager m(e);
+            writePidFile(m, "4242");
 
-        const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
-        EXPECT_EQ(reap.outcome, c.outcome);
-        const bool reaped = c.outcome == O::reaped;
-        EXPECT_EQ(waitUntil([&] { return squatter->exited(); }, std::chrono::milliseconds(reaped ? 5000 : 200)), reaped);
-        EXPECT_EQ(QFile::exists(m.pidFilePath()), !reaped);
+            const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
+            EXPECT_EQ(reap.outcome, c.outcome);
+            const bool reaped = c.outcome == O::reaped;
+            EXPECT_EQ(waitUntil([&] { return squatter->exited(); }, std::chrono::milliseconds(reaped ? 5000 : 200)), reaped);
+            EXPECT_EQ(QFile::exists(m.pidFilePath()), !reaped);
 
-        QString error;
-        bool started = false;
-        try {
-            started = m.start();
-        } catch (const ProxyError& p) {
-            error = p.errorDescription();
+            QString error;
+            bool started = false;
+            try {
+                started = m.start();
+            } catch (const ProxyError& p) {
+                error = p.errorDescription();
+            }
+
+            EXPECT_EQ(error, c.error.isEmpty() ? QString() : c.error.arg(QString::number(s.port), QString::number(squatter->pid), squatterPath));
+            EXPECT_EQ(started, c.error.isEmpty());
+            m.stop();
         }
-
-        EXPECT_EQ(error, c.error.isEmpty() ? QString() : c.error.arg(QString::number(s.port), QString::number(squatter->pid), squatterPath));
-        EXPECT_EQ(started, c.error.isEmpty());
-        m.stop();
     }
 }
 
@@ -129,4 +179,62 @@ TEST(MonitorReaping, WithTheProxyPortOnTheApiPortOnlyOnePortIsLookedAt)
     EXPECT_EQ(m.monitorPorts(), QList<quint16> {s.apiPort});
     s.group.set(QStringLiteral("monitorPort"), s.port);
     EXPECT_EQ(m.monitorPorts(), (QList<quint16> {s.port, s.apiPort}));
+}
+
+// A non-dumpable listener of ours that is no monitor belongs to nobody an ordinary user can
+// name: it blocks the start and is never signalled, neither by the reaping nor by a PID file.
+TEST(MonitorReaping, AnOpaqueListenerThatIsNoMonitorBlocksTheStartAndIsLeftAlone)
+{
+    MonitorSandbox s;
+    const QString path = s.root.path() + QStringLiteral("/elsewhere/other-daemon");
+    auto squatter = squat(s, path, s.port);
+
+    expectForeignAndLeftAlone(s, squatter->pid, path);
+    EXPECT_FALSE(squatter->exited());
+}
+
+// Needs root, to start a listener as another user: the root lane runs it.
+TEST(MonitorReaping, AListenerOfAnotherUserIsForeignAndNeverSignalled)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "starting a listener as another user needs root";
+    const passwd* other = ::getpwnam("spendlark-other");
+    if (!other)
+        GTEST_SKIP() << "the user spendlark-other does not exist here";
+    const uid_t otherUid = other->pw_uid;
+    const gid_t otherGid = other->pw_gid;
+    for (const bool dumpable : {false, true}) {
+        SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+        MonitorSandbox s;
+        s.dumpable = dumpable;
+        // The other user runs a copy of our monitor from a monitor folder of ours, on our port.
+        const QString path = s.root.path() + QStringLiteral("/old/libexec/spendlark/sl-monitor");
+        s.installMonitor(QStringLiteral("squat ") + QString::number(s.port), path);
+        for (QString dir = QFileInfo(path).absolutePath(); dir.startsWith(s.root.path()); dir = QFileInfo(dir).absolutePath())
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                           | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const QByteArray binary = QFile::encodeName(path);
+        const QByteArray addr = QStringLiteral("127.0.0.1:%1").arg(s.port).toLatin1();
+        const pid_t listener = ::fork();
+        if (listener == 0) {
+            char* argv[] = {const_cast<char*>(binary.constData()), const_cast<char*>("-addr"), const_cast<char*>(addr.constData()), nullptr};
+            if (::setgroups(0, nullptr) == 0 && ::setgid(otherGid) == 0 && ::setuid(otherUid) == 0)
+                ::execv(argv[0], argv);
+            ::_exit(127);
+        }
+        const auto end = qScopeGuard([listener] {
+            ::kill(listener, SIGKILL);
+            ::waitpid(listener, nullptr, 0);
+        });
+        ASSERT_TRUE(waitUntil([&] { return PortListeners::canConnect(s.port, std::chrono::milliseconds(200)); }));
+        const QList<PortListeners::Socket> sockets = PortListeners::sockets(s.port);
+        ASSERT_EQ(sockets.size(), 1);
+        EXPECT_EQ(sockets[0].uid, otherUid);
+
+        EXPECT_FALSE(ProxyManager::portHeldBy(s.port, listener));
+        expectForeignAndLeftAlone(s, listener, path);
+        int status = 0;
+        EXPECT_EQ(::waitpid(listener, &status, WNOHANG), 0);
+    }
 }

@@ -110,22 +110,24 @@ TEST(MonitorWatchdog, RealProbesPassOnlyForTheSupervisedListener)
     const Case cases[] = {
         {"our monitor answers", {}, true, true},
         {"someone else's PID", {}, false, false},
-        {"a late accept", QStringLiteral("accept-after 20"), true, false},
         {"the listener was handed to a child", QStringLiteral("fork-listener"), true, false},
+        {"a late accept", QStringLiteral("accept-after 20"), true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MonitorSandbox s;
-        s.installMonitor(c.control);
-        // Run directly, so the probe starts well inside the 20 s of a late accept, even on a
-        // loaded machine.
-        ChildProcess monitor({s.monitorPath(), QStringLiteral("-addr"), QStringLiteral("127.0.0.1:%1").arg(s.port)});
-        ASSERT_TRUE(waitUntil([&] { return PortListeners::scan(s.port).unattributed || !PortListeners::scan(s.port).pids.isEmpty(); }));
-        if (c.control == QLatin1String("fork-listener"))
-            ASSERT_TRUE(waitUntil([&] { return !PortListeners::scan(s.port).pids.contains(monitor.pid); }));
-        const auto pid = c.probeOwnPid ? std::optional<qint32>(monitor.pid) : std::optional<qint32>(qint32(::getpid()));
+        for (const bool dumpable : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+            MonitorSandbox s;
+            s.dumpable = dumpable;
+            s.installMonitor(c.control);
+            // Run directly, so the probe starts well inside the 20 s of a late accept, even on a
+            // loaded machine.
+            ChildProcess monitor({s.monitorPath(), QStringLiteral("-addr"), QStringLiteral("127.0.0.1:%1").arg(s.port)});
+            ASSERT_TRUE(waitUntil([&] { return !PortListeners::sockets(s.port).isEmpty(); }));
+            const auto pid = c.probeOwnPid ? std::optional<qint32>(monitor.pid) : std::optional<qint32>(qint32(::getpid()));
 
-        EXPECT_EQ(MonitorWatchdog::tcpProbe(s.port, pid), c.passes);
+            EXPECT_EQ(MonitorWatchdog::tcpProbe(s.port, pid), c.passes);
+        }
     }
     EXPECT_FALSE(MonitorWatchdog::tcpProbe(freePort(), qint32(::getpid())));
 }

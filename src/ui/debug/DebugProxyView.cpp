@@ -47,7 +47,7 @@ void DebugProxyModel::loadState()
         const TrustEnvironment::Variables env = manager->activeEnvironmentVars();
         bool owns = false;
         if (const auto running = manager->processIdentifier())
-            owns = ProxyManager::listenerPIDs(manager->proxyPort()).contains(*running);
+            owns = ProxyManager::portHeldBy(manager->proxyPort(), *running);
         const QString tail = ProxyLogTail::lastLines(manager->proxyLogPath(), 20);
         MainThread::post([self, generation, env, owns, tail] {
             // A result for a view that has gone lands nowhere; an older load never
