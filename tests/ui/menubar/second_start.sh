@@ -21,18 +21,8 @@ lifecycle="$XDG_DATA_HOME/Spendlark/proxy-lifecycle.jsonl"
 
 e2e_start_display
 
-# The program's viewable windows at least 100 pixels wide: "id x y w h name" per line.
-windows() {
-  xwininfo -root -tree 2>/dev/null | awk '/\("spendlark" "Spendlark"\)/ {print $1}' | while read -r id; do
-    info="$(xwininfo -id "$id" 2>/dev/null)" || continue
-    grep -q 'Map State: IsViewable' <<<"$info" || continue
-    read -r x y w h < <(e2e_geometry <<<"$info")
-    name="$(sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p' <<<"$info")"
-    if [ "$w" -ge 100 ]; then echo "$id $x $y $w $h $name"; fi
-  done
-}
-popover_shown() { local list; list="$(windows | grep -v 'Spendlark - Settings' || true)"; [ -n "$list" ]; }
-settings_shown() { local list; list="$(windows)"; [[ "$list" == *"Spendlark - Settings"* ]]; }
+popover_shown() { local list; list="$(e2e_windows | grep -v 'Spendlark - Settings' || true)"; [ -n "$list" ]; }
+settings_shown() { local list; list="$(e2e_windows)"; [[ "$list" == *"Spendlark - Settings"* ]]; }
 launched() { grep -q "AppDelegate: recorded app-start lifecycle event" "$log" 2>/dev/null; }
 
 case "$mode" in
@@ -65,7 +55,7 @@ tray)
   settings_shown && fail "the settings window opened although the tray shows the icon"
   id=$(e2e_icon_line | awk '{print $1}')
   read -r ix iy iw ih < <(xwininfo -id "$id" | e2e_geometry)
-  read -r _ px py pw ph _ < <(windows | head -1)
+  read -r _ px py pw ph _ < <(e2e_windows | head -1)
   echo "icon ${iw}x${ih}+${ix}+${iy}, popover ${pw}x${ph}+${px}+${py}"
   [ $((py - (iy + ih))) -ge -2 ] && [ $((py - (iy + ih))) -le 2 ] || fail "popover not at the icon's lower edge"
   ;;
