@@ -1,5 +1,6 @@
 # The Debian package: the installed layout under /opt/spendlark, plus what the desktop, polkit
-# and systemd read from their own folders (installed by resources/).
+# and systemd read from their own folders (installed by resources/ under the prefix, moved to
+# those folders here).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME spendlark)
 set(CPACK_PACKAGE_VENDOR "Spendlark")
@@ -21,6 +22,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${SL_DEB_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${SL_PACKAGE_PREFIX})
+# The install rules keep everything under the prefix; in the package, what the desktop, polkit
+# and systemd read from their own folders moves there once staged ("under the prefix=system
+# folder" pairs, for cmake/PackageLayout.cmake).
+set(CPACK_SL_SYSTEM_PLACES
+  "${SL_INSTALL_SYSTEMD_UNIT_DIR}=/lib/systemd/system"
+  "${SL_INSTALL_DATA_DIR}/applications=/usr/share/applications"
+  "${SL_INSTALL_DATA_DIR}/icons=/usr/share/icons"
+  "${SL_INSTALL_DATA_DIR}/polkit-1=/usr/share/polkit-1"
+  "${SL_INSTALL_DATA_DIR}/doc=/usr/share/doc"
+  "${SL_INSTALL_DATA_DIR}/lintian=/usr/share/lintian")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackageLayout.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -218,6 +218,30 @@ void AppDelegate::continueLaunch()
 
     m_launchComplete = true;
     Q_EMIT launchCompleted();
+    if (m_showWhenLaunched) {
+        m_showWhenLaunched = false;
+        showForAnotherStart();
+    }
+}
+
+void AppDelegate::showForAnotherStart()
+{
+    if (m_terminating)
+        return;
+    AppLog::log(QStringLiteral("AppDelegate: another start asked this instance to show itself"));
+    if (!m_launchComplete) {
+        m_showWhenLaunched = true;
+        return;
+    }
+    if (m_setupWindow) {
+        m.activation->activate();
+        m_setupWindow->show();
+        m_setupWindow->raise();
+        m_setupWindow->activateWindow();
+        return;
+    }
+    if (m_menuBarManager)
+        m_menuBarManager->showForAnotherStart();
 }
 
 void AppDelegate::scheduleTask(std::chrono::milliseconds delay, void (AppDelegate::*task)())

@@ -117,6 +117,11 @@ public:
     void handleShowSetupWizard();
     void didReceiveNotificationResponse(const QString& identifier);
 
+    // Another start of this user asked the application to show itself: the setup window when
+    // it is open, otherwise the popover (the settings window where no tray shows the icon).
+    // Asked during the launch, it happens once the launch is done; ignored once quitting.
+    void showForAnotherStart();
+
     // Shutdown: once, whatever asks for it.
     void applicationWillTerminate();
     // A termination signal: records "signal" (unless a reason is already set) and quits.
@@ -153,5 +158,6 @@ private:
     bool m_observingTaxonomyKey = false;
     QList<QMetaObject::Connection> m_preferenceObservers;
     bool m_launchComplete = false;
+    bool m_showWhenLaunched = false;
     bool m_terminating = false;
 };

@@ -105,8 +105,22 @@ int runEntry(int& argc, char** argv, const EntryEnvironment& environment, const 
         return commands.uninstallApp(argc, argv);
     }
 
-    // Default start: hand over to the launch agent when started from the installed location
-    // by anyone but the agent, while the agent is installed.
+    // Default start. One instance per user: a later start, whoever makes it (the desktop entry,
+    // autostart, the agent, a command line), has the running one show itself and leaves before
+    // it touches anything the instance owns.
+    if (commands.checkInstance) {
+        switch (commands.checkInstance()) {
+        case InstanceCheck::start:
+            break;
+        case InstanceCheck::shownRunning:
+            return 0;
+        case InstanceCheck::runningButNotAnswering:
+            return 1;
+        }
+    }
+    // Hand over to the launch agent when started from the installed location by anyone but
+    // the agent, while the agent is installed. This process keeps its claim until it exits;
+    // the instance the agent starts waits for it.
     const bool startedByAgent = environment.xpcServiceName == EntryEnvironment::agentLabel;
     if (!startedByAgent) {
         const QString program = arguments.value(0);

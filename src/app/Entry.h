@@ -21,6 +21,13 @@ struct EntryEnvironment {
     static EntryEnvironment standard();
 };
 
+// What a default start does once it has looked for the running instance of its user.
+enum class InstanceCheck {
+    start,                  // no other instance runs (or none can be told apart): start here
+    shownRunning,           // the running instance was asked to show itself: leave with 0
+    runningButNotAnswering, // one holds the claim but never answered: leave with 1
+};
+
 // The work behind each run mode. The entry only chooses; each command does its mode's work and
 // gives the process status. Commands that need an application of their own (the menu-bar
 // application, the uninstaller window) make it from argc and argv; the asynchronous ones run on
@@ -36,6 +43,9 @@ struct RunModeCommands {
     std::function<void()> stopOtherInstances;
     std::function<QCoro::Task<int>(bool force)> silentUninstall;
     std::function<int(int& argc, char** argv)> uninstallApp;
+    // Default start, before anything else: makes this process the user's one instance, or
+    // asks the running one to show itself. Unset: every start runs.
+    std::function<InstanceCheck()> checkInstance;
     std::function<bool()> relaunchViaLaunchd;
     std::function<int(int& argc, char** argv)> runApplication;
 

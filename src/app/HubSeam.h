@@ -17,6 +17,9 @@ public:
     virtual void showGitHubStarPrompt() = 0;
     virtual void showFeedbackPrompt() = 0;
     virtual void openPopoverFromNotification() = 0;
+    // Another start asked the application to show itself: the popover, or the settings
+    // window when no tray shows the status item.
+    virtual void showForAnotherStart() = 0;
     virtual void cleanup() = 0;
 };
 

@@ -22,6 +22,7 @@ public:
     void showGitHubStarPrompt() override { m_hub->showGitHubStarPrompt(); }
     void showFeedbackPrompt() override { m_hub->showFeedbackPrompt(); }
     void openPopoverFromNotification() override { m_hub->openPopoverFromNotification(); }
+    void showForAnotherStart() override { m_hub->showForAnotherStart(); }
     void cleanup() override { m_hub->cleanup(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "ErrorPresenter.h"
 #include "LoggingService.h"
 #include "PreferenceStore.h"
+#include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "Translations.h"
@@ -19,6 +20,9 @@ int runMenuBarApplication(int& argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Spendlark"));
     QApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Later starts of this user reach this instance from here on; their requests wait in the
+    // socket until the event loop runs.
+    InstanceServer instanceServer(InstanceLock::shared());
 
     // The first use of the logging service sets up the file log for the whole process.
     LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
@@ -32,6 +36,9 @@ int runMenuBarApplication(int& argc, char** argv)
     AppDelegate delegate(std::move(services));
 
     QObject::connect(&TerminationSignals::shared(), &TerminationSignals::received, &delegate, &AppDelegate::handleTerminationSignal);
+    QObject::connect(&instanceServer, &InstanceServer::showRequested, &delegate, &AppDelegate::showForAnotherStart);
+    // From the quit on, a later start waits for this process to end instead.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instanceServer, &InstanceServer::close);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager&) { delegate.handleSessionEnding(); });
     // The session never restarts the application with restored windows.

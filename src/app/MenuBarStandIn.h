@@ -20,6 +20,7 @@ public:
     void showGitHubStarPrompt() override {}
     void showFeedbackPrompt() override {}
     void openPopoverFromNotification() override {}
+    void showForAnotherStart() override {}
     void cleanup() override;
 
     QSystemTrayIcon* trayIcon() const { return m_tray; }

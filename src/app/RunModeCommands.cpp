@@ -3,8 +3,35 @@
 #include "InstanceStop.h"
 #include "MenuBarApplication.h"
 #include "MonitorSeam.h"
+#include "SingleInstance.h"
 #include "TrustSeam.h"
 #include "UninstallSeam.h"
+
+#include <cstdio>
+
+namespace {
+
+InstanceCheck claimThisUsersInstance()
+{
+    InstanceLock& lock = InstanceLock::shared();
+    switch (lock.claim()) {
+    case InstanceLock::Claim::claimed:
+        return InstanceCheck::start;
+    case InstanceLock::Claim::shownRunning:
+        return InstanceCheck::shownRunning;
+    case InstanceLock::Claim::notAnswering:
+        std::fprintf(stderr, "spendlark: Spendlark is already running (process %lld) but does not answer; not starting a second one\n",
+                     static_cast<long long>(lock.holderPID()));
+        return InstanceCheck::runningButNotAnswering;
+    case InstanceLock::Claim::unguarded:
+        std::fprintf(stderr, "spendlark: %s is not a private folder of this user; starting without the one-instance check\n",
+                     qPrintable(lock.places().folder));
+        return InstanceCheck::start;
+    }
+    return InstanceCheck::start;
+}
+
+} // namespace
 
 RunModeCommands RunModeCommands::standard()
 {
@@ -19,6 +46,7 @@ RunModeCommands RunModeCommands::standard()
     c.stopOtherInstances = [] { ::stopOtherInstances(AppPaths::executablePath()); };
     c.silentUninstall = [](bool force) { return UninstallSeam::shared().runSilent(force); };
     c.uninstallApp = [](int& argc, char** argv) { return UninstallSeam::shared().runUninstallApp(argc, argv); };
+    c.checkInstance = claimThisUsersInstance;
     c.relaunchViaLaunchd = [] { return MonitorSeam::shared().relaunchViaLaunchd(); };
     c.runApplication = [](int& argc, char** argv) { return runMenuBarApplication(argc, argv); };
     return c;

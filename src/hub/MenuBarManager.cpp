@@ -1275,6 +1275,19 @@ void MenuBarManager::openPopoverFromNotification()
     togglePopover(nullptr);
 }
 
+void MenuBarManager::showForAnotherStart()
+{
+    if (!hasValidStatusBar() || !m_windows || !m_windows->hasPopover()) {
+        preferencesClicked();
+        return;
+    }
+    m.activation->activate();
+    // Already on screen, attached or torn off: nothing to open.
+    if (m_windows->isPopoverShown() || m_windows->hasDetachedWindow())
+        return;
+    togglePopover(nullptr);
+}
+
 void MenuBarManager::startMonitoringForPopoverDismissal() { m_dismissalMonitors = true; }
 
 void MenuBarManager::stopMonitoringForPopoverDismissal() { m_dismissalMonitors = false; }

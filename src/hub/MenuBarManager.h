@@ -133,6 +133,9 @@ public:
     // Popover.
     void togglePopover(StatusButton* sender = nullptr);
     void openPopoverFromNotification();
+    // Another start of the program asked it to show itself: the popover at the status item,
+    // or, when no tray shows the item, the settings window.
+    void showForAnotherStart();
     void closePopover();
     void closePopoverOrWindow();
     void recreatePopover();

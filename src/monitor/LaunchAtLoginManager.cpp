@@ -15,13 +15,13 @@ LaunchAtLoginManager& LaunchAtLoginManager::shared()
     return manager;
 }
 
-LaunchAtLoginManager::LaunchAtLoginManager(QString autostartFile, QString executable, std::function<bool()> agentInstalled)
+LaunchAtLoginManager::LaunchAtLoginManager(QString autostartFile, QString executable, std::function<bool()> agentEnabled)
     : m_autostartFile(std::move(autostartFile))
     , m_executable(std::move(executable))
-    , m_agentInstalled(std::move(agentInstalled))
+    , m_agentEnabled(std::move(agentEnabled))
 {
-    if (!m_agentInstalled)
-        m_agentInstalled = [] { return LaunchServiceInstallCommand().isPlistInstalled(); };
+    if (!m_agentEnabled)
+        m_agentEnabled = [] { return LaunchServiceInstallCommand().isEnabledForUser(); };
 }
 
 QString LaunchAtLoginManager::autostartFile() const
@@ -31,9 +31,9 @@ QString LaunchAtLoginManager::autostartFile() const
     return AppPaths::configHome() + QStringLiteral("/autostart/com.spendlark.Proxy.desktop");
 }
 
-bool LaunchAtLoginManager::isEnabled() const { return m_agentInstalled() || isRegistered(); }
+bool LaunchAtLoginManager::isEnabled() const { return m_agentEnabled() || isRegistered(); }
 
-bool LaunchAtLoginManager::isManagedByInstaller() const { return m_agentInstalled(); }
+bool LaunchAtLoginManager::isManagedByInstaller() const { return m_agentEnabled(); }
 
 bool LaunchAtLoginManager::isRegistered() const
 {

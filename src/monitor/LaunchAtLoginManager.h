@@ -5,18 +5,22 @@
 
 #include <functional>
 
-// Launch at login for a user without the administrator's launch agent: an XDG autostart entry
-// "$XDG_CONFIG_HOME/autostart/com.spendlark.Proxy.desktop" that starts the running program.
-// With the launch agent installed, launch at login reads as on, since the agent starts the
-// program at every graphical login; the settings page then shows no toggle. Main thread.
+// Launch at login for a user the administrator's launch agent does not start: an XDG autostart
+// entry "$XDG_CONFIG_HOME/autostart/com.spendlark.Proxy.desktop" that starts the running
+// program. Where this user's systemd manager has the agent's unit enabled (the package enables
+// it for every user), launch at login reads as on, since the agent starts the program at each
+// graphical login; the settings page then shows no toggle. A unit that is installed but not
+// enabled for this user (switched off or masked by them, or enabled for someone else only)
+// starts nothing, so it does not count. Main thread.
 class LaunchAtLoginManager
 {
 public:
     static LaunchAtLoginManager& shared();
 
-    // autostartFile: the entry's path; executable: what the entry starts; agentInstalled: whether
-    // the launch agent's unit exists. Empty ones take the live values at each call.
-    LaunchAtLoginManager(QString autostartFile = {}, QString executable = {}, std::function<bool()> agentInstalled = {});
+    // autostartFile: the entry's path; executable: what the entry starts; agentEnabled: whether
+    // the launch agent starts the program at this user's login. Empty ones take the live values
+    // at each call.
+    LaunchAtLoginManager(QString autostartFile = {}, QString executable = {}, std::function<bool()> agentEnabled = {});
 
     bool isEnabled() const;
     bool isManagedByInstaller() const;
@@ -35,5 +39,5 @@ public:
 private:
     QString m_autostartFile;
     QString m_executable;
-    std::function<bool()> m_agentInstalled;
+    std::function<bool()> m_agentEnabled;
 };

@@ -86,6 +86,8 @@ QString LaunchServiceInstallCommand::unitPath() const { return m_context.unitDir
 
 bool LaunchServiceInstallCommand::isPlistInstalled() const { return QFileInfo::exists(unitPath()); }
 
+bool LaunchServiceInstallCommand::isEnabledForUser() { return isPlistInstalled() && isAgentLoaded(); }
+
 uid_t LaunchServiceInstallCommand::effectiveUID() const
 {
     if (m_context.realUID != 0 || !m_context.sudoUID)

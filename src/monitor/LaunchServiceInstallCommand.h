@@ -25,7 +25,8 @@ struct LaunchdRelaunchStep {
 // with XPC_SERVICE_NAME=com.spendlark.Proxy.agent.
 //
 // The service-manager commands keep the launch agent's vocabulary and map onto systemctl:
-//   print        is-enabled (loaded) and show -p MainPID --value (the pid; 0 = none)
+//   print        is-enabled (loaded: enabled for this user, or for every user) and
+//                show -p MainPID --value (the pid; 0 = none)
 //   bootstrap    daemon-reload, then enable --now
 //   bootout      disable --now
 //   kickstart    start ("unit not found" reads as 113)
@@ -74,6 +75,10 @@ public:
     bool isSupervisedInstance();
     // The agent's unit file exists (the launch agent is installed).
     bool isPlistInstalled() const;
+    // The agent starts the program at this user's next login: its unit file exists and this
+    // user's manager reports it enabled, for this user or for every user (the package enables
+    // it with --global). A manager that cannot be asked counts as not enabled.
+    bool isEnabledForUser();
 
     QString unitPath() const;
     // The user whose manager the commands go to: SUDO_UID when running as root and it holds a

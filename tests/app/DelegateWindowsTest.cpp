@@ -113,3 +113,42 @@ TEST(SetupWizardWindow, TheStandInWizardClosesItsWindow)
     EXPECT_TRUE(dismissed);
     EXPECT_FALSE(window.isVisible());
 }
+
+// Another start asked the application to show itself: the menu bar shows its popover (or its
+// settings window), an open wizard comes forward instead, a request during the launch is
+// honoured once the launch is done, and none is once the quit began.
+TEST(AnotherStart, ShowsTheMenuBarOrTheOpenWizardAndWaitsForTheLaunch)
+{
+    const QString asked = QStringLiteral("AppDelegate: another start asked this instance to show itself");
+    const QString shown = QStringLiteral("menubar.showForAnotherStart");
+    {
+        DelegateHarness h;
+        h.profiles.defaults.set(QStringLiteral("hasShownWizardOnce"), true);
+        h.profiles.defaults.set(QStringLiteral("hasCompletedSetup"), true);
+        AppDelegate delegate(h.services());
+        delegate.showForAnotherStart();
+        EXPECT_TRUE(h.log.contains(asked));
+        EXPECT_FALSE(h.journal.contains(shown));
+        h.launch(delegate);
+        EXPECT_EQ(h.journal.count(shown), 1) << "once the menu bar exists";
+
+        delegate.showForAnotherStart();
+        EXPECT_EQ(h.journal.count(shown), 2);
+        delegate.applicationWillTerminate();
+        delegate.showForAnotherStart();
+        EXPECT_EQ(h.journal.count(shown), 2) << "quitting";
+    }
+    {
+        ASSERT_TRUE(installEnglishTexts());
+        DelegateHarness h;
+        AppDelegate delegate(h.services());
+        h.launch(delegate);
+        QPointer<QWidget> wizard = delegate.setupWindow();
+        ASSERT_TRUE(wizard);
+        wizard->hide();
+        delegate.showForAnotherStart();
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_FALSE(h.journal.contains(shown));
+        EXPECT_EQ(delegate.openSetupWindowCount(), 1) << "the open wizard, not a new one";
+    }
+}

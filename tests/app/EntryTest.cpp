@@ -17,7 +17,7 @@ QProcessEnvironment probeEnvironment(const EnvList& extra = {})
 {
     auto env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"SL_PROBE_STATUS", "SL_PROBE_STEP_OUTCOME", "SL_PROBE_ROLE", "XPC_SERVICE_NAME", "SL_PROBE_INSTALLED",
-                             "SL_PROBE_AGENT_UNIT", "SL_PROBE_RELAUNCH"})
+                             "SL_PROBE_AGENT_UNIT", "SL_PROBE_RELAUNCH", "SL_PROBE_INSTANCE"})
         env.remove(QString::fromLatin1(name));
     for (const auto& [name, value] : extra)
         env.insert(name, value);
@@ -61,13 +61,23 @@ TEST(RunModes, FirstMatchingSwitchInTheFixedOrderPicksTheOneMode)
          {{"SL_PROBE_STATUS", "3"}}},
         {{"--uninstall", "--force"}, "stopOtherInstances force=0 app=none\nuninstallApp force=0 app=none", 0, ""},
         // Modifiers alone, near misses and unknown arguments start the application.
-        {{"--force"}, "runApplication force=0 app=none", 0, ""},
-        {{"--silent", "--Register-Certificate", "--uninstall=1", "-uninstall", "stray"}, "runApplication force=0 app=none", 0, ""},
+        {{"--force"}, "checkInstance force=0 app=none\nrunApplication force=0 app=none", 0, ""},
+        {{"--silent", "--Register-Certificate", "--uninstall=1", "-uninstall", "stray"},
+         "checkInstance force=0 app=none\nrunApplication force=0 app=none", 0, ""},
         // Started from the installed path while the agent's unit exists: handed over, or run
         // here when the hand-over fails; started by the agent: never handed over.
-        {{}, "relaunchViaLaunchd force=0 app=none", 0, "", handOver(true)},
-        {{}, "relaunchViaLaunchd force=0 app=none\nrunApplication force=0 app=none", 0, "", handOver(false)},
-        {{}, "runApplication force=0 app=none", 0, "", handOver(true) + EnvList{{"XPC_SERVICE_NAME", EntryEnvironment::agentLabel}}},
+        {{}, "checkInstance force=0 app=none\nrelaunchViaLaunchd force=0 app=none", 0, "", handOver(true)},
+        {{}, "checkInstance force=0 app=none\nrelaunchViaLaunchd force=0 app=none\nrunApplication force=0 app=none", 0, "",
+         handOver(false)},
+        {{}, "checkInstance force=0 app=none\nrunApplication force=0 app=none", 0, "",
+         handOver(true) + EnvList{{"XPC_SERVICE_NAME", EntryEnvironment::agentLabel}}},
+        // Another instance of the user runs: asked to show itself, this start leaves before
+        // anything else, also before a hand-over (0), or with 1 when it never answered.
+        {{}, "checkInstance force=0 app=none", 0, "", handOver(true) + EnvList{{"SL_PROBE_INSTANCE", "shown"}}},
+        {{"--force"}, "checkInstance force=0 app=none", 0, "", {{"SL_PROBE_INSTANCE", "shown"}}},
+        {{}, "checkInstance force=0 app=none", 1, "", {{"SL_PROBE_INSTANCE", "silent"}}},
+        // One-shot modes never look for it.
+        {{"--clean-stale-artifacts"}, "reconcile force=0 app=QCoreApplication", 0, "", {{"SL_PROBE_INSTANCE", "shown"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

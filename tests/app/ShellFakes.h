@@ -208,6 +208,7 @@ public:
     void showGitHubStarPrompt() override { journal.add(QStringLiteral("menubar.starPrompt")); }
     void showFeedbackPrompt() override { journal.add(QStringLiteral("menubar.feedbackPrompt")); }
     void openPopoverFromNotification() override { journal.add(QStringLiteral("menubar.openPopover")); }
+    void showForAnotherStart() override { journal.add(QStringLiteral("menubar.showForAnotherStart")); }
     void cleanup() override { journal.add(QStringLiteral("menubar.cleanup")); }
 };
 

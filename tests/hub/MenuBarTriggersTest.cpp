@@ -182,6 +182,33 @@ TEST_F(TriggerTest, SecondSettingsRequestInsideTheDelayBuildsNoSecondWindow)
     EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
 }
 
+// Another start of the program asks it to show itself: the popover at the status item, left as
+// it is when already on screen, or the settings window when no tray shows the item.
+TEST_F(TriggerTest, AnotherStartOpensThePopoverOrWithoutATrayTheSettingsWindow)
+{
+    makeHub().setup();
+    ASSERT_TRUE(windows->hasPopover());
+    hub->showForAnotherStart();
+    EXPECT_TRUE(windows->shown);
+    EXPECT_EQ(windows->anchor, statusBar->primaryButton());
+    hub->showForAnotherStart();
+    EXPECT_TRUE(windows->shown) << "a second request does not close it";
+    EXPECT_EQ(windows->shows, 1);
+    windows->performClosePopover();
+    windows->detached = true;
+    hub->showForAnotherStart();
+    EXPECT_TRUE(windows->detached) << "the torn-off popover stays";
+    EXPECT_EQ(windows->shows, 1);
+    EXPECT_EQ(windows->settingsBuilt, 0);
+
+    windows->detached = false;
+    statusBar->valid = false;
+    hub->showForAnotherStart();
+    advance(150ms);
+    EXPECT_EQ(windows->settingsBuilt, 1);
+    EXPECT_FALSE(windows->shown);
+}
+
 TEST_F(TriggerTest, FeedbackIsRecordedOnlyOnceTheFormWasSent)
 {
     makeHub().setup();

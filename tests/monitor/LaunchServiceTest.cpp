@@ -350,3 +350,54 @@ TEST(LaunchAtLogin, AnEntryThatCannotBeWrittenIsOneErrorLine)
     EXPECT_EQ(log.lines()[0].message, QStringLiteral("Failed to set Launch at Login"));
     EXPECT_FALSE(manager.isEnabled());
 }
+
+// Launch at login reads as on through the agent only where the agent starts the program at this
+// user's login: the unit file is installed and this user's manager reports it enabled (for this
+// user, or for every user, as the package enables it). Installed but not enabled for this user
+// (switched off or masked here, enabled for another user only, no manager to ask), it starts
+// nothing: then the user's own autostart entry decides and the settings page offers the toggle.
+TEST(LaunchAtLogin, TheAgentCountsOnlyWhereThisUsersManagerHasItEnabled)
+{
+    struct Case {
+        const char* name;
+        bool unitInstalled;
+        QByteArray isEnabledStatus; // empty: systemctl cannot be started
+        QByteArray isEnabledOut;
+        bool agentCounts;
+    };
+    const QList<Case> cases{
+        {"enabled for every user", true, "0\n", "enabled\n", true},
+        {"enabled for this session only", true, "0\n", "enabled-runtime\n", true},
+        {"installed, not enabled for this user", true, "1\n", "disabled\n", false},
+        {"masked by this user", true, "1\n", "masked\n", false},
+        {"no manager to ask", true, "1\n", "", false},
+        {"systemctl missing", true, "", "", false},
+        {"not installed", false, "0\n", "enabled\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentFixture f;
+        if (c.unitInstalled)
+            ASSERT_TRUE(writeFileBytes(f.unitFile(), goldenUnit(f.program)));
+        auto context = f.context();
+        if (c.isEnabledStatus.isEmpty())
+            context.systemctl = f.tools + QStringLiteral("/no-systemctl");
+        else
+            f.script("is-enabled", c.isEnabledStatus, c.isEnabledOut);
+        LaunchServiceInstallCommand agent(context);
+        const QString entry = f.tmp.path() + QStringLiteral("/autostart/com.spendlark.Proxy.desktop");
+        LaunchAtLoginManager manager(entry, QStringLiteral("/opt/spendlark/bin/spendlark"), [&] { return agent.isEnabledForUser(); });
+
+        EXPECT_EQ(manager.isManagedByInstaller(), c.agentCounts);
+        EXPECT_EQ(manager.isEnabled(), c.agentCounts);
+        if (c.unitInstalled && !c.isEnabledStatus.isEmpty())
+            EXPECT_TRUE(f.calls().contains(call(QStringLiteral("is-enabled ") + kUnit))) << f.calls().join(QLatin1Char('\n')).toStdString();
+        if (!c.unitInstalled)
+            EXPECT_TRUE(f.calls().isEmpty()) << "nothing to ask about without the unit";
+        // The user's own entry is on whatever the agent does; off again, only the agent counts.
+        EXPECT_TRUE(manager.setEnabled(true));
+        EXPECT_TRUE(manager.isEnabled());
+        EXPECT_TRUE(manager.setEnabled(false));
+        EXPECT_EQ(manager.isEnabled(), c.agentCounts);
+    }
+}

@@ -190,6 +190,15 @@ in_namespace() {
     [ -f /etc/systemd/user/com.spendlark.Proxy.agent.service ] || fail "no agent unit after install"
     grep -qx "ExecStart=$prefix/bin/spendlark" /etc/systemd/user/com.spendlark.Proxy.agent.service \
         || fail "the agent unit does not start the packaged program"
+    # Enabled for every user, so it starts at each user's login, not only the installer's.
+    local agent_link=/etc/systemd/user/graphical-session.target.wants/com.spendlark.Proxy.agent.service
+    [ "$(readlink "$agent_link")" = /etc/systemd/user/com.spendlark.Proxy.agent.service ] \
+        || fail "the agent is not enabled for every user after install"
+    # An administrator who switched it off keeps it off across a reconfigure (as an upgrade).
+    systemctl --global disable com.spendlark.Proxy.agent.service >/dev/null 2>&1 || fail "systemctl --global disable"
+    dpkg-reconfigure spendlark >/dev/null 2>&1 || fail "dpkg-reconfigure"
+    [ ! -L "$agent_link" ] || fail "a reconfigure enabled the agent again"
+    systemctl --global enable com.spendlark.Proxy.agent.service >/dev/null 2>&1 || fail "systemctl --global enable"
 
     # A monitor added later gets its group and mode through dpkg-reconfigure; a link is left alone.
     cp /usr/bin/true "$libexec/sl-monitor" && chmod 0755 "$libexec/sl-monitor"
@@ -229,6 +238,7 @@ in_namespace() {
     [ ! -e "$ca_dir" ] || fail "the CA copies are still there after removal"
     [ ! -L /etc/ssl/certs/proxy-ca-1000.pem ] || fail "the system store still trusts the CA copy"
     [ ! -e /etc/systemd/user/com.spendlark.Proxy.agent.service ] || fail "the agent unit is still there after removal"
+    [ ! -L "$agent_link" ] || fail "the agent is still enabled for every user after removal"
     dpkg --purge spendlark >"$out/dpkg-purge.log" 2>&1 || { cat "$out/dpkg-purge.log"; fail "dpkg --purge"; }
     ! getent group spendlark-bypass >/dev/null || fail "the group is still there after purge"
     snapshot >"$out/after.list"

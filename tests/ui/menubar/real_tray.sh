@@ -18,17 +18,8 @@ printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CON
 
 e2e_start_display
 
-# The program's visible windows at least 100 pixels wide: "id x y w h" per line.
-popups() {
-  xwininfo -root -tree 2>/dev/null | awk '/\("spendlark" "Spendlark"\)/ {print $1}' | while read -r id; do
-    info="$(xwininfo -id "$id" 2>/dev/null)" || continue
-    grep -q 'Map State: IsViewable' <<<"$info" || continue
-    read -r x y w h < <(e2e_geometry <<<"$info")
-    [ "$w" -ge 100 ] && echo "$id $x $y $w $h"
-  done
-}
-popup_shown() { [ -n "$(popups)" ]; }
-popup_gone() { [ -z "$(popups)" ]; }
+popup_shown() { [ -n "$(e2e_windows)" ]; }
+popup_gone() { [ -z "$(e2e_windows)" ]; }
 
 case "$mode" in
 xembed)
@@ -42,7 +33,7 @@ xembed)
   sleep 1
   xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
   wait_for 30 popup_shown || { cat "$work/app.log" >&2; fail "no popover after the click"; }
-  read -r _ px py pw ph < <(popups | head -1)
+  read -r _ px py pw ph _ < <(e2e_windows | head -1)
   echo "icon ${iw}x${ih}+${ix}+${iy}, popover ${pw}x${ph}+${px}+${py}"
   [ $((py - (iy + ih))) -ge -2 ] && [ $((py - (iy + ih))) -le 2 ] || fail "popover not at the icon's lower edge"
   [ "$px" -le $((ix + iw)) ] && [ $((px + pw)) -ge "$ix" ] || fail "popover not under the icon"
@@ -83,7 +74,7 @@ sni)
   xdotool mousemove 300 200
   dbus-send --session --dest="$(items | tail -1)" --type=method_call /StatusNotifierItem org.kde.StatusNotifierItem.Activate int32:300 int32:200
   wait_for 30 popup_shown || { cat "$work/app.log" >&2; fail "no popover after Activate"; }
-  read -r _ px py pw ph < <(popups | head -1)
+  read -r _ px py pw ph _ < <(e2e_windows | head -1)
   echo "popover ${pw}x${ph}+${px}+${py}"
   [ $((py - 201)) -ge -2 ] && [ $((py - 201)) -le 2 ] || fail "popover not below the cursor"
   [ $((px + pw / 2 - 300)) -ge -2 ] && [ $((px + pw / 2 - 300)) -le 2 ] || fail "popover not centred on the cursor"

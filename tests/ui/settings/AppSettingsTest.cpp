@@ -87,17 +87,28 @@ struct AppPage {
 } // namespace
 
 // The live manager, under temporary configuration and unit folders.
-TEST(AppSettingsPage, TheLaunchSwitchWritesTheAutostartEntryAndAUnitFileHidesIt)
+TEST(AppSettingsPage, TheLaunchSwitchWritesTheAutostartEntryAndAnEnabledAgentHidesIt)
 {
     QTemporaryDir home;
     const auto saved = [](const char* name) { return std::pair(qEnvironmentVariableIsSet(name), qgetenv(name)); };
-    const auto config = saved("XDG_CONFIG_HOME"), units = saved("SPENDLARK_SYSTEMD_USER_DIR");
+    const auto config = saved("XDG_CONFIG_HOME"), units = saved("SPENDLARK_SYSTEMD_USER_DIR"), systemctl = saved("SPENDLARK_SYSTEMCTL");
     const auto restore = qScopeGuard([&] {
-        for (const auto& [name, value] : {std::pair("XDG_CONFIG_HOME", config), std::pair("SPENDLARK_SYSTEMD_USER_DIR", units)})
+        for (const auto& [name, value] : {std::pair("XDG_CONFIG_HOME", config), std::pair("SPENDLARK_SYSTEMD_USER_DIR", units),
+                                          std::pair("SPENDLARK_SYSTEMCTL", systemctl)})
             value.first ? qputenv(name, value.second) : qunsetenv(name);
     });
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("SPENDLARK_SYSTEMD_USER_DIR", home.filePath(QStringLiteral("units")).toLocal8Bit());
+    // This user's manager, as the fake systemctl answers for it.
+    const QString tools = home.filePath(QStringLiteral("tools"));
+    QDir().mkpath(tools);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/fake-systemctl"), tools + QStringLiteral("/systemctl")));
+    qputenv("SPENDLARK_SYSTEMCTL", (tools + QStringLiteral("/systemctl")).toLocal8Bit());
+    const auto isEnabledAnswers = [&](const QByteArray& status, const QByteArray& state) {
+        QFile exit(tools + QStringLiteral("/systemctl.is-enabled.exit")), out(tools + QStringLiteral("/systemctl.is-enabled.out"));
+        return exit.open(QIODevice::WriteOnly) && exit.write(status + '\n') > 0 && out.open(QIODevice::WriteOnly)
+            && out.write(state + '\n') > 0;
+    };
     const QString autostart = home.filePath(QStringLiteral("config/autostart/com.spendlark.Proxy.desktop"));
     LaunchAtLoginManager launch;
     AppPage p;
@@ -123,9 +134,16 @@ TEST(AppSettingsPage, TheLaunchSwitchWritesTheAutostartEntryAndAUnitFileHidesIt)
     ASSERT_TRUE(p.shown("launchAtLoginFailed"));
     EXPECT_EQ(p.find<QLabel>("launchAtLoginFailed")->text(), QStringLiteral("Failed to set Launch at Login"));
 
-    // The agent's unit in the system user-unit folder: no switch, checked at each draw.
+    // The agent's unit in the system user-unit folder, but not enabled for this user: it starts
+    // nothing here, so the switch stays.
     QDir().mkpath(home.filePath(QStringLiteral("units")));
     QFile(home.filePath(QStringLiteral("units/com.spendlark.Proxy.agent.service"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(isEnabledAnswers("1", "disabled"));
+    p.open();
+    EXPECT_FALSE(p.shown("enabledByInstaller"));
+    EXPECT_TRUE(p.shown("launchAtLoginSwitch"));
+    // Enabled for this user (for every user, as the package does): no switch, checked at each draw.
+    ASSERT_TRUE(isEnabledAnswers("0", "enabled"));
     p.open();
     EXPECT_TRUE(p.shown("enabledByInstaller"));
     EXPECT_FALSE(p.shown("launchAtLoginSwitch"));

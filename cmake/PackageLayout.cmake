@@ -1,0 +1,31 @@
+# Run by CPack after it has staged the installed files and before it makes the package: moves
+# what the desktop, polkit and systemd read from their own folders from under the install
+# prefix to those folders (CPACK_SL_SYSTEM_PLACES: "under the prefix=system folder" pairs),
+# and drops the folders that leaves empty.
+set(staged "${CPACK_TEMPORARY_DIRECTORY}")
+set(prefix "${staged}${CPACK_PACKAGING_INSTALL_PREFIX}")
+foreach(place IN LISTS CPACK_SL_SYSTEM_PLACES)
+  string(FIND "${place}" "=" eq)
+  string(SUBSTRING "${place}" 0 ${eq} from)
+  math(EXPR rest "${eq} + 1")
+  string(SUBSTRING "${place}" ${rest} -1 to)
+  # An absolute install destination is already where it goes.
+  if(IS_ABSOLUTE "${from}" OR NOT IS_DIRECTORY "${prefix}/${from}")
+    continue()
+  endif()
+  if(EXISTS "${staged}${to}")
+    message(FATAL_ERROR "PackageLayout: ${to} is staged twice")
+  endif()
+  get_filename_component(parent "${staged}${to}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(RENAME "${prefix}/${from}" "${staged}${to}")
+  get_filename_component(dir "${prefix}/${from}" DIRECTORY)
+  while(NOT dir STREQUAL prefix)
+    file(GLOB left "${dir}/*")
+    if(left)
+      break()
+    endif()
+    file(REMOVE_RECURSE "${dir}")
+    get_filename_component(dir "${dir}" DIRECTORY)
+  endwhile()
+endforeach()
