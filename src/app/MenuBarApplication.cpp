@@ -5,6 +5,7 @@
 #include "ErrorPresenter.h"
 #include "LoggingService.h"
 #include "PreferenceStore.h"
+#include "PrivateFiles.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "Translations.h"
@@ -19,6 +20,9 @@ int runMenuBarApplication(int& argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Spendlark"));
     QApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Folders and files an earlier version left readable by other users are made owner-only.
+    PrivateFiles::tightenOurFolders();
 
     // The first use of the logging service sets up the file log for the whole process.
     LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));

@@ -1,6 +1,8 @@
 // The status line: the files the service writes, byte for byte, and the scripts run by bash.
 
 #include "Clock.h"
+#include "KeychainSecretStore.h"
+#include "SecretService.h"
 #include "StatuslineService.h"
 
 #include "http/FakeHTTPServer.h"
@@ -42,6 +44,8 @@ struct StatuslineHome {
     }
     ~StatuslineHome()
     {
+        if (profile)
+            keyring().remove(SecretIdentifier::claudeSessionKey(profile->id));
         qputenv("HOME", previousHome);
         if (hadConfig)
             qputenv("CLAUDE_CONFIG_DIR", previousConfig);
@@ -69,12 +73,24 @@ struct StatuslineHome {
         struct stat st;
         return ::stat(QFile::encodeName(path(name)).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
     }
-    void activate(std::optional<QString> key, std::optional<QString> organization, const QString& name = QStringLiteral("Work"))
+    // The profile's key goes where the profile store keeps it: the session's keyring (unless
+    // `inKeyring` is false).
+    void activate(std::optional<QString> key, std::optional<QString> organization, const QString& name = QStringLiteral("Work"),
+                  bool inKeyring = true)
     {
+        if (profile)
+            keyring().remove(SecretIdentifier::claudeSessionKey(profile->id));
         Profile p(name);
         p.claudeSessionKey = std::move(key);
         p.organizationId = std::move(organization);
+        if (p.claudeSessionKey && inKeyring)
+            keyring().write(SecretIdentifier::claudeSessionKey(p.id), *p.claudeSessionKey);
         profile = p;
+    }
+    static KeychainSecretStore& keyring()
+    {
+        static KeychainSecretStore store(QString::fromLatin1(SecretService::storeServiceName));
+        return store;
     }
 };
 
@@ -145,6 +161,9 @@ TEST(Statusline, ConfigurationAndCacheFilesByteForByte)
     EXPECT_TRUE(h.read("statusline-config.txt").endsWith("SHOW_PROFILE=1\nPROFILE_NAME=\"Ho\\\"me x\""));
     service.updateProfileNameInConfig(QStringLiteral("Home"));
     EXPECT_TRUE(h.read("statusline-config.txt").endsWith("SHOW_PROFILE=1\nPROFILE_NAME=\"Home\""));
+    // C1 controls (U+009B is the 8-bit CSI) reach no terminal either.
+    service.updateProfileNameInConfig(QStringLiteral("A\u009B2JB\u0085C\u00A0D"));
+    EXPECT_TRUE(h.read("statusline-config.txt").endsWith(QStringLiteral("PROFILE_NAME=\"A 2JB C\u00A0D\"").toUtf8()));
     h.write("statusline-config.txt", "SHOW_MODEL=0");
     service.updateProfileNameInConfig(QStringLiteral("Home"));
     EXPECT_EQ(h.read("statusline-config.txt"), "SHOW_MODEL=0\nPROFILE_NAME=\"Home\"\n");
@@ -152,9 +171,9 @@ TEST(Statusline, ConfigurationAndCacheFilesByteForByte)
     ClaudeUsage usage = ClaudeUsage::empty(h.clock.now(), QTimeZone::utc());
     usage.sessionPercentage = 87.9;
     usage.sessionResetTime = QDateTime(QDate(2025, 1, 31), QTime(17, 0, 0, 500), QTimeZone::utc());
-    service.writeUsageCache(usage, QStringLiteral("Work\tA"));
+    service.writeUsageCache(usage, QStringLiteral("Work\tA\u009B"));
     EXPECT_EQ(h.read(".statusline-usage-cache"),
-              "UTILIZATION=87\nRESETS_AT=2025-01-31T17:00:00Z\nTIMESTAMP=1738324800\nPROFILE_NAME=Work A");
+              "UTILIZATION=87\nRESETS_AT=2025-01-31T17:00:00Z\nTIMESTAMP=1738324800\nPROFILE_NAME=Work A ");
     usage.sessionResetTime = h.clock.now().addSecs(-1);
     service.writeUsageCache(usage, std::nullopt);
     EXPECT_EQ(h.read(".statusline-usage-cache"), "UTILIZATION=0\nRESETS_AT=2025-01-31T11:59:59Z\nTIMESTAMP=1738324800");
@@ -195,7 +214,11 @@ TEST(Statusline, InstallingEnablingAndDisabling)
     EXPECT_EQ(h.mode("fetch-claude-usage.sh"), 0700);
     EXPECT_EQ(h.mode("statusline-command.sh"), 0755);
     EXPECT_EQ(h.read("statusline-command.sh"), service.bashScript.toUtf8());
-    EXPECT_TRUE(h.read("fetch-claude-usage.sh").contains("SESSION_KEY='sk-'\\''x'\nORGANIZATION_ID='org-1'\n"));
+    // The fetcher names the profile's keyring item; the key itself is in no file.
+    EXPECT_TRUE(h.read("fetch-claude-usage.sh")
+                    .contains("KEY_SERVICE='com.spendlark.secrets'\nKEY_ACCOUNT='claude-session-key." + h.profile->id.toString(QUuid::WithoutBraces).toUpper().toUtf8()
+                              + "'\nORGANIZATION_ID='org-1'\n"));
+    EXPECT_FALSE(h.read("fetch-claude-usage.sh").contains("sk-'"));
     EXPECT_TRUE(service.isInstalled());
 
     service.updateClaudeCodeSettings(false);
@@ -417,8 +440,49 @@ TEST(StatuslineFetcher, ReportsEachFailure)
     const ScriptRun offline = runBash(h.path("fetch-claude-usage.sh"), h.home.path(), {});
     EXPECT_TRUE(offline.out.startsWith("ERROR:Failed to connect to 127.0.0.1 port 1")) << offline.out.toStdString();
     EXPECT_EQ(offline.exitCode, 1);
+    // A profile whose key is not in the keyring has none for the fetcher either.
+    StatuslineHome missing;
+    missing.activate(kKey, QStringLiteral("org"), QStringLiteral("Work"), false);
+    auto missingService = missing.service();
+    missingService.installScripts(true);
+    EXPECT_EQ(runBash(missing.path("fetch-claude-usage.sh"), missing.home.path(), {}).out, "ERROR:NO_SESSION_KEY\n");
     StatuslineHome placeholder;
     auto placeholderService = placeholder.service();
     placeholderService.installScripts(false);
     EXPECT_EQ(runBash(placeholder.path("fetch-claude-usage.sh"), placeholder.home.path(), {}).out, "ERROR:NO_SESSION_KEY\n");
+}
+
+TEST(StatuslineFetcher, ALockedKeyringGivesNoKeyAndNoPasswordPrompt)
+{
+    FakeHTTPServer server;
+    server.route("GET", "/api/organizations/org-1/usage", FakeReply::json(200, R"({"five_hour":{"utilization":42}})"));
+    StatuslineHome h;
+    h.baseURL = server.baseURL() + QStringLiteral("/api");
+    h.activate(kKey, QStringLiteral("org-1"), QStringLiteral("Work"), false);
+    auto service = h.service();
+    service.installScripts(true);
+
+    // A session and keyring of its own: the key stored, the fetcher run, the keyring locked,
+    // the fetcher run again. The session's bus logs any start of the keyring's prompter.
+    const QString script = QStringLiteral(
+        "printf %s \"$SL_KEY\" | secret-tool store --label=k service com.spendlark.secrets account \"$SL_ACCOUNT\"\n"
+        "echo \"unlocked: $(bash \"$SL_FETCHER\")\"\n"
+        "dbus-send --session --dest=org.freedesktop.secrets --print-reply /org/freedesktop/secrets "
+        "org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/collection/login >/dev/null\n"
+        "echo \"locked: $(bash \"$SL_FETCHER\")\"\n");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), h.home.path());
+    env.remove(QStringLiteral("SL_PRIVATE_SESSION"));
+    env.insert(QStringLiteral("SL_KEY"), kKey);
+    env.insert(QStringLiteral("SL_ACCOUNT"), SecretIdentifier::claudeSessionKey(h.profile->id));
+    env.insert(QStringLiteral("SL_FETCHER"), h.path("fetch-claude-usage.sh"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"), {QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray out = p.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("unlocked: 42|\n")) << out.constData();
+    EXPECT_TRUE(out.contains("locked: ERROR:NO_SESSION_KEY\n")) << out.constData();
+    EXPECT_FALSE(p.readAllStandardError().contains("Prompter"));
+    EXPECT_EQ(server.requests().size(), 1);
 }
