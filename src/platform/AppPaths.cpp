@@ -126,5 +126,5 @@ bool AppPaths::ensurePrivateDir(const QString& path)
     for (const QString& folder : std::as_const(missing))
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
             return false;
-    return ::chmod(QFile::encodeName(target).constData(), 0700) == 0;
+    return QFileInfo(target).isDir() && ::chmod(QFile::encodeName(target).constData(), 0700) == 0;
 }

@@ -18,6 +18,25 @@
 
 namespace {
 
+// What a pseudo-terminal shows until its last user is gone (reads then fail with EIO), or
+// until it stays silent for 90 s; the master is closed after.
+QByteArray readTerminal(int master)
+{
+    QByteArray output;
+    char buffer[4096];
+    for (;;) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 90000) <= 0)
+            break;
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        output.append(buffer, n);
+    }
+    ::close(master);
+    return output;
+}
+
 // bin/spendlark in a sandbox of its own: HOME and XDG folders, a private keyring, the fake
 // systemctl, the fake privileged helper and the fake runuser, each scripted by files beside it.
 struct Sandbox {
@@ -117,18 +136,7 @@ struct Sandbox {
         Run r;
         if (pid < 0)
             return r;
-        QByteArray output;
-        char buffer[4096];
-        for (;;) {
-            pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 90000) <= 0)
-                break;
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0)
-                break; // EIO once the terminal's last user is gone
-            output.append(buffer, n);
-        }
-        ::close(master);
+        const QByteArray output = readTerminal(master);
         int status = 0;
         ::waitpid(pid, &status, 0);
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -242,18 +250,7 @@ TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
     ASSERT_GE(pid, 0);
     if (pid == 0)
         ::_exit(SilentUninstallReexec::run(command));
-    QByteArray output;
-    char buffer[4096];
-    for (;;) {
-        pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 30000) <= 0)
-            break;
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        output.append(buffer, n);
-    }
-    ::close(master);
+    const QByteArray output = readTerminal(master);
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.constData();

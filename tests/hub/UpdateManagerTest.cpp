@@ -360,9 +360,10 @@ TEST(UpdateManager, AnOversizedFeedIsAnErrorAndAFeedOfManyItemsIsCut)
                                               + "</channel></rss>", "application/rss+xml"});
     u.start();
     u.manager->checkForUpdates();
-    ASSERT_TRUE(u.waitFor({Stage::failed, Stage::upToDate, Stage::available}));
+    ASSERT_TRUE(u.waitFor({Stage::failed, Stage::upToDate, Stage::available}, 30000)) << log.messages().join('\n').toStdString();
     EXPECT_EQ(u.manager->session().stage, Stage::failed);
-    EXPECT_TRUE(log.anyContains(QStringLiteral("Update check failed: The answer is larger than 4194304 bytes.")));
+    EXPECT_TRUE(log.anyContains(QStringLiteral("Update check failed: The answer is larger than 4194304 bytes.")))
+        << log.messages().join('\n').toStdString();
 
     // Only the first items of a long feed are kept.
     QByteArray xml = "<rss version=\"2.0\" xmlns:sl=\"https://spendlark.com/xmlns/appcast\"><channel>";

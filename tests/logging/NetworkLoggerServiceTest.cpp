@@ -271,7 +271,7 @@ TEST_F(NetworkLoggerTest, CredentialsInUnusualPlacesNeverReachTheFile)
     ASSERT_EQ(logs.size(), 3);
     EXPECT_TRUE(logs[0].url.contains(QStringLiteral("org=1")));
     EXPECT_TRUE(logs[1].url.contains(QStringLiteral("org=2")));
-    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("state=s")));
+    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("state=%3Credacted%3E"))) << "an OAuth state is masked";
     EXPECT_TRUE(logs[2].url.contains(QStringLiteral("org=3")));
 }
 
@@ -361,9 +361,12 @@ TEST_F(NetworkLoggerTest, HostileBodiesUrlsAndErrorTextsNeverCarryTheirSecretInt
     // A credential whose value the raw pass cannot find is not stored at all.
     EXPECT_EQ(logs[10].requestBody, CaptureMasking::withheld());
     EXPECT_NE(logs[11].requestBody, CaptureMasking::withheld());
-    EXPECT_TRUE(logs[22].url.endsWith(QStringLiteral("&alt=json")));
-    EXPECT_TRUE(logs[25].errorMessage->startsWith(QStringLiteral("Incorrect API key provided: ")));
-    EXPECT_TRUE(logs[27].errorMessage->startsWith(QStringLiteral("GitHub refused token ")));
+    const qsizetype first = qsizetype(std::size(cases)) - 7; // the cases of keys, OAuth fields and tokens
+    EXPECT_TRUE(logs[first].url.endsWith(QStringLiteral("&alt=json"))) << logs[first].url.toStdString();
+    ASSERT_TRUE(logs[first + 3].errorMessage);
+    EXPECT_TRUE(logs[first + 3].errorMessage->startsWith(QStringLiteral("Incorrect API key provided: ")));
+    ASSERT_TRUE(logs[first + 5].errorMessage);
+    EXPECT_TRUE(logs[first + 5].errorMessage->startsWith(QStringLiteral("GitHub refused token ")));
 }
 
 TEST(CaptureMaskingWords, ProseAndOrdinaryKeysStayReadable)

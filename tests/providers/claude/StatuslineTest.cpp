@@ -44,8 +44,7 @@ struct StatuslineHome {
     }
     ~StatuslineHome()
     {
-        if (profile)
-            keyring().remove(SecretIdentifier::claudeSessionKey(profile->id));
+        forgetKey();
         qputenv("HOME", previousHome);
         if (hadConfig)
             qputenv("CLAUDE_CONFIG_DIR", previousConfig);
@@ -78,14 +77,23 @@ struct StatuslineHome {
     void activate(std::optional<QString> key, std::optional<QString> organization, const QString& name = QStringLiteral("Work"),
                   bool inKeyring = true)
     {
-        if (profile)
-            keyring().remove(SecretIdentifier::claudeSessionKey(profile->id));
+        forgetKey();
         Profile p(name);
         p.claudeSessionKey = std::move(key);
         p.organizationId = std::move(organization);
         if (p.claudeSessionKey && inKeyring)
             keyring().write(SecretIdentifier::claudeSessionKey(p.id), *p.claudeSessionKey);
         profile = p;
+    }
+    void forgetKey() const
+    {
+        if (!profile)
+            return;
+        try {
+            keyring().remove(SecretIdentifier::claudeSessionKey(profile->id));
+        } catch (const SecretStoreError& e) {
+            ADD_FAILURE() << "the test keyring: " << e.what();
+        }
     }
     static KeychainSecretStore& keyring()
     {
@@ -105,6 +113,8 @@ ScriptRun runBash(const QString& script, const QString& workDir, const QByteArra
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     env.insert(QStringLiteral("HOME"), qEnvironmentVariable("HOME"));
+    // The session's bus, where the fetcher finds the keyring.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     for (const QString& pair : extraEnv)
@@ -474,6 +484,7 @@ TEST(StatuslineFetcher, ALockedKeyringGivesNoKeyAndNoPasswordPrompt)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), h.home.path());
     env.remove(QStringLiteral("SL_PRIVATE_SESSION"));
+    env.remove(QStringLiteral("GNOME_KEYRING_CONTROL")); // the test session's own keyring
     env.insert(QStringLiteral("SL_KEY"), kKey);
     env.insert(QStringLiteral("SL_ACCOUNT"), SecretIdentifier::claudeSessionKey(h.profile->id));
     env.insert(QStringLiteral("SL_FETCHER"), h.path("fetch-claude-usage.sh"));
