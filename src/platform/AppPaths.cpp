@@ -116,6 +116,8 @@ bool AppPaths::ensurePrivateDir(const QString& path)
 {
     // Every folder made here is owner-only from its start, whatever the umask; the last one is
     // made so also when it was there already.
+    if (path.isEmpty())
+        return false;
     const QString target = QDir::cleanPath(QDir(path).absolutePath());
     QStringList missing;
     for (QString at = target; !QFileInfo::exists(at); at = QFileInfo(at).absolutePath()) {

@@ -81,14 +81,18 @@ struct StatuslineHome {
         Profile p(name);
         p.claudeSessionKey = std::move(key);
         p.organizationId = std::move(organization);
-        if (p.claudeSessionKey && inKeyring)
+        if (p.claudeSessionKey && inKeyring) {
             keyring().write(SecretIdentifier::claudeSessionKey(p.id), *p.claudeSessionKey);
+            storedKey = true;
+        }
         profile = p;
     }
-    void forgetKey() const
+    bool storedKey = false;
+    void forgetKey()
     {
-        if (!profile)
+        if (!profile || !storedKey)
             return;
+        storedKey = false;
         try {
             keyring().remove(SecretIdentifier::claudeSessionKey(profile->id));
         } catch (const SecretStoreError& e) {
