@@ -488,7 +488,10 @@ TEST(StatuslineFetcher, ALockedKeyringGivesNoKeyAndNoPasswordPrompt)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), h.home.path());
     env.remove(QStringLiteral("SL_PRIVATE_SESSION"));
-    env.remove(QStringLiteral("GNOME_KEYRING_CONTROL")); // the test session's own keyring
+    // Nothing of the test session's own keyring: neither its daemon nor its files.
+    env.remove(QStringLiteral("GNOME_KEYRING_CONTROL"));
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(variable));
     env.insert(QStringLiteral("SL_KEY"), kKey);
     env.insert(QStringLiteral("SL_ACCOUNT"), SecretIdentifier::claudeSessionKey(h.profile->id));
     env.insert(QStringLiteral("SL_FETCHER"), h.path("fetch-claude-usage.sh"));
