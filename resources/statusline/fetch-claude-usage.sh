@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Claude session usage for the status line, written by Spendlark. This file holds a Claude
-# session key: it stays owner-only, and the key reaches curl on its standard input, never on
-# a command line. Prints "utilization|reset time", or "ERROR:" and a reason.
+# Claude session usage for the status line, written by Spendlark. The session key is not in
+# this file: each run reads it from the user's keyring (the Secret Service item named below),
+# and only while that keyring is unlocked, so the status line never asks for a password. The
+# key reaches curl on its standard input, never on a command line. Prints "utilization|reset
+# time", or "ERROR:" and a reason.
 
-SESSION_KEY=@SESSION_KEY@
+KEY_SERVICE=@KEY_SERVICE@
+KEY_ACCOUNT=@KEY_ACCOUNT@
 ORGANIZATION_ID=@ORGANIZATION_ID@
 BASE_URL=@BASE_URL@
 
@@ -24,7 +27,17 @@ fail() {
     exit 1
 }
 
-key=$(trim "$SESSION_KEY")
+# The key as the keyring gives it without asking: a search shows the secret of an unlocked
+# item only and never prompts (a lookup would ask the person to unlock). A locked keyring, a
+# missing item or no secret-tool all count as no key.
+session_key() {
+    command -v secret-tool >/dev/null 2>&1 || return 0
+    timeout 5 secret-tool search service "$KEY_SERVICE" account "$KEY_ACCOUNT" </dev/null 2>/dev/null |
+        grep -q '^secret = ' || return 0
+    timeout 5 secret-tool lookup service "$KEY_SERVICE" account "$KEY_ACCOUNT" </dev/null 2>/dev/null
+}
+
+key=$(trim "$(session_key)")
 organization=$(trim "$ORGANIZATION_ID")
 [ -n "$key" ] || fail NO_SESSION_KEY
 [ -n "$organization" ] || fail NO_ORG_CONFIGURED

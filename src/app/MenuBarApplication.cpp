@@ -5,6 +5,7 @@
 #include "ErrorPresenter.h"
 #include "LoggingService.h"
 #include "PreferenceStore.h"
+#include "PrivateFiles.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
@@ -23,6 +24,9 @@ int runMenuBarApplication(int& argc, char** argv)
     // Later starts of this user reach this instance from here on; their requests wait in the
     // socket until the event loop runs.
     InstanceServer instanceServer(InstanceLock::shared());
+
+    // Folders and files an earlier version left readable by other users are made owner-only.
+    PrivateFiles::tightenOurFolders();
 
     // The first use of the logging service sets up the file log for the whole process.
     LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));

@@ -9,11 +9,16 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDBusArgument>
+#include "ChildSpawn.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -70,21 +75,7 @@ QString currentBinary()
 
 int runUserPhaseReexec(const ConsoleUser& user)
 {
-    const QStringList command = SilentUninstallReexec::userPhaseCommand(user, currentBinary());
-    QProcess process;
-    process.setProgram(command.first());
-    process.setArguments(command.mid(1));
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted(-1)) {
-        emitLine(QStringLiteral("[FAILED: user-phase re-exec] ") + process.errorString());
-        return 1;
-    }
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit)
-        return 1;
-    return process.exitCode();
+    return SilentUninstallReexec::run(SilentUninstallReexec::userPhaseCommand(user, currentBinary()));
 }
 
 } // namespace
@@ -147,6 +138,58 @@ QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath)
             << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + runtime + QStringLiteral("/bus") << binaryPath
             << QStringLiteral("--uninstall-user-phase");
     return command;
+}
+
+int run(const QStringList& command)
+{
+    // The user's phase gets a session of its own and no descriptor of our terminal: a process
+    // of that user could otherwise push input into root's terminal (TIOCSTI) or signal it. Its
+    // error lines come through a pipe, copied to our standard error as they arrive.
+    int errorPipe[2];
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
+        emitLine(QStringLiteral("[FAILED: user-phase re-exec] ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return 1;
+    }
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    ChildSpawn spawn;
+    spawn.executable = QFile::encodeName(command.first());
+    for (const QString& argument : command.mid(1))
+        spawn.arguments << argument.toLocal8Bit();
+    spawn.stdinFd = devNull;
+    spawn.stdoutFd = devNull;
+    spawn.stderrFd = errorPipe[1];
+    spawn.ownSession = true;
+    pid_t pid = -1;
+    const int failure = devNull < 0 ? errno : spawn.spawn(&pid);
+    ::close(errorPipe[1]);
+    if (devNull >= 0)
+        ::close(devNull);
+    if (failure != 0) {
+        ::close(errorPipe[0]);
+        emitLine(QStringLiteral("[FAILED: user-phase re-exec] ") + QString::fromLocal8Bit(std::strerror(failure)));
+        return 1;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(errorPipe[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        for (ssize_t written = 0; written < n;) {
+            const ssize_t w = ::write(STDERR_FILENO, buffer + written, size_t(n - written));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                break;
+            written += w;
+        }
+    }
+    ::close(errorPipe[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 } // namespace SilentUninstallReexec

@@ -37,6 +37,9 @@ namespace SilentUninstallReexec {
 // runuser -u NAME -- env … HOME=… XDG_RUNTIME_DIR=… DBUS_SESSION_BUS_ADDRESS=… BINARY --uninstall-user-phase
 // runuser is /usr/sbin/runuser, or SPENDLARK_RUNUSER for tests.
 QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath);
+// Runs the command in a session of its own, its standard input and output on /dev/null and its
+// standard error copied to ours through a pipe; the exit status, or 1 when it did not exit.
+int run(const QStringList& command);
 }
 
 namespace SilentUninstallOutput {

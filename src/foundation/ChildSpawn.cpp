@@ -29,7 +29,9 @@ int ChildSpawn::spawn(pid_t* pid) const
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setsigmask(&attr, &none);
     short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
-    if (ownProcessGroup) {
+    if (ownSession) {
+        flags |= POSIX_SPAWN_SETSID;
+    } else if (ownProcessGroup) {
         posix_spawnattr_setpgroup(&attr, 0);
         flags |= POSIX_SPAWN_SETPGROUP;
     }

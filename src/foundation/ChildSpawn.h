@@ -17,6 +17,7 @@ struct ChildSpawn {
     int stdoutFd = -1;
     int stderrFd = -1;
     bool ownProcessGroup = false;           // a group of its own, out of reach of our terminal's signals
+    bool ownSession = false;                // a session of its own, without our controlling terminal
 
     // 0 and the child's PID, or the errno of the failed launch.
     int spawn(pid_t* pid) const;

@@ -30,6 +30,7 @@ std::optional<qint64> buildNumberFrom(const QString& text)
 Feed parse(const QByteArray& xml)
 {
     Feed feed;
+    size_t itemsSeen = 0;
     QXmlStreamReader reader(xml);
     const QString ns = QLatin1String(namespaceURI);
     bool sawRss = false;
@@ -45,6 +46,10 @@ Feed parse(const QByteArray& xml)
         }
         if (reader.name() != QLatin1String("item") || !reader.namespaceUri().isEmpty())
             continue;
+        if (++itemsSeen > maxItems) {
+            reader.skipCurrentElement();
+            continue;
+        }
 
         AppcastItem item;
         QString versionText;
@@ -102,6 +107,8 @@ Feed parse(const QByteArray& xml)
         throw AppcastError("The update feed is not well-formed XML: " + reader.errorString().toStdString());
     if (!sawRss)
         throw AppcastError("The update feed is not an RSS document");
+    if (itemsSeen > maxItems)
+        feed.skipped << QStringLiteral("%1 items after the first %2").arg(itemsSeen - maxItems).arg(maxItems);
     return feed;
 }
 

@@ -45,6 +45,8 @@ public:
 namespace Appcast {
 
 inline constexpr const char* namespaceURI = "https://spendlark.com/xmlns/appcast";
+// Items read from one feed; those after are left out (one line in `skipped` says how many).
+inline constexpr size_t maxItems = 500;
 
 struct Feed {
     std::vector<AppcastItem> items;   // items that read whole

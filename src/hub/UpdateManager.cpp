@@ -39,6 +39,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::chrono::milliseconds feedTimeout{30'000};
+// A feed lists releases in a few kilobytes; a larger answer is not one.
+constexpr qint64 maxFeedBytes = qint64(4) << 20;
 constexpr int downloadTimeoutMs = 60'000;
 // A feed may not make us fill the disk, whatever length it announces.
 constexpr qint64 maxPackageBytes = qint64(2) << 30;
@@ -103,7 +105,7 @@ UpdateManager::UpdateManager(Collaborators collaborators, QObject* parent)
       m_network(m_c.network ? m_c.network : m_ownNetwork.get())
 {
     if (!m_c.installer)
-        m_c.installer = std::make_shared<PkexecDpkgInstaller>();
+        m_c.installer = std::make_shared<PkexecUpdateInstaller>(AppPaths::libexecDir() + QStringLiteral("/spendlark-update-admin"));
     if (!m_c.feedURL)
         m_c.feedURL = QUrl(QStringLiteral("https://") + QStringLiteral(SL_UPDATE_HOST) + QStringLiteral("/appcast.xml"));
     if (!m_c.publicKey)
@@ -257,6 +259,7 @@ QCoro::Task<QByteArray> UpdateManager::fetchFeed()
     HTTPRequest request;
     request.url = *m_c.feedURL;
     request.timeout = feedTimeout;
+    request.maxBodyBytes = maxFeedBytes;
     HTTPTransport& transport = m_c.transport ? *m_c.transport : HTTPTransport::shared();
     const HTTPResponse response = co_await transport.send(request);
     if (response.statusCode != 200)
@@ -467,7 +470,7 @@ QCoro::Task<void> UpdateManager::runInstall(AppcastItem item)
     willInstallUpdate(version);
     setStage(Stage::installing);
     const std::shared_ptr<UpdateInstaller> installer = m_c.installer;
-    const std::optional<QString> installError = co_await installer->install(path);
+    const std::optional<QString> installError = co_await installer->install(path, signature);
     QFile::remove(path);
     if (!self)
         co_return;

@@ -62,7 +62,7 @@ public:
         Scheduler* scheduler = nullptr;         // null: Scheduler::system()
         HTTPTransport* transport = nullptr;     // the feed; null: HTTPTransport::shared()
         QNetworkAccessManager* network = nullptr; // packages; null: one of its own
-        std::shared_ptr<UpdateInstaller> installer; // null: pkexec dpkg -i
+        std::shared_ptr<UpdateInstaller> installer; // null: pkexec spendlark-update-admin
         std::optional<QUrl> feedURL;            // none: https://<update host>/appcast.xml
         std::optional<QByteArray> publicKey;    // none: the key built into the program
         std::optional<qint64> currentBuild;     // none: this build's number

@@ -2,14 +2,13 @@
 
 #include <QFile>
 
-#include <openssl/evp.h>
+#include "Ed25519Check.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
 
 namespace UpdateSignature {
 
@@ -17,20 +16,7 @@ namespace {
 
 bool verifyBytes(const unsigned char* data, size_t size, const QByteArray& signature, const QByteArray& publicKey)
 {
-    if (signature.size() != 64 || publicKey.size() != 32)
-        return false;
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                    reinterpret_cast<const unsigned char*>(publicKey.constData()), 32),
-        &EVP_PKEY_free);
-    if (!key)
-        return false;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
-        return false;
-    static const unsigned char empty = 0;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()), 64,
-                            size ? data : &empty, size) == 1;
+    return Ed25519Check::verify(data, size, signature.toStdString(), publicKey.toStdString());
 }
 
 } // namespace

@@ -143,12 +143,15 @@ QString maskPairs(const QString& t, const QString& marker)
         "(\\\\*[\"'])?[ \\t]*+(=>|:=|=|:|%3[Dd]|%3[Aa])[ \\t\\r\\n]*+"));
     return rewriteMatches(t, pair, [&](const QRegularExpressionMatch& m) -> std::optional<Replacement> {
         const qsizetype v = m.capturedEnd(0);
-        if (v >= t.size() || !isSecretName(decodeName(m.captured(1))))
+        const QString separator = m.captured(3).toLower();
+        const bool assignment = separator == QLatin1String("=") || separator == QLatin1String("%3d");
+        // A query's or form's "key" is an API key (?key=AIza…); elsewhere "key" names anything.
+        const QString name = decodeName(m.captured(1));
+        const bool secret = isSecretName(name) || (assignment && name.compare(QLatin1String("key"), Qt::CaseInsensitive) == 0);
+        if (v >= t.size() || !secret)
             return std::nullopt;
         const QString closing = m.captured(2);
         const qsizetype nameLevel = closing.isEmpty() ? 0 : closing.size() - 1;
-        const QString separator = m.captured(3).toLower();
-        const bool assignment = separator == QLatin1String("=") || separator == QLatin1String("%3d");
 
         qsizetype quoteAt = v;
         while (quoteAt < t.size() && t[quoteAt] == QLatin1Char('\\'))
@@ -217,11 +220,23 @@ QString maskUserInfo(const QString& t, const QString& marker)
 // Credentials recognised by their shape wherever they appear.
 QString maskShapes(QString t, const QString& marker)
 {
+    // Anthropic and OpenAI keys (sk-ant-…, sk-proj-…, sk-…), also where an error text quotes
+    // them back; Slack (xoxb-…) and GitHub (ghp_…, github_pat_…) tokens; Google API keys.
     static const QRegularExpression sessionKey(QStringLiteral("sk-ant-[A-Za-z0-9_\\-]+"));
+    static const QRegularExpression providerKey(QStringLiteral("\\bsk-[A-Za-z0-9_\\-]{8,}"));
+    static const QRegularExpression slack(QStringLiteral("\\bxox[abposr]-[A-Za-z0-9\\-]+"));
+    static const QRegularExpression github(QStringLiteral("\\b(?:gh[pousr]_[A-Za-z0-9]{16,}|github_pat_[A-Za-z0-9_]{16,})"));
+    static const QRegularExpression google(QStringLiteral("\\bAIza[A-Za-z0-9_\\-]{20,}"));
     static const QRegularExpression bearer(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=\\-]+"), QRegularExpression::CaseInsensitiveOption);
+    // The "token" scheme ("Authorization: token S", and the same in free text): a word with a
+    // digit in it after "token", long enough to be a credential rather than prose.
+    static const QRegularExpression tokenScheme(QStringLiteral("(\\btoken\\s+)(?=[A-Za-z0-9._~+/=\\-]*[0-9])[A-Za-z0-9._~+/=\\-]{8,}"),
+                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression jwt(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*"));
-    t.replace(sessionKey, marker);
+    for (const QRegularExpression* shape : {&sessionKey, &providerKey, &slack, &github, &google})
+        t.replace(*shape, marker);
     t.replace(bearer, QStringLiteral("\\1") + marker);
+    t.replace(tokenScheme, QStringLiteral("\\1") + marker);
     t.replace(jwt, marker);
     return t;
 }
@@ -349,8 +364,9 @@ QString withheld() { return QStringLiteral("<not recorded: it could not be maske
 bool isSecretName(const QString& name)
 {
     static const QRegularExpression re(
-        QStringLiteral("(token|secret|password|passwd|session[_-]?key|api[_-]?key|authorization|"
-                       "cookie|credential|^code$|^auth$|code[_-]verifier|private[_-]?key)"),
+        QStringLiteral("(token|secret|password|passwd|passphrase|session[_-]?key|session[_-]?id|api[_-]?key|authorization|"
+                       "cookie|credential|^code$|^auth$|^state$|nonce|^sid$|^pin$|(^|[_-])otp([_-]|$)|mfa[_-]?code|"
+                       "code[_-]verifier|private[_-]?key)"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(name).hasMatch();
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,7 +114,19 @@ QString AppPaths::shareDir() { return installPrefix() + QStringLiteral("/share/s
 
 bool AppPaths::ensurePrivateDir(const QString& path)
 {
-    if (!QDir().mkpath(path))
+    // Every folder made here is owner-only from its start, whatever the umask; the last one is
+    // made so also when it was there already.
+    if (path.isEmpty())
         return false;
-    return ::chmod(QFile::encodeName(path).constData(), 0700) == 0;
+    const QString target = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    for (QString at = target; !QFileInfo::exists(at); at = QFileInfo(at).absolutePath()) {
+        missing.prepend(at);
+        if (at == QStringLiteral("/"))
+            break;
+    }
+    for (const QString& folder : std::as_const(missing))
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    return QFileInfo(target).isDir() && ::chmod(QFile::encodeName(target).constData(), 0700) == 0;
 }

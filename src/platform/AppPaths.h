@@ -48,6 +48,7 @@ public:
     static QString systemUserUnitDir();
     static QString systemctlPath();
 
-    // Creates the folder (and parents) and sets its mode to 0700. Returns false on failure.
+    // Creates the folder (and parents, each 0700) and sets its mode to 0700. Returns false on
+    // failure.
     static bool ensurePrivateDir(const QString& path);
 };

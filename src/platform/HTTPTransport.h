@@ -50,6 +50,8 @@ struct HTTPRequest {
     std::optional<QByteArray> body;
     // Whole-request limit: from sending until the last byte of the answer.
     std::chrono::milliseconds timeout{60000};
+    // The most body bytes taken; a larger answer (announced or received) is a failure.
+    std::optional<qint64> maxBodyBytes;
     std::shared_ptr<HTTPCancellation> cancellation;
 
     // Replaces any earlier value of the header.

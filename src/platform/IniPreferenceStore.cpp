@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "ManagedPolicy.h"
+#include "PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,11 +66,19 @@ IniPreferenceStore::~IniPreferenceStore() = default;
 bool IniPreferenceStore::isUsable() const
 {
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!info.absoluteDir().exists() && !AppPaths::ensurePrivateDir(info.absolutePath()))
         return false;
     if (!info.exists())
         return ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
     return info.isFile() && info.isReadable() && info.isWritable();
+}
+
+void IniPreferenceStore::createPrivatelyIfMissing()
+{
+    // The settings keep the mode of the file they replace: made owner-only before the first
+    // write, it stays so.
+    if (stamp().size < 0)
+        PrivateFiles::ensureFile(m_path);
 }
 
 IniPreferenceStore::FileStamp IniPreferenceStore::stamp() const
@@ -113,6 +122,7 @@ void IniPreferenceStore::set(const QString& key, const QVariant& value)
 {
     {
         QMutexLocker lock(&m_mutex);
+        createPrivatelyIfMissing();
         m_settings->setValue(key, value);
         m_settings->sync();
         m_seen = stamp();
@@ -124,6 +134,7 @@ void IniPreferenceStore::remove(const QString& key)
 {
     {
         QMutexLocker lock(&m_mutex);
+        createPrivatelyIfMissing();
         m_settings->remove(key);
         m_settings->sync();
         m_seen = stamp();

@@ -47,6 +47,7 @@ private:
         bool operator==(const FileStamp&) const = default;
     };
     FileStamp stamp() const;
+    void createPrivatelyIfMissing(); // under the lock
 
     const QString m_path;
     const QByteArray m_encodedPath;

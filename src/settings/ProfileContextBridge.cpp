@@ -22,7 +22,7 @@ QString ProfileContextBridge::overridePath() const { return m_appData + QStringL
 
 QString ProfileContextBridge::write(const std::optional<Profile>& profile)
 {
-    if (!QDir().mkpath(m_appData))
+    if (!AppPaths::ensurePrivateDir(m_appData))
         throw ProfileContextError("Could not create the folder " + m_appData.toStdString());
 
     QMap<QString, QString> context;

@@ -209,6 +209,11 @@ void ProfileManager::loadProfiles()
     } catch (const std::exception& e) {
         SettingsLog::logError(QStringLiteral("Failed to seed profile-context bridge (non-fatal)"), e);
     }
+    try {
+        m_services.statusline->rewriteFetcherAtStart();
+    } catch (const std::exception& e) {
+        SettingsLog::logError(QStringLiteral("Failed to rewrite the statusline fetcher (non-fatal)"), e);
+    }
     SettingsLog::log(QStringLiteral("ProfileManager: Loaded ") + QString::number(m_profiles.size()) + QStringLiteral(" profile(s), active: ")
                      + (m_activeProfile ? m_activeProfile->name : QStringLiteral("none")));
 }

@@ -39,6 +39,9 @@ public:
     virtual ~StatuslineControl() = default;
     virtual void updateScriptsIfInstalled() = 0;                   // throws
     virtual void updateProfileNameInConfig(const QString& name) = 0; // throws
+    // At start, once the profiles are loaded: an installed fetcher is written anew for the
+    // active profile (an earlier version's may hold a key in its text). Throws file errors.
+    virtual void rewriteFetcherAtStart() {}
 
     static StatuslineControl& shared();
     static void install(StatuslineControl* control);

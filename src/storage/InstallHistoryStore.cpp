@@ -158,7 +158,7 @@ void InstallHistoryStore::write(const std::vector<InstallHistoryRecord>& list)
         const QByteArray bytes = Json::dumpBytes(array, Json::WriteOptions{.indent = 2});
 
         const QString folder = QFileInfo(m_filePath).absolutePath();
-        if (!QDir().mkpath(folder))
+        if (!AppPaths::ensurePrivateDir(folder))
             throw std::runtime_error("cannot create folder " + folder.toStdString());
         QSaveFile file(m_filePath);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

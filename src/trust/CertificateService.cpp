@@ -175,7 +175,7 @@ CertificateService::CAProvisionResult CertificateService::generateCertificateLoc
     const auto monitor = findMonitorBinary();
     if (!monitor)
         throw CertificateError::monitorBinaryNotFound();
-    if (!QDir().mkpath(m_env.certDir))
+    if (!AppPaths::ensurePrivateDir(m_env.certDir))
         throw TrustFileError("Couldn't create the certificate folder " + m_env.certDir.toStdString());
 
     TrustLog::log(QStringLiteral("CertificateService: Generating CA certificate..."));

@@ -1,5 +1,7 @@
 #include "ProxyConfiguration.h"
 
+#include "AppPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -64,8 +66,10 @@ void writeFile(const QString& path, const ProxyConfiguration& c)
     if (c.localizedDescription)
         o.insert(QStringLiteral("localizedDescription"), *c.localizedDescription);
     o.insert(QStringLiteral("enabled"), c.isEnabled);
+    // Owner-only, whatever the umask: the file names the user's capture settings.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(o).toJson()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(QJsonDocument(o).toJson()) < 0 || !file.commit())
         throw ProxyConfigurationError(QStringLiteral("Cannot save the proxy configuration %1: %2").arg(path, file.errorString()).toStdString());
 }
 
@@ -144,7 +148,7 @@ void ProxyConfigurationFiles::save(ProxyConfiguration& c)
         throw ProxyConfigurationError(
             QStringLiteral("The proxy configuration %1 is managed by the administrator and cannot be changed").arg(c.filePath).toStdString());
     if (c.filePath.isEmpty()) {
-        if (!QDir().mkpath(m_appDir))
+        if (!AppPaths::ensurePrivateDir(m_appDir))
             throw ProxyConfigurationError(QStringLiteral("Cannot create the folder %1").arg(m_appDir).toStdString());
         c.filePath = m_appDir + QStringLiteral("/spendlark-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".json");
         c.payloadInfoIsPresent = false;

@@ -1,15 +1,41 @@
+#include "SilentUninstall.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <poll.h>
+#include <pwd.h>
+#include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// What a pseudo-terminal shows until its last user is gone (reads then fail with EIO), or
+// until it stays silent for 90 s; the master is closed after.
+QByteArray readTerminal(int master)
+{
+    QByteArray output;
+    char buffer[4096];
+    for (;;) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 90000) <= 0)
+            break;
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        output.append(buffer, n);
+    }
+    ::close(master);
+    return output;
+}
 
 // bin/spendlark in a sandbox of its own: HOME and XDG folders, a private keyring, the fake
 // systemctl, the fake privileged helper and the fake runuser, each scripted by files beside it.
@@ -53,7 +79,7 @@ struct Sandbox {
         QStringList errLines;
         QByteArray out;
     };
-    Run run(const QStringList& arguments, const QString& consoleUser = "none") const
+    QProcessEnvironment environment(const QString& consoleUser) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home);
@@ -66,14 +92,55 @@ struct Sandbox {
         env.insert("SPENDLARK_RUNUSER", tools + "/fake-runuser");
         env.insert("SPENDLARK_SYSTEMD_USER_DIR", dir.path() + "/etc-systemd-user");
         env.insert("SPENDLARK_CONSOLE_USER", consoleUser);
+        return env;
+    }
+    Run run(const QStringList& arguments, const QString& consoleUser = "none") const
+    {
         QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(environment(consoleUser));
         p.start(QStringLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"), QStringList{program()} + arguments);
         EXPECT_TRUE(p.waitForFinished(90000));
         Run r;
         r.exitCode = p.exitCode();
         r.out = p.readAllStandardOutput();
         for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+            if (line.startsWith('['))
+                r.errLines << line;
+        return r;
+    }
+    // The same run as a person at a terminal makes it: the program's controlling terminal is
+    // a new pseudo-terminal, whose output (standard error included) is returned.
+    Run runOnTerminal(const QStringList& arguments, const QString& consoleUser) const
+    {
+        std::vector<QByteArray> store;
+        for (const QString& pair : environment(consoleUser).toStringList())
+            store.push_back(pair.toLocal8Bit());
+        std::vector<char*> envp;
+        for (QByteArray& e : store)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<QByteArray> argStore{QByteArrayLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"), QFile::encodeName(program())};
+        for (const QString& a : arguments)
+            argStore.push_back(a.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& a : argStore)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        int master = -1;
+        const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid == 0) {
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        Run r;
+        if (pid < 0)
+            return r;
+        const QByteArray output = readTerminal(master);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        for (const QString& line : QString::fromUtf8(output).remove('\r').split('\n', Qt::SkipEmptyParts))
             if (line.startsWith('['))
                 r.errLines << line;
         return r;
@@ -136,6 +203,66 @@ TEST(SilentUninstallProcess, UserPhaseStatusDecidesTheRootSteps)
         EXPECT_TRUE(runuser[0].endsWith("--uninstall-user-phase"));
         EXPECT_FALSE(runuser[0].contains(" spendlark --uninstall-user-phase") && !runuser[0].contains("/bin/spendlark"));
     }
+}
+
+TEST(SilentUninstallProcess, TheUserPhaseRunsWithoutTheTerminalOfTheRootPhase)
+{
+    // Run from a terminal, the user's phase gets a session of its own with no controlling
+    // terminal and no descriptor of that terminal, so it can push nothing into it; its error
+    // lines still reach the terminal through the root phase.
+    Sandbox s;
+    s.script("runuser.exit", "0");
+    const auto r = s.runOnTerminal({"--uninstall", "--silent"}, "501:member:" + s.home);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.errLines.contains("[ok] Deactivate system extension")) << r.errLines.join('\n').toStdString();
+    const QStringList sessions = s.calls("runuser.session");
+    ASSERT_EQ(sessions.size(), 1);
+    QMap<QString, QString> fields;
+    for (const QString& field : sessions[0].split(' '))
+        fields.insert(field.section('=', 0, 0), field.section('=', 1));
+    EXPECT_EQ(fields["sid"], fields["pid"]) << "a session leader";
+    EXPECT_EQ(fields["tty"], "0") << "no controlling terminal";
+    EXPECT_EQ(fields["devtty"], "no");
+    EXPECT_EQ(fields["in"], "/dev/null");
+    EXPECT_EQ(fields["out"], "/dev/null");
+    EXPECT_TRUE(fields["err"].startsWith("pipe:")) << fields["err"].toStdString();
+
+    // The user phase's own lines come through that pipe.
+    QFile::remove(s.tools + "/runuser.exit");
+    const auto full = s.runOnTerminal({"--uninstall", "--silent"}, "501:member:" + s.home);
+    EXPECT_TRUE(full.errLines.contains("[ok] Delete Spendlark data")) << full.errLines.join('\n').toStdString();
+}
+
+TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: runs runuser for another local user";
+    if (!::getpwnam("spendlark-test"))
+        GTEST_SKIP() << "needs the local user spendlark-test";
+    // Root at a terminal starts the user's phase through the real runuser; what runs as the
+    // user reports its session and terminal on its standard error.
+    const QStringList command{"/usr/sbin/runuser", "-u", "spendlark-test", "--", "/bin/sh", "-c",
+                              "stat=$(cat /proc/$$/stat); set -- ${stat##*) }; "
+                              "if (exec 3</dev/tty) 2>/dev/null; then t=yes; else t=no; fi; "
+                              "echo \"probe uid=$(id -u) sid=$4 tty=$5 devtty=$t\" >&2"};
+    int master = -1;
+    const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+        ::_exit(SilentUninstallReexec::run(command));
+    const QByteArray output = readTerminal(master);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.constData();
+    const QString line = QString::fromUtf8(output).remove('\r').trimmed();
+    ASSERT_TRUE(line.startsWith("probe ")) << output.constData();
+    QMap<QString, QString> fields;
+    for (const QString& field : line.mid(6).split(' '))
+        fields.insert(field.section('=', 0, 0), field.section('=', 1));
+    EXPECT_EQ(fields["uid"], QString::number(::getpwnam("spendlark-test")->pw_uid));
+    EXPECT_NE(fields["sid"], QString::number(pid)) << "not in root's terminal session";
+    EXPECT_EQ(fields["tty"], "0") << "no controlling terminal";
+    EXPECT_EQ(fields["devtty"], "no");
 }
 
 namespace {

@@ -25,9 +25,10 @@ class FakeInstaller final : public UpdateInstaller
 {
 public:
     explicit FakeInstaller(PreferenceStore& prefs) : m_prefs(prefs) {}
-    QCoro::Task<std::optional<QString>> install(QString packagePath) override
+    QCoro::Task<std::optional<QString>> install(QString packagePath, QByteArray packageSignature) override
     {
         ++calls;
+        signature = packageSignature;
         QFile file(packagePath);
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
@@ -37,6 +38,7 @@ public:
 
     int calls = 0;
     QByteArray bytes;
+    QByteArray signature;
     std::optional<QString> pendingMarkerAtInstall;
     std::optional<QString> result;
 
@@ -217,6 +219,7 @@ TEST(UpdateManager, InstallsASignedNewerBuildAndRelaunches)
     ASSERT_EQ(u.manager->session().stage, Stage::relaunching) << u.manager->session().message.toStdString();
     EXPECT_EQ(u.installer->calls, 1);
     EXPECT_EQ(u.installer->bytes, newest.package);
+    EXPECT_EQ(u.installer->signature, u.key.sign(newest.package)) << "the helper gets the feed's signature to check again";
     EXPECT_EQ(u.installer->pendingMarkerAtInstall, QStringLiteral("1.3.0"));
     EXPECT_EQ(u.quitReason, QStringLiteral("update"));
     EXPECT_EQ(u.relaunches, 1);
@@ -345,4 +348,30 @@ TEST(UpdateSignature, ChecksTheWholeFile)
     f.write("!");
     f.close();
     EXPECT_FALSE(UpdateSignature::verifyFile(path, signature, key.publicKey()));
+}
+
+TEST(UpdateManager, AnOversizedFeedIsAnErrorAndAFeedOfManyItemsIsCut)
+{
+    // 50 MB of feed: refused as soon as its length is announced, never read whole.
+    Updates u;
+    ASSERT_TRUE(u.tls.isValid());
+    LogTapCapture<HubLog> log;
+    u.server->route("/appcast.xml", {200, "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>" + QByteArray(50 << 20, ' ')
+                                              + "</channel></rss>", "application/rss+xml"});
+    u.start();
+    u.manager->checkForUpdates();
+    ASSERT_TRUE(u.waitFor({Stage::failed, Stage::upToDate, Stage::available}, 30000)) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(u.manager->session().stage, Stage::failed);
+    EXPECT_TRUE(log.anyContains(QStringLiteral("Update check failed: The answer is larger than 4194304 bytes.")))
+        << log.messages().join('\n').toStdString();
+
+    // Only the first items of a long feed are kept.
+    QByteArray xml = "<rss version=\"2.0\" xmlns:sl=\"https://spendlark.com/xmlns/appcast\"><channel>";
+    for (int i = 1; i <= 600; ++i)
+        xml += "<item><sl:version>" + QByteArray::number(i) + "</sl:version><enclosure url=\"https://h/p.deb\" length=\"1\"/></item>";
+    xml += "</channel></rss>";
+    const Appcast::Feed feed = Appcast::parse(xml);
+    ASSERT_EQ(feed.items.size(), Appcast::maxItems);
+    EXPECT_EQ(feed.items.back().buildNumber, qint64(Appcast::maxItems));
+    EXPECT_TRUE(feed.skipped.contains(QStringLiteral("100 items after the first 500")));
 }

@@ -271,7 +271,7 @@ TEST_F(NetworkLoggerTest, CredentialsInUnusualPlacesNeverReachTheFile)
     ASSERT_EQ(logs.size(), 3);
     EXPECT_TRUE(logs[0].url.contains(QStringLiteral("org=1")));
     EXPECT_TRUE(logs[1].url.contains(QStringLiteral("org=2")));
-    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("state=s")));
+    EXPECT_TRUE(logs[1].url.contains(QStringLiteral("state=%3Credacted%3E"))) << "an OAuth state is masked";
     EXPECT_TRUE(logs[2].url.contains(QStringLiteral("org=3")));
 }
 
@@ -325,6 +325,16 @@ TEST_F(NetworkLoggerTest, HostileBodiesUrlsAndErrorTextsNeverCarryTheirSecretInt
         {"quoted cookie value", plain, {}, QStringLiteral("Cookie: sessionKey=\"CANARY-20 x\"; b=1")},
         {"secret-named object in almost JSON", plain, QByteArray("{\n  \"credentials\": {\"a\": \"CANARY-21\"},\n}"), {}},
         {"single-quoted pairs", plain, QByteArray("{'client_secret': 'CANARY-22',}"), {}},
+        {"API key in a query", QStringLiteral("https://gen.example/v1/models?key=AIzaSyCANARY-23xxxxxxxxxxxxxxxxxxx&alt=json"), {}, {}},
+        {"OAuth state, nonce and session ids in a query",
+         QStringLiteral("https://auth.example/cb?state=CANARY-24&nonce=CANARY-25&sid=CANARY-26&sessionid=CANARY-27"), {}, {}},
+        {"second factors and passphrases in a form", plain,
+         QByteArray("otp=CANARY-28&mfa_code=CANARY-29&pin=CANARY-30&passphrase=CANARY-31"), {}},
+        {"OpenAI key quoted back in an error", plain, {},
+         QStringLiteral("Incorrect API key provided: sk-proj-CANARY32abcdefgh. You can find your API key at …")},
+        {"Slack and GitHub tokens in free text", plain, QByteArray("posted with xoxb-1234-CANARY33 by ghp_CANARY34abcdefghijklmnop"), {}},
+        {"the token scheme in free text", plain, {}, QStringLiteral("GitHub refused token CANARY35x9 for this repository")},
+        {"OAuth fields in JSON", plain, QByteArray(R"({"state":"CANARY-36","nonce":"CANARY-37","mfa_code":"CANARY-38"})"), {}},
     };
     NetworkLoggerService s(collaborators());
     s.startLogging(900);
@@ -351,6 +361,21 @@ TEST_F(NetworkLoggerTest, HostileBodiesUrlsAndErrorTextsNeverCarryTheirSecretInt
     // A credential whose value the raw pass cannot find is not stored at all.
     EXPECT_EQ(logs[10].requestBody, CaptureMasking::withheld());
     EXPECT_NE(logs[11].requestBody, CaptureMasking::withheld());
+    const qsizetype first = qsizetype(std::size(cases)) - 7; // the cases of keys, OAuth fields and tokens
+    EXPECT_TRUE(logs[first].url.endsWith(QStringLiteral("&alt=json"))) << logs[first].url.toStdString();
+    ASSERT_TRUE(logs[first + 3].errorMessage);
+    EXPECT_TRUE(logs[first + 3].errorMessage->startsWith(QStringLiteral("Incorrect API key provided: ")));
+    ASSERT_TRUE(logs[first + 5].errorMessage);
+    EXPECT_TRUE(logs[first + 5].errorMessage->startsWith(QStringLiteral("GitHub refused token ")));
+}
+
+TEST(CaptureMaskingWords, ProseAndOrdinaryKeysStayReadable)
+{
+    // Only credential shapes go: words after "token", a JSON member named "key", and a
+    // word that merely contains a short secret name are left as they are.
+    for (const char* text : {"the token expired for this account", "{\"key\":\"model\",\"value\":\"opus\"}",
+                             "spinner shown while the task-runner works", "hotpot"})
+        EXPECT_EQ(CaptureMasking::maskText(QString::fromUtf8(text)), QString::fromUtf8(text)) << text;
 }
 
 TEST_F(NetworkLoggerTest, StoredUrlKeepsTheTextThatWasSent)

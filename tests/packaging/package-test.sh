@@ -37,7 +37,8 @@ TOOLS=(
     /usr/bin/certutil /usr/sbin/update-ca-certificates
     /usr/sbin/nft
     /usr/sbin/groupadd /usr/sbin/groupdel /usr/bin/getent /usr/bin/id /usr/sbin/runuser
-    /usr/bin/dpkg /usr/bin/zip /usr/bin/curl /usr/bin/bash /bin/sh /usr/bin/timeout
+    /usr/bin/dpkg /usr/bin/dpkg-deb /usr/bin/dpkg-query /usr/bin/zip /usr/bin/curl /usr/bin/bash /bin/sh /usr/bin/timeout
+    /usr/bin/secret-tool
 )
 
 build_package() {

@@ -7,6 +7,7 @@
 
 #include <QCoroTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 using namespace std::chrono_literals;
 
@@ -179,4 +180,41 @@ TEST(HTTPTransport, IncompleteOrAbsentAnswersFailWithReadableTexts)
     const auto noServer = awaitTask(transport.send(refused));
     ASSERT_TRUE(noServer.errorAs<HTTPTransportError>());
     EXPECT_EQ(noServer.errorAs<HTTPTransportError>()->errorDescription(), "Could not connect to the server.");
+}
+
+TEST(HTTPTransport, AnAnswerOverItsSizeLimitFailsAnnouncedOrNot)
+{
+    FakeHTTPServer server;
+    server.route("GET", "/big", FakeReply::text(200, QByteArray(3 << 20, 'x')));
+    server.route("GET", "/small", FakeReply::text(200, QByteArray(1000, 'x')));
+    HTTPTransport transport;
+    HTTPRequest big = request(server, "GET", "/big");
+    big.maxBodyBytes = 1 << 20;
+    const auto announced = awaitTask(transport.send(big));
+    ASSERT_TRUE(announced.errorAs<HTTPTransportError>());
+    EXPECT_EQ(announced.errorAs<HTTPTransportError>()->errorDescription(), QStringLiteral("The answer is larger than 1048576 bytes."));
+    HTTPRequest small = request(server, "GET", "/small");
+    small.maxBodyBytes = 1 << 20;
+    const auto fits = awaitTask(transport.send(small));
+    ASSERT_TRUE(fits.ok());
+    EXPECT_EQ(fits.value->body.size(), 1000);
+
+    // A body with no length announced, read until the server closes: cut off once over.
+    QTcpServer raw;
+    ASSERT_TRUE(raw.listen(QHostAddress::LocalHost));
+    QObject::connect(&raw, &QTcpServer::newConnection, &raw, [&raw] {
+        QTcpSocket* socket = raw.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + QByteArray(3 << 20, 'y'));
+            socket->disconnectFromHost();
+        });
+    });
+    HTTPRequest unannounced;
+    unannounced.url = QUrl(QStringLiteral("http://127.0.0.1:%1/stream").arg(raw.serverPort()));
+    unannounced.timeout = 5s;
+    unannounced.maxBodyBytes = 1 << 20;
+    const auto streamed = awaitTask(transport.send(unannounced));
+    ASSERT_TRUE(streamed.errorAs<HTTPTransportError>());
+    EXPECT_EQ(streamed.errorAs<HTTPTransportError>()->errorDescription(), QStringLiteral("The answer is larger than 1048576 bytes."));
 }

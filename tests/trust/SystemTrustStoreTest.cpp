@@ -4,6 +4,7 @@
 
 #include "trust/TrustSandbox.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 // The machine-wide trust store through the privileged helper, run directly on temporary roots
@@ -76,9 +77,76 @@ TEST(SystemTrustStore, TheHelperRefusesWhatIsNotOneCAForAKnownUser)
         EXPECT_FALSE(QFile::exists(ownCopy(s)));
     }
     // What is written is the parsed certificate, at this user's path only.
+    TestCert::write(s.certDir + QStringLiteral("/sl-monitor-ca-cert.pem"), ca.certPEM());
     ASSERT_EQ(s.admin->runHelper({QStringLiteral("install")}, "junk before\n" + ca.certPEM(), uid).exitCode, 0);
     EXPECT_EQ(TrustSandbox::read(ownCopy(s)), ca.certPEM());
     EXPECT_EQ(QDir(s.anchors + QStringLiteral("/spendlark")).entryList(QDir::Files), QStringList {QFileInfo(ownCopy(s)).fileName()});
+}
+
+TEST(SystemTrustStore, TheHelperRegistersOnlyTheUsersOwnCA)
+{
+    // "The user's" CA is the one in that user's Spendlark data folder; standard input must hold
+    // that very certificate.
+    TrustSandbox s;
+    TestCert users(TestCert::authority(QStringLiteral("Spendlark Proxy CA")));
+    TestCert foreign(TestCert::authority(QStringLiteral("Spendlark Proxy CA")));
+    const QString uid = QString::number(::getuid());
+    const QString usersFile = s.certDir + QStringLiteral("/sl-monitor-ca-cert.pem");
+
+    ProcessRunResult r = s.admin->runHelper({QStringLiteral("install")}, users.certPEM(), uid);
+    EXPECT_EQ(r.exitCode, 2) << "no CA in the user's folder";
+    EXPECT_TRUE(r.stderr.contains("has no Spendlark certificate authority")) << r.stderr.constData();
+
+    QDir().mkpath(s.certDir);
+    TestCert::write(usersFile, users.certPEM());
+    r = s.admin->runHelper({QStringLiteral("install")}, foreign.certPEM(), uid);
+    EXPECT_EQ(r.exitCode, 2) << "another CA of the same name";
+    EXPECT_TRUE(r.stderr.contains("is not this user's Spendlark certificate authority")) << r.stderr.constData();
+    EXPECT_FALSE(QFile::exists(ownCopy(s)));
+
+    // A link in the user's folder is read with the user's rights like any file.
+    QFile::remove(usersFile);
+    QTemporaryDir elsewhere;
+    TestCert::write(elsewhere.path() + QStringLiteral("/ca.pem"), foreign.certPEM());
+    QFile::link(elsewhere.path() + QStringLiteral("/ca.pem"), usersFile);
+    EXPECT_EQ(s.admin->runHelper({QStringLiteral("install")}, users.certPEM(), uid).exitCode, 2);
+    QFile::remove(usersFile);
+
+    TestCert::write(usersFile, users.certPEM());
+    EXPECT_EQ(s.admin->runHelper({QStringLiteral("install")}, users.certPEM(), uid).exitCode, 0);
+    EXPECT_EQ(TrustSandbox::read(ownCopy(s)), users.certPEM());
+}
+
+TEST(SystemTrustStoreAsRoot, TheUsersCertificateIsReadWithTheUsersRights)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the helper reads the file as another local user";
+    const passwd* pw = ::getpwnam("spendlark-test");
+    if (!pw)
+        GTEST_SKIP() << "needs the local user spendlark-test";
+    TrustSandbox s;
+    TestCert users(TestCert::authority(QStringLiteral("Spendlark Proxy CA")));
+    const QString uid = QString::number(pw->pw_uid);
+    const QString usersFile = s.certDir + QStringLiteral("/sl-monitor-ca-cert.pem");
+    QDir().mkpath(s.certDir);
+    TestCert::write(usersFile, users.certPEM());
+    // The sandbox is root's: the user can reach nothing in it, so nothing is the user's.
+    EXPECT_EQ(s.admin->runHelper({QStringLiteral("install")}, users.certPEM(), uid).exitCode, 2);
+
+    // Handed to the user, the same folder holds the user's CA.
+    for (QString at = s.certDir + QStringLiteral("/sl-monitor-ca-cert.pem"); at.startsWith(s.root.path()); at = QFileInfo(at).absolutePath())
+        EXPECT_EQ(::chown(QFile::encodeName(at).constData(), pw->pw_uid, pw->pw_gid), 0);
+    ::chmod(QFile::encodeName(s.root.path()).constData(), 0755);
+    EXPECT_EQ(s.admin->runHelper({QStringLiteral("install")}, users.certPEM(), uid).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(s.anchors + QStringLiteral("/spendlark/proxy-ca-") + uid + QStringLiteral(".crt")));
+
+    // A link the user plants to a file only root can read gets the user nothing.
+    QFile::remove(usersFile);
+    const QString secret = s.root.path() + QStringLiteral("/root-only.pem");
+    TestCert::write(secret, users.certPEM());
+    ::chmod(QFile::encodeName(secret).constData(), 0600);
+    QFile::link(secret, usersFile);
+    EXPECT_EQ(s.admin->runHelper({QStringLiteral("install")}, users.certPEM(), uid).exitCode, 2);
 }
 
 TEST(SystemTrustStore, PkexecStatusesBecomeCancellationOrDenial)

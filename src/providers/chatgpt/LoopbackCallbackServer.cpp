@@ -9,13 +9,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,6 +25,7 @@ constexpr int kBacklog = 4;
 constexpr int kPollMilliseconds = 200;
 constexpr qsizetype kChunk = 4096;
 constexpr qsizetype kMaxRequestBytes = 16384;
+constexpr size_t kMaxConnections = 32;
 
 // One port on one family: a listening socket, or -1 with the errno of the failed step.
 int listenOn(int family, quint16 port, int* failure)
@@ -85,33 +86,37 @@ std::vector<int> bindPort(quint16 port)
     return fds;
 }
 
+// The reply is small and goes out at once; a peer that takes none of it gets none.
 void sendAll(int fd, const QByteArray& bytes)
 {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return; // the browser went away; nothing to tell it
+            return; // the browser went away, or reads nothing; nothing to tell it
         sent += n;
     }
 }
 
-QString readRequestLine(int fd)
+// Reads what the connection has now. False once the request is complete or can grow no more
+// (the blank line after the headers, the size limit, the peer's end, an error).
+bool readAvailable(int fd, QByteArray& buffer)
 {
-    QByteArray buffer;
-    while (buffer.size() < kMaxRequestBytes && !buffer.contains("\r\n\r\n")) {
+    for (;;) {
+        if (buffer.size() >= kMaxRequestBytes || buffer.contains("\r\n\r\n"))
+            return false;
         char chunk[kChunk];
-        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        const ssize_t n = ::recv(fd, chunk, size_t(std::min<qsizetype>(kChunk, kMaxRequestBytes - buffer.size())), MSG_DONTWAIT);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
         if (n <= 0)
-            break;
+            return false;
         buffer.append(chunk, n);
     }
-    const QString text = QString::fromUtf8(buffer);
-    return text.section(QStringLiteral("\r\n"), 0, 0);
 }
 
 } // namespace
@@ -233,6 +238,7 @@ LoopbackCallbackServer::LoopbackCallbackServer(quint16 port, std::vector<int> fd
 LoopbackCallbackServer::~LoopbackCallbackServer()
 {
     stop();
+    closeConnections();
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
 }
@@ -274,46 +280,99 @@ void LoopbackCallbackServer::acceptLoop(std::weak_ptr<LoopbackCallbackServer> we
 
 bool LoopbackCallbackServer::runRound()
 {
+    using Clock = std::chrono::steady_clock;
     std::vector<pollfd> polled;
+    size_t listening = 0;
     {
         std::lock_guard lock(m_lock);
-        if (m_stopped)
+        if (m_stopped) {
+            closeConnections();
             return false;
+        }
         for (int fd : m_fds)
             polled.push_back({fd, POLLIN, 0});
+        listening = polled.size();
         m_polling = true;
     }
     polled.push_back({m_wakeFd, POLLIN, 0});
-    const int ready = ::poll(polled.data(), nfds_t(polled.size()), kPollMilliseconds);
+    for (const Connection& c : m_connections)
+        polled.push_back({c.fd, POLLIN, 0});
+    // Wake for the nearest deadline, and at least every round so a forgotten server stops.
+    auto wait = std::chrono::milliseconds(kPollMilliseconds);
+    const auto now = Clock::now();
+    for (const Connection& c : m_connections)
+        wait = std::min(wait, std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(c.deadline - now)));
+    const int ready = ::poll(polled.data(), nfds_t(polled.size()), int(wait.count()));
 
-    std::vector<int> connections;
     {
         std::lock_guard lock(m_lock);
         m_polling = false;
         m_pollEnded.notify_all();
-        if (m_stopped)
+        if (m_stopped) {
+            closeConnections();
             return false;
+        }
         // Accepting under the lock: stop() cannot close a descriptor between the check and its use.
-        for (size_t i = 0; ready > 0 && i + 1 < polled.size(); ++i) {
+        for (size_t i = 0; ready > 0 && i < listening; ++i) {
             if (!(polled[i].revents & POLLIN))
                 continue;
-            const int connection = ::accept4(polled[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection >= 0)
-                connections.push_back(connection);
+            const int connection = ::accept4(polled[i].fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (connection < 0)
+                continue;
+            // A page that opens connections without end cannot starve the others: the oldest
+            // one makes room.
+            if (m_connections.size() >= kMaxConnections) {
+                ::close(m_connections.front().fd);
+                m_connections.erase(m_connections.begin());
+            }
+            m_connections.push_back({connection, {}, Clock::now() + kRequestDeadline, false});
         }
     }
-    for (int connection : connections) {
-        serve(connection);
-        ::close(connection);
+
+    // Each request has its deadline from its first byte (an idle connection from its accept);
+    // what came by then is served as the whole request, so a client that trickles bytes holds
+    // only its own connection, and only that long.
+    const auto after = Clock::now();
+    for (size_t i = 0; i < m_connections.size();) {
+        Connection& c = m_connections[i];
+        const auto it = std::find_if(polled.begin() + qsizetype(listening) + 1, polled.end(),
+                                     [&c](const pollfd& p) { return p.fd == c.fd; });
+        bool complete = false;
+        if (it != polled.end() && it->revents) {
+            const qsizetype before = c.buffer.size();
+            complete = !readAvailable(c.fd, c.buffer);
+            if (!c.sawByte && c.buffer.size() > before) {
+                c.sawByte = true;
+                c.deadline = after + kRequestDeadline;
+            }
+        }
+        if (complete || after >= c.deadline) {
+            const int fd = c.fd;
+            const QString requestLine = QString::fromUtf8(c.buffer).section(QStringLiteral("\r\n"), 0, 0);
+            m_connections.erase(m_connections.begin() + qsizetype(i));
+            serve(fd, requestLine);
+            ::close(fd);
+            if (isStopped()) {
+                closeConnections();
+                return false;
+            }
+            continue;
+        }
+        ++i;
     }
     return true;
 }
 
-void LoopbackCallbackServer::serve(int connection)
+void LoopbackCallbackServer::closeConnections()
 {
-    const timeval receiveTimeout{2, 0};
-    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &receiveTimeout, sizeof receiveTimeout);
-    const LoopbackCallbackOutcome outcome = LoopbackCallbackRequest::parse(readRequestLine(connection), QString::fromLatin1(callbackPath));
+    for (const Connection& c : m_connections)
+        ::close(c.fd);
+    m_connections.clear();
+}
+
+void LoopbackCallbackServer::serve(int connection, const QString& requestLine)
+{
+    const LoopbackCallbackOutcome outcome = LoopbackCallbackRequest::parse(requestLine, QString::fromLatin1(callbackPath));
 
     using K = LoopbackCallbackOutcome::Kind;
     const bool expectedState = outcome.state && *outcome.state == m_expectedState;
@@ -321,14 +380,15 @@ void LoopbackCallbackServer::serve(int connection)
         sendAll(connection, response("200 OK", page(QStringLiteral("You're signed in"),
                                                     QStringLiteral("You can close this tab and return to Spendlark."))));
         finish(outcome.code);
-    } else if (outcome.kind == K::callback) {
-        sendAll(connection, response("400 Bad Request", page(QStringLiteral("Sign-in couldn't be verified"),
-                                                             QStringLiteral("Return to Spendlark and start the sign-in again."))));
-        finish(LoopbackCallbackServerError(LoopbackCallbackServerError::Kind::stateMismatch));
     } else if (outcome.kind == K::error && expectedState) {
         sendAll(connection, response("400 Bad Request", page(QStringLiteral("Sign-in didn't complete"),
                                                              QStringLiteral("Return to Spendlark for details."))));
         finish(LoopbackCallbackServerError::providerError(outcome.code, outcome.description));
+    } else if (outcome.kind == K::callback) {
+        // Another attempt's state: any page can send one, so it ends nothing, and the sign-in
+        // goes on waiting for the right callback until its time limit.
+        sendAll(connection, response("400 Bad Request", page(QStringLiteral("Sign-in couldn't be verified"),
+                                                             QStringLiteral("Return to Spendlark and start the sign-in again."))));
     } else if (outcome.kind == K::otherPath) {
         sendAll(connection, response("404 Not Found", {}));
     } else {

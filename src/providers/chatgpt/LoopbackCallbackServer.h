@@ -81,12 +81,14 @@ LoopbackCallbackOutcome parse(const QString& requestLine, const QString& expecte
 // The one-shot HTTP listener that receives the browser's redirect at the end of a ChatGPT
 // sign-in, on ::1 and 127.0.0.1 (the preferred port, else the fallback one).
 //
-// Connections are accepted and served one at a time on a thread of its own, which polls every
+// Connections are served side by side on a thread of its own, which polls at least every
 // 200 ms and holds the server only weakly between rounds, so a forgotten server stops itself.
-// The first decisive request (a code with the expected state, a state mismatch, an OAuth error
-// that carries the expected state) is answered, handed to the waiter on the main thread, and
-// stops the listener; anything else is answered and ignored. An OAuth error without the
-// expected state is a stray request, so no other page can end a sign-in.
+// Each request must be complete within 2 s of its first byte (of its accept while it sends
+// none); what has come by then is taken as the request, so a slow client holds up no other.
+// The first decisive request (a code with the expected state, an OAuth error that carries the
+// expected state) is answered, handed to the waiter on the main thread, and stops the
+// listener; anything else is answered and ignored. A callback or error without the expected
+// state is a stray request, answered 400, so no other page can end a sign-in.
 class LoopbackCallbackServer : public std::enable_shared_from_this<LoopbackCallbackServer>
 {
 public:
@@ -103,7 +105,7 @@ public:
     bool hasIPv6() const;
 
     // Main thread; one waiter at a time. The code of the first good callback (also one that came
-    // before the wait began), or throws providerError, stateMismatch, timedOut or cancelled. A
+    // before the wait began), or throws providerError, timedOut or cancelled. A
     // cancellation delivers `cancelled` and stops the listener.
     QCoro::Task<QString> awaitCode(std::chrono::milliseconds timeout, std::shared_ptr<HTTPCancellation> cancellation = {});
 
@@ -120,9 +122,19 @@ private:
     struct Waiter;
 
     LoopbackCallbackServer(quint16 port, std::vector<int> fds, QString expectedState);
+    // A connection of the accept loop's and what it has sent so far.
+    struct Connection {
+        int fd = -1;
+        QByteArray buffer;
+        std::chrono::steady_clock::time_point deadline;
+        bool sawByte = false;
+    };
+    static constexpr std::chrono::seconds kRequestDeadline{2};
+
     static void acceptLoop(std::weak_ptr<LoopbackCallbackServer> weak);
     bool runRound(); // false once stopped
-    void serve(int connection);
+    void serve(int connection, const QString& requestLine);
+    void closeConnections();
     void finish(Result result);
 
     const quint16 m_port;
@@ -137,4 +149,5 @@ private:
     bool m_polling = false;
     std::shared_ptr<Waiter> m_waiter;
     std::optional<Result> m_pending;
+    std::vector<Connection> m_connections; // the accept loop's own
 };

@@ -7,6 +7,8 @@
 #include "Constants.h"
 #include "JsonSupport.h"
 #include "ProfileManager.h"
+#include "SecretService.h"
+#include "SecretStore.h"
 #include "SessionKeyValidator.h"
 #include "StatuslineScripts.h"
 
@@ -29,12 +31,13 @@ QString singleQuoted(const QString& value)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
-// Control characters (line breaks included) become blanks, so a name stays on its line.
+// Control characters (line breaks included) become blanks, so a name stays on its line and
+// sends nothing to the terminal: C0, DEL and C1 (U+0080-U+009F, where U+009B is an 8-bit CSI).
 QString blanked(const QString& text)
 {
     QString out = text;
     for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
             c = QLatin1Char(' ');
     return out;
 }
@@ -128,10 +131,12 @@ QString StatuslineService::statusLineCommand() const
     return QStringLiteral("bash ") + (plain.match(path).hasMatch() ? path : singleQuoted(path));
 }
 
-QString StatuslineService::generatedFetcher(const QString& sessionKey, const QString& organizationId) const
+QString StatuslineService::generatedFetcher(const QUuid& profileId, const QString& organizationId) const
 {
+    // The script names the keyring item of the profile's key, never the key itself.
     QString text = StatuslineScripts::fetcherTemplate();
-    text.replace(QStringLiteral("@SESSION_KEY@"), singleQuoted(sessionKey));
+    text.replace(QStringLiteral("@KEY_SERVICE@"), singleQuoted(QString::fromLatin1(SecretService::storeServiceName)));
+    text.replace(QStringLiteral("@KEY_ACCOUNT@"), singleQuoted(SecretIdentifier::claudeSessionKey(profileId)));
     text.replace(QStringLiteral("@ORGANIZATION_ID@"), singleQuoted(organizationId));
     text.replace(QStringLiteral("@BASE_URL@"), singleQuoted(m_c.webBaseURL));
     return text;
@@ -152,7 +157,7 @@ void StatuslineService::installScripts(bool injectSessionKey)
             throw StatuslineError(StatuslineError::Kind::sessionKeyNotFound);
         if (!profile->organizationId)
             throw StatuslineError(StatuslineError::Kind::organizationNotConfigured);
-        fetcher = generatedFetcher(*profile->claudeSessionKey, *profile->organizationId);
+        fetcher = generatedFetcher(profile->id, *profile->organizationId);
         ClaudeLog::log(QStringLiteral("Injected session key and org ID from profile '") + profile->name + QStringLiteral("' into statusline"));
     } else {
         fetcher = placeholderFetcherScript;
@@ -255,6 +260,20 @@ void StatuslineService::updateScriptsIfInstalled()
 {
     if (isInstalled())
         installScripts(true);
+}
+
+void StatuslineService::rewriteFetcherAtStart()
+{
+    // A fetcher written by an earlier version may hold the session key in its text; it is
+    // written anew, keyless, for the active profile, or as the placeholder when that profile
+    // cannot have one.
+    if (!isInstalled())
+        return;
+    try {
+        installScripts(true);
+    } catch (const StatuslineError&) {
+        removeSessionKeyFromScript();
+    }
 }
 
 bool StatuslineService::hasValidSessionKey() const

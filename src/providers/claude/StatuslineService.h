@@ -29,7 +29,8 @@ private:
 };
 
 // Installs and maintains the Claude Code status line: the status-line script, the usage
-// fetcher (holding the active profile's session key and organization, owner-only), the
+// fetcher (naming the keyring item of the active profile's session key, and its organization;
+// owner-only; the key itself is read from the keyring when the fetcher runs), the
 // segment settings, the usage cache the refresh writes, and the "statusLine" member of the
 // tool's settings.json. Every file lies in the Claude configuration folder; the scripts find
 // each other there. Main thread; file operations are synchronous and throw on failure.
@@ -69,6 +70,8 @@ public:
     // Failures are dropped: the script falls back to its fetcher.
     void writeUsageCache(const ClaudeUsage& usage, const std::optional<QString>& profileName);
     void updateScriptsIfInstalled() override;
+    // Throws file errors.
+    void rewriteFetcherAtStart() override;
     bool hasValidSessionKey() const;
 
     // "bash <folder>/statusline-command.sh", the folder quoted only when it needs it.
@@ -78,7 +81,7 @@ public:
 private:
     std::optional<Profile> activeProfile() const;
     QString claudeDirectory() const;
-    QString generatedFetcher(const QString& sessionKey, const QString& organizationId) const;
+    QString generatedFetcher(const QUuid& profileId, const QString& organizationId) const;
 
     Collaborators m_c;
 };

@@ -7,7 +7,14 @@
 // The user is PKEXEC_UID and nothing else; each user has exactly one file,
 // <anchors>/spendlark/proxy-ca-<uid>.crt, and a verb touches no other. update-ca-certificates
 // then runs with a clean environment. Exit status: 0 done, 1 failed, 2 refused (bad call).
-// pkexec clears the environment, so the two folder overrides below can only be set by a test
+//
+// install registers only the user's own certificate authority: the one whose certificate is in
+// that user's Spendlark data folder, <home>/.local/share/Spendlark/certs/sl-monitor-ca-cert.pem,
+// <home> being the user's home in the password database. The file is read with the user's own
+// rights (never root's, so no link can make root read another file), and standard input must
+// hold that very certificate; any other is refused.
+//
+// pkexec clears the environment, so the three overrides below can only be set by a test
 // running the helper directly.
 #include <openssl/pem.h>
 #include <openssl/sha.h>
@@ -23,7 +30,9 @@
 #include <string>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,7 +174,77 @@ int runUpdate(const std::string& tool)
     }
 }
 
-int install(const std::string& folder, const std::string& file, const std::string& update)
+// The user's CA certificate file, read with the user's rights in a child process: its bytes,
+// or false when the user cannot read it.
+bool readAsUser(uid_t uid, gid_t gid, const std::string& path, std::string* out)
+{
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return false;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        if (::geteuid() != uid
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0))
+            ::_exit(1);
+        if (::geteuid() != uid)
+            ::_exit(1);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            ::_exit(1);
+        std::string bytes;
+        if (!readAll(fd, &bytes, kMaxInput))
+            ::_exit(1);
+        for (size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::write(pipeFds[1], bytes.data() + sent, bytes.size() - sent);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                ::_exit(1);
+            sent += size_t(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    const bool read = readAll(pipeFds[0], out, kMaxInput);
+    ::close(pipeFds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// True when `ca` is the certificate authority in the user's Spendlark data folder.
+bool isUsersCA(X509* ca, uid_t uid, const std::string& homeOverride, std::string* why)
+{
+    const passwd* pw = ::getpwuid(uid);
+    if (!pw) {
+        *why = "user " + std::to_string(uid) + " is not in the password database";
+        return false;
+    }
+    const std::string home = homeOverride.empty() ? std::string(pw->pw_dir) : homeOverride;
+    const std::string path = home + "/.local/share/Spendlark/certs/sl-monitor-ca-cert.pem";
+    std::string pem;
+    if (!readAsUser(uid, pw->pw_gid, path, &pem)) {
+        *why = "this user has no Spendlark certificate authority in " + path;
+        return false;
+    }
+    std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_mem_buf(pem.data(), int(pem.size())), &BIO_free);
+    X509Ptr users(PEM_read_bio_X509(in.get(), nullptr, nullptr, nullptr), &X509_free);
+    if (!users || X509_cmp(users.get(), ca) != 0) {
+        *why = "the certificate is not this user's Spendlark certificate authority (" + path + ")";
+        return false;
+    }
+    return true;
+}
+
+int install(const std::string& folder, const std::string& file, const std::string& update, uid_t uid, const std::string& home)
 {
     std::string pem;
     if (!readAll(STDIN_FILENO, &pem, kMaxInput))
@@ -173,6 +252,9 @@ int install(const std::string& folder, const std::string& file, const std::strin
     X509Ptr ca = singleCA(pem);
     if (!ca)
         return fail("standard input must hold exactly one CA certificate in PEM form");
+    std::string why;
+    if (!isUsersCA(ca.get(), uid, home, &why))
+        return refuse(why.c_str());
     if (!ensureFolder(folder))
         return fail("cannot use the folder " + folder);
 
@@ -226,11 +308,12 @@ int main(int argc, char** argv)
         return refuse("must be run through pkexec (PKEXEC_UID missing or invalid)");
     const std::string anchors = envOr("SPENDLARK_TRUST_ADMIN_ANCHORS", "/usr/local/share/ca-certificates");
     const std::string update = envOr("SPENDLARK_TRUST_ADMIN_UPDATE", "/usr/sbin/update-ca-certificates");
+    const std::string home = envOr("SPENDLARK_TRUST_ADMIN_HOME", "");
     const std::string folder = anchors + "/spendlark";
     const std::string file = folder + "/proxy-ca-" + std::to_string(uid) + ".crt";
 
     if (argc == 2 && std::strcmp(argv[1], "install") == 0)
-        return install(folder, file, update);
+        return install(folder, file, update, uid_t(uid), home);
     if (argc == 3 && std::strcmp(argv[1], "remove") == 0) {
         if (!isSHA1(argv[2]))
             return refuse("remove needs a SHA-1 fingerprint of 40 hexadecimal digits");

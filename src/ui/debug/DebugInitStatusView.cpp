@@ -195,7 +195,7 @@ DebugInitStatusView::DebugInitStatusView(const DebugServices& services, QWidget*
     // The machine-wide trust store.
     QVBoxLayout* keychain = nullptr;
     QWidget* keychainContent = makeColumn(12, &keychain);
-    //% "Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization."
+    //% "Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs."
     auto* note = new TokenLabel(qtTrId("debug.init.keychain_note"), DesignTokens::Typography::caption(), SystemColors::secondaryLabel,
                                 TokenLabel::Role::secondary, keychainContent);
     note->setWordWrap(true);

@@ -101,9 +101,8 @@ private:
     bool m_held = false;
 };
 
-// Sends raw bytes to the loopback port and returns everything the server answers until it
-// closes (or after five seconds of silence).
-inline QByteArray exchangeRaw(quint16 port, const QByteArray& request, int family = AF_INET)
+// A client socket connected to the loopback port, or -1.
+inline int connectLoopback(quint16 port, int family = AF_INET)
 {
     const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int rc;
@@ -120,8 +119,20 @@ inline QByteArray exchangeRaw(quint16 port, const QByteArray& request, int famil
         a.sin_port = htons(port);
         rc = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     }
+    if (rc != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends raw bytes to the loopback port and returns everything the server answers until it
+// closes (or after five seconds of silence).
+inline QByteArray exchangeRaw(quint16 port, const QByteArray& request, int family = AF_INET)
+{
+    const int fd = connectLoopback(port, family);
     QByteArray answer;
-    if (rc == 0) {
+    if (fd >= 0) {
         ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
         for (;;) {
             pollfd p{fd, POLLIN, 0};
@@ -133,8 +144,8 @@ inline QByteArray exchangeRaw(quint16 port, const QByteArray& request, int famil
                 break;
             answer.append(buffer, n);
         }
+        ::close(fd);
     }
-    ::close(fd);
     return answer;
 }
 

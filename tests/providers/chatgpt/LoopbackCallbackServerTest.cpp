@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -94,27 +97,94 @@ TEST(LoopbackCallbackServer, AnswersStraysAndKeepsWaitingUntilTheCallback)
     EXPECT_TRUE(portIsFree(port));
 }
 
-TEST(LoopbackCallbackServer, EndsTheWaitWithAMismatchOrTheProvidersError)
+TEST(LoopbackCallbackServer, EndsTheWaitWithTheProvidersError)
 {
     struct Case {
         QByteArray target;
-        QByteArray heading;
         ServerError expected;
     };
     const Case cases[] = {
-        {"/auth/callback?code=c&state=stale", "Sign-in couldn't be verified", ServerError(ServerError::Kind::stateMismatch)},
-        {"/auth/callback?error=access_denied&state=" + kState, "Sign-in didn't complete", ServerError::providerError("access_denied", std::nullopt)},
-        {"/auth/callback?error=access_denied&error_description=Not%20now&state=" + kState, "Sign-in didn't complete",
-         ServerError::providerError("access_denied", "Not now")},
+        {"/auth/callback?error=access_denied&state=" + kState, ServerError::providerError("access_denied", std::nullopt)},
+        {"/auth/callback?error=access_denied&error_description=Not%20now&state=" + kState, ServerError::providerError("access_denied", "Not now")},
     };
     for (const auto& c : cases) {
         const auto server = startOnFreePorts();
         auto wait = capturing(server->awaitCode(10s));
         const QByteArray answer = exchangeRaw(server->port(), get(c.target));
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 400 Bad Request\r\n")) << c.target.constData();
-        EXPECT_TRUE(answer.contains(c.heading)) << c.target.constData();
+        EXPECT_TRUE(answer.contains("Sign-in didn't complete")) << c.target.constData();
         EXPECT_EQ(QCoro::waitFor(std::move(wait)).errorAs<ServerError>(), c.expected) << c.target.constData();
     }
+}
+
+TEST(LoopbackCallbackServer, ACallbackWithAnotherStateIsRefusedAndTheRightOneStillSignsIn)
+{
+    const auto server = startOnFreePorts();
+    auto wait = capturing(server->awaitCode(10s));
+    // Any page can send this one; it is answered and changes nothing.
+    const QByteArray refused = exchangeRaw(server->port(), get("/auth/callback?code=forged&state=stale"));
+    EXPECT_TRUE(refused.startsWith("HTTP/1.1 400 Bad Request\r\n"));
+    EXPECT_TRUE(refused.contains("Sign-in couldn't be verified"));
+    EXPECT_FALSE(server->isStopped());
+    EXPECT_TRUE(exchangeRaw(server->port(), get("/auth/callback?code=real&state=" + kState)).startsWith("HTTP/1.1 200 OK"));
+    EXPECT_EQ(QCoro::waitFor(std::move(wait)).value, "real");
+
+    // With no right callback the wait ends at its time limit, not at the forged one.
+    const auto other = startOnFreePorts();
+    auto timed = capturing(other->awaitCode(1500ms));
+    EXPECT_TRUE(exchangeRaw(other->port(), get("/auth/callback?code=forged&state=stale")).startsWith("HTTP/1.1 400"));
+    EXPECT_EQ(QCoro::waitFor(std::move(timed)).errorAs<ServerError>(), ServerError(ServerError::Kind::timedOut));
+}
+
+TEST(LoopbackCallbackServer, ASlowClientHoldsUpNoOtherAndIsCutOffAfterItsDeadline)
+{
+    const auto server = startOnFreePorts();
+    const quint16 port = server->port();
+    auto wait = capturing(server->awaitCode(30s));
+
+    // A client that sends a byte every 300 ms; the server would be held for ten seconds if it
+    // waited for it.
+    std::thread slow([port] {
+        const int fd = connectLoopback(port);
+        ASSERT_GE(fd, 0);
+        const QByteArray request = get("/auth/callback?code=slow&state=" + kState);
+        for (qsizetype i = 0; i < request.size() && i < 33; ++i) {
+            if (::send(fd, request.constData() + i, 1, MSG_NOSIGNAL) != 1)
+                break;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 300) > 0)
+                break; // answered or hung up
+        }
+        ::close(fd);
+    });
+    // The good client is answered meanwhile.
+    QTest::qWait(100);
+    const QByteArray answer = exchangeRaw(port, get("/auth/callback?code=good&state=" + kState));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK")) << answer.constData();
+    EXPECT_EQ(QCoro::waitFor(std::move(wait)).value, "good");
+    slow.join();
+
+    // Alone, the slow client is answered (as the partial request it is) at its deadline, not
+    // held for as long as its bytes keep coming (about 15 s here).
+    const auto alone = startOnFreePorts();
+    std::atomic<bool> cutOff{false};
+    std::thread lone([port = alone->port(), &cutOff] {
+        const int fd = connectLoopback(port);
+        ASSERT_GE(fd, 0);
+        const QByteArray request = get("/auth/callback?code=slow&state=" + kState);
+        for (qsizetype i = 0; i < request.size() - 1; ++i) {
+            if (::send(fd, request.constData() + i, 1, MSG_NOSIGNAL) != 1)
+                break;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 300) > 0) {
+                cutOff = true;
+                break;
+            }
+        }
+        ::close(fd);
+    });
+    lone.join();
+    EXPECT_TRUE(cutOff);
 }
 
 TEST(LoopbackCallbackServer, KeepsACallbackThatCameBeforeTheWait)

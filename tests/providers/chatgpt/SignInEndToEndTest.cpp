@@ -73,8 +73,6 @@ TEST(ChatGPTSignIn, FailuresShowTheirTextsAndFreeThePorts)
         {"denied with a description", [](SignInFixture& f) { f.fake->deny("access_denied", "The person said no.\n"); }, "The person said no.", 400},
         {"denied without one", [](SignInFixture& f) { f.fake->deny("access_denied", std::nullopt); },
          "ChatGPT declined the sign-in (access_denied).", 400},
-        {"an old browser tab", [](SignInFixture& f) { f.browser.mode = TestBrowser::Mode::staleTab; },
-         "That sign-in couldn't be verified. Start again from here rather than from an old browser tab.", 400},
         {"no eligible workspace", [](SignInFixture& f) { f.fake->scriptExchange(FakeReply::json(403, "No eligible workspace")); },
          "This workspace doesn't have Codex enabled, so ChatGPT usage isn't available here.", 200},
     };
@@ -91,6 +89,16 @@ TEST(ChatGPTSignIn, FailuresShowTheirTextsAndFreeThePorts)
         EXPECT_EQ(f.activator.calls, 1) << c.name;
         EXPECT_TRUE(f.portsFree()) << c.name;
     }
+
+    // An old browser tab's callback (another state) is refused and ends nothing: the sign-in
+    // waits for the right one until its time limit.
+    SignInFixture stale(1500ms);
+    stale.browser.mode = TestBrowser::Mode::staleTab;
+    EXPECT_FALSE(awaitTask(stale.coordinator->signIn()).value.value_or(true));
+    EXPECT_EQ(stale.coordinator->state(), State::failed("The sign-in wasn't finished in time. Try again when you're ready."));
+    ASSERT_FALSE(stale.browser.visits.isEmpty());
+    EXPECT_EQ(stale.browser.visits.value(0).callbackStatus, 400);
+    EXPECT_TRUE(stale.portsFree());
 
     SignInFixture late(150ms);
     late.browser.mode = TestBrowser::Mode::ignore;

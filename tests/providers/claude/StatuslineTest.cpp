@@ -1,6 +1,8 @@
 // The status line: the files the service writes, byte for byte, and the scripts run by bash.
 
 #include "Clock.h"
+#include "KeychainSecretStore.h"
+#include "SecretService.h"
 #include "StatuslineService.h"
 
 #include "http/FakeHTTPServer.h"
@@ -42,6 +44,7 @@ struct StatuslineHome {
     }
     ~StatuslineHome()
     {
+        forgetKey();
         qputenv("HOME", previousHome);
         if (hadConfig)
             qputenv("CLAUDE_CONFIG_DIR", previousConfig);
@@ -69,12 +72,37 @@ struct StatuslineHome {
         struct stat st;
         return ::stat(QFile::encodeName(path(name)).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
     }
-    void activate(std::optional<QString> key, std::optional<QString> organization, const QString& name = QStringLiteral("Work"))
+    // The profile's key goes where the profile store keeps it: the session's keyring (unless
+    // `inKeyring` is false).
+    void activate(std::optional<QString> key, std::optional<QString> organization, const QString& name = QStringLiteral("Work"),
+                  bool inKeyring = true)
     {
+        forgetKey();
         Profile p(name);
         p.claudeSessionKey = std::move(key);
         p.organizationId = std::move(organization);
+        if (p.claudeSessionKey && inKeyring) {
+            keyring().write(SecretIdentifier::claudeSessionKey(p.id), *p.claudeSessionKey);
+            storedKey = true;
+        }
         profile = p;
+    }
+    bool storedKey = false;
+    void forgetKey()
+    {
+        if (!profile || !storedKey)
+            return;
+        storedKey = false;
+        try {
+            keyring().remove(SecretIdentifier::claudeSessionKey(profile->id));
+        } catch (const SecretStoreError& e) {
+            ADD_FAILURE() << "the test keyring: " << e.what();
+        }
+    }
+    static KeychainSecretStore& keyring()
+    {
+        static KeychainSecretStore store(QString::fromLatin1(SecretService::storeServiceName));
+        return store;
     }
 };
 
@@ -89,6 +117,8 @@ ScriptRun runBash(const QString& script, const QString& workDir, const QByteArra
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     env.insert(QStringLiteral("HOME"), qEnvironmentVariable("HOME"));
+    // The session's bus, where the fetcher finds the keyring.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     for (const QString& pair : extraEnv)
@@ -145,6 +175,9 @@ TEST(Statusline, ConfigurationAndCacheFilesByteForByte)
     EXPECT_TRUE(h.read("statusline-config.txt").endsWith("SHOW_PROFILE=1\nPROFILE_NAME=\"Ho\\\"me x\""));
     service.updateProfileNameInConfig(QStringLiteral("Home"));
     EXPECT_TRUE(h.read("statusline-config.txt").endsWith("SHOW_PROFILE=1\nPROFILE_NAME=\"Home\""));
+    // C1 controls (U+009B is the 8-bit CSI) reach no terminal either.
+    service.updateProfileNameInConfig(QStringLiteral("A\u009B2JB\u0085C\u00A0D"));
+    EXPECT_TRUE(h.read("statusline-config.txt").endsWith(QStringLiteral("PROFILE_NAME=\"A 2JB C\u00A0D\"").toUtf8()));
     h.write("statusline-config.txt", "SHOW_MODEL=0");
     service.updateProfileNameInConfig(QStringLiteral("Home"));
     EXPECT_EQ(h.read("statusline-config.txt"), "SHOW_MODEL=0\nPROFILE_NAME=\"Home\"\n");
@@ -152,9 +185,9 @@ TEST(Statusline, ConfigurationAndCacheFilesByteForByte)
     ClaudeUsage usage = ClaudeUsage::empty(h.clock.now(), QTimeZone::utc());
     usage.sessionPercentage = 87.9;
     usage.sessionResetTime = QDateTime(QDate(2025, 1, 31), QTime(17, 0, 0, 500), QTimeZone::utc());
-    service.writeUsageCache(usage, QStringLiteral("Work\tA"));
+    service.writeUsageCache(usage, QStringLiteral("Work\tA\u009B"));
     EXPECT_EQ(h.read(".statusline-usage-cache"),
-              "UTILIZATION=87\nRESETS_AT=2025-01-31T17:00:00Z\nTIMESTAMP=1738324800\nPROFILE_NAME=Work A");
+              "UTILIZATION=87\nRESETS_AT=2025-01-31T17:00:00Z\nTIMESTAMP=1738324800\nPROFILE_NAME=Work A ");
     usage.sessionResetTime = h.clock.now().addSecs(-1);
     service.writeUsageCache(usage, std::nullopt);
     EXPECT_EQ(h.read(".statusline-usage-cache"), "UTILIZATION=0\nRESETS_AT=2025-01-31T11:59:59Z\nTIMESTAMP=1738324800");
@@ -195,7 +228,11 @@ TEST(Statusline, InstallingEnablingAndDisabling)
     EXPECT_EQ(h.mode("fetch-claude-usage.sh"), 0700);
     EXPECT_EQ(h.mode("statusline-command.sh"), 0755);
     EXPECT_EQ(h.read("statusline-command.sh"), service.bashScript.toUtf8());
-    EXPECT_TRUE(h.read("fetch-claude-usage.sh").contains("SESSION_KEY='sk-'\\''x'\nORGANIZATION_ID='org-1'\n"));
+    // The fetcher names the profile's keyring item; the key itself is in no file.
+    EXPECT_TRUE(h.read("fetch-claude-usage.sh")
+                    .contains("KEY_SERVICE='com.spendlark.secrets'\nKEY_ACCOUNT='claude-session-key." + h.profile->id.toString(QUuid::WithoutBraces).toUpper().toUtf8()
+                              + "'\nORGANIZATION_ID='org-1'\n"));
+    EXPECT_FALSE(h.read("fetch-claude-usage.sh").contains("sk-'"));
     EXPECT_TRUE(service.isInstalled());
 
     service.updateClaudeCodeSettings(false);
@@ -417,8 +454,53 @@ TEST(StatuslineFetcher, ReportsEachFailure)
     const ScriptRun offline = runBash(h.path("fetch-claude-usage.sh"), h.home.path(), {});
     EXPECT_TRUE(offline.out.startsWith("ERROR:Failed to connect to 127.0.0.1 port 1")) << offline.out.toStdString();
     EXPECT_EQ(offline.exitCode, 1);
+    // A profile whose key is not in the keyring has none for the fetcher either.
+    StatuslineHome missing;
+    missing.activate(kKey, QStringLiteral("org"), QStringLiteral("Work"), false);
+    auto missingService = missing.service();
+    missingService.installScripts(true);
+    EXPECT_EQ(runBash(missing.path("fetch-claude-usage.sh"), missing.home.path(), {}).out, "ERROR:NO_SESSION_KEY\n");
     StatuslineHome placeholder;
     auto placeholderService = placeholder.service();
     placeholderService.installScripts(false);
     EXPECT_EQ(runBash(placeholder.path("fetch-claude-usage.sh"), placeholder.home.path(), {}).out, "ERROR:NO_SESSION_KEY\n");
+}
+
+TEST(StatuslineFetcher, ALockedKeyringGivesNoKeyAndNoPasswordPrompt)
+{
+    FakeHTTPServer server;
+    server.route("GET", "/api/organizations/org-1/usage", FakeReply::json(200, R"({"five_hour":{"utilization":42}})"));
+    StatuslineHome h;
+    h.baseURL = server.baseURL() + QStringLiteral("/api");
+    h.activate(kKey, QStringLiteral("org-1"), QStringLiteral("Work"), false);
+    auto service = h.service();
+    service.installScripts(true);
+
+    // A session and keyring of its own: the key stored, the fetcher run, the keyring locked,
+    // the fetcher run again. The session's bus logs any start of the keyring's prompter.
+    const QString script = QStringLiteral(
+        "printf %s \"$SL_KEY\" | secret-tool store --label=k service com.spendlark.secrets account \"$SL_ACCOUNT\"\n"
+        "echo \"unlocked: $(bash \"$SL_FETCHER\")\"\n"
+        "dbus-send --session --dest=org.freedesktop.secrets --print-reply /org/freedesktop/secrets "
+        "org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/collection/login >/dev/null\n"
+        "echo \"locked: $(bash \"$SL_FETCHER\")\"\n");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), h.home.path());
+    env.remove(QStringLiteral("SL_PRIVATE_SESSION"));
+    // Nothing of the test session's own keyring: neither its daemon nor its files.
+    env.remove(QStringLiteral("GNOME_KEYRING_CONTROL"));
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(variable));
+    env.insert(QStringLiteral("SL_KEY"), kKey);
+    env.insert(QStringLiteral("SL_ACCOUNT"), SecretIdentifier::claudeSessionKey(h.profile->id));
+    env.insert(QStringLiteral("SL_FETCHER"), h.path("fetch-claude-usage.sh"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"), {QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray out = p.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("unlocked: 42|\n")) << out.constData();
+    EXPECT_TRUE(out.contains("locked: ERROR:NO_SESSION_KEY\n")) << out.constData();
+    EXPECT_FALSE(p.readAllStandardError().contains("Prompter"));
+    EXPECT_EQ(server.requests().size(), 1);
 }

@@ -2,6 +2,7 @@
 // proxy.d folders: loading, adoption, enabling, disabling, removal, and the tunnel's status.
 #include "ExtensionControlFakes.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -165,9 +166,13 @@ TEST(ProxyConfigurationEnable, WritesAdoptsOrRefusesByWhatIsHeld)
         SCOPED_TRACE("nothing held: a new file is created; the monitor down leaves the tunnel down");
         ManagerHarness h;
         auto& m = h.make();
+        const mode_t mask = ::umask(022);
         ASSERT_TRUE(awaitTask(m.enableProxy()).ok());
+        ::umask(mask);
         ASSERT_EQ(h.appFiles().size(), 1);
         EXPECT_EQ(ManagerHarness::read(h.appDir() + QLatin1Char('/') + h.appFiles()[0]), ManagerHarness::ours(true));
+        EXPECT_EQ(QFile::permissions(h.appDir() + QLatin1Char('/') + h.appFiles()[0]),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser) << "owner-only under umask 022";
         EXPECT_EQ(m.state(), State::installed);
         EXPECT_FALSE(m.isEnabled());
     }

@@ -10,6 +10,7 @@
 #include "ui/WidgetTestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -145,6 +146,32 @@ TEST(ClaudeCodePage, ApplyWritesTheConfigurationAShellReadsBack)
     EXPECT_FALSE(QJsonDocument::fromJson(p.file("settings.json")).object().contains(QStringLiteral("statusLine")));
     EXPECT_EQ(p.file("statusline-config.txt"), config) << "Reset leaves the configuration";
     EXPECT_EQ(p.prefs.value(QStringLiteral("statuslineContextAsTokens")), QVariant(true));
+}
+
+TEST(ClaudeCodePage, ApplyWritesTheSessionKeyIntoNoFileUnderHome)
+{
+    StatusLinePage p;
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("CLAUDE_CONFIG_DIR", (home.path() + QStringLiteral("/.claude")).toUtf8());
+    const QByteArray canary = "sk-ant-sid01-CANARY-" + QByteArray(40, 'c');
+    p.activate(QStringLiteral("Work"));
+    p.profile->claudeSessionKey = QString::fromLatin1(canary);
+    p.open();
+    p.view->findChild<SettingsButton*>(QStringLiteral("applyButton"))->click();
+    EXPECT_TRUE(p.view->model()->isSuccess()) << p.message().toStdString();
+
+    int files = 0;
+    QDirIterator it(home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        ++files;
+        EXPECT_FALSE(f.readAll().contains(canary)) << f.fileName().toStdString();
+    }
+    EXPECT_GE(files, 4) << "the scripts, the configuration and settings.json were written";
+    qputenv("HOME", previousHome);
 }
 
 TEST(ClaudeCodePage, FailuresAreReportedOnThePage)
