@@ -530,6 +530,41 @@ CredentialWriteResult ProfileManager::saveCredentials(const QUuid& id, const Pro
     return {};
 }
 
+CredentialWriteResult ProfileManager::saveSessionKey(const QUuid& id, CredentialKind kind, const QString& key,
+                                                     const std::function<void(Profile&)>& change)
+{
+    if (indexOf(id) < 0)
+        throw ProfileStoreError();
+    const QString secret = kind == CredentialKind::claudeAI ? SecretIdentifier::claudeSessionKey(id) : SecretIdentifier::apiSessionKey(id);
+    if (auto error = m_services.store->applySecretChanges({{secret, key}})) {
+        SettingsLog::logError(QStringLiteral("ProfileManager: Credentials of profile ") + idText(id)
+                                  + QStringLiteral(" were not saved: the keyring refused them"),
+                              *error);
+        return {error};
+    }
+    updateProfile(id, change);
+    return {};
+}
+
+CredentialWriteResult ProfileManager::saveClaudeAICredentials(const QUuid& id, const QString& sessionKey,
+                                                              const std::optional<QString>& organizationId)
+{
+    return saveSessionKey(id, CredentialKind::claudeAI, sessionKey, [&](Profile& p) {
+        p.claudeSessionKey = sessionKey;
+        p.organizationId = organizationId;
+    });
+}
+
+CredentialWriteResult ProfileManager::saveAPICredentials(const QUuid& id, const QString& sessionKey,
+                                                         const std::optional<QString>& organizationId, const std::optional<QDateTime>& expiry)
+{
+    return saveSessionKey(id, CredentialKind::api, sessionKey, [&](Profile& p) {
+        p.apiSessionKey = sessionKey;
+        p.apiOrganizationId = organizationId;
+        p.apiSessionKeyExpiry = expiry;
+    });
+}
+
 CredentialWriteResult ProfileManager::removeCredentials(const QUuid& id, CredentialKind kind)
 {
     ProfileCredentials credentials = m_services.store->loadProfileCredentials(id);

@@ -99,6 +99,11 @@ public:
     // refuses (locked, unavailable) is reported in the result, and then nothing changed: not
     // the keyring, not the list, not the profile held here (see CredentialWriteResult).
     CredentialWriteResult saveCredentials(const QUuid& id, const ProfileCredentials& credentials);
+    // One credential of the credential pages: its secret is written once, then the entry (key,
+    // organisation and, for the Console key, its expiry) changes in one update.
+    CredentialWriteResult saveClaudeAICredentials(const QUuid& id, const QString& sessionKey, const std::optional<QString>& organizationId);
+    CredentialWriteResult saveAPICredentials(const QUuid& id, const QString& sessionKey, const std::optional<QString>& organizationId,
+                                             const std::optional<QDateTime>& expiry);
     CredentialWriteResult removeClaudeAICredentials(const QUuid& id);
     CredentialWriteResult removeAPICredentials(const QUuid& id);
     void updateChatGPTTokenSet(const std::optional<QString>& tokenSetJSON, const QUuid& id);
@@ -147,6 +152,7 @@ private:
     bool pushStaticContext(const Profile& profile, const QString& restartReason);
     enum class CredentialKind { claudeAI, api, chatGPT };
     CredentialWriteResult removeCredentials(const QUuid& id, CredentialKind kind);
+    CredentialWriteResult saveSessionKey(const QUuid& id, CredentialKind kind, const QString& key, const std::function<void(Profile&)>& change);
     Profile createDefaultProfile();
     void syncCLICredentialsToDefaultProfile(const QUuid& id);
     void performActivation(const QUuid& id);

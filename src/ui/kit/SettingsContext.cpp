@@ -2,7 +2,6 @@
 
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
-#include "ProfileStore.h"
 #include "SecretService.h"
 
 #include <QCoreApplication>
@@ -12,7 +11,6 @@ SettingsContext SettingsContext::standard()
 {
     SettingsContext c;
     c.profileManager = &ProfileManager::shared();
-    c.profileStore = &ProfileStore::shared();
     c.secretStore = &SecretService::store();
     c.preferences = &PreferenceStore::shared();
     c.quit = [] { QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection); };

@@ -4,7 +4,6 @@
 #include "BuildInfo.h"
 #include "DesignTokens.h"
 #include "ProfileManager.h"
-#include "ProfileStore.h"
 #include "SecretStore.h"
 #include "SymbolIcons.h"
 #include "WindowControls.h"
@@ -243,9 +242,9 @@ void ProfileCredentialCardsRow::loadCredentials()
     if (!active)
         return;
     m_loadedFor = active->id;
+    // The profile manager holds what the credential pages saved; no keyring is read here.
     try {
-        m_credentials = m_context.profileStore ? std::optional(m_context.profileStore->loadProfileCredentials(active->id))
-                                               : std::nullopt;
+        m_credentials = m_context.profileManager->loadCredentials(active->id);
     } catch (...) {
         m_credentials = std::nullopt;
     }

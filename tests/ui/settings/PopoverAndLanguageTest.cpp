@@ -3,7 +3,7 @@
 #include "InMemoryPreferenceStore.h"
 #include "LanguageManager.h"
 #include "SharedDataStore.h"
-#include "app/AppPageSupport.h"
+#include "AppPageSupport.h"
 #include "app/LanguageSettingsView.h"
 #include "app/PopoverSettingsView.h"
 

@@ -1,68 +1,90 @@
 #include "APIBillingModel.h"
 
+#include "APIUsage.h"
+#include "AppError.h"
 #include "ClaudeAPIService.h"
-#include "Clock.h"
-#include "ConsoleAuthSheet.h"
-#include "ErrorLogger.h"
-#include "ErrorPresenter.h"
-
-#include <QCoroTask>
-#include <QTimer>
-
-using WizardSupport::hasProfile;
-using WizardSupport::log;
-using WizardSupport::logError;
 
 namespace {
 
-struct FetchOutcome {
-    QList<APIOrganization> organizations;
-    std::exception_ptr error;
-};
-
-QCoro::Task<FetchOutcome> fetchCaught(std::shared_ptr<ClaudeAPIService> api, QString key)
+QCoro::Task<std::vector<OrganizationChoice>> fetchOrganizations(std::shared_ptr<ClaudeAPIService> api, QString key)
 {
-    FetchOutcome out;
-    try {
-        out.organizations = co_await api->fetchConsoleOrganizations(key);
-    } catch (...) {
-        out.error = std::current_exception();
-    }
-    co_return out;
+    const QList<APIOrganization> found = co_await api->fetchConsoleOrganizations(key);
+    std::vector<OrganizationChoice> choices;
+    for (const APIOrganization& o : found)
+        choices.push_back({o.id, o.name, std::nullopt});
+    co_return choices;
 }
 
 } // namespace
 
-APIBillingModel::APIBillingModel(CredentialServices services, QObject* parent)
-    : QObject(parent)
-    , m_s(std::move(services))
-    , m_apiService(m_s.makeAPIService())
+CredentialWizardKind consoleWizard()
 {
-    connect(m_s.profiles, &ProfileManager::activeProfileChanged, this, &APIBillingModel::activeProfileChanged);
-}
+    CredentialWizardKind k;
+    //% "API Console"
+    k.pageTitle = qtTrId("api.title");
+    //% "Track Anthropic Console billing for this profile with a Console session key."
+    k.pageSubtitle = qtTrId("api.subtitle");
+    //% "Sign in to extract your session key automatically."
+    k.signInDescription = qtTrId("Sign in to extract your session key automatically.");
+    //% "Sign in to Anthropic Console"
+    k.signInButton = qtTrId("Sign in to Anthropic Console");
+    k.signInSheetTitle = QStringLiteral("Sign in to Anthropic Console");
+    //% "Console session key"
+    k.keyLabel = qtTrId("api.label_api_session_key");
+    //% "Paste your Console session key"
+    k.keyPlaceholder = qtTrId("api.placeholder_api_session_key");
+    //% "Copy the sessionKey cookie from your browser while signed in to the Anthropic Console."
+    k.keyHelp = qtTrId("api.help_api_session_key");
+    //% "Advanced: Manual Session Key"
+    k.manualKeyDisclosure = qtTrId("Advanced: Manual Session Key");
+    //% "Fetch organizations"
+    k.testButton = qtTrId("wizard.fetch_organizations");
+    //% "Fetching…"
+    k.testingButton = qtTrId("wizard.fetching");
+    //% "Console session key"
+    k.confirmKeyLabel = qtTrId("wizard.api_session_key");
+    //% "Saving replaces the Console key stored for this profile."
+    k.keyWillUpdate = qtTrId("wizard.api_key_will_update");
+    k.stepTitle = &APIBillingModel::stepTitle;
 
-APIBillingModel::~APIBillingModel() { closeSignIn(); }
+    k.stepNamePrefix = QStringLiteral("API");
+    k.keyFieldName = QStringLiteral("apiSessionKeyField");
+    k.testButtonName = QStringLiteral("fetchButton");
+    k.testButtonSymbol = QStringLiteral("building.2");
+    k.logName = QStringLiteral("APIBillingView");
+    k.credentialName = QStringLiteral("API Console");
 
-bool APIBillingModel::isConnected() const { return m_currentCredentials && m_currentCredentials->apiSessionKey; }
+    k.key = &ProfileCredentials::apiSessionKey;
+    k.organization = &ProfileCredentials::apiOrganizationId;
+    k.expiry = &ProfileCredentials::apiSessionKeyExpiry;
+    k.site = &CredentialServices::consoleSite;
 
-QString APIBillingModel::maskedKey() const
-{
-    return isConnected() ? CredentialText::maskSecret(*m_currentCredentials->apiSessionKey) : QString();
-}
-
-std::optional<QDateTime> APIBillingModel::storedExpiry() const
-{
-    return isConnected() ? m_currentCredentials->apiSessionKeyExpiry : std::nullopt;
-}
-
-QDateTime APIBillingModel::now() const { return m_s.clock->now(); }
-
-std::optional<CredentialText::ExpiryRow> APIBillingModel::expiryRow() const
-{
-    const auto expiry = storedExpiry();
-    if (!expiry)
+    // The key goes into a Cookie header: its ends are trimmed, and a key that would change the
+    // header (white space, control characters, ';', ',') is not sent at all.
+    k.trimsKey = true;
+    k.refuseKey = [](const QString& typed) -> std::optional<QString> {
+        const QString key = typed.trimmed();
+        if (key.isEmpty() || !CredentialText::isCookieValueSafe(key))
+            return QStringLiteral("Failed to fetch: ") + ClaudeAPIError::invalidSessionKey().errorDescription();
         return std::nullopt;
-    return CredentialText::expiryRow(*expiry, m_s.clock->now());
+    };
+    k.checksSignedInKey = true;
+    k.fetchOrganizations = fetchOrganizations;
+    k.foundText = [](qsizetype found) { return QStringLiteral("Found %1 organization(s)").arg(found); };
+    k.fetchFailure = [](std::exception_ptr failure, const QString&, const CredentialServices&) {
+        return QStringLiteral("Failed to fetch: ") + localizedDescription(failure);
+    };
+    k.saveFailure = [](std::exception_ptr failure, const QString&, const CredentialServices&) {
+        return QStringLiteral("Failed to save: ") + localizedDescription(failure);
+    };
+    k.save = &CredentialServices::saveConsole;
+    k.remove = &CredentialServices::removeConsole;
+    return k;
+}
+
+APIBillingModel::APIBillingModel(CredentialServices services, QObject* parent)
+    : CredentialWizardModel(consoleWizard(), std::move(services), parent)
+{
 }
 
 QString APIBillingModel::stepTitle(int step)
@@ -76,295 +98,4 @@ QString APIBillingModel::stepTitle(int step)
     case 3: return qtTrId("wizard.confirm");
     default: return {};
     }
-}
-
-// --- page ------------------------------------------------------------------------------------
-
-void APIBillingModel::appear()
-{
-    loadExistingConfiguration();
-    loadCurrentCredentials();
-    const auto& active = m_s.profiles->activeProfile();
-    m_shownProfileId = active ? std::optional<QUuid>(active->id) : std::nullopt;
-    m_appeared = true;
-    Q_EMIT changed();
-}
-
-void APIBillingModel::loadCurrentCredentials()
-{
-    const auto& active = m_s.profiles->activeProfile();
-    if (!active)
-        return;
-    try {
-        m_currentCredentials = m_s.profiles->loadCredentials(active->id);
-    } catch (const std::exception&) {
-        m_currentCredentials.reset();
-    }
-}
-
-void APIBillingModel::loadExistingConfiguration()
-{
-    const auto& active = m_s.profiles->activeProfile();
-    if (!active)
-        return;
-    try {
-        const ProfileCredentials c = m_s.profiles->loadCredentials(active->id);
-        m_state.originalOrgId = c.apiOrganizationId;
-        m_state.originalApiSessionKey = c.apiSessionKey;
-    } catch (const std::exception&) {
-    }
-}
-
-void APIBillingModel::activeProfileChanged()
-{
-    if (!m_appeared)
-        return;
-    const auto& active = m_s.profiles->activeProfile();
-    const std::optional<QUuid> id = active ? std::optional<QUuid>(active->id) : std::nullopt;
-    if (id == m_shownProfileId)
-        return;
-    m_shownProfileId = id;
-    loadCurrentCredentials();
-    if (!active)
-        m_currentCredentials.reset();
-    resetWizard();
-    loadExistingConfiguration();
-    Q_EMIT changed();
-}
-
-void APIBillingModel::resetWizard()
-{
-    closeSignIn();
-    m_state = APIWizardState{};
-    m_isSaving = false;
-    ++m_generation;
-}
-
-void APIBillingModel::removeCredentials()
-{
-    const auto& active = m_s.profiles->activeProfile();
-    if (!active) {
-        logError(QStringLiteral("APIBillingView: No active profile for removal"));
-        return;
-    }
-    const QUuid id = active->id;
-    log(QStringLiteral("APIBillingView: Starting credential removal for profile ") + id.toString(QUuid::WithoutBraces).toUpper());
-    const std::exception_ptr failure = WizardSupport::runWrite([&] { return m_s.profiles->removeAPICredentials(id); });
-    if (failure) {
-        const AppError error = WizardSupport::wrapAt(failure, __FILE__, __LINE__, QStringLiteral("removeCredentials()"));
-        m_s.errorLogger->log(error, ErrorSeverity::error);
-        m_s.errorPresenter->showAlert(error, nullptr);
-        logError(QStringLiteral("APIBillingView: Failed to remove credentials - ") + error.message);
-        return;
-    }
-    // A reminder for a key that is gone would only mislead.
-    if (m_s.cancelExpiryReminder)
-        m_s.cancelExpiryReminder();
-    loadCurrentCredentials();
-    resetWizard();
-    log(QStringLiteral("APIBillingView: Successfully removed API Console credentials"));
-    Q_EMIT changed();
-}
-
-// --- key entry -------------------------------------------------------------------------------
-
-void APIBillingModel::setAPISessionKey(const QString& key)
-{
-    if (m_state.apiSessionKey == key)
-        return;
-    m_state.apiSessionKey = key;
-    Q_EMIT changed();
-}
-
-void APIBillingModel::beginSignIn()
-{
-    if (!canSignIn() || m_state.showingAuthSheet)
-        return;
-    m_state.showingAuthSheet = true;
-    const quint64 generation = m_generation;
-    WebSignInRequest request;
-    request.window = m_window;
-    request.title = QStringLiteral("Sign in to Anthropic Console");
-    request.site = m_s.consoleSite;
-    QPointer<APIBillingModel> self(this);
-    request.onSuccess = [self, generation](const ConsoleCookieResult& result) {
-        if (self && self->m_generation == generation)
-            self->signInSucceeded(result);
-    };
-    request.onCancel = [self, generation] {
-        if (self && self->m_generation == generation)
-            self->signInCancelled();
-    };
-    m_signIn.open(m_s.presentWebSignIn, request, this, [this] {
-        if (m_state.showingAuthSheet) {
-            m_state.showingAuthSheet = false;
-            Q_EMIT changed();
-        }
-    });
-    Q_EMIT changed();
-}
-
-void APIBillingModel::closeSignIn()
-{
-    m_state.showingAuthSheet = false;
-    m_signIn.close();
-}
-
-void APIBillingModel::signInSucceeded(const ConsoleCookieResult& result)
-{
-    closeSignIn();
-    m_state.apiSessionKey = result.sessionKey;
-    m_state.sessionKeyExpiryDate = result.expiryDate;
-    fetchOrganizations();
-}
-
-void APIBillingModel::signInCancelled()
-{
-    closeSignIn();
-    Q_EMIT changed();
-}
-
-void APIBillingModel::fetchOrganizations()
-{
-    if (m_state.validationState.isValidating())
-        return;
-    // The key goes into a Cookie header: its ends are trimmed, and a key that would change the
-    // header (white space, control characters, ';', ',') is not sent at all.
-    const QString key = m_state.apiSessionKey.trimmed();
-    if (key.isEmpty() || !CredentialText::isCookieValueSafe(key)) {
-        m_state.validationState = ValidationState::error(QStringLiteral("Failed to fetch: ")
-                                                         + ClaudeAPIError::invalidSessionKey().errorDescription());
-        Q_EMIT changed();
-        return;
-    }
-    m_state.validationState = ValidationState::validating();
-    Q_EMIT changed();
-    const quint64 generation = m_generation;
-    QCoro::connect(fetchCaught(m_apiService, key), this, [this, generation](const FetchOutcome& out) {
-        if (generation != m_generation)
-            return;
-        if (out.error) {
-            m_state.validationState = ValidationState::error(QStringLiteral("Failed to fetch: ") + localizedDescription(out.error));
-        } else {
-            m_state.testedOrganizations = out.organizations;
-            m_state.validationState = ValidationState::success(QStringLiteral("Found %1 organization(s)").arg(out.organizations.size()));
-            m_state.currentStep = APIWizardStep::selectOrg;
-            showSelectOrg();
-        }
-        Q_EMIT changed();
-    });
-}
-
-// --- organisation ----------------------------------------------------------------------------
-
-void APIBillingModel::showSelectOrg()
-{
-    if (!m_state.selectedOrgId && !m_state.testedOrganizations.isEmpty())
-        m_state.selectedOrgId = m_state.testedOrganizations.first().id;
-}
-
-void APIBillingModel::selectOrganization(const QString& id)
-{
-    m_state.selectedOrgId = id;
-    Q_EMIT changed();
-}
-
-void APIBillingModel::back()
-{
-    if (m_isSaving)
-        return;
-    if (m_state.currentStep == APIWizardStep::confirm)
-        m_state.currentStep = APIWizardStep::selectOrg;
-    else if (m_state.currentStep == APIWizardStep::selectOrg)
-        m_state.currentStep = APIWizardStep::enterKey;
-    Q_EMIT changed();
-}
-
-void APIBillingModel::next()
-{
-    if (m_state.currentStep != APIWizardStep::selectOrg || !canGoNext())
-        return;
-    m_state.currentStep = APIWizardStep::confirm;
-    Q_EMIT changed();
-}
-
-// --- confirmation ----------------------------------------------------------------------------
-
-const APIOrganization* APIBillingModel::selectedOrganization() const
-{
-    if (!m_state.selectedOrgId)
-        return nullptr;
-    for (const APIOrganization& o : m_state.testedOrganizations)
-        if (o.id == *m_state.selectedOrgId)
-            return &o;
-    return nullptr;
-}
-
-bool APIBillingModel::apiKeyHasChanged() const
-{
-    return !m_state.originalApiSessionKey || *m_state.originalApiSessionKey != m_state.apiSessionKey.trimmed();
-}
-
-bool APIBillingModel::organizationHasChanged() const { return m_state.selectedOrgId != m_state.originalOrgId; }
-
-void APIBillingModel::saveConfiguration()
-{
-    if (m_isSaving)
-        return;
-    const auto& active = m_s.profiles->activeProfile();
-    if (!active)
-        return;
-    const QUuid id = active->id;
-    m_isSaving = true;
-    Q_EMIT changed();
-    const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, id, generation] { finishSave(id, generation); });
-}
-
-void APIBillingModel::finishSave(const QUuid& id, quint64 generation)
-{
-    if (generation != m_generation)
-        return;
-    const QString key = m_state.apiSessionKey.trimmed();
-    const std::optional<QString> org = m_state.selectedOrgId;
-    const std::optional<QDateTime> expiry = m_state.sessionKeyExpiryDate;
-    const std::exception_ptr failure = WizardSupport::runWrite([&] {
-        ProfileCredentials credentials = m_s.profiles->loadCredentials(id);
-        credentials.apiSessionKey = key;
-        credentials.apiOrganizationId = org;
-        credentials.apiSessionKeyExpiry = expiry;
-        return m_s.profiles->saveCredentials(id, credentials);
-    });
-    if (failure) {
-        m_state.validationState = ValidationState::error(QStringLiteral("Failed to save: ") + localizedDescription(failure));
-        m_isSaving = false;
-        Q_EMIT changed();
-        return;
-    }
-    // The profile the save began with, also when another one became active meanwhile; the
-    // expiry is kept with the profile record.
-    if (hasProfile(*m_s.profiles, id)) {
-        m_s.profiles->updateProfile(id, [&](Profile& p) {
-            p.apiSessionKey = key;
-            p.apiOrganizationId = org;
-            p.apiSessionKeyExpiry = expiry;
-        });
-        log(QStringLiteral("APIBillingView: Updated profile model with new credentials"));
-    }
-    if (expiry) {
-        if (m_s.scheduleExpiryReminder)
-            m_s.scheduleExpiryReminder(*expiry);
-    } else if (m_s.cancelExpiryReminder) {
-        m_s.cancelExpiryReminder(); // the reminder of an earlier key no longer applies
-    }
-    if ((apiKeyHasChanged() || organizationHasChanged()) && m_s.postCredentialsChanged)
-        m_s.postCredentialsChanged();
-    loadCurrentCredentials();
-    Q_EMIT changed();
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation != m_generation)
-            return;
-        resetWizard();
-        Q_EMIT changed();
-    });
 }

@@ -1,5 +1,6 @@
 #include "CredentialServices.h"
 
+#include "AppError.h"
 #include "AppEvents.h"
 #include "ApplicationRepositories.h"
 #include "ChatGPTSignInCoordinator.h"
@@ -11,6 +12,7 @@
 #include "ErrorLogger.h"
 #include "ErrorPresenter.h"
 #include "LocalTelemetryService.h"
+#include "LoggingService.h"
 #include "MonitorControl.h"
 #include "NotificationManager.h"
 #include "OpenAIUsageRefresher.h"
@@ -29,6 +31,75 @@ WebSignInSite WebSignInSite::anthropicConsole()
 {
     // The Console's session cookie may be set for the parent domain; its API shares it.
     return {QUrl(QStringLiteral("https://console.anthropic.com/login")), QStringLiteral("anthropic.com")};
+}
+
+namespace {
+
+// The status line's scripts are rewritten with or without the key; a failure leaves them be.
+void rewriteStatusline(const CredentialServices& s, bool injectSessionKey)
+{
+    if (!s.statuslineInstalled || !s.statuslineInstalled())
+        return;
+    try {
+        s.installStatusline(injectSessionKey);
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+CredentialWriteResult CredentialServices::saveClaudeWeb(const QUuid& profile, const SavedCredential& c) const
+{
+    if (auto result = profiles->saveClaudeAICredentials(profile, c.key, c.organization); !result)
+        return result;
+    if (c.organization) {
+        try {
+            setActiveOrganization(*c.organization, c.key);
+        } catch (...) {
+            LoggingService::shared().logInfo(QStringLiteral("AnthropicOrganizationRepository setActive failed (non-fatal): ")
+                                             + localizedDescription(std::current_exception()));
+        }
+    }
+    if (c.changed) {
+        rewriteStatusline(*this, true);
+        if (postCredentialsChanged)
+            postCredentialsChanged();
+    }
+    return {};
+}
+
+CredentialWriteResult CredentialServices::removeClaudeWeb(const QUuid& profile) const
+{
+    if (auto result = profiles->removeClaudeAICredentials(profile); !result)
+        return result;
+    // Installed status-line scripts go back to the form that holds no key.
+    rewriteStatusline(*this, false);
+    return {};
+}
+
+CredentialWriteResult CredentialServices::saveConsole(const QUuid& profile, const SavedCredential& c) const
+{
+    if (auto result = profiles->saveAPICredentials(profile, c.key, c.organization, c.expiry); !result)
+        return result;
+    if (c.expiry) {
+        if (scheduleExpiryReminder)
+            scheduleExpiryReminder(*c.expiry);
+    } else if (cancelExpiryReminder) {
+        cancelExpiryReminder(); // the reminder of an earlier key no longer applies
+    }
+    if (c.changed && postCredentialsChanged)
+        postCredentialsChanged();
+    return {};
+}
+
+CredentialWriteResult CredentialServices::removeConsole(const QUuid& profile) const
+{
+    if (auto result = profiles->removeAPICredentials(profile); !result)
+        return result;
+    // A reminder for a key that is gone would only mislead.
+    if (cancelExpiryReminder)
+        cancelExpiryReminder();
+    return {};
 }
 
 CredentialServices CredentialServices::standard()

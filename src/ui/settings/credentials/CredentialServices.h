@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LocalSpendUsage.h"
+#include "Profile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,7 @@ class MonitorControl;
 class OpenAIUsageRefresher;
 class PreferenceStore;
 class ProfileManager;
+class QUuid;
 class QWidget;
 class SecretStore;
 struct ConsoleCookieResult;
@@ -42,6 +44,14 @@ struct WebSignInRequest {
     std::function<void()> onCancel;
 };
 using WebSignInPresenter = std::function<QObject*(const WebSignInRequest&)>;
+
+// A key as a credential wizard saves it.
+struct SavedCredential {
+    QString key;
+    std::optional<QString> organization;
+    std::optional<QDateTime> expiry; // kept for the Console key only
+    bool changed = false;            // key or organisation differ from what was stored
+};
 
 // Everything the credential pages work with. The pages change stored state only through these:
 // the profile manager for credentials, the secret store for the ingest key.
@@ -82,6 +92,14 @@ struct CredentialServices {
     // The ChatGPT page: its own sign-in coordinator, and the shared usage refresher.
     std::function<std::unique_ptr<ChatGPTSignInCoordinator>()> makeSignInCoordinator;
     OpenAIUsageRefresher* usageRefresher = nullptr;
+
+    // The settings call of each wizard's credential: the profile manager writes it once (the
+    // keyring, then the profile), and only then come its side effects. A refused write is
+    // returned with nothing else done; an unknown profile throws ProfileStoreError.
+    CredentialWriteResult saveClaudeWeb(const QUuid& profile, const SavedCredential& credential) const;
+    CredentialWriteResult removeClaudeWeb(const QUuid& profile) const;
+    CredentialWriteResult saveConsole(const QUuid& profile, const SavedCredential& credential) const;
+    CredentialWriteResult removeConsole(const QUuid& profile) const;
 
     static CredentialServices standard();
     // What the pages made by the settings window use: standard(), unless a test installed

@@ -15,11 +15,6 @@
 // Small pieces the two credential wizards share.
 namespace WizardSupport {
 
-inline bool hasProfile(const ProfileManager& profiles, const QUuid& id)
-{
-    return std::any_of(profiles.profiles().begin(), profiles.profiles().end(), [&](const Profile& p) { return p.id == id; });
-}
-
 inline void log(const QString& message) { LoggingService::shared().log(message); }
 inline void logError(const QString& message) { LoggingService::shared().logError(message); }
 

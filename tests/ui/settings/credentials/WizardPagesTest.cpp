@@ -21,6 +21,24 @@ void settle(const std::function<bool()>& done) { ASSERT_TRUE(waitUntil(done, 150
 
 QString errorText(const ValidationState& s) { return s.isError() ? s.message : QString(); }
 
+// An in-memory keyring that counts its writes by secret name.
+class CountingKeyring : public SecretStore
+{
+public:
+    QString read(const QString& name) override { return inner.read(name); }
+    void write(const QString& name, const QString& value) override
+    {
+        ++writes[name];
+        inner.write(name, value);
+    }
+    void remove(const QString& name) override { inner.remove(name); }
+    bool exists(const QString& name) override { return inner.exists(name); }
+    void deleteAll() override { inner.deleteAll(); }
+
+    InMemorySecretStore inner;
+    QHash<QString, int> writes;
+};
+
 } // namespace
 
 TEST(CredentialText, MasksCountUserPerceivedCharacters)
@@ -499,4 +517,36 @@ TEST(APIBilling, OrganisationStepAndConfirmation)
     model->next();
     QCoreApplication::processEvents();
     EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("organizationRow")));
+}
+
+TEST(CredentialWizards, ASaveWritesOnlyItsKeyAndOnlyOnce)
+{
+    for (const bool console : {false, true}) {
+        SCOPED_TRACE(console ? "console" : "claude web");
+        CountingKeyring keyring;
+        CredentialFixture f(&keyring);
+        const Profile p = f.activate([](Profile& pr) { pr.cliCredentialsJSON = QStringLiteral("{}"); });
+        f.claude.server.route("GET", "/api/organizations", FakeReply::json(200, kTwoOrganizations));
+        f.claude.server.route("GET", "/console/api/organizations", FakeReply::json(200, kConsoleOrganizations));
+        std::unique_ptr<CredentialWizardModel> model;
+        if (console)
+            model = std::make_unique<APIBillingModel>(f.services());
+        else
+            model = std::make_unique<PersonalUsageModel>(f.services());
+        const QString key = console ? QStringLiteral("sk-console-1") : webKey();
+        model->appear();
+        model->setSessionKey(key);
+        model->testConnection();
+        settle([&] { return model->wizardState().currentStep == WizardStep::selectOrg; });
+        model->next();
+        keyring.writes.clear();
+        model->saveConfiguration();
+        settle([&] { return !model->isSaving(); });
+
+        const QString secret = console ? SecretIdentifier::apiSessionKey(p.id) : SecretIdentifier::claudeSessionKey(p.id);
+        EXPECT_EQ(keyring.writes, (QHash<QString, int>{{secret, 1}})) << "the other secrets are left alone";
+        EXPECT_EQ(keyring.inner.read(secret), key);
+        EXPECT_TRUE(model->isConnected());
+        EXPECT_EQ(f.credentialsChanged, 1);
+    }
 }
