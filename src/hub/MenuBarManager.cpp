@@ -746,6 +746,15 @@ void MenuBarManager::reportUsageFailure(const AppError& error, bool userTriggere
         HubLog::logError(QStringLiteral("MenuBarManager: Failed to fetch usage - [") + code + QStringLiteral("] ") + error.message);
 }
 
+bool MenuBarManager::isNewestAnswer(QHash<QUuid, quint64>& answeredBy, const QUuid& profileId, quint64 pass)
+{
+    quint64& newest = answeredBy[profileId];
+    if (pass < newest)
+        return false;
+    newest = pass;
+    return true;
+}
+
 QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
 {
     QPointer<MenuBarManager> self(this);
@@ -766,7 +775,11 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
 
     const Settled<ClaudeUsage> usageResult = co_await std::move(usageTask);
     bool usageSucceeded = false;
-    if (self) {
+    // A newer pass for the same profile answered first: this answer is outdated.
+    const bool usageOutdated = self && startId && !isNewestAnswer(m_usageAnsweredBy, *startId, pass);
+    if (usageOutdated) {
+        HubLog::log(QStringLiteral("MenuBarManager: Dropping the usage answer of an outdated pass for profile ") + shortId(*startId));
+    } else if (self) {
         if (usageResult.value) {
             usageSucceeded = true;
             const ClaudeUsage& usage = *usageResult.value;
@@ -809,9 +822,10 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
     const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
     if (self) {
         if (statusResult.value) {
-            notifyIfStatusChanged(*statusResult.value);
+            // An older status must not announce a change back to what a newer one replaced.
             if (pass >= m_statusPublishedBy) {
                 m_statusPublishedBy = pass;
+                notifyIfStatusChanged(*statusResult.value);
                 assign(m_status, *statusResult.value, &MenuBarManager::statusChanged);
                 assign(m_lastStatusCheckTime, std::optional<QDateTime>(now()), &MenuBarManager::lastStatusCheckTimeChanged);
             }
@@ -841,7 +855,10 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
             = co_await settle(api->fetchAPIUsageData(*consoleProfile->apiOrganizationId, *consoleProfile->apiSessionKey));
         if (!self)
             co_return;
-        if (apiResult.value) {
+        if (!isNewestAnswer(m_billingAnsweredBy, *startId, pass)) {
+            HubLog::log(QStringLiteral("MenuBarManager: Dropping the API usage answer of an outdated pass for profile ")
+                        + shortId(*startId));
+        } else if (apiResult.value) {
             checkAndRecordBillingCycleReset(*startId, previousAPI, *apiResult.value);
             if (isActive(startId) && pass >= m_apiPublishedBy) {
                 m_apiPublishedBy = pass;
@@ -897,9 +914,9 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
     if (!self)
         co_return;
     if (statusResult.value) {
-        notifyIfStatusChanged(*statusResult.value);
         if (pass >= m_statusPublishedBy) {
             m_statusPublishedBy = pass;
+            notifyIfStatusChanged(*statusResult.value);
             assign(m_status, *statusResult.value, &MenuBarManager::statusChanged);
             assign(m_lastStatusCheckTime, std::optional<QDateTime>(now()), &MenuBarManager::lastStatusCheckTimeChanged);
         }
@@ -920,7 +937,9 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
         const Settled<ClaudeUsage> result = co_await settle(fetchUsageForProfile(profile));
         if (!self)
             co_return;
-        if (result.value) {
+        if (!isNewestAnswer(m_usageAnsweredBy, profile.id, pass)) {
+            HubLog::log(QStringLiteral("MenuBarManager: Dropping the usage answer of an outdated pass for profile ") + shortId(profile.id));
+        } else if (result.value) {
             ++arrived;
             const ClaudeUsage& usage = *result.value;
             checkAndRecordSessionReset(profile.id, previous, usage);
@@ -949,7 +968,10 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
                 = co_await settle(api->fetchAPIUsageData(*profile.apiOrganizationId, *profile.apiSessionKey));
             if (!self)
                 co_return;
-            if (apiResult.value) {
+            if (!isNewestAnswer(m_billingAnsweredBy, profile.id, pass)) {
+                HubLog::log(QStringLiteral("MenuBarManager: Dropping the API usage answer of an outdated pass for profile ")
+                            + shortId(profile.id));
+            } else if (apiResult.value) {
                 checkAndRecordBillingCycleReset(profile.id, previousAPI, *apiResult.value);
                 m.profileManager->saveAPIUsage(*apiResult.value, profile.id);
                 if (isActive(profile.id) && pass >= m_apiPublishedBy) {

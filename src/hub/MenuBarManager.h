@@ -237,6 +237,9 @@ private:
     bool isActive(const std::optional<QUuid>& id) const;
     std::optional<QUuid> activeProfileId() const;
     void reportUsageFailure(const AppError& error, bool userTriggered);
+    // True when no newer pass answered for the profile yet, and marks this one as the newest.
+    // An outdated answer is dropped whole: it stores, records and notifies nothing.
+    static bool isNewestAnswer(QHash<QUuid, quint64>& answeredBy, const QUuid& profileId, quint64 pass);
 
     // Popover.
     void showPopoverUnder(StatusButton* button);
@@ -310,4 +313,7 @@ private:
     quint64 m_spendLarkPublishedBy = 0;
     quint64 m_apiPublishedBy = 0;
     int m_runningPasses = 0;
+    // Per profile, the newest pass whose usage or billing answer came back (success or failure).
+    QHash<QUuid, quint64> m_usageAnsweredBy;
+    QHash<QUuid, quint64> m_billingAnsweredBy;
 };
