@@ -18,6 +18,7 @@
 #include "NotificationManager.h"
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
+#include "ProfileRotation.h"
 #include "ProfileServices.h"
 #include "Settled.h"
 #include "RawValueEnum.h"
@@ -50,8 +51,6 @@ constexpr double kWakeDebounce = 10.0;
 // A popup closes itself on the press that lands on its own status item; the click that follows
 // is the same gesture and must not open it again.
 constexpr auto kSameClickWindow = milliseconds(400);
-
-const QString kAutoSwitchKey = QStringLiteral("autoSwitchProfileEnabled");
 
 QCoro::Task<void> pollChatGPT(ChatGPTUsagePolling* poller, QDateTime now)
 {
@@ -133,6 +132,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
 MenuBarManager::MenuBarManager(Services services, QObject* parent)
     : QObject(parent), m(std::move(services))
 {
+    m_rotation = new ProfileRotation({m.profileManager, m.usageHistory, m.notifications, m.defaults, m.clock}, this);
     m_usage = ClaudeUsage::empty(now(), QTimeZone::systemTimeZone());
     m_status.indicator = ClaudeStatus::StatusIndicator::unknown;
     m_status.description = QStringLiteral("Status Unknown");
@@ -181,8 +181,6 @@ double MenuBarManager::refreshIntervalOf(const std::optional<Profile>& profile) 
         return defaultRefreshInterval;
     return interval;
 }
-
-bool MenuBarManager::autoSwitchEnabled() const { return m.defaults && m.defaults->boolean(kAutoSwitchKey); }
 
 StatusBarUI::Action MenuBarManager::toggleAction()
 {
@@ -333,10 +331,7 @@ void MenuBarManager::cleanup()
         m_statusBar->cleanup();
         m_statusBar.reset();
     }
-    m_lastKnownSessionResetTime.clear();
-    m_lastKnownWeeklyResetTime.clear();
-    m_lastKnownAPIResetTime.clear();
-    m_resetJustRecorded.clear();
+    m_rotation->clearResetTracking();
 }
 
 // MARK: - Observers and timers
@@ -944,12 +939,11 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
             const ClaudeUsage& usage = *result.value;
             checkAndRecordSessionReset(profile.id, previous, usage);
             checkAndRecordWeeklyReset(profile.id, previous, usage);
-            const ResetFlags flags = m_resetJustRecorded.value(profile.id);
+            const ProfileRotation::ResetFlags flags = m_rotation->takeResetFlags(profile.id);
             if (!flags.session)
                 m.usageHistory->recordSessionPeriodic(profile.id, usage);
             if (!flags.weekly)
                 m.usageHistory->recordWeeklyPeriodic(profile.id, usage);
-            m_resetJustRecorded[profile.id] = ResetFlags{};
             m.profileManager->saveClaudeUsage(usage, profile.id);
             HubLog::log(QStringLiteral("MenuBarManager: Saved usage for profile '") + profile.name + QStringLiteral("' - session: ")
                         + shortestDecimalText(usage.sessionPercentage) + QStringLiteral("%"));
@@ -1033,168 +1027,41 @@ void MenuBarManager::notifyIfStatusChanged(const ClaudeStatus& status)
     m.notifications->sendStatusChangeNotification(status, *previous == ClaudeStatus::StatusIndicator::none);
 }
 
-// MARK: - Reset tracking
+// MARK: - Reset tracking and profile switching
 
-QDateTime MenuBarManager::normalizeToMinute(const QDateTime& date)
-{
-    if (!date.isValid())
-        return date;
-    const QDateTime local = date.toLocalTime();
-    QDateTime truncated(local.date(), QTime(local.time().hour(), local.time().minute()), local.timeZone());
-    return truncated.isValid() ? truncated : date;
-}
-
-namespace {
-
-// One window's reset check: true when the reset time moved to another minute since the last
-// fetch of the profile. The first sight only primes the map (logging `initialLog` if given).
-bool resetTimeMoved(QHash<QUuid, QDateTime>& lastKnown, const QUuid& profileId, const QDateTime& resetTime,
-                    const QString& initialLog, const QString& changeLog)
-{
-    const QDateTime fresh = MenuBarManager::normalizeToMinute(resetTime);
-    const auto known = lastKnown.constFind(profileId);
-    if (known == lastKnown.constEnd()) {
-        if (!initialLog.isEmpty())
-            HubLog::log(initialLog + shortId(profileId) + QStringLiteral(": ") + fresh.toString(Qt::ISODate));
-        lastKnown.insert(profileId, fresh);
-        return false;
-    }
-    const QDateTime old = MenuBarManager::normalizeToMinute(*known);
-    lastKnown.insert(profileId, fresh);
-    if (fresh == old)
-        return false;
-    HubLog::log(changeLog + shortId(profileId) + QStringLiteral(". Old: ") + old.toString(Qt::ISODate) + QStringLiteral(", New: ")
-                + fresh.toString(Qt::ISODate));
-    return true;
-}
-
-} // namespace
+QDateTime MenuBarManager::normalizeToMinute(const QDateTime& date) { return ProfileRotation::normalizeToMinute(date); }
 
 void MenuBarManager::checkAndRecordSessionReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
                                                 const ClaudeUsage& newUsage)
 {
-    if (!resetTimeMoved(m_lastKnownSessionResetTime, profileId, newUsage.sessionResetTime, {},
-                        QStringLiteral("History: Session reset detected for profile ")))
-        return;
-    if (previousUsage) {
-        UsageHistoryService* history = m.usageHistory;
-        const ClaudeUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordSessionReset(profileId, previous, previous.sessionResetTime); });
-    }
-    m_resetJustRecorded[profileId].session = true;
+    m_rotation->checkAndRecordSessionReset(profileId, previousUsage, newUsage);
 }
 
 void MenuBarManager::checkAndRecordWeeklyReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
                                                const ClaudeUsage& newUsage)
 {
-    if (!resetTimeMoved(m_lastKnownWeeklyResetTime, profileId, newUsage.weeklyResetTime,
-                        QStringLiteral("History: Initial weekly reset time for profile "),
-                        QStringLiteral("History: Weekly reset detected for profile ")))
-        return;
-    if (previousUsage) {
-        UsageHistoryService* history = m.usageHistory;
-        const ClaudeUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordWeeklyReset(profileId, previous, previous.weeklyResetTime); });
-    }
-    m_resetJustRecorded[profileId].weekly = true;
+    m_rotation->checkAndRecordWeeklyReset(profileId, previousUsage, newUsage);
 }
 
 void MenuBarManager::checkAndRecordBillingCycleReset(const QUuid& profileId, const std::optional<APIUsage>& previousUsage,
                                                      const APIUsage& newUsage)
 {
-    if (!resetTimeMoved(m_lastKnownAPIResetTime, profileId, newUsage.resetsAt, QStringLiteral("History: Initial API reset time for profile "),
-                        QStringLiteral("History: Billing cycle reset detected for profile ")))
-        return;
-    if (previousUsage) {
-        UsageHistoryService* history = m.usageHistory;
-        const APIUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordBillingCycleReset(profileId, previous, previous.resetsAt); });
-    }
+    m_rotation->checkAndRecordBillingCycleReset(profileId, previousUsage, newUsage);
 }
-
-// MARK: - Profile switching
 
 void MenuBarManager::checkAutoSwitchIfNeeded(const ClaudeUsage& usage, const Profile& currentProfile)
 {
-    if (!autoSwitchEnabled())
-        return;
-    if (m.profileManager->profiles().size() < 2)
-        return;
-    if (usage.sessionResetTime < now() || usage.sessionPercentage < 100.0) {
-        m_autoSwitchedProfileIds.remove(currentProfile.id);
-        return;
-    }
-    if (m_autoSwitchedProfileIds.contains(currentProfile.id))
-        return;
-    m_autoSwitchedProfileIds.insert(currentProfile.id);
-    const std::optional<Profile> target = findNextAvailableProfile(currentProfile);
-    if (!target) {
-        HubLog::log(QStringLiteral("AutoSwitch: All profiles at 100% or unavailable, staying on '") + currentProfile.name
-                    + QStringLiteral("'"));
-        return;
-    }
-    HubLog::log(QStringLiteral("AutoSwitch: Switching from '") + currentProfile.name + QStringLiteral("' to '") + target->name
-                + QStringLiteral("'"));
-    QPointer<MenuBarManager> self(this);
-    const QUuid targetId = target->id;
-    const QString from = currentProfile.name;
-    const QString to = target->name;
-    MainThread::post(this, [self, targetId, from, to] {
-        if (!self)
-            return;
-        self->m.profileManager->activateProfile(targetId);
-        // The profile manager may have refused (a switch already running): only a switch that
-        // happened is announced.
-        if (self->activeProfileId() != targetId)
-            return;
-        self->m.notifications->sendAutoSwitchNotification(from, to);
-        AppEvents::shared().post(AppEvents::autoSwitchProfileTriggered);
-    });
+    m_rotation->checkAutoSwitchIfNeeded(usage, currentProfile);
 }
 
 std::optional<Profile> MenuBarManager::findNextAvailableProfile(const Profile& after) const
 {
-    const QList<Profile>& profiles = m.profileManager->profiles();
-    const int n = int(profiles.size());
-    int index = -1;
-    for (int i = 0; i < n; ++i)
-        if (profiles[i].id == after.id)
-            index = i;
-    if (index < 0)
-        return std::nullopt;
-    const QDateTime at = now();
-    for (int k = 1; k < n; ++k) {
-        const Profile& candidate = profiles[(index + k) % n];
-        const bool usable = candidate.hasClaudeAI() || candidate.hasAPIConsole()
-                            || (candidate.cliCredentialsJSON && !isCliTokenExpired(*candidate.cliCredentialsJSON, at));
-        if (!usable)
-            continue;
-        if (!candidate.claudeUsage || candidate.claudeUsage->sessionResetTime < at
-            || candidate.claudeUsage->sessionPercentage < 100.0)
-            return candidate;
-    }
-    return std::nullopt;
+    return m_rotation->findNextAvailableProfile(after);
 }
 
-void MenuBarManager::switchToNextProfile()
-{
-    const QList<Profile>& profiles = m.profileManager->profiles();
-    const auto active = activeProfileId();
-    if (profiles.size() < 2 || !active)
-        return;
-    int index = -1;
-    for (int i = 0; i < profiles.size(); ++i)
-        if (profiles[i].id == *active)
-            index = i;
-    if (index < 0)
-        return;
-    const QUuid next = profiles[(index + 1) % profiles.size()].id;
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self, next] {
-        if (self)
-            self->m.profileManager->activateProfile(next);
-    });
-}
+void MenuBarManager::switchToNextProfile() { m_rotation->switchToNextProfile(); }
+
+QSet<QUuid> MenuBarManager::autoSwitchedProfileIds() const { return m_rotation->autoSwitchedProfileIds(); }
 
 // MARK: - Popover
 

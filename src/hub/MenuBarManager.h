@@ -39,6 +39,7 @@ class NetworkMonitor;
 class NotificationManager;
 class PreferenceStore;
 class ProfileManager;
+class ProfileRotation;
 class Scheduler;
 class SharedDataStore;
 class ShortcutManager;
@@ -180,7 +181,7 @@ public:
     double refreshTimerInterval() const { return m_refreshTimerInterval; }
     double refreshTimerTolerance() const { return m_refreshTimerTolerance; }
     bool isMonitoringPopoverDismissal() const { return m_dismissalMonitors; }
-    QSet<QUuid> autoSwitchedProfileIds() const { return m_autoSwitchedProfileIds; }
+    QSet<QUuid> autoSwitchedProfileIds() const;
 
 Q_SIGNALS:
     void usageChanged();
@@ -204,11 +205,6 @@ Q_SIGNALS:
     void clickedProfileAPIUsageChanged();
 
 private:
-    struct ResetFlags {
-        bool session = false;
-        bool weekly = false;
-    };
-
     // Registrations.
     void observeProfileChanges();
     void handleActiveProfileValue(const std::optional<Profile>& profile);
@@ -246,7 +242,6 @@ private:
     void startMonitoringForPopoverDismissal();
     void stopMonitoringForPopoverDismissal();
 
-    bool autoSwitchEnabled() const;
     double refreshIntervalOf(const std::optional<Profile>& profile) const;
     StatusBarUI::Action toggleAction();
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> work);
@@ -284,11 +279,8 @@ private:
     std::optional<ClaudeStatus::StatusIndicator> m_previousStatusIndicator;
     QDateTime m_lastRefreshTriggerTime;
     QDateTime m_lastAutoRefreshTime;
-    QHash<QUuid, QDateTime> m_lastKnownSessionResetTime;
-    QHash<QUuid, QDateTime> m_lastKnownWeeklyResetTime;
-    QHash<QUuid, QDateTime> m_lastKnownAPIResetTime;
-    QHash<QUuid, ResetFlags> m_resetJustRecorded;
-    QSet<QUuid> m_autoSwitchedProfileIds;
+    // Reset tracking and auto-switch (a child object).
+    ProfileRotation* m_rotation = nullptr;
     bool m_hasHandledFirstProfileSwitch = false;
     std::optional<QUuid> m_initialProfileId;
     std::optional<QUuid> m_lastSeenActiveId;
