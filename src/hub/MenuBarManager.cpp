@@ -130,13 +130,9 @@ MenuBarManager::Services MenuBarManager::Services::standard()
 }
 
 MenuBarManager::MenuBarManager(Services services, QObject* parent)
-    : QObject(parent), m(std::move(services))
+    : HubState(services.clock->now(), parent), m(std::move(services))
 {
     m_rotation = new ProfileRotation({m.profileManager, m.usageHistory, m.notifications, m.defaults, m.clock}, this);
-    m_usage = ClaudeUsage::empty(now(), QTimeZone::systemTimeZone());
-    m_status.indicator = ClaudeStatus::StatusIndicator::unknown;
-    m_status.description = QStringLiteral("Status Unknown");
-    m_spendLarkStatus.indicator = SpendlarkStatus::StatusIndicator::unknown;
     // An alert's "Open Settings" and the other callers that post the request.
     AppEvents::shared().observe(AppEvents::openSettings, this, [this] { preferencesClicked(); });
 }
@@ -145,15 +141,6 @@ MenuBarManager::~MenuBarManager()
 {
     delete m_registrations;
     m_windows.reset();
-}
-
-template <typename T>
-void MenuBarManager::assign(T& field, const T& value, void (MenuBarManager::*changed)())
-{
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(this->*changed)();
 }
 
 QDateTime MenuBarManager::now() const { return m.clock->now(); }
@@ -255,14 +242,14 @@ void MenuBarManager::setup()
     // 5. Seed the published usage.
     if (active) {
         if (!active->hasUsageCredentials(now())) {
-            assign(m_usage, ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()), &MenuBarManager::usageChanged);
-            assign(m_apiUsage, std::optional<APIUsage>(), &MenuBarManager::apiUsageChanged);
+            setUsage(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()));
+            setApiUsage(std::optional<APIUsage>());
             HubLog::log(QStringLiteral("MenuBarManager: Profile has no usage credentials, showing default logo"));
         } else {
             if (active->claudeUsage)
-                assign(m_usage, *active->claudeUsage, &MenuBarManager::usageChanged);
+                setUsage(*active->claudeUsage);
             if (active->apiUsage)
-                assign(m_apiUsage, active->apiUsage, &MenuBarManager::apiUsageChanged);
+                setApiUsage(active->apiUsage);
         }
         updateAllStatusBarIcons();
     }
@@ -358,16 +345,16 @@ void MenuBarManager::observeProfileChanges()
     if (infrastructure) {
         const bool current = infrastructure->proxyStartupFailed();
         QMetaObject::invokeMethod(
-            run, [this, current] { assign(m_hasProxyStartupError, current, &MenuBarManager::hasProxyStartupErrorChanged); },
+            run, [this, current] { setHasProxyStartupError(current); },
             Qt::QueuedConnection);
         connect(infrastructure, &InfrastructureStatus::proxyStartupFailedChanged, run,
-                [this](bool failed) { assign(m_hasProxyStartupError, failed, &MenuBarManager::hasProxyStartupErrorChanged); },
+                [this](bool failed) { setHasProxyStartupError(failed); },
                 Qt::QueuedConnection);
     }
 
     CertHealthSource* health = m.certHealth;
     auto onHealth = [this, health] {
-        assign(m_hasCertHealthIssue, !health->isHealthy(), &MenuBarManager::hasCertHealthIssueChanged);
+        setHasCertHealthIssue(!health->isHealthy());
         updateAllStatusBarIcons();
     };
     QMetaObject::invokeMethod(run, onHealth, Qt::QueuedConnection);
@@ -394,9 +381,8 @@ void MenuBarManager::handleProfileSwitch(const Profile& profile)
 {
     HubLog::log(QStringLiteral("MenuBarManager: Handling profile switch to: ") + profile.name);
     clearRefreshErrorState();
-    assign(m_usage, profile.claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone())),
-           &MenuBarManager::usageChanged);
-    assign(m_apiUsage, profile.apiUsage, &MenuBarManager::apiUsageChanged);
+    setUsage(profile.claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone())));
+    setApiUsage(profile.apiUsage);
     restartAutoRefreshWithInterval(refreshIntervalOf(profile));
     if (m.profileManager->displayMode() == ProfileDisplayMode::multi)
         setupMultiProfileMode();
@@ -502,9 +488,9 @@ void MenuBarManager::handleCredentialsChanged()
     clearRefreshErrorState();
     const std::optional<Profile> active = m.profileManager->activeProfile();
     if (!active || !active->hasClaudeAI())
-        assign(m_usage, ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()), &MenuBarManager::usageChanged);
+        setUsage(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()));
     if (!active || !active->hasAPIConsole())
-        assign(m_apiUsage, std::optional<APIUsage>(), &MenuBarManager::apiUsageChanged);
+        setApiUsage(std::optional<APIUsage>());
     if (active && active->hasUsageCredentials(now())) {
         HubLog::logInfo(QStringLiteral("Credentials changed - triggering immediate refresh"));
         updateMenuBarDisplay(active->iconConfig);
@@ -638,7 +624,7 @@ void MenuBarManager::updateAllStatusBarIcons()
     if (m.profileManager->displayMode() == ProfileDisplayMode::multi)
         m_statusBar->updateMultiProfileButtons(m.profileManager->profiles(), m.profileManager->multiProfileConfig());
     else
-        m_statusBar->updateAllButtons(m_usage, m_apiUsage, m_localSpend, m_apiKeyMonthlySpend);
+        m_statusBar->updateAllButtons(usage(), apiUsage(), localSpend(), apiKeyMonthlySpend());
 }
 
 void MenuBarManager::statusBarAppearanceDidChange()
@@ -656,9 +642,9 @@ void MenuBarManager::statusBarAppearanceDidChange()
 
 void MenuBarManager::clearRefreshErrorState()
 {
-    assign(m_consecutiveRefreshFailures, 0, &MenuBarManager::consecutiveRefreshFailuresChanged);
-    assign(m_lastRefreshError, std::optional<QString>(), &MenuBarManager::lastRefreshErrorChanged);
-    assign(m_hasCredentialError, false, &MenuBarManager::hasCredentialErrorChanged);
+    setConsecutiveRefreshFailures(0);
+    setLastRefreshError(std::optional<QString>());
+    setHasCredentialError(false);
 }
 
 void MenuBarManager::refreshLocalSpend()
@@ -667,14 +653,10 @@ void MenuBarManager::refreshLocalSpend()
         return;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
-    assign(m_localSpend, std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))),
-           &MenuBarManager::localSpendChanged);
-    assign(m_apiKeyMonthlySpend, std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()),
-           &MenuBarManager::apiKeyMonthlySpendChanged);
-    assign(m_subscriptionSpend, std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()),
-           &MenuBarManager::subscriptionSpendChanged);
-    m_vendorSpends = m.telemetry->fetchUsageByVendor(midnight(), QStringLiteral("Today"));
-    Q_EMIT vendorSpendsChanged();
+    setLocalSpend(std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))));
+    setApiKeyMonthlySpend(std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()));
+    setSubscriptionSpend(std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()));
+    setVendorSpends(m.telemetry->fetchUsageByVendor(midnight(), QStringLiteral("Today")));
 }
 
 void MenuBarManager::refreshUsage()
@@ -711,7 +693,7 @@ void MenuBarManager::refreshUsage()
 void MenuBarManager::beginPass()
 {
     ++m_runningPasses;
-    assign(m_isRefreshing, true, &MenuBarManager::isRefreshingChanged);
+    setRefreshing(true);
 }
 
 void MenuBarManager::endPass()
@@ -720,7 +702,7 @@ void MenuBarManager::endPass()
     if (m_runningPasses > 0)
         --m_runningPasses;
     if (m_runningPasses == 0)
-        assign(m_isRefreshing, false, &MenuBarManager::isRefreshingChanged);
+        setRefreshing(false);
 }
 
 bool MenuBarManager::isUserTriggered() const
@@ -730,11 +712,11 @@ bool MenuBarManager::isUserTriggered() const
 
 void MenuBarManager::reportUsageFailure(const AppError& error, bool userTriggered)
 {
-    assign(m_consecutiveRefreshFailures, m_consecutiveRefreshFailures + 1, &MenuBarManager::consecutiveRefreshFailuresChanged);
-    assign(m_lastRefreshError, std::optional<QString>(error.message), &MenuBarManager::lastRefreshErrorChanged);
+    setConsecutiveRefreshFailures(consecutiveRefreshFailures() + 1);
+    setLastRefreshError(std::optional<QString>(error.message));
     const QString code = error.code.rawValue();
     if (code == QLatin1String("E3000") || code == QLatin1String("E1002"))
-        assign(m_hasCredentialError, true, &MenuBarManager::hasCredentialErrorChanged);
+        setHasCredentialError(true);
     if (userTriggered && m.errorPresenter)
         m.errorPresenter->showAlert(error, nullptr);
     else
@@ -758,8 +740,8 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
-    const std::optional<ClaudeUsage> previousUsage = m_usage;
-    const std::optional<APIUsage> previousAPI = m_apiUsage;
+    const std::optional<ClaudeUsage> previousUsage = usage();
+    const std::optional<APIUsage> previousAPI = apiUsage();
     // Results belong to the profile active when the pass began, whatever happens meanwhile.
     const std::optional<Profile> startProfile = m.profileManager->activeProfile();
     const std::optional<QUuid> startId = startProfile ? std::optional<QUuid>(startProfile->id) : std::nullopt;
@@ -787,7 +769,7 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
             const bool stillActive = isActive(startId);
             if (stillActive && pass >= m_usagePublishedBy) {
                 m_usagePublishedBy = pass;
-                assign(m_usage, usage, &MenuBarManager::usageChanged);
+                setUsage(usage);
             }
             if (startId)
                 m.profileManager->saveClaudeUsage(usage, *startId);
@@ -801,7 +783,7 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
             }
             if (stillActive) {
                 clearRefreshErrorState();
-                assign(m_lastSuccessfulRefreshTime, std::optional<QDateTime>(now()), &MenuBarManager::lastSuccessfulRefreshTimeChanged);
+                setLastSuccessfulRefreshTime(std::optional<QDateTime>(now()));
             }
         } else {
             const AppError error = AppError::wrap(usageResult.error);
@@ -821,8 +803,8 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
             if (pass >= m_statusPublishedBy) {
                 m_statusPublishedBy = pass;
                 notifyIfStatusChanged(*statusResult.value);
-                assign(m_status, *statusResult.value, &MenuBarManager::statusChanged);
-                assign(m_lastStatusCheckTime, std::optional<QDateTime>(now()), &MenuBarManager::lastStatusCheckTimeChanged);
+                setStatus(*statusResult.value);
+                setLastStatusCheckTime(std::optional<QDateTime>(now()));
             }
         } else {
             const AppError error = AppError::wrap(statusResult.error);
@@ -838,7 +820,7 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
     }
     if (makerResult.value && pass >= m_spendLarkPublishedBy) {
         m_spendLarkPublishedBy = pass;
-        assign(m_spendLarkStatus, *makerResult.value, &MenuBarManager::spendLarkStatusChanged);
+        setSpendLarkStatus(*makerResult.value);
     }
 
     std::optional<Profile> consoleProfile;
@@ -857,7 +839,7 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
             checkAndRecordBillingCycleReset(*startId, previousAPI, *apiResult.value);
             if (isActive(startId) && pass >= m_apiPublishedBy) {
                 m_apiPublishedBy = pass;
-                assign(m_apiUsage, apiResult.value, &MenuBarManager::apiUsageChanged);
+                setApiUsage(apiResult.value);
             }
             m.profileManager->saveAPIUsage(*apiResult.value, *startId);
         } else {
@@ -912,12 +894,12 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
         if (pass >= m_statusPublishedBy) {
             m_statusPublishedBy = pass;
             notifyIfStatusChanged(*statusResult.value);
-            assign(m_status, *statusResult.value, &MenuBarManager::statusChanged);
-            assign(m_lastStatusCheckTime, std::optional<QDateTime>(now()), &MenuBarManager::lastStatusCheckTimeChanged);
+            setStatus(*statusResult.value);
+            setLastStatusCheckTime(std::optional<QDateTime>(now()));
         }
         if (makerResult.value && pass >= m_spendLarkPublishedBy) {
             m_spendLarkPublishedBy = pass;
-            assign(m_spendLarkStatus, *makerResult.value, &MenuBarManager::spendLarkStatusChanged);
+            setSpendLarkStatus(*makerResult.value);
         }
     } else {
         const AppError error = AppError::wrap(statusResult.error);
@@ -949,7 +931,7 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
                         + shortestDecimalText(usage.sessionPercentage) + QStringLiteral("%"));
             if (isActive(profile.id) && pass >= m_usagePublishedBy) {
                 m_usagePublishedBy = pass;
-                assign(m_usage, usage, &MenuBarManager::usageChanged);
+                setUsage(usage);
             }
         } else {
             HubLog::logError(QStringLiteral("Failed to refresh profile '") + profile.name + QStringLiteral("': ")
@@ -970,7 +952,7 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
                 m.profileManager->saveAPIUsage(*apiResult.value, profile.id);
                 if (isActive(profile.id) && pass >= m_apiPublishedBy) {
                     m_apiPublishedBy = pass;
-                    assign(m_apiUsage, apiResult.value, &MenuBarManager::apiUsageChanged);
+                    setApiUsage(apiResult.value);
                 }
             } else {
                 HubLog::logError(QStringLiteral("Failed to refresh API usage for profile '") + profile.name + QStringLiteral("': ")
@@ -984,7 +966,7 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
     // Only a pass that brought usage counts as a success.
     if (arrived > 0) {
         clearRefreshErrorState();
-        assign(m_lastSuccessfulRefreshTime, std::optional<QDateTime>(now()), &MenuBarManager::lastSuccessfulRefreshTimeChanged);
+        setLastSuccessfulRefreshTime(std::optional<QDateTime>(now()));
     }
     endPass();
     const std::optional<Profile> active = m.profileManager->activeProfile();
@@ -1104,16 +1086,14 @@ void MenuBarManager::togglePopover(StatusButton* sender)
         }
     }
     if (clicked) {
-        assign(m_clickedProfileId, std::optional<QUuid>(clicked->id), &MenuBarManager::clickedProfileIdChanged);
-        assign(m_clickedProfileUsage,
-               std::optional<ClaudeUsage>(clicked->claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()))),
-               &MenuBarManager::clickedProfileUsageChanged);
-        assign(m_clickedProfileAPIUsage, clicked->apiUsage, &MenuBarManager::clickedProfileAPIUsageChanged);
+        setClickedProfileId(std::optional<QUuid>(clicked->id));
+        setClickedProfileUsage(std::optional<ClaudeUsage>(clicked->claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()))));
+        setClickedProfileAPIUsage(clicked->apiUsage);
         HubLog::log(QStringLiteral("Multi-profile popover: showing data for '") + clicked->name + QStringLiteral("'"));
     } else {
-        assign(m_clickedProfileId, activeProfileId(), &MenuBarManager::clickedProfileIdChanged);
-        assign(m_clickedProfileUsage, std::optional<ClaudeUsage>(), &MenuBarManager::clickedProfileUsageChanged);
-        assign(m_clickedProfileAPIUsage, std::optional<APIUsage>(), &MenuBarManager::clickedProfileAPIUsageChanged);
+        setClickedProfileId(activeProfileId());
+        setClickedProfileUsage(std::optional<ClaudeUsage>());
+        setClickedProfileAPIUsage(std::optional<APIUsage>());
     }
 
     if (m_windows && m_windows->hasDetachedWindow()) {

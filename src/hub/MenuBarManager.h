@@ -3,6 +3,7 @@
 #include "APIUsage.h"
 #include "ClaudeStatus.h"
 #include "ClaudeUsage.h"
+#include "HubState.h"
 #include "LocalSpendUsage.h"
 #include "MenuBarIconConfiguration.h"
 #include "MenuBarSeams.h"
@@ -47,11 +48,11 @@ class SleepWakeMonitor;
 class SpendlarkStatusService;
 class UsageHistoryService;
 
-// The hub of the menu-bar application: the published usage, spend, status and error state that
-// the status items and the popover render, the refresh passes that fill it, the triggers that
+// The hub of the menu-bar application: the published state (its base) that the status items
+// and the popover render, the refresh passes that fill it, the triggers that
 // start them, and the status items, popover and windows it drives through the menu-bar UI.
 // One instance between set-up and teardown; main thread only.
-class MenuBarManager : public QObject
+class MenuBarManager : public HubState
 {
     Q_OBJECT
 public:
@@ -94,27 +95,6 @@ public:
 
     explicit MenuBarManager(Services services, QObject* parent = nullptr);
     ~MenuBarManager() override;
-
-    // Published state.
-    const ClaudeUsage& usage() const { return m_usage; }
-    const ClaudeStatus& status() const { return m_status; }
-    const SpendlarkStatus& spendLarkStatus() const { return m_spendLarkStatus; }
-    const std::optional<QDateTime>& lastStatusCheckTime() const { return m_lastStatusCheckTime; }
-    const std::optional<APIUsage>& apiUsage() const { return m_apiUsage; }
-    const std::optional<LocalSpendUsage>& localSpend() const { return m_localSpend; }
-    const std::optional<ApiKeyMonthlySpend>& apiKeyMonthlySpend() const { return m_apiKeyMonthlySpend; }
-    const std::optional<SubscriptionMonthlySpend>& subscriptionSpend() const { return m_subscriptionSpend; }
-    const std::vector<VendorSpend>& vendorSpends() const { return m_vendorSpends; }
-    bool isRefreshing() const { return m_isRefreshing; }
-    bool hasCredentialError() const { return m_hasCredentialError; }
-    bool hasProxyStartupError() const { return m_hasProxyStartupError; }
-    bool hasCertHealthIssue() const { return m_hasCertHealthIssue; }
-    int consecutiveRefreshFailures() const { return m_consecutiveRefreshFailures; }
-    const std::optional<QString>& lastRefreshError() const { return m_lastRefreshError; }
-    const std::optional<QDateTime>& lastSuccessfulRefreshTime() const { return m_lastSuccessfulRefreshTime; }
-    const std::optional<QUuid>& clickedProfileId() const { return m_clickedProfileId; }
-    const std::optional<ClaudeUsage>& clickedProfileUsage() const { return m_clickedProfileUsage; }
-    const std::optional<APIUsage>& clickedProfileAPIUsage() const { return m_clickedProfileAPIUsage; }
 
     ProfileManager& profileManager() const { return *m.profileManager; }
 
@@ -183,27 +163,6 @@ public:
     bool isMonitoringPopoverDismissal() const { return m_dismissalMonitors; }
     QSet<QUuid> autoSwitchedProfileIds() const;
 
-Q_SIGNALS:
-    void usageChanged();
-    void statusChanged();
-    void spendLarkStatusChanged();
-    void lastStatusCheckTimeChanged();
-    void apiUsageChanged();
-    void localSpendChanged();
-    void apiKeyMonthlySpendChanged();
-    void subscriptionSpendChanged();
-    void vendorSpendsChanged();
-    void isRefreshingChanged();
-    void hasCredentialErrorChanged();
-    void hasProxyStartupErrorChanged();
-    void hasCertHealthIssueChanged();
-    void consecutiveRefreshFailuresChanged();
-    void lastRefreshErrorChanged();
-    void lastSuccessfulRefreshTimeChanged();
-    void clickedProfileIdChanged();
-    void clickedProfileUsageChanged();
-    void clickedProfileAPIUsageChanged();
-
 private:
     // Registrations.
     void observeProfileChanges();
@@ -247,31 +206,7 @@ private:
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> work);
     QDateTime now() const;
 
-    template <typename T>
-    void assign(T& field, const T& value, void (MenuBarManager::*changed)());
-
     Services m;
-
-    // Published.
-    ClaudeUsage m_usage;
-    ClaudeStatus m_status;
-    SpendlarkStatus m_spendLarkStatus;
-    std::optional<QDateTime> m_lastStatusCheckTime;
-    std::optional<APIUsage> m_apiUsage;
-    std::optional<LocalSpendUsage> m_localSpend;
-    std::optional<ApiKeyMonthlySpend> m_apiKeyMonthlySpend;
-    std::optional<SubscriptionMonthlySpend> m_subscriptionSpend;
-    std::vector<VendorSpend> m_vendorSpends;
-    bool m_isRefreshing = false;
-    bool m_hasCredentialError = false;
-    bool m_hasProxyStartupError = false;
-    bool m_hasCertHealthIssue = false;
-    int m_consecutiveRefreshFailures = 0;
-    std::optional<QString> m_lastRefreshError;
-    std::optional<QDateTime> m_lastSuccessfulRefreshTime;
-    std::optional<QUuid> m_clickedProfileId;
-    std::optional<ClaudeUsage> m_clickedProfileUsage;
-    std::optional<APIUsage> m_clickedProfileAPIUsage;
 
     // Plain state.
     std::unique_ptr<StatusBarUI> m_statusBar;
