@@ -19,8 +19,8 @@
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
 #include "ProfileRotation.h"
+#include "RefreshCoordinator.h"
 #include "ProfileServices.h"
-#include "Settled.h"
 #include "RawValueEnum.h"
 #include "Scheduler.h"
 #include "SharedDataStore.h"
@@ -33,69 +33,19 @@
 #include <QScreen>
 #include <QTimeZone>
 
-#include <cmath>
-#include <limits>
-
 using namespace std::chrono;
 
 namespace {
 
 constexpr auto kFirstRefreshDelay = milliseconds(1000);
-constexpr auto kWakeDelay = milliseconds(3000);
 constexpr auto kDebounce = milliseconds(150);
 constexpr auto kSettingsDelay = milliseconds(150);
 constexpr auto kFeedbackCloseDelay = milliseconds(1500);
-constexpr double kUserTriggerWindow = 5.0;
-constexpr double kNetworkSkipWindow = 2.0;
-constexpr double kWakeDebounce = 10.0;
 // A popup closes itself on the press that lands on its own status item; the click that follows
 // is the same gesture and must not open it again.
 constexpr auto kSameClickWindow = milliseconds(400);
 
-QCoro::Task<void> pollChatGPT(ChatGPTUsagePolling* poller, QDateTime now)
-{
-    try {
-        co_await poller->refreshIfDue(now);
-    } catch (...) {
-        HubLog::logError(QStringLiteral("MenuBarManager: ChatGPT usage poll failed"), localizedDescription(std::current_exception()));
-    }
-}
-
 QString idText(const std::optional<QUuid>& id) { return id ? Json::uuidText(*id) : QStringLiteral("nil"); }
-
-QString shortId(const QUuid& id) { return Json::uuidText(id).left(8); }
-
-// Seconds from `then` to `now`; a never-set time lies in the distant past.
-double secondsSince(const QDateTime& then, const QDateTime& now)
-{
-    if (!then.isValid())
-        return std::numeric_limits<double>::infinity();
-    return then.msecsTo(now) / 1000.0;
-}
-
-// Repeats `work` every `every` until it is deleted; the next run is armed before the work runs.
-class RepeatingWork final : public QObject
-{
-public:
-    RepeatingWork(Scheduler& scheduler, milliseconds every, std::function<void()> work, QObject* parent)
-        : QObject(parent), m_scheduler(scheduler), m_every(every), m_work(std::move(work))
-    {
-        arm();
-    }
-
-private:
-    void arm()
-    {
-        m_scheduler.schedule(m_every, this, [this] {
-            auto work = m_work;
-            arm();
-            work();
-        });
-    }
-    Scheduler& m_scheduler;
-    milliseconds m_every;
-    std::function<void()> m_work;
-};
 
 } // namespace
 
@@ -133,6 +83,32 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
     : HubState(services.clock->now(), parent), m(std::move(services))
 {
     m_rotation = new ProfileRotation({m.profileManager, m.usageHistory, m.notifications, m.defaults, m.clock}, this);
+    QPointer<MenuBarManager> self(this);
+    RefreshCoordinator::Services refresh;
+    refresh.profileManager = m.profileManager;
+    refresh.apiService = m.apiService;
+    refresh.statusService = m.statusService;
+    refresh.spendLarkStatusService = m.spendLarkStatusService;
+    refresh.notifications = m.notifications;
+    refresh.usageHistory = m.usageHistory;
+    refresh.telemetry = m.telemetry;
+    refresh.errorLogger = m.errorLogger;
+    refresh.errorPresenter = m.errorPresenter;
+    refresh.cliSync = m.cliSync;
+    refresh.sleepWake = m.sleepWake;
+    refresh.chatGPT = m.chatGPT;
+    refresh.statusline = m.statusline;
+    refresh.clock = m.clock;
+    refresh.scheduler = m.scheduler;
+    refresh.redrawStatusItems = [self] {
+        if (self)
+            self->updateAllStatusBarIcons();
+    };
+    refresh.redrawProfileItems = [self] {
+        if (self && self->m_statusBar)
+            self->m_statusBar->updateMultiProfileButtons(self->m.profileManager->profiles(), self->m.profileManager->multiProfileConfig());
+    };
+    m_refresh = new RefreshCoordinator(std::move(refresh), *this, *m_rotation, this);
     // An alert's "Open Settings" and the other callers that post the request.
     AppEvents::shared().observe(AppEvents::openSettings, this, [this] { preferencesClicked(); });
 }
@@ -156,18 +132,6 @@ std::optional<QUuid> MenuBarManager::activeProfileId() const
     return active ? std::optional<QUuid>(active->id) : std::nullopt;
 }
 
-bool MenuBarManager::isActive(const std::optional<QUuid>& id) const { return id && activeProfileId() == id; }
-
-double MenuBarManager::refreshIntervalOf(const std::optional<Profile>& profile) const
-{
-    if (!profile)
-        return defaultRefreshInterval;
-    const double interval = profile->refreshInterval;
-    // A zero, negative or non-numeric interval would make the timer fire without pause.
-    if (!std::isfinite(interval) || interval <= 0)
-        return defaultRefreshInterval;
-    return interval;
-}
 
 StatusBarUI::Action MenuBarManager::toggleAction()
 {
@@ -204,9 +168,9 @@ void MenuBarManager::setup()
         m.autoStartService->stop();
         delete m_registrations;
         m_registrations = nullptr;
-        m_refreshTimer = nullptr;
     }
     m_registrations = new QObject(this);
+    m_refresh->attach(m_registrations);
     QPointer<MenuBarManager> self(this);
 
     // 1. Subscriptions.
@@ -257,7 +221,7 @@ void MenuBarManager::setup()
     // 6. Network trigger.
     m.networkMonitor->onNetworkAvailable = [self] {
         if (self)
-            self->handleNetworkAvailable();
+            self->m_refresh->handleNetworkAvailable();
     };
     m.networkMonitor->startMonitoring();
 
@@ -268,13 +232,13 @@ void MenuBarManager::setup()
     });
 
     // 8–11.
-    startAutoRefresh();
+    m_refresh->startAutoRefresh();
     m.autoStartService->start();
     observeIconConfigChanges();
     observeCredentialChanges();
     observeDisplayModeChanges();
     setupHeadlessModeObserver();
-    setupWakeObserver();
+    m_refresh->setupWakeObserver();
     setupShortcuts();
 }
 
@@ -304,8 +268,7 @@ void MenuBarManager::setupShortcuts()
 void MenuBarManager::cleanup()
 {
     m.shortcuts->stopListening();
-    delete m_refreshTimer;
-    m_refreshTimer = nullptr;
+    m_refresh->stopAutoRefresh();
     m.networkMonitor->stopMonitoring();
     m.autoStartService->stop();
     // Subscriptions, observers and the wake registration all hang off the run's object.
@@ -383,94 +346,25 @@ void MenuBarManager::handleProfileSwitch(const Profile& profile)
     clearRefreshErrorState();
     setUsage(profile.claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone())));
     setApiUsage(profile.apiUsage);
-    restartAutoRefreshWithInterval(refreshIntervalOf(profile));
+    m_refresh->restartAutoRefreshWithInterval(RefreshCoordinator::refreshIntervalOf(profile));
     if (m.profileManager->displayMode() == ProfileDisplayMode::multi)
         setupMultiProfileMode();
     else
         updateMenuBarDisplay(profile.iconConfig);
     recreatePopover();
     if (profile.hasUsageCredentials(now())) {
-        m_lastRefreshTriggerTime = now();
+        m_refresh->markUserTrigger();
         refreshUsage();
     } else {
         HubLog::log(QStringLiteral("MenuBarManager: Skipping refresh for profile without usage credentials"));
     }
 }
 
-void MenuBarManager::startRepeatingRefresh(double interval, bool stampsAutoRefresh)
-{
-    delete m_refreshTimer;
-    QPointer<MenuBarManager> self(this);
-    m_refreshTimer = new RepeatingWork(*m.scheduler, milliseconds(qint64(std::llround(interval * 1000))),
-                                       [self, stampsAutoRefresh] {
-                                           if (!self)
-                                               return;
-                                           if (stampsAutoRefresh)
-                                               self->m_lastAutoRefreshTime = self->now();
-                                           self->refreshUsage();
-                                       },
-                                       m_registrations ? m_registrations : this);
-    m_refreshTimerInterval = interval;
-}
 
-void MenuBarManager::startAutoRefresh()
-{
-    const double interval = refreshIntervalOf(m.profileManager->activeProfile());
-    startRepeatingRefresh(interval, true);
-    m_refreshTimerTolerance = interval * 0.1;
-    HubLog::log(QStringLiteral("Started auto-refresh with interval: ") + shortestDecimalText(interval) + QStringLiteral("s"));
-}
 
-void MenuBarManager::restartAutoRefreshWithInterval(double interval)
-{
-    if (!std::isfinite(interval) || interval <= 0)
-        interval = defaultRefreshInterval;
-    startRepeatingRefresh(interval, false);
-    m_refreshTimerTolerance = 0;
-    HubLog::log(QStringLiteral("Updated refresh interval to ") + shortestDecimalText(interval) + QStringLiteral("s"));
-}
 
-void MenuBarManager::handleNetworkAvailable()
-{
-    const auto& active = m.profileManager->activeProfile();
-    if (active && active->hasUsageCredentials(now())) {
-        if (secondsSince(m_lastRefreshTriggerTime, now()) <= kNetworkSkipWindow) {
-            HubLog::log(QStringLiteral("Skipping network-available refresh (too soon after last refresh)"));
-            return;
-        }
-        refreshUsage();
-        return;
-    }
-    HubLog::log(QStringLiteral("Network-available refresh: no usage credentials; pulling local telemetry only"));
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self] {
-        if (self)
-            self->refreshLocalSpend();
-    });
-}
 
-void MenuBarManager::setupWakeObserver()
-{
-    if (!m.sleepWake)
-        return;
-    connect(m.sleepWake, &SleepWakeMonitor::didWake, m_registrations, [this] { handleWake(); });
-}
 
-void MenuBarManager::handleWake()
-{
-    if (secondsSince(m_lastAutoRefreshTime, now()) <= kWakeDebounce) {
-        HubLog::log(QStringLiteral("MenuBarManager: Skipping wake refresh (debounce)"));
-        return;
-    }
-    HubLog::log(QStringLiteral("MenuBarManager: Wake from sleep detected, refreshing after delay"));
-    QPointer<MenuBarManager> self(this);
-    schedule(kWakeDelay, m_registrations, [self] {
-        if (!self)
-            return;
-        self->m_lastAutoRefreshTime = self->now();
-        self->refreshUsage();
-    });
-}
 
 void MenuBarManager::observeCredentialChanges()
 {
@@ -494,7 +388,7 @@ void MenuBarManager::handleCredentialsChanged()
     if (active && active->hasUsageCredentials(now())) {
         HubLog::logInfo(QStringLiteral("Credentials changed - triggering immediate refresh"));
         updateMenuBarDisplay(active->iconConfig);
-        m_lastRefreshTriggerTime = now();
+        m_refresh->markUserTrigger();
         refreshUsage();
     } else {
         HubLog::logInfo(QStringLiteral("Credentials changed but no usage credentials - showing default logo"));
@@ -640,374 +534,38 @@ void MenuBarManager::statusBarAppearanceDidChange()
 
 // MARK: - Refresh pass
 
-void MenuBarManager::clearRefreshErrorState()
-{
-    setConsecutiveRefreshFailures(0);
-    setLastRefreshError(std::optional<QString>());
-    setHasCredentialError(false);
-}
 
-void MenuBarManager::refreshLocalSpend()
-{
-    if (!m.telemetry)
-        return;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
-    setLocalSpend(std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))));
-    setApiKeyMonthlySpend(std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()));
-    setSubscriptionSpend(std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()));
-    setVendorSpends(m.telemetry->fetchUsageByVendor(midnight(), QStringLiteral("Today")));
-}
 
-void MenuBarManager::refreshUsage()
-{
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self] {
-        if (self)
-            self->refreshLocalSpend();
-    });
-    QCoro::connect(pollChatGPT(m.chatGPT, now()), this, [] {});
 
-    if (m.profileManager->displayMode() == ProfileDisplayMode::multi) {
-        refreshMultiProfileRemoteUsage();
-        return;
-    }
-    const std::optional<Profile> active = m.profileManager->activeProfile();
-    if (!active) {
-        HubLog::log(QStringLiteral("MenuBarManager.refreshUsage: No active profile"));
-        return;
-    }
-    const bool hasCredentials = active->hasUsageCredentials(now());
-    HubLog::log(QStringLiteral("MenuBarManager.refreshUsage called:"));
-    HubLog::log(QStringLiteral("  - Profile: '") + active->name + QStringLiteral("'"));
-    HubLog::log(QStringLiteral("  - hasUsageCredentials: ") + (hasCredentials ? QStringLiteral("true") : QStringLiteral("false")));
-    if (!hasCredentials) {
-        HubLog::log(QStringLiteral("MenuBarManager: Skipping refresh - no usage credentials"));
-        updateAllStatusBarIcons();
-        return;
-    }
-    HubLog::log(QStringLiteral("MenuBarManager: Proceeding with refresh"));
-    QCoro::connect(runSingleProfilePass(++m_passCounter), this, [] {});
-}
 
-void MenuBarManager::beginPass()
-{
-    ++m_runningPasses;
-    setRefreshing(true);
-}
 
-void MenuBarManager::endPass()
-{
-    // Passes may overlap; the flag falls with the last one.
-    if (m_runningPasses > 0)
-        --m_runningPasses;
-    if (m_runningPasses == 0)
-        setRefreshing(false);
-}
 
-bool MenuBarManager::isUserTriggered() const
-{
-    return std::abs(secondsSince(m_lastRefreshTriggerTime, now())) < kUserTriggerWindow;
-}
 
-void MenuBarManager::reportUsageFailure(const AppError& error, bool userTriggered)
-{
-    setConsecutiveRefreshFailures(consecutiveRefreshFailures() + 1);
-    setLastRefreshError(std::optional<QString>(error.message));
-    const QString code = error.code.rawValue();
-    if (code == QLatin1String("E3000") || code == QLatin1String("E1002"))
-        setHasCredentialError(true);
-    if (userTriggered && m.errorPresenter)
-        m.errorPresenter->showAlert(error, nullptr);
-    else
-        HubLog::logError(QStringLiteral("MenuBarManager: Failed to fetch usage - [") + code + QStringLiteral("] ") + error.message);
-}
 
-bool MenuBarManager::isNewestAnswer(QHash<QUuid, quint64>& answeredBy, const QUuid& profileId, quint64 pass)
-{
-    quint64& newest = answeredBy[profileId];
-    if (pass < newest)
-        return false;
-    newest = pass;
-    return true;
-}
-
-QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
-{
-    QPointer<MenuBarManager> self(this);
-    const std::shared_ptr<ClaudeAPIService> api = m.apiService;
-    const std::shared_ptr<ClaudeStatusService> statusService = m.statusService;
-    const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
-
-    beginPass();
-    const std::optional<ClaudeUsage> previousUsage = usage();
-    const std::optional<APIUsage> previousAPI = apiUsage();
-    // Results belong to the profile active when the pass began, whatever happens meanwhile.
-    const std::optional<Profile> startProfile = m.profileManager->activeProfile();
-    const std::optional<QUuid> startId = startProfile ? std::optional<QUuid>(startProfile->id) : std::nullopt;
-
-    auto usageTask = settle(api->fetchUsageData());
-    auto statusTask = settle(statusService->fetchStatus());
-    auto makerTask = settle(makerService->fetchStatus());
-
-    const Settled<ClaudeUsage> usageResult = co_await std::move(usageTask);
-    bool usageSucceeded = false;
-    // A newer pass for the same profile answered first: this answer is outdated.
-    const bool usageOutdated = self && startId && !isNewestAnswer(m_usageAnsweredBy, *startId, pass);
-    if (usageOutdated) {
-        HubLog::log(QStringLiteral("MenuBarManager: Dropping the usage answer of an outdated pass for profile ") + shortId(*startId));
-    } else if (self) {
-        if (usageResult.value) {
-            usageSucceeded = true;
-            const ClaudeUsage& usage = *usageResult.value;
-            if (startId) {
-                checkAndRecordSessionReset(*startId, previousUsage, usage);
-                checkAndRecordWeeklyReset(*startId, previousUsage, usage);
-                m.usageHistory->recordSessionPeriodic(*startId, usage);
-                m.usageHistory->recordWeeklyPeriodic(*startId, usage);
-            }
-            const bool stillActive = isActive(startId);
-            if (stillActive && pass >= m_usagePublishedBy) {
-                m_usagePublishedBy = pass;
-                setUsage(usage);
-            }
-            if (startId)
-                m.profileManager->saveClaudeUsage(usage, *startId);
-            if (m.statusline->isInstalled())
-                m.statusline->writeUsageCache(usage, startProfile ? std::optional<QString>(startProfile->name) : std::nullopt);
-            updateAllStatusBarIcons();
-            if (startProfile) {
-                m.notifications->checkAndNotify(usage, startProfile->name, startProfile->notificationSettings);
-                if (stillActive)
-                    checkAutoSwitchIfNeeded(usage, *startProfile);
-            }
-            if (stillActive) {
-                clearRefreshErrorState();
-                setLastSuccessfulRefreshTime(std::optional<QDateTime>(now()));
-            }
-        } else {
-            const AppError error = AppError::wrap(usageResult.error);
-            m.errorLogger->log(error, ErrorSeverity::error);
-            if (isActive(startId))
-                reportUsageFailure(error, isUserTriggered());
-            else
-                HubLog::logError(QStringLiteral("MenuBarManager: Failed to fetch usage - [") + error.code.rawValue()
-                                 + QStringLiteral("] ") + error.message);
-        }
-    }
-
-    const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
-    if (self) {
-        if (statusResult.value) {
-            // An older status must not announce a change back to what a newer one replaced.
-            if (pass >= m_statusPublishedBy) {
-                m_statusPublishedBy = pass;
-                notifyIfStatusChanged(*statusResult.value);
-                setStatus(*statusResult.value);
-                setLastStatusCheckTime(std::optional<QDateTime>(now()));
-            }
-        } else {
-            const AppError error = AppError::wrap(statusResult.error);
-            m.errorLogger->log(error, ErrorSeverity::info);
-            HubLog::log(QStringLiteral("MenuBarManager: Failed to fetch status - [") + error.code.rawValue() + QStringLiteral("] ")
-                        + error.message);
-        }
-    }
-
-    const Settled<SpendlarkStatus> makerResult = co_await std::move(makerTask);
-    if (!self) {
-        co_return;
-    }
-    if (makerResult.value && pass >= m_spendLarkPublishedBy) {
-        m_spendLarkPublishedBy = pass;
-        setSpendLarkStatus(*makerResult.value);
-    }
-
-    std::optional<Profile> consoleProfile;
-    for (const Profile& p : m.profileManager->profiles())
-        if (startId && p.id == *startId)
-            consoleProfile = p;
-    if (consoleProfile && consoleProfile->hasAPIConsole()) {
-        const Settled<APIUsage> apiResult
-            = co_await settle(api->fetchAPIUsageData(*consoleProfile->apiOrganizationId, *consoleProfile->apiSessionKey));
-        if (!self)
-            co_return;
-        if (!isNewestAnswer(m_billingAnsweredBy, *startId, pass)) {
-            HubLog::log(QStringLiteral("MenuBarManager: Dropping the API usage answer of an outdated pass for profile ")
-                        + shortId(*startId));
-        } else if (apiResult.value) {
-            checkAndRecordBillingCycleReset(*startId, previousAPI, *apiResult.value);
-            if (isActive(startId) && pass >= m_apiPublishedBy) {
-                m_apiPublishedBy = pass;
-                setApiUsage(apiResult.value);
-            }
-            m.profileManager->saveAPIUsage(*apiResult.value, *startId);
-        } else {
-            const AppError error = AppError::wrap(apiResult.error);
-            m.errorLogger->log(error, ErrorSeverity::info);
-            HubLog::log(QStringLiteral("MenuBarManager: Failed to fetch API usage - [") + error.code.rawValue()
-                        + QStringLiteral("] ") + error.message);
-        }
-    }
-
-    updateAllStatusBarIcons();
-    const bool userTriggered = isUserTriggered();
-    endPass();
-    if (usageSucceeded && userTriggered)
-        m.notifications->sendSuccessNotification();
-}
 
 // MARK: - Multi-profile pass
 
-void MenuBarManager::refreshMultiProfileRemoteUsage()
-{
-    const QDateTime at = now();
-    QList<Profile> selected;
-    for (const Profile& p : m.profileManager->profiles())
-        if (p.isSelectedForDisplay && p.hasUsageCredentials(at))
-            selected << p;
-    if (selected.isEmpty()) {
-        HubLog::log(QStringLiteral("MenuBarManager: No selected profiles with usage credentials to refresh"));
-        updateAllStatusBarIcons();
-        return;
-    }
-    HubLog::log(QStringLiteral("MenuBarManager: Refreshing ") + QString::number(selected.size())
-                + QStringLiteral(" selected profiles for multi-profile mode"));
-    QCoro::connect(runMultiProfilePass(++m_passCounter, selected), this, [] {});
-}
 
-QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profile> selected)
-{
-    QPointer<MenuBarManager> self(this);
-    const std::shared_ptr<ClaudeAPIService> api = m.apiService;
-    const std::shared_ptr<ClaudeStatusService> statusService = m.statusService;
-    const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
-    beginPass();
-    auto statusTask = settle(statusService->fetchStatus());
-    auto makerTask = settle(makerService->fetchStatus());
-    const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
-    const Settled<SpendlarkStatus> makerResult = co_await std::move(makerTask);
-    if (!self)
-        co_return;
-    if (statusResult.value) {
-        if (pass >= m_statusPublishedBy) {
-            m_statusPublishedBy = pass;
-            notifyIfStatusChanged(*statusResult.value);
-            setStatus(*statusResult.value);
-            setLastStatusCheckTime(std::optional<QDateTime>(now()));
-        }
-        if (makerResult.value && pass >= m_spendLarkPublishedBy) {
-            m_spendLarkPublishedBy = pass;
-            setSpendLarkStatus(*makerResult.value);
-        }
-    } else {
-        const AppError error = AppError::wrap(statusResult.error);
-        HubLog::log(QStringLiteral("MenuBarManager: Failed to fetch status - [") + error.code.rawValue() + QStringLiteral("] ")
-                    + error.message);
-    }
 
-    int arrived = 0;
-    for (const Profile& profile : selected) {
-        HubLog::log(QStringLiteral("MenuBarManager: Fetching usage for profile '") + profile.name + QStringLiteral("'"));
-        const std::optional<ClaudeUsage> previous = profile.claudeUsage;
-        const Settled<ClaudeUsage> result = co_await settle(fetchUsageForProfile(profile));
-        if (!self)
-            co_return;
-        if (!isNewestAnswer(m_usageAnsweredBy, profile.id, pass)) {
-            HubLog::log(QStringLiteral("MenuBarManager: Dropping the usage answer of an outdated pass for profile ") + shortId(profile.id));
-        } else if (result.value) {
-            ++arrived;
-            const ClaudeUsage& usage = *result.value;
-            checkAndRecordSessionReset(profile.id, previous, usage);
-            checkAndRecordWeeklyReset(profile.id, previous, usage);
-            const ProfileRotation::ResetFlags flags = m_rotation->takeResetFlags(profile.id);
-            if (!flags.session)
-                m.usageHistory->recordSessionPeriodic(profile.id, usage);
-            if (!flags.weekly)
-                m.usageHistory->recordWeeklyPeriodic(profile.id, usage);
-            m.profileManager->saveClaudeUsage(usage, profile.id);
-            HubLog::log(QStringLiteral("MenuBarManager: Saved usage for profile '") + profile.name + QStringLiteral("' - session: ")
-                        + shortestDecimalText(usage.sessionPercentage) + QStringLiteral("%"));
-            if (isActive(profile.id) && pass >= m_usagePublishedBy) {
-                m_usagePublishedBy = pass;
-                setUsage(usage);
-            }
-        } else {
-            HubLog::logError(QStringLiteral("Failed to refresh profile '") + profile.name + QStringLiteral("': ")
-                             + localizedDescription(result.error));
-        }
 
-        if (profile.hasAPIConsole()) {
-            const std::optional<APIUsage> previousAPI = profile.apiUsage;
-            const Settled<APIUsage> apiResult
-                = co_await settle(api->fetchAPIUsageData(*profile.apiOrganizationId, *profile.apiSessionKey));
-            if (!self)
-                co_return;
-            if (!isNewestAnswer(m_billingAnsweredBy, profile.id, pass)) {
-                HubLog::log(QStringLiteral("MenuBarManager: Dropping the API usage answer of an outdated pass for profile ")
-                            + shortId(profile.id));
-            } else if (apiResult.value) {
-                checkAndRecordBillingCycleReset(profile.id, previousAPI, *apiResult.value);
-                m.profileManager->saveAPIUsage(*apiResult.value, profile.id);
-                if (isActive(profile.id) && pass >= m_apiPublishedBy) {
-                    m_apiPublishedBy = pass;
-                    setApiUsage(apiResult.value);
-                }
-            } else {
-                HubLog::logError(QStringLiteral("Failed to refresh API usage for profile '") + profile.name + QStringLiteral("': ")
-                                 + localizedDescription(apiResult.error));
-            }
-        }
-    }
+// MARK: - Refresh
 
-    if (m_statusBar)
-        m_statusBar->updateMultiProfileButtons(m.profileManager->profiles(), m.profileManager->multiProfileConfig());
-    // Only a pass that brought usage counts as a success.
-    if (arrived > 0) {
-        clearRefreshErrorState();
-        setLastSuccessfulRefreshTime(std::optional<QDateTime>(now()));
-    }
-    endPass();
-    const std::optional<Profile> active = m.profileManager->activeProfile();
-    if (active && active->claudeUsage)
-        checkAutoSwitchIfNeeded(*active->claudeUsage, *active);
-}
+void MenuBarManager::refreshUsage() { m_refresh->refreshUsage(); }
 
-QCoro::Task<ClaudeUsage> MenuBarManager::fetchUsageForProfile(Profile profile)
-{
-    const std::shared_ptr<ClaudeAPIService> api = m.apiService;
-    ClaudeCodeCredentialSync* cli = m.cliSync;
-    if (profile.claudeSessionKey && profile.organizationId)
-        co_return co_await api->fetchUsageData(*profile.claudeSessionKey, *profile.organizationId);
-    if (profile.cliCredentialsJSON && !cli->isTokenExpired(*profile.cliCredentialsJSON)) {
-        if (const auto token = cli->extractAccessToken(*profile.cliCredentialsJSON))
-            co_return co_await api->fetchUsageData(*token);
-    }
-    std::optional<QString> system;
-    try {
-        system = cli->readSystemCredentials();
-    } catch (...) {
-        system.reset();
-    }
-    if (system && !cli->isTokenExpired(*system)) {
-        if (const auto token = cli->extractAccessToken(*system))
-            co_return co_await api->fetchUsageData(*token);
-    }
-    throw AppError(ErrorCode::sessionKeyNotFound, QStringLiteral("Missing credentials for profile '") + profile.name + QStringLiteral("'"),
-                   std::nullopt, nullptr, false, std::nullopt);
-}
+void MenuBarManager::refreshLocalSpend() { m_refresh->refreshLocalSpend(); }
 
-void MenuBarManager::notifyIfStatusChanged(const ClaudeStatus& status)
-{
-    const auto previous = m_previousStatusIndicator;
-    m_previousStatusIndicator = status.indicator;
-    if (!previous || *previous == status.indicator)
-        return;
-    if (*previous == ClaudeStatus::StatusIndicator::unknown || status.indicator == ClaudeStatus::StatusIndicator::unknown)
-        return;
-    m.notifications->sendStatusChangeNotification(status, *previous == ClaudeStatus::StatusIndicator::none);
-}
+void MenuBarManager::refreshMultiProfileRemoteUsage() { m_refresh->refreshMultiProfileRemoteUsage(); }
+
+void MenuBarManager::clearRefreshErrorState() { m_refresh->clearRefreshErrorState(); }
+
+void MenuBarManager::notifyIfStatusChanged(const ClaudeStatus& status) { m_refresh->notifyIfStatusChanged(status); }
+
+bool MenuBarManager::hasRefreshTimer() const { return m_refresh->hasRefreshTimer(); }
+
+double MenuBarManager::refreshTimerInterval() const { return m_refresh->refreshTimerInterval(); }
+
+double MenuBarManager::refreshTimerTolerance() const { return m_refresh->refreshTimerTolerance(); }
 
 // MARK: - Reset tracking and profile switching
 

@@ -41,6 +41,7 @@ class NotificationManager;
 class PreferenceStore;
 class ProfileManager;
 class ProfileRotation;
+class RefreshCoordinator;
 class Scheduler;
 class SharedDataStore;
 class ShortcutManager;
@@ -157,9 +158,9 @@ public:
     StatusBarUI* statusBarUIManager() const { return m_statusBar.get(); }
     MenuBarWindows* windows() const { return m_windows.get(); }
     StatusButton* currentPopoverButton() const { return m_currentPopoverButton; }
-    bool hasRefreshTimer() const { return m_refreshTimer != nullptr; }
-    double refreshTimerInterval() const { return m_refreshTimerInterval; }
-    double refreshTimerTolerance() const { return m_refreshTimerTolerance; }
+    bool hasRefreshTimer() const;
+    double refreshTimerInterval() const;
+    double refreshTimerTolerance() const;
     bool isMonitoringPopoverDismissal() const { return m_dismissalMonitors; }
     QSet<QUuid> autoSwitchedProfileIds() const;
 
@@ -168,40 +169,21 @@ private:
     void observeProfileChanges();
     void handleActiveProfileValue(const std::optional<Profile>& profile);
     void handleProfileSwitch(const Profile& profile);
-    void startAutoRefresh();
-    void restartAutoRefreshWithInterval(double interval);
-    void startRepeatingRefresh(double interval, bool stampsAutoRefresh);
-    void setupWakeObserver();
-    void handleWake();
     void observeCredentialChanges();
     void observeIconConfigChanges();
     void observeDisplayModeChanges();
     void setupHeadlessModeObserver();
     void setupShortcuts();
-    void handleNetworkAvailable();
     void handleCredentialsChanged();
     void handleIconConfigChanged();
 
-    // Passes.
-    QCoro::Task<void> runSingleProfilePass(quint64 pass);
-    QCoro::Task<void> runMultiProfilePass(quint64 pass, QList<Profile> selected);
-    QCoro::Task<ClaudeUsage> fetchUsageForProfile(Profile profile);
-    void beginPass();
-    void endPass();
-    bool isUserTriggered() const;
-    bool isActive(const std::optional<QUuid>& id) const;
     std::optional<QUuid> activeProfileId() const;
-    void reportUsageFailure(const AppError& error, bool userTriggered);
-    // True when no newer pass answered for the profile yet, and marks this one as the newest.
-    // An outdated answer is dropped whole: it stores, records and notifies nothing.
-    static bool isNewestAnswer(QHash<QUuid, quint64>& answeredBy, const QUuid& profileId, quint64 pass);
 
     // Popover.
     void showPopoverUnder(StatusButton* button);
     void startMonitoringForPopoverDismissal();
     void stopMonitoringForPopoverDismissal();
 
-    double refreshIntervalOf(const std::optional<Profile>& profile) const;
     StatusBarUI::Action toggleAction();
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> work);
     QDateTime now() const;
@@ -211,20 +193,16 @@ private:
     // Plain state.
     std::unique_ptr<StatusBarUI> m_statusBar;
     std::unique_ptr<MenuBarWindows> m_windows;
-    std::optional<ClaudeStatus::StatusIndicator> m_previousStatusIndicator;
-    QDateTime m_lastRefreshTriggerTime;
-    QDateTime m_lastAutoRefreshTime;
     // Reset tracking and auto-switch (a child object).
     ProfileRotation* m_rotation = nullptr;
+    // Timers, triggers and passes (a child object).
+    RefreshCoordinator* m_refresh = nullptr;
     bool m_hasHandledFirstProfileSwitch = false;
     std::optional<QUuid> m_initialProfileId;
     std::optional<QUuid> m_lastSeenActiveId;
 
     // Everything one set-up registered hangs off this object; deleting it unregisters.
     QObject* m_registrations = nullptr;
-    QObject* m_refreshTimer = nullptr;
-    double m_refreshTimerInterval = 0;
-    double m_refreshTimerTolerance = 0;
     QObject* m_updateDebounceTimer = nullptr;
 
     QPointer<StatusButton> m_currentPopoverButton;
@@ -232,15 +210,4 @@ private:
     QPointer<StatusButton> m_lastDismissedAnchor;
     std::chrono::steady_clock::time_point m_lastDismissedAt{};
     bool m_settingsPending = false;
-
-    // Passes: a sequence number each, the newest that published each group, and how many run.
-    quint64 m_passCounter = 0;
-    quint64 m_usagePublishedBy = 0;
-    quint64 m_statusPublishedBy = 0;
-    quint64 m_spendLarkPublishedBy = 0;
-    quint64 m_apiPublishedBy = 0;
-    int m_runningPasses = 0;
-    // Per profile, the newest pass whose usage or billing answer came back (success or failure).
-    QHash<QUuid, quint64> m_usageAnsweredBy;
-    QHash<QUuid, quint64> m_billingAnsweredBy;
 };
