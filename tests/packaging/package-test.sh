@@ -4,7 +4,8 @@
 #   package-test.sh contents BUILD OUT   control fields, contents, desktop entry, polkit files,
 #                                        lintian, and that every tool the program runs is
 #                                        depended on
-#   package-test.sh install  BUILD OUT   dpkg -i, reconfigure, the program's own switches, and
+#   package-test.sh install  BUILD OUT   dpkg -i, reconfigure, the program's own switches (and
+#                                        that it ignores the test builds' ones), and
 #                                        removal and purge in a private mount namespace whose
 #                                        /etc, /opt, /usr and /var are overlays on folders in OUT
 # Exit 77 (skipped, with the reason on standard output) when not root or a tool is missing.
@@ -216,6 +217,12 @@ in_namespace() {
     [ "$status" -le 1 ] || fail "--clear-user-defaults exited $status: $output"
     echo "$output" | grep -q 'Clear user preferences' || fail "--clear-user-defaults printed: $output"
     echo "command-line switches: ok"
+
+    # The packaged program obeys none of the test builds' switches.
+    source "$source_root/tests/fixtures/policy_switch.sh"
+    rm -rf "$out/test-switches"
+    ! policy_switch_obeyed "$prefix/bin/spendlark" "$out/test-switches" || fail "the packaged program read SPENDLARK_POLICY_FILE"
+    echo "test switches ignored: ok"
 
     # A CA copy placed as the trust helper places it goes with the package.
     local ca_dir=/usr/local/share/ca-certificates/spendlark
