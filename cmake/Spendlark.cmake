@@ -62,8 +62,9 @@ endfunction()
 # The suite runs as an ordinary user; scripts/test runs the cases labelled `root` in a second
 # lane as root (ctest -LE root, then ctest -L root). ROOT_CASES names the cases that truly need
 # root for their own set-up (network namespaces, nftables, dpkg in overlays, a privileged helper
-# run as root, a process started as another user): regular expressions that must match a whole
-# "Suite.Case" name. Those cases get the label and, run by anyone else, skip themselves with
+# run as root, a process started as another user), by their whole "Suite.Case" names, where *
+# stands for any text (Suite.* for the whole suite). Those cases get the label and, run by anyone
+# else, skip themselves with
 # GTEST_SKIP() and the reason. A case that needs root only for a fixture it could do without
 # skips the same way and is listed too, so that the root lane still runs it. A shell test added
 # with add_test gets the label with set_tests_properties(<name> PROPERTIES LABELS root) and
@@ -104,14 +105,16 @@ function(sl_test)
   endif()
 endfunction()
 
-# sl_label_root_cases(<list variable> regex...)
+# sl_label_root_cases(<list variable> name...)
 # Labels `root` the discovered cases (named in the list variable that gtest_discover_tests'
-# TEST_LIST sets) that match one of the expressions; see sl_test.
+# TEST_LIST sets) that one of the names matches (* for any text); see sl_test.
 function(sl_label_root_cases list)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${list}_root_labels.cmake)
   set(patterns "")
-  foreach(pattern IN LISTS ARGN)
-    string(APPEND patterns " [==[^(${pattern})$]==]")
+  foreach(name IN LISTS ARGN)
+    string(REGEX REPLACE "([][.+?^$()|\\])" "\\\\\\1" pattern "${name}")
+    string(REPLACE "*" ".*" pattern "${pattern}")
+    string(APPEND patterns " [==[^${pattern}$]==]")
   endforeach()
   file(WRITE ${script}
     "foreach(pattern IN ITEMS${patterns})\n"

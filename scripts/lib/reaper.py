@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Runs a command as a child subreaper, so that whatever it leaves running comes back here.
 
-    reaper.py LABEL COMMAND...
+    reaper.py [--namespace FILE] LABEL COMMAND...
 
 Processes the command starts and abandons (daemons, orphans of killed parents) are re-parented
-to this process instead of init. Once the command has ended, what is still running after a
-short grace period is named on standard error, stopped, and the exit status is 3 if the command
-itself succeeded; otherwise it is the command's.
+to this process instead of init. With --namespace, FILE names a mount namespace the command
+made for itself (as /proc/self/ns/mnt reads inside it, written there by the command): every
+process still in it afterwards is the command's too. Once the command has ended, what is still
+running after a short grace period is named on standard error, stopped, and the exit status is
+3 if the command itself succeeded; otherwise it is the command's.
 """
 import ctypes
 import os
@@ -44,6 +46,20 @@ def tree(pid):
     return out
 
 
+def in_namespace(namespace):
+    if not namespace:
+        return []
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) != os.getpid():
+            try:
+                if os.readlink(f"/proc/{entry}/ns/mnt") == namespace:
+                    found.append(int(entry))
+            except OSError:
+                pass
+    return found
+
+
 def describe(pid):
     try:
         with open(f"/proc/{pid}/cmdline", "rb") as f:
@@ -65,7 +81,11 @@ def reap():
 
 
 def main():
-    label, command = sys.argv[1], sys.argv[2:]
+    args = sys.argv[1:]
+    namespace_file = None
+    if args[0] == "--namespace":
+        namespace_file, args = args[1], args[2:]
+    label, command = args[0], args[1:]
     libc = ctypes.CDLL(None, use_errno=True)
     if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
         print(f"reaper: cannot become a subreaper: {os.strerror(ctypes.get_errno())}", file=sys.stderr)
@@ -78,26 +98,37 @@ def main():
     if status < 0:  # ended by a signal
         status = 128 - status
 
+    namespace = ""
+    if namespace_file:
+        try:
+            with open(namespace_file) as f:
+                namespace = f.read().strip()
+        except OSError:
+            pass
     me = os.getpid()
+
+    def remaining():
+        return sorted(set(tree(me)) | set(in_namespace(namespace)))
+
     deadline = time.monotonic() + GRACE_SECONDS
-    left = tree(me)
+    left = remaining()
     while left and time.monotonic() < deadline:
         reap()
         time.sleep(0.2)
-        left = tree(me)
+        left = remaining()
     if not left:
         return status
     print(f"FAILED: still running after the {label}:", file=sys.stderr)
     for pid in left:
         print(f"  {describe(pid)}", file=sys.stderr)
     for sig in (signal.SIGTERM, signal.SIGKILL):
-        for pid in tree(me):
+        for pid in remaining():
             try:
                 os.kill(pid, sig)
             except ProcessLookupError:
                 pass
         deadline = time.monotonic() + 5
-        while tree(me) and time.monotonic() < deadline:
+        while remaining() and time.monotonic() < deadline:
             reap()
             time.sleep(0.1)
     reap()

@@ -33,7 +33,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTimer>
-#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -165,10 +165,10 @@ struct ApplicationState {
 
 QWidget* applicationPage(const ApplicationState& a)
 {
-    const QDir dir(galleryScratchFolder());
-    const QString autostart = dir.filePath(QStringLiteral("autostart/com.spendlark.Proxy.desktop"));
+    auto* dir = new QTemporaryDir; // lives as long as the gallery
+    const QString autostart = dir->filePath(QStringLiteral("autostart/com.spendlark.Proxy.desktop"));
     if (a.launchFails) { // a file where the folder should be
-        QFile blocker(dir.filePath(QStringLiteral("autostart")));
+        QFile blocker(dir->filePath(QStringLiteral("autostart")));
         blocker.open(QIODevice::WriteOnly);
     }
     auto* launch = new LaunchAtLoginManager(autostart, QStringLiteral("/usr/bin/spendlark"), [installer = a.byInstaller] { return installer; });
@@ -236,9 +236,9 @@ std::vector<GalleryShot> appPageShots()
         });
         add("page-claudecode", state, [managed] {
             return inWindow(SettingsSection::claudeCode, [managed] {
-                static const QString dir = galleryScratchFolder();
+                static QTemporaryDir* dir = new QTemporaryDir;
                 static auto* service = new StatuslineService(StatuslineService::Collaborators{
-                    [] { return std::optional<Profile>(Profile(QStringLiteral("Work"))); }, [] { return dir; }, {}, nullptr});
+                    [] { return std::optional<Profile>(Profile(QStringLiteral("Work"))); }, [] { return dir->path(); }, {}, nullptr});
                 auto* view = new ClaudeCodeView(*service, fakes(managed).store, [] { return std::optional<Profile>(Profile(QStringLiteral("Work"))); });
                 if (managed)
                     view->model()->applyConfiguration(); // no session key: the red message row
@@ -248,14 +248,14 @@ std::vector<GalleryShot> appPageShots()
     }
     add("page-claudecode", "applied", [] {
         return inWindow(SettingsSection::claudeCode, [] {
-            static const QString dir = galleryScratchFolder();
+            static QTemporaryDir* dir = new QTemporaryDir;
             static const auto profile = [] {
                 Profile p(QStringLiteral("Work"));
                 p.claudeSessionKey = QStringLiteral("sk-ant-sid01-") + QString(40, QLatin1Char('k'));
                 p.organizationId = QStringLiteral("org-1");
                 return std::optional<Profile>(p);
             };
-            static auto* service = new StatuslineService(StatuslineService::Collaborators{profile, [] { return dir; }, {}, nullptr});
+            static auto* service = new StatuslineService(StatuslineService::Collaborators{profile, [] { return dir->path(); }, {}, nullptr});
             static auto* f = new Fakes;
             auto* view = new ClaudeCodeView(*service, f->store, profile);
             view->model()->applyConfiguration();

@@ -27,9 +27,7 @@
 #include "ui/SettingsFixture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -260,15 +258,6 @@ std::vector<GalleryShot> buildShots()
 }
 
 } // namespace
-
-QString galleryScratchFolder()
-{
-    static QTemporaryDir root;
-    static int made = 0;
-    const QString folder = root.filePath(QString::number(++made));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 const std::vector<GalleryShot>& galleryShots()
 {

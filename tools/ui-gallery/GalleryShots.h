@@ -24,5 +24,3 @@ struct UsageDashboardData galleryFullestDashboard();
 void addPopoverRootShots(std::vector<GalleryShot>& shots);
 // Builds, lays out and renders the shot at n device pixels per point.
 QImage renderShot(const GalleryShot& shot, int n);
-// A new empty folder for a view that needs one; all of them go when the gallery exits.
-QString galleryScratchFolder();
