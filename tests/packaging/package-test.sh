@@ -123,13 +123,18 @@ check_contents() {
 
 check_lintian() {
     local pkg="$1"
-    # As root lintian warns about itself; run it as nobody on a readable copy.
-    cp "$pkg" "$out/lintian.deb" && chmod 0644 "$out/lintian.deb" && chmod 0755 "$out"
-    if ! runuser -u nobody -- env HOME=/tmp lintian --fail-on error,warning --tag-display-limit 0 "$out/lintian.deb" >"$out/lintian.log" 2>&1; then
-        cat "$out/lintian.log"
-        fail "lintian"
-    fi
+    # As root lintian warns about itself; run it as nobody on a copy in a folder of its own,
+    # which nobody can reach wherever the build tree is and which also takes lintian's own
+    # temporary files.
+    local dir
+    dir="$(mktemp -d "${TMPDIR:-/tmp}/sl-lintian.XXXXXX")"
+    cp "$pkg" "$dir/spendlark.deb" && chmod 0644 "$dir/spendlark.deb" && chmod 0755 "$dir" && chown nobody: "$dir"
+    local status=0
+    runuser -u nobody -- env HOME="$dir" TMPDIR="$dir" lintian --fail-on error,warning --tag-display-limit 0 \
+        "$dir/spendlark.deb" >"$out/lintian.log" 2>&1 || status=$?
+    rm -rf "$dir"
     cat "$out/lintian.log"
+    [ "$status" = 0 ] || fail "lintian"
     echo "lintian: ok"
 }
 
@@ -270,6 +275,8 @@ install_test() {
         for d in etc opt usr var; do
             mount -t overlay overlay -o "lowerdir=/$d,upperdir=$layers/$d.upper,workdir=$layers/$d.work" "/$d"
         done
+        # What the maintainer scripts and their hooks leave in /tmp goes with the namespace.
+        mount -t tmpfs tmpfs /tmp
         exec bash "$@"' _ "$layers" "$0" in-namespace "$build" "$out" "$pkg"
 }
 
