@@ -54,7 +54,7 @@ function(sl_test_program target)
   sl_test_switches(${copy})
 endfunction()
 
-# sl_test(NAME <target> [GUI] [TIMEOUT s] [RESOURCE_LOCK name] [ROOT_CASES regex...] LIBS ...)
+# sl_test(NAME <target> [GUI] [TIMEOUT s] [RESOURCE_LOCK name] [ROOT_CASES name...] LIBS ...)
 # A GoogleTest executable from every .cpp in the folder, one CTest entry per test case. It obeys
 # the test switches (sl_test_switches).
 # GUI links a main that makes a QApplication (offscreen) instead of a QCoreApplication.
@@ -64,11 +64,10 @@ endfunction()
 # root for their own set-up (network namespaces, nftables, dpkg in overlays, a privileged helper
 # run as root, a process started as another user), by their whole "Suite.Case" names, where *
 # stands for any text (Suite.* for the whole suite). Those cases get the label and, run by anyone
-# else, skip themselves with
-# GTEST_SKIP() and the reason. A case that needs root only for a fixture it could do without
-# skips the same way and is listed too, so that the root lane still runs it. A shell test added
-# with add_test gets the label with set_tests_properties(<name> PROPERTIES LABELS root) and
-# skips with SKIP_RETURN_CODE 77.
+# else, skip themselves with GTEST_SKIP() and the reason. A case that needs root only for a
+# fixture skips the same way and is listed too, so that the root lane still runs it. A shell
+# test added with add_test gets the label with set_tests_properties(<name> PROPERTIES LABELS
+# root) and skips with SKIP_RETURN_CODE 77.
 # The labels are set when CTest lists the cases (after discovery, through TEST_INCLUDE_FILES); a
 # pattern that matches no case is reported then.
 function(sl_test)
