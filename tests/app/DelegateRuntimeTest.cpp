@@ -174,6 +174,7 @@ TEST(SleepWake, LogindPrepareForSleepIsRecordedAsSleepAndWake)
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("sleep-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-login1"));
-    bus.kill();
+    // Stopped, not killed: a killed daemon leaves its socket behind.
+    bus.terminate();
     bus.waitForFinished();
 }

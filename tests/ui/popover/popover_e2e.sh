@@ -68,6 +68,7 @@ fi
 
 work="$SL_POPOVER_E2E_WORK"
 source "$here/../../fixtures/ui/e2e_session.sh"
+e2e_own_bus
 e2e_private_home
 printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
 # The bypass button and the profile switcher are the organisation's to allow.
