@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 
+#include "TestSwitches.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -71,8 +73,8 @@ QString AppPaths::crashDir() { return appSupportDir() + QStringLiteral("/crashes
 
 QString AppPaths::policyFile()
 {
-    const QString overridden = qEnvironmentVariable("SPENDLARK_POLICY_FILE");
-    return overridden.isEmpty() ? QStringLiteral("/etc/spendlark/managed.json") : overridden;
+    const char* overridden = TestSwitches::value("SPENDLARK_POLICY_FILE");
+    return overridden ? QFile::decodeName(overridden) : QStringLiteral("/etc/spendlark/managed.json");
 }
 
 QString AppPaths::proxyConfigDir() { return configDir() + QStringLiteral("/proxy.d"); }

@@ -28,11 +28,15 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kInside = "SL_FULL_UNINSTALL_SANDBOX";
 const QString kInstance = QStringLiteral("com.spendlark.Proxy.network-extension@0.service");
 const QString kTemplate = QStringLiteral("com.spendlark.Proxy.network-extension@.service");
+// The privileged helpers run for real, as root, each under a root of its own.
+constexpr const char* kNeedsRoot = "needs root to run the privileged helpers";
 const QByteArray kUserSettings = R"JSON({"permissions":{"allow":["Bash(ls)"]},"theme":"dark"})JSON";
 
 void writeFile(const QString& path, const QByteArray& bytes, bool executable = false)
@@ -385,6 +389,8 @@ bool insideSandbox(const char* testName)
 
 TEST(FullUninstall, TheWindowLeavesTheSandboxAsBeforeTheInstallation)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
     if (!insideSandbox("TheWindowLeavesTheSandboxAsBeforeTheInstallation"))
         return;
     const Installation s {qEnvironmentVariable(kInside)};
@@ -403,6 +409,8 @@ TEST(FullUninstall, TheWindowLeavesTheSandboxAsBeforeTheInstallation)
 
 TEST(FullUninstall, TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
     if (!insideSandbox("TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation"))
         return;
     const Installation s {qEnvironmentVariable(kInside)};

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <unistd.h>
 
 namespace {
 
@@ -210,6 +211,8 @@ TEST(ProxyManager, AMissingRewriteFileStartsWithoutItAndIsNotReady)
 
 TEST(ProxyManager, MonitorsThatDoNotComeUpMakeTheStartFalse)
 {
+    if (::geteuid() != 0) // the fake's late accept drops SYNs with a socket filter
+        GTEST_SKIP() << "needs root to attach a socket filter to the fake monitor's listener";
     const QByteArray bigKey = QByteArray(4 << 20, 'k'); // far more than a pipe holds
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 #include "PopoverFixture.h"
 
 #include "IniPreferenceStore.h"
+#include "settings/TestPolicyFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -253,6 +254,7 @@ TEST(SmartUsageDashboard, enterpriseCardOnlyWhenManagementForcesTheKey)
 {
     QTemporaryDir dir;
     const QString policy = dir.filePath(QStringLiteral("managed.json"));
+    const TestPolicyFile named(policy);
     auto writePolicy = [&](const QByteArray& json) {
         QFile f(policy);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
