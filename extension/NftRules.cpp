@@ -1,6 +1,7 @@
 #include "NftRules.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -66,10 +67,17 @@ std::string buildNftRuleset(const NftRuleSpec& spec)
     std::string port = std::to_string(spec.redirectPort);
     std::string t = nftTableName(spec.uid);
     std::string flowTimeout = std::to_string(kNftQuicFlowSeconds) + "s";
-    // Exempt, in both chains: the bypass group, and destinations on this machine's loopback.
-    std::string exempt = "    meta skgid " + gid + " return\n"
-                         "    ip daddr 127.0.0.0/8 return\n"
-                         "    ip6 daddr ::1 return\n";
+    // Exempt, in both chains: the extension's own sockets, the bypass group, and destinations
+    // on this machine's loopback.
+    std::string exempt;
+    if (spec.ownMark != 0) {
+        char mark[16];
+        std::snprintf(mark, sizeof mark, "0x%08x", spec.ownMark);
+        exempt += std::string("    meta mark ") + mark + " return\n";
+    }
+    exempt += "    meta skgid " + gid + " return\n"
+              "    ip daddr 127.0.0.0/8 return\n"
+              "    ip6 daddr ::1 return\n";
     std::string s;
     s += "table inet " + t + " {}\n";
     s += "delete table inet " + t + "\n";

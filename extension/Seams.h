@@ -41,8 +41,9 @@ class SocketOwners {
 public:
     virtual ~SocketOwners() = default;
     // The user id of the socket that the connected TCP socket `fd` talks to; nothing when
-    // the kernel cannot tell.
-    virtual std::optional<unsigned> peerOwner(int fd) = 0;
+    // the kernel cannot tell, with localShortage set when that is because this process ran
+    // short (of descriptors, of memory) asking.
+    virtual std::optional<unsigned> peerOwner(int fd, bool& localShortage) = 0;
 };
 
 // Installs and removes the redirect rules.
@@ -73,7 +74,7 @@ public:
 // Asks the kernel through sock_diag, and reads /proc/net/tcp{,6} when that cannot answer.
 class KernelSocketOwners : public SocketOwners {
 public:
-    std::optional<unsigned> peerOwner(int fd) override;
+    std::optional<unsigned> peerOwner(int fd, bool& localShortage) override;
 };
 
 // Finds the client process through /proc: only our own programs ("spendlark" is the

@@ -1,5 +1,7 @@
 #include "Seams.h"
 
+#include "EventLoop.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -246,16 +248,20 @@ struct SocketEntry {
 };
 
 // The TCP socket whose local end is `local` and remote end `remote`, asked of the kernel
-// through sock_diag (one round trip); nothing when the kernel does not answer.
-std::optional<SocketEntry> socketByDiag(const Endpoint& local, const Endpoint& remote)
+// through sock_diag (one round trip); nothing when the kernel does not answer, with *error
+// set when the question could not even be asked.
+std::optional<SocketEntry> socketByDiag(const Endpoint& local, const Endpoint& remote, int* error = nullptr)
 {
     sockaddr_storage ls {}, rs {};
     socklen_t ll = 0, rl = 0;
     if (!net::toSockaddr(local, ls, ll) || !net::toSockaddr(remote, rs, rl) || ls.ss_family != rs.ss_family)
         return std::nullopt;
     int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (fd < 0)
+    if (fd < 0) {
+        if (error)
+            *error = errno;
         return std::nullopt;
+    }
     struct {
         nlmsghdr nlh;
         inet_diag_req_v2 req;
@@ -325,14 +331,20 @@ std::string procNetAddress(const Endpoint& e)
 }
 
 // The TCP socket whose local end is `local` (and remote end `remote`, when given), from
-// /proc/net/tcp{,6}.
-std::optional<SocketEntry> socketByProcNet(const Endpoint& local, const std::optional<Endpoint>& remote)
+// /proc/net/tcp{,6}; *error as for socketByDiag.
+std::optional<SocketEntry> socketByProcNet(const Endpoint& local, const std::optional<Endpoint>& remote,
+                                           int* error = nullptr)
 {
     std::string wantLocal = procNetAddress(local);
     std::string wantRemote = remote ? procNetAddress(*remote) : std::string();
     if (wantLocal.empty() || (remote && wantRemote.empty()))
         return std::nullopt;
     std::ifstream in(local.address.find(':') != std::string::npos ? "/proc/net/tcp6" : "/proc/net/tcp");
+    if (!in) {
+        if (error)
+            *error = errno;
+        return std::nullopt;
+    }
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
@@ -371,19 +383,23 @@ bool processHoldsSocket(int pid, unsigned long inode)
 
 } // namespace
 
-std::optional<unsigned> KernelSocketOwners::peerOwner(int fd)
+std::optional<unsigned> KernelSocketOwners::peerOwner(int fd, bool& localShortage)
 {
+    localShortage = false;
     auto local = net::localEndpoint(fd);
     auto peer = net::peerEndpoint(fd);
     if (!local || !peer)
         return std::nullopt;
     // The other end as the kernel keeps it: local and remote swapped. A connection accepted
     // from a listener carries the listener's owner.
-    auto entry = socketByDiag(*peer, *local);
+    int diagError = 0, procError = 0;
+    auto entry = socketByDiag(*peer, *local, &diagError);
     if (!entry)
-        entry = socketByProcNet(*peer, *local);
-    if (!entry)
+        entry = socketByProcNet(*peer, *local, &procError);
+    if (!entry) {
+        localShortage = isLocalShortage(diagError) || isLocalShortage(procError);
         return std::nullopt;
+    }
     return entry->uid;
 }
 

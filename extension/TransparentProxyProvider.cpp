@@ -512,7 +512,7 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     // Arguments of an awaited call are named: GCC 12 destroys a temporary made inside a
     // co_await expression twice.
     const Endpoint monitorEndpoint{"127.0.0.1", mport};
-    Dialled conn = co_await dial(loop, monitorEndpoint, t.loopbackConnect);
+    Dialled conn = co_await dial(loop, monitorEndpoint, t.loopbackConnect, ownMark_);
     if (conn.cancelled)
         co_return abandonFlow(flow, n, kStopping);
     if (conn.localShortage) {
@@ -530,7 +530,13 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     int monitor = conn.fd;
     // Whoever listens on the port first would get the user's AI traffic: only the user's own
     // monitor is told anything, another listener not even the name.
-    if (!monitorIsOurs(monitor, mport)) {
+    std::optional<bool> ours = monitorIsOurs(monitor, mport);
+    if (!ours) {
+        // Our own shortage says nothing about the listener: no fail-open is counted for it.
+        noteShortage("telling who listens on the monitor port");
+        co_return abandonFlow(flow, n, "who listens on the monitor port could not be told here", monitor);
+    }
+    if (!*ours) {
         net::closeWithReset(monitor);
         FailingRelay failure = failing(RelayFailureCause::monitorUnreachable, first);
         co_await handleRelayFailure(std::move(failure));
@@ -630,9 +636,12 @@ void TransparentProxyProvider::noteShortage(const std::string& what)
                      ") — connections are refused or wait until descriptors are free; this is no monitor failure"));
 }
 
-bool TransparentProxyProvider::monitorIsOurs(int monitor, std::uint16_t port)
+std::optional<bool> TransparentProxyProvider::monitorIsOurs(int monitor, std::uint16_t port)
 {
-    std::optional<unsigned> owner = deps_.socketOwners->peerOwner(monitor);
+    bool shortage = false;
+    std::optional<unsigned> owner = deps_.socketOwners->peerOwner(monitor, shortage);
+    if (!owner && shortage)
+        return std::nullopt;
     bool ours = owner && *owner == uid_;
     std::lock_guard lock(foreignMutex_);
     if (ours) {
@@ -661,7 +670,7 @@ Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, std::stri
         co_return;
     }
     const Endpoint origin = *flow.remote;
-    Dialled conn = co_await dial(*loop_, origin, deps_.timeouts.passDial);
+    Dialled conn = co_await dial(*loop_, origin, deps_.timeouts.passDial, ownMark_);
     if (conn.fd < 0) {
         if (conn.localShortage)
             noteShortage("a direct connection: " + conn.state);
@@ -745,13 +754,13 @@ Task<void> TransparentProxyProvider::failOpenToOrigin(FailingRelay relay, std::s
                              d.state, ")"));
         return false;
     };
-    Dialled origin = co_await dial(*loop_, endpoint, deps_.timeouts.originDialAttempt);
+    Dialled origin = co_await dial(*loop_, endpoint, deps_.timeouts.originDialAttempt, ownMark_);
     if (!connected(origin, endpoint.address) && !origin.cancelled && !origin.localShortage) {
         auto resolved = co_await resolvedAddresses(relay.host, deps_.timeouts.originResolve);
         auto candidates = OriginDialCandidates::ordered(endpoint.address, resolved);
         for (std::size_t i = 1; i < candidates.size() && running_.load(); ++i) {
             const Endpoint candidate{candidates[i], endpoint.port};
-            origin = co_await dial(*loop_, candidate, deps_.timeouts.originDialAttempt);
+            origin = co_await dial(*loop_, candidate, deps_.timeouts.originDialAttempt, ownMark_);
             if (connected(origin, candidates[i]) || origin.cancelled || origin.localShortage)
                 break;
         }
@@ -1149,10 +1158,17 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
     logger.info(cat("NE startup state: monitorHealthy=", isMonitorHealthy(), ", bypass=", bypassEnabled()));
 
     uid_ = options.uid;
+    ownMark_ = options.ownMark;
 
     // Listen on loopback first, so the redirect never points at a closed port.
     std::string error;
-    for (int attempt = 0; attempt < 8 && listeners_.empty(); ++attempt) {
+    // The extension's own connections leave the table's hands only by their mark: without
+    // it they would come straight back.
+    if (ownMark_ != 0) {
+        if (int why = net::canMarkSockets(ownMark_))
+            error = cat("cannot mark its own connections, so they would loop back to it: ", std::strerror(why));
+    }
+    for (int attempt = 0; attempt < 8 && listeners_.empty() && error.empty(); ++attempt) {
         int v4 = net::listenOn(Endpoint{options.listenAddress, options.listenPort});
         if (v4 < 0) {
             error = cat("cannot listen on ", options.listenAddress, ":", options.listenPort, ": ", std::strerror(errno));
@@ -1206,7 +1222,7 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         if (options.watchdogPing && options.watchdogInterval.count() > 0)
             watchdogTick(options.watchdogInterval, options.watchdogPing);
         if (deps_.rules) {
-            NftRuleSpec spec{options.uid, options.bypassGid, listenPort_, haveV6, udpAddresses};
+            NftRuleSpec spec{options.uid, options.bypassGid, ownMark_, listenPort_, haveV6, udpAddresses};
             error = deps_.rules->install(buildNftRuleset(spec));
             // A fresh table counts refused flows from zero.
             quicBlocksSeen_ = 0;

@@ -51,7 +51,10 @@ struct StartOptions {
     std::string listenAddress6 = "::1"; // empty: no IPv6 listener (IPv6 flows are then not claimed)
     std::uint16_t listenPort = 0;       // 0 picks a free port
     unsigned uid = 0;                   // whose connections are claimed; only a monitor of this user gets them
-    unsigned bypassGid = 0;             // exempt group (the extension's own and the monitor's sockets)
+    unsigned bypassGid = 0;             // exempt group (the monitor's sockets)
+    // The mark the extension's own connections carry, which the table lets through (0: none,
+    // for tests without a table).
+    std::uint32_t ownMark = 0;
     std::size_t workers = 32; // flow decisions, which may wait for a name lookup
     std::size_t pumpThreads = 2;
     std::chrono::milliseconds heartbeatInterval{15000};
@@ -157,7 +160,8 @@ private:
     void handleNewFlow(Flow flow, std::string name, std::string first, Busy busy);
     Detached relayFlow(Flow flow, std::string host, std::string port, std::int64_t n, std::string first, Busy busy);
     // Whether the listener that `monitor` reached belongs to the user; says so once when not.
-    bool monitorIsOurs(int monitor, std::uint16_t port);
+    // Nothing when this process ran short of resources asking.
+    std::optional<bool> monitorIsOurs(int monitor, std::uint16_t port);
     Task<void> handleRelayFailure(FailingRelay relay);
     Task<void> failOpenToOrigin(FailingRelay relay, std::string initialData);
     void recordFailOpen(RelayFailureCause cause, const std::string& host, const std::string& port, std::int64_t n);
@@ -216,6 +220,7 @@ private:
 
     std::uint16_t listenPort_ = 0;
     unsigned uid_ = 0;
+    std::uint32_t ownMark_ = 0;
     std::mutex claimsMutex_;
     std::set<std::string> claimedUdp_;
     std::mutex foreignMutex_;

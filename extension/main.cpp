@@ -1,7 +1,8 @@
-// spendlark-network-extension: runs as the systemd instance of one user, in the bypass
-// group, with CAP_NET_ADMIN only. Start installs the user's redirect table and tells the
-// service manager it is ready; the event loop keeps the manager's watchdog fed; SIGTERM or
-// SIGINT stops the proxy and removes the table.
+// spendlark-network-extension: runs as the systemd instance of one user, as that user and in
+// the user's group (so it may look at the user's processes), with CAP_NET_ADMIN only. Start
+// installs the user's redirect table and tells the service manager it is ready; the event
+// loop keeps the manager's watchdog fed; SIGTERM or SIGINT stops the proxy and removes the
+// table.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -106,12 +107,9 @@ int main(int argc, char** argv)
         return 1;
     }
     // The extension's own connections to the monitor and the origins are exempt from the
-    // redirect only through this group; without it they would loop back to itself.
-    if (::getegid() != options.bypassGid) {
-        std::fprintf(stderr, "<3>NE cannot start: not running in group %s (gid %u)\n", bypassGroup.c_str(),
-                     options.bypassGid);
-        return 1;
-    }
+    // redirect by their mark (the start fails when it cannot set it); the group exempts the
+    // monitor's.
+    options.ownMark = slne::kOwnSocketMark;
 
     std::signal(SIGPIPE, SIG_IGN);
     raiseDescriptorLimit();

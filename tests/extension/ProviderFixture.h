@@ -116,11 +116,11 @@ public:
 // Tells whatever owner the test sets; none set: the owner the kernel tells.
 class FakeSocketOwners : public SocketOwners {
 public:
-    std::optional<unsigned> peerOwner(int fd) override
+    std::optional<unsigned> peerOwner(int fd, bool& localShortage) override
     {
         std::lock_guard lock(mutex);
         ++asked;
-        return owner ? *owner : kernel.peerOwner(fd);
+        return owner ? *owner : kernel.peerOwner(fd, localShortage);
     }
     void set(std::optional<std::optional<unsigned>> o)
     {

@@ -134,8 +134,9 @@ TEST(ExtensionSourceApps, TheOwnerOfTheListenerAConnectionReachedComesFromTheKer
             if (listener < 0)
                 return;
             auto conn = net::connectWithin(*net::localEndpoint(listener), 1000ms);
+            bool shortage = false;
             if (conn.fd >= 0) {
-                owner = KernelSocketOwners().peerOwner(conn.fd);
+                owner = KernelSocketOwners().peerOwner(conn.fd, shortage);
                 ::close(conn.fd);
             }
             ::close(listener);
@@ -143,10 +144,13 @@ TEST(ExtensionSourceApps, TheOwnerOfTheListenerAConnectionReachedComesFromTheKer
         return owner;
     };
     EXPECT_EQ(ownerOfListenerMadeAs(std::nullopt), ::getuid());
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         EXPECT_EQ(ownerOfListenerMadeAs(65534), 65534u);
+    }
     // A socket that is no connection has no other end.
     int udp = ::socket(AF_INET, SOCK_DGRAM, 0);
-    EXPECT_FALSE(KernelSocketOwners().peerOwner(udp));
+    bool shortage = false;
+    EXPECT_FALSE(KernelSocketOwners().peerOwner(udp, shortage));
+    EXPECT_FALSE(shortage);
     ::close(udp);
 }

@@ -168,7 +168,7 @@ TEST(ExtensionUnits, BareAddressesNeverLookedUp)
 
 TEST(ExtensionUnits, NftTableOfOneUserHandsOverAllItsTcp443AndRefusesItsUdp443)
 {
-    NftRuleSpec spec{1000, 977, 40123, true, {"203.0.113.7", "2001:db8::7", "203.0.113.7", "not-an-address;"}};
+    NftRuleSpec spec{1000, 977, kOwnSocketMark, 40123, true, {"203.0.113.7", "2001:db8::7", "203.0.113.7", "not-an-address;"}};
     std::string s = buildNftRuleset(spec);
     // Only this user's table is replaced; other users' tables are never named.
     EXPECT_EQ(s.rfind("table inet spendlark_1000 {}\ndelete table inet spendlark_1000\ntable inet spendlark_1000 {\n", 0), 0u)
@@ -177,8 +177,11 @@ TEST(ExtensionUnits, NftTableOfOneUserHandsOverAllItsTcp443AndRefusesItsUdp443)
     EXPECT_NE(s.find("set udp4 { type ipv4_addr; elements = { 203.0.113.7 }; }"), std::string::npos) << s;
     EXPECT_NE(s.find("set udp6 { type ipv6_addr; elements = { 2001:db8::7 }; }"), std::string::npos) << s;
     EXPECT_EQ(s.find("not-an-address"), std::string::npos);
-    // Both chains exempt the bypass group and loopback before anything else.
-    EXPECT_EQ(occurrencesOf(s, "    meta skgid 977 return\n    ip daddr 127.0.0.0/8 return\n    ip6 daddr ::1 return\n"), 2u);
+    // Both chains exempt the extension's own sockets, the monitor's group and loopback before
+    // anything else.
+    EXPECT_EQ(occurrencesOf(s, "    meta mark 0x534c0000 return\n    meta skgid 977 return\n    ip daddr 127.0.0.0/8 "
+                               "return\n    ip6 daddr ::1 return\n"),
+              2u);
     // Every TCP 443 connection of the user, whatever its address: the name decides.
     EXPECT_NE(s.find("meta skuid 1000 meta nfproto ipv4 tcp dport 443 redirect to :40123\n"), std::string::npos);
     EXPECT_NE(s.find("meta skuid 1000 meta nfproto ipv6 tcp dport 443 redirect to :40123\n"), std::string::npos);
