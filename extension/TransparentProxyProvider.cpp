@@ -544,8 +544,8 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     }
     logger.debug(cat("Relay #", n, ": connected to proxy"));
 
-    // The host goes into the request line only after it passed the hostname check; an
-    // address is used as it is.
+    // The host is the ClientHello's name, which passed the hostname check: nothing else
+    // shapes the request line.
     std::string request = connectRequest(host, port);
     IoResult sent = co_await writeAll(loop, monitor, request.data(), request.size(), Clock::now() + t.write);
     if (sent.cancelled)

@@ -240,7 +240,8 @@ TEST(ExtensionControlEndToEnd, ActivatesRelaysPausesAndDeactivatesTheRealExtensi
     EXPECT_TRUE(deactivated.ok());
     EXPECT_EQ(manager.state(), State::notInstalled);
     EXPECT_NE(QProcess::execute(QString::fromStdString(slne::NftRuleInstaller::nftPath()),
-                                {QStringLiteral("list"), QStringLiteral("table"), QStringLiteral("inet"), QStringLiteral("spendlark")}),
+                                {QStringLiteral("list"), QStringLiteral("table"), QStringLiteral("inet"),
+                                 QString::fromStdString(slne::nftTableName(0))}),
               0);
     manager.refreshExtensionHealth();
     EXPECT_FALSE(manager.extensionRunning());
