@@ -172,15 +172,17 @@ int serve(const std::string& portFile, unsigned monitorUid, const std::string& c
         }
         std::thread(serveLoop, plain, false).detach();
     }
-    // The monitor listens as the user whose flows it gets: the extension relays to no one else.
+    // The monitor listens and accepts as the user whose flows it gets (the extension relays to
+    // no one else): its threads, made by this one, keep that user.
     int monitor = -1;
     std::thread([&] {
         socketsAs(monitorUid);
         monitor = net::listenOn(Endpoint{"127.0.0.1", 0}, 4096);
+        if (monitor >= 0)
+            std::thread(serveLoop, monitor, true).detach();
     }).join();
     if (monitor < 0)
         return 1;
-    std::thread(serveLoop, monitor, true).detach();
     std::unique_ptr<fakes::FakeOrigin> origin;
     fakes::TlsFiles tls;
     if (!tlsAddress.empty()) {

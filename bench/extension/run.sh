@@ -111,4 +111,6 @@ echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 "$bench" silent "$SILENT" 200 "$RUNS" relayed="$CLIENT_UID",203.0.113.7,443,bench.ai.test
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "extension flows: $(grep -c 'RELAY flow' "$work/extension.log") relayed, fail-opens: $(grep -c 'FAILOPEN' "$work/extension.log" || true)"
+echo "extension flows: $(grep -c 'RELAY flow' "$work/extension.log") relayed, fail-opens: $(grep -c 'FAILOPEN relay' "$work/extension.log" || true)"
+grep -o 'FAILOPEN relay #[0-9]*: [A-Za-z]*' "$work/extension.log" | awk '{print $4}' | sort | uniq -c || true
+grep -E '^<3>' "$work/extension.log" | grep -v FAILOPEN | sed 's/#[0-9]*/#n/g; s/:[0-9][0-9]*/:P/g' | sort | uniq -c | sort -rn | head -5 || true
