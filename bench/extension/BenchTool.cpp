@@ -269,6 +269,19 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(i, v.size() - 1)];
 }
 
+// The samples that are times (a failed sample is negative); failures counts the others.
+std::vector<double> successes(const std::vector<double>& samples, int& failures)
+{
+    std::vector<double> ok;
+    for (double v : samples) {
+        if (v < 0)
+            ++failures;
+        else
+            ok.push_back(v);
+    }
+    return ok;
+}
+
 std::string range(std::vector<double> v, const char* fmt)
 {
     std::sort(v.begin(), v.end());
@@ -294,14 +307,10 @@ RunFigures measure(const Path& path, unsigned long long bytes, int connections, 
             if (s > 0)
                 rates.push_back(double(bytes) / (1024.0 * 1024.0) / s);
         }
-        std::vector<double> setups;
-        for (int i = 0; i < connections; ++i) {
-            double ms = setupMs(path);
-            if (ms < 0)
-                ++f.failures;
-            else
-                setups.push_back(ms);
-        }
+        std::vector<double> samples;
+        for (int i = 0; i < connections; ++i)
+            samples.push_back(setupMs(path));
+        std::vector<double> setups = successes(samples, f.failures);
         f.mibPerSecond = percentile(rates, 0.5);
         f.setupP50 = percentile(setups, 0.5);
         f.setupP90 = percentile(setups, 0.9);
@@ -376,13 +385,7 @@ HttpsFigures httpsBurst(int count, unsigned uid, const std::string& ca)
     for (auto& t : threads)
         t.join();
     HttpsFigures f;
-    std::vector<double> ok;
-    for (double v : ms) {
-        if (v < 0)
-            ++f.failures;
-        else
-            ok.push_back(v);
-    }
+    std::vector<double> ok = successes(ms, f.failures);
     f.p50 = percentile(ok, 0.5);
     f.p99 = percentile(ok, 0.99);
     return f;
@@ -428,14 +431,10 @@ int silent(int count, int samples, int rounds, const Path& path)
     std::size_t opened = 0;
     socketsAs(path.uid);
     auto sample = [&](std::vector<double>& all, int& failures) {
-        std::vector<double> setups;
-        for (int i = 0; i < samples; ++i) {
-            double ms = setupMs(path);
-            if (ms < 0)
-                ++failures;
-            else
-                setups.push_back(ms);
-        }
+        std::vector<double> taken;
+        for (int i = 0; i < samples; ++i)
+            taken.push_back(setupMs(path));
+        std::vector<double> setups = successes(taken, failures);
         all.insert(all.end(), setups.begin(), setups.end());
         return percentile(setups, 0.5);
     };
