@@ -3,8 +3,9 @@
 // extension claims by the name in the ClientHello. The user's UDP 443 is refused (QUIC
 // carries no visible name; clients fall back to TCP); refusals to addresses of claimed names
 // are counted once per flow. Loopback destinations, the extension's own sockets (by their
-// mark) and sockets of the bypass group (the monitor) are exempt, so nothing loops. Each user's instance has a
-// table of its own, so users never switch off or change each other's capture.
+// mark) and sockets of the bypass group (the monitor) are exempt, so nothing loops. Each
+// user's instance has a table of its own, so users never switch off or change each other's
+// capture.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // What the end-to-end tests of the extension share: a private network and mount namespace
 // with the fake internet's addresses on loopback and a hosts file naming them, certificates
 // for the fake monitor and origins, and the real extension binary started as its unit starts
-// it (its own user, the bypass group, ambient CAP_NET_ADMIN only, the service's default
-// descriptor limit). Root only: the tests skip otherwise.
+// it (a user and group, ambient CAP_NET_ADMIN only, the service's default descriptor limit).
+// Root only: the tests skip otherwise.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -32,7 +32,7 @@ constexpr const char* kInside = "SL_EXTENSION_CONTROL_E2E_INSIDE";
 using State = NetworkExtensionManager::ExtensionState;
 
 // The instance and the privileged step in one: activation enables the instance and starts the
-// real extension as the unit does (in the bypass group, with --uid); deactivation stops and
+// real extension (in a group of its own, with --uid); deactivation stops and
 // disables it. The extension's stop removes its table.
 class NamespaceInstance final : public ExtensionUnitControl, public SystemExtensionRequesting
 {
