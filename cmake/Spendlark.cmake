@@ -47,3 +47,34 @@ function(sl_test)
   endif()
   gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# sl_label_root_cases(<list variable> name...)
+# Labels `root` the discovered cases (named in the list variable that gtest_discover_tests'
+# TEST_LIST sets, <target>_TESTS by default) that one of the names matches, as whole
+# "Suite.Case" names where * stands for any text: the cases that need root for their own
+# set-up (network namespaces, nftables) and skip themselves otherwise. `ctest -L root` runs
+# them, `ctest -LE root` the rest. The labels are set when CTest lists the cases (after
+# discovery, through TEST_INCLUDE_FILES); a name that matches no case is reported then.
+function(sl_label_root_cases list)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${list}_root_labels.cmake)
+  set(patterns "")
+  foreach(name IN LISTS ARGN)
+    string(REGEX REPLACE "([][.+?^$()|\\])" "\\\\\\1" pattern "${name}")
+    string(REPLACE "*" ".*" pattern "${pattern}")
+    string(APPEND patterns " [==[^${pattern}$]==]")
+  endforeach()
+  file(WRITE ${script}
+    "foreach(pattern IN ITEMS${patterns})\n"
+    "  set(matched FALSE)\n"
+    "  foreach(case IN LISTS ${list})\n"
+    "    if(case MATCHES \"\${pattern}\")\n"
+    "      set_tests_properties(\"\${case}\" PROPERTIES LABELS root)\n"
+    "      set(matched TRUE)\n"
+    "    endif()\n"
+    "  endforeach()\n"
+    "  if(NOT matched)\n"
+    "    message(WARNING \"root case \${pattern} matches none of ${list}\")\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
