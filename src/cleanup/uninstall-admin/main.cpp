@@ -211,8 +211,10 @@ int deactivateExtensions(const Places& p)
             std::fprintf(stderr, "spendlark-uninstall-admin: the extension of user %s could not be deactivated\n", uid.c_str());
             failed = true;
         }
+    // Each instance's stop removes its own table; one left by a crash goes here.
     std::string ignored;
-    run({p.nft, "delete", "table", "inet", "spendlark"}, std::chrono::seconds(30), &ignored);
+    for (const auto& uid : uids)
+        run({p.nft, "delete", "table", "inet", "spendlark_" + uid}, std::chrono::seconds(30), &ignored);
     return failed ? 1 : 0;
 }
 
