@@ -120,7 +120,8 @@ struct Installation {
         QFile::copy(QStringLiteral(SL_BUILD_DIR "/tests/fixtures/sl-uninstall-window-driver"),
                     prefix + QStringLiteral("/bin/sl-uninstall-window-driver"));
         for (const char* helper : {"spendlark-uninstall-admin", "spendlark-extension-admin", "spendlark-trust-admin"})
-            QFile::copy(QStringLiteral(SL_BUILD_DIR "/libexec/spendlark/") + QLatin1String(helper), libexec() + u'/' + QLatin1String(helper));
+            QFile::copy(QStringLiteral(SL_BUILD_DIR "/libexec/spendlark/") + QLatin1String(helper) + QStringLiteral("-testing"),
+                        libexec() + u'/' + QLatin1String(helper));
         QFile::copy(QStringLiteral(SL_BUILD_DIR "/tests/fixtures/fake-sl-monitor"), monitor());
         writeFile(monitor() + QStringLiteral(".control"), "api-port 0\n"); // leave 9091 to others
         // The package's copy of the extension's unit template.

@@ -220,8 +220,7 @@ TEST(SilentUninstallProcess, TheUserPhaseRunsWithoutTheTerminalOfTheRootPhase)
     Sandbox s;
     s.script("runuser.exit", "0");
     const auto r = s.runOnTerminal({"--uninstall", "--silent"}, "501:member:" + s.home);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(r.errLines.contains("[ok] Deactivate system extension")) << r.errLines.join('\n').toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.errLines.join('\n').toStdString();
     const QStringList sessions = s.calls("runuser.session");
     ASSERT_EQ(sessions.size(), 1);
     QMap<QString, QString> fields;

@@ -16,6 +16,8 @@
 //
 // SPENDLARK_UNINSTALL_ADMIN_ROOT, for tests run directly as root, puts /etc, /usr/local/share
 // and the tools under that folder. pkexec clears the environment of the programs it runs.
+#include "TestSwitches.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -77,7 +79,7 @@ Places places()
     // <prefix>/libexec/spendlark/spendlark-uninstall-admin → <prefix>
     p.prefix = parentOf(parentOf(parentOf(std::string(buf, size_t(n)))));
     p.extensionAdmin = p.prefix + "/libexec/spendlark/spendlark-extension-admin";
-    if (const char* root = std::getenv("SPENDLARK_UNINSTALL_ADMIN_ROOT"); root && *root == '/') {
+    if (const char* root = TestSwitches::value("SPENDLARK_UNINSTALL_ADMIN_ROOT"); root && *root == '/') {
         const std::string r = root;
         p.systemUnitDir = r + "/etc/systemd/system";
         p.userUnitDir = r + "/etc/systemd/user";

@@ -20,6 +20,8 @@
 // SPENDLARK_EXTENSION_ADMIN_ROOT, for tests run directly as root, puts /etc/systemd/system under
 // that folder and takes the tools from its bin/. pkexec never passes it on: it clears the
 // environment of the programs it runs.
+#include "TestSwitches.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -81,7 +83,7 @@ Places places()
     // <prefix>/libexec/spendlark/spendlark-extension-admin → <prefix>
     const std::string prefix = parentOf(parentOf(parentOf(selfPath())));
     p.templateSource = prefix + "/lib/systemd/" + kTemplate;
-    if (const char* root = std::getenv("SPENDLARK_EXTENSION_ADMIN_ROOT"); root && *root == '/') {
+    if (const char* root = TestSwitches::value("SPENDLARK_EXTENSION_ADMIN_ROOT"); root && *root == '/') {
         const std::string r = root;
         p.unitDir = r + "/etc/systemd/system";
         p.packagedUnitDir = r + "/lib/systemd/system";
