@@ -67,7 +67,10 @@ TEST(CleanStaleArtifacts, AFifoWhereAFileIsReadNeverHoldsTheRunUp)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("SPENDLARK_SYSTEMCTL"), QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/fake-systemctl"));
+    // A copy of the fake of its own: it records its calls beside itself.
+    const QString systemctl = dir.path() + QStringLiteral("/systemctl");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SL_TEST_FIXTURES_DIR "/monitor/fake-systemctl"), systemctl));
+    env.insert(QStringLiteral("SPENDLARK_SYSTEMCTL"), systemctl);
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     QProcess run;
     run.setProcessEnvironment(env);
