@@ -127,6 +127,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.clock = &Clock::system();
     s.scheduler = &Scheduler::system();
     s.screenCount = [] { return int(QGuiApplication::screens().size()); };
+    s.repositoryURL = QUrl(QStringLiteral(SL_REPOSITORY_PAGE));
     return s;
 }
 
@@ -139,6 +140,23 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
     m_spendLarkStatus.indicator = SpendlarkStatus::StatusIndicator::unknown;
     // An alert's "Open Settings" and the other callers that post the request.
     AppEvents::shared().observe(AppEvents::openSettings, this, [this] { preferencesClicked(); });
+    // A local-spend refresh asked for while the start-up was still opening the database runs
+    // once that step is over.
+    if (m.infrastructure)
+        connect(m.infrastructure, &InfrastructureStatus::stepsChanged, this, [this] {
+            if (m_localSpendAwaitsDatabase && !databaseStillOpening()) {
+                m_localSpendAwaitsDatabase = false;
+                refreshLocalSpend();
+            }
+        });
+}
+
+bool MenuBarManager::databaseStillOpening() const
+{
+    if (!m.infrastructure || !m.telemetry || m.telemetry->databaseIsOpen())
+        return false;
+    const auto step = m.infrastructure->status(InfrastructureStatus::Step::database);
+    return !step || step->state == InfrastructureStatus::State::pending || step->state == InfrastructureStatus::State::inProgress;
 }
 
 MenuBarManager::~MenuBarManager()
@@ -670,6 +688,11 @@ void MenuBarManager::refreshLocalSpend()
 {
     if (!m.telemetry)
         return;
+    // Before the start-up has opened the database every query would fail; not before then.
+    if (databaseStillOpening()) {
+        m_localSpendAwaitsDatabase = true;
+        return;
+    }
     const QTimeZone zone = QTimeZone::systemTimeZone();
     auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
     assign(m_localSpend, std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))),
@@ -1356,6 +1379,11 @@ void MenuBarManager::preferencesClicked()
 
 void MenuBarManager::showGitHubStarPrompt()
 {
+    // Without a repository to send the person to, there is nothing to ask for.
+    if (!m.repositoryURL.isValid() || m.repositoryURL.isEmpty()) {
+        HubLog::log(QStringLiteral("MenuBarManager: No repository address configured; the star prompt is not offered"));
+        return;
+    }
     if (!m_windows)
         m_windows = m.makeWindows(*this);
     if (m_windows->isStarPromptVisible()) {
@@ -1369,9 +1397,11 @@ void MenuBarManager::showGitHubStarPrompt()
     actions.star = [self] {
         if (!self)
             return;
-        if (self->m.repositoryURL.isValid() && !self->m.repositoryURL.isEmpty())
-            self->m_windows->openURL(self->m.repositoryURL);
-        self->m.sharedData->saveHasStarredGitHub(true);
+        // Recorded only once the browser has been asked to open the page.
+        if (self->m_windows->openURL(self->m.repositoryURL))
+            self->m.sharedData->saveHasStarredGitHub(true);
+        else
+            HubLog::log(QStringLiteral("MenuBarManager: The repository page could not be opened; the star is not recorded"));
         self->m_windows->closeStarPrompt();
     };
     actions.maybeLater = [self] {

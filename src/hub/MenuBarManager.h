@@ -83,7 +83,8 @@ public:
         std::function<std::unique_ptr<MenuBarWindows>(MenuBarManager&)> makeWindows;
         // Screens attached now; the screen observer also listens for new ones.
         std::function<int()> screenCount;
-        // Where the star prompt sends the user; an invalid address opens nothing.
+        // Where the star prompt sends the user (the build's repository page); without a valid
+        // address the prompt is not offered.
         QUrl repositoryURL;
 
         static Services standard();
@@ -125,6 +126,7 @@ public:
 
     // Refresh.
     void refreshUsage();
+    // Waits (once) for the start-up's database step when that is still under way.
     void refreshLocalSpend();
     void refreshMultiProfileRemoteUsage();
     void clearRefreshErrorState();
@@ -204,6 +206,7 @@ Q_SIGNALS:
     void clickedProfileAPIUsageChanged();
 
 private:
+    bool databaseStillOpening() const;
     struct ResetFlags {
         bool session = false;
         bool weekly = false;
@@ -302,6 +305,7 @@ private:
     QPointer<StatusButton> m_lastDismissedAnchor;
     std::chrono::steady_clock::time_point m_lastDismissedAt{};
     bool m_settingsPending = false;
+    bool m_localSpendAwaitsDatabase = false;
 
     // Passes: a sequence number each, the newest that published each group, and how many run.
     quint64 m_passCounter = 0;

@@ -61,6 +61,8 @@ LocalTelemetryService& LocalTelemetryService::shared()
     return instance;
 }
 
+bool LocalTelemetryService::databaseIsOpen() const { return m_db.isOpen(); }
+
 // Runs one statement; a failure is logged, remembered for lastFailure() and read as no rows.
 std::optional<std::vector<DatabaseRow>> LocalTelemetryService::run(const QString& sql, const DatabaseManager::Params& params,
                                                                    const char* failureMessage)

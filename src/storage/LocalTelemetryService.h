@@ -33,6 +33,9 @@ public:
 
     static LocalTelemetryService& shared();
 
+    // Whether the connection it reads through is open (the start-up opens it).
+    bool databaseIsOpen() const;
+
     LocalSpendUsage fetchUsage(qint64 sinceEpoch, const QString& periodLabel);
     std::vector<VendorSpend> fetchUsageByVendor(qint64 sinceEpoch, const QString& periodLabel);
     ApiKeyMonthlySpend fetchMonthApiKeySpend();

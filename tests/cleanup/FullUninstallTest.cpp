@@ -108,6 +108,7 @@ struct Installation {
     QString monitor() const { return libexec() + QStringLiteral("/sl-monitor"); }
     QString groupFile() const { return home + QStringLiteral("/.config/Spendlark/group.com.spendlark.Proxy.conf"); }
     QString nssDatabase() const { return QStringLiteral("sql:") + home + QStringLiteral("/.pki/nssdb"); }
+    QString firefoxDatabase() const { return QStringLiteral("sql:") + home + QStringLiteral("/.mozilla/firefox/abcd1234.default-release"); }
 
     void layOut() const
     {
@@ -223,9 +224,9 @@ exit 0
     }
     static QString ownItems() { return secretSearch({QStringLiteral("xdg:schema"), QStringLiteral("com.spendlark.GenericPassword")}); }
 
-    QString nssListing() const
+    QString nssListing(const QString& database = {}) const
     {
-        const ToolRun r = run(QStringLiteral("certutil"), {QStringLiteral("-L"), QStringLiteral("-d"), nssDatabase()},
+        const ToolRun r = run(QStringLiteral("certutil"), {QStringLiteral("-L"), QStringLiteral("-d"), database.isEmpty() ? nssDatabase() : database},
                           QProcessEnvironment::systemEnvironment(), 30000);
         return QString::fromUtf8(r.out);
     }
@@ -259,6 +260,19 @@ exit 0
                       .exitCode,
                   0);
         ASSERT_EQ(run(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), nssDatabase(), QStringLiteral("-n"),
+                                                   QStringLiteral("Other Root CA"), QStringLiteral("-t"), QStringLiteral("C,,"), QStringLiteral("-i"), cert},
+                      env)
+                      .exitCode,
+                  0);
+
+        // A Firefox profile with a database of its own, which the installation trusts the CA in.
+        writeFile(home + QStringLiteral("/.mozilla/firefox/profiles.ini"),
+                  "[Profile0]\nName=default-release\nIsRelative=1\nPath=abcd1234.default-release\nDefault=1\n");
+        QDir().mkpath(firefoxDatabase().mid(4));
+        ASSERT_EQ(run(QStringLiteral("certutil"), {QStringLiteral("-N"), QStringLiteral("-d"), firefoxDatabase(), QStringLiteral("--empty-password")}, env)
+                      .exitCode,
+                  0);
+        ASSERT_EQ(run(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), firefoxDatabase(), QStringLiteral("-n"),
                                                    QStringLiteral("Other Root CA"), QStringLiteral("-t"), QStringLiteral("C,,"), QStringLiteral("-i"), cert},
                       env)
                       .exitCode,
@@ -318,6 +332,7 @@ exit 0
         EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.local/share/Spendlark/certs/sl-monitor-ca-cert.pem")));
         EXPECT_TRUE(ownItems().contains(QLatin1String("ca-private-key"))) << ownItems().toStdString();
         EXPECT_TRUE(nssListing().contains(QLatin1String("Spendlark"))) << nssListing().toStdString();
+        EXPECT_TRUE(nssListing(firefoxDatabase()).contains(QLatin1String("Spendlark"))) << nssListing(firefoxDatabase()).toStdString();
         EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/Spendlark/proxy.d")));
         EXPECT_TRUE(exists(QStringLiteral("ext.enabled")));
         EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/autostart/com.spendlark.Proxy.desktop")));
@@ -355,6 +370,10 @@ exit 0
         const QString nss = nssListing();
         EXPECT_TRUE(nss.contains(QRegularExpression(QStringLiteral("Other Root CA\\s+C,,")))) << nss.toStdString();
         EXPECT_FALSE(nss.contains(QLatin1String("Spendlark"))) << nss.toStdString();
+        // Firefox no longer trusts the CA either; its own entries stay.
+        const QString firefox = nssListing(firefoxDatabase());
+        EXPECT_TRUE(firefox.contains(QRegularExpression(QStringLiteral("Other Root CA\\s+C,,")))) << firefox.toStdString();
+        EXPECT_FALSE(firefox.contains(QLatin1String("Spendlark"))) << firefox.toStdString();
         EXPECT_EQ(QJsonDocument::fromJson(readFile(home + QStringLiteral("/.claude/settings.json"))), QJsonDocument::fromJson(kUserSettings));
         EXPECT_EQ(readFile(home + QStringLiteral("/outside/canary.txt")), "keep");
         EXPECT_FALSE(exists(QStringLiteral("ext.enabled")) || exists(QStringLiteral("ext.active")));
@@ -418,6 +437,9 @@ TEST(FullUninstall, TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation)
     QStringList before;
     ASSERT_NO_FATAL_FAILURE(s.setUp(&before));
 
+    // The CA file is gone already (the user removed the data folder): the CA is still found
+    // and taken out of the NSS database and the Firefox profile.
+    ASSERT_TRUE(QFile::remove(s.home + QStringLiteral("/.local/share/Spendlark/certs/sl-monitor-ca-cert.pem")));
     const ToolRun r = run(s.program(), {QStringLiteral("--uninstall"), QStringLiteral("--silent")}, s.environment());
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     QStringList lines;

@@ -4,6 +4,11 @@
 #include "hub/MenuBarTestSupport.h"
 
 #include "AppEvents.h"
+#include "BudgetService.h"
+#include "DatabaseManager.h"
+#include "LocalTelemetryService.h"
+
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -221,6 +226,84 @@ TEST_F(TriggerTest, FeedbackIsRecordedOnlyOnceTheFormWasSent)
     advance(1500ms);
     EXPECT_FALSE(windows->feedbackOpen);
     EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
+}
+
+TEST_F(TriggerTest, LocalSpendIsReadOnceTheStartUpHasOpenedTheDatabaseAndNotBefore)
+{
+    using Step = InfrastructureStatus::Step;
+    using State = InfrastructureStatus::State;
+    QTemporaryDir dir;
+    DatabaseManager db(dir.path() + QStringLiteral("/Spendlark/spendlark.db"), QStringLiteral(SL_BUILD_DIR "/share/spendlark/migrations"));
+    BudgetService budgets(db, clock);
+    LocalTelemetryService telemetry(db, budgets, clock);
+    auto s = services();
+    s.telemetry = &telemetry;
+    hub = std::make_unique<MenuBarManager>(std::move(s));
+
+    // The start-up has not reached the database yet, then is opening it: nothing is queried.
+    for (const State state : {State::pending, State::inProgress}) {
+        if (state == State::inProgress)
+            infrastructure.update(Step::database, state, QStringLiteral("Opening database..."));
+        drain();
+        hub->refreshLocalSpend();
+        hub->refreshLocalSpend();
+        EXPECT_FALSE(hub->localSpend());
+        EXPECT_FALSE(telemetry.lastFailure()) << "a query ran before the database was open";
+    }
+
+    // Open: the refresh that waited runs, once, and reads a real (empty) database.
+    db.open();
+    int reads = 0;
+    // vendorSpendsChanged comes with every read, also one that finds nothing new.
+    QObject::connect(hub.get(), &MenuBarManager::vendorSpendsChanged, hub.get(), [&] { ++reads; });
+    infrastructure.update(Step::database, State::ok, QStringLiteral("Database ready"));
+    ASSERT_TRUE(waitUntil([&] { return hub->localSpend().has_value(); }));
+    EXPECT_FALSE(telemetry.lastFailure());
+    infrastructure.update(Step::proxy, State::ok, QStringLiteral("Proxy running on port 9090"));
+    drain();
+    EXPECT_EQ(reads, 1);
+
+    // From then on a refresh reads at once.
+    hub->refreshLocalSpend();
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(TriggerTest, TheStarPromptNeedsARepositoryAndRecordsAStarOnlyOnceThePageWasOpened)
+{
+    // No address: the prompt is not offered, and nothing is recorded.
+    makeHub().setup();
+    hub->showGitHubStarPrompt();
+    EXPECT_TRUE(windows == nullptr || windows->starShows == 0);
+    EXPECT_FALSE(sharedData.loadLastGitHubStarPromptDate());
+    EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
+    hub.reset();
+    windows = nullptr;
+
+    struct Case {
+        const char* what;
+        bool browserOpens;
+        bool starred;
+    };
+    for (const Case& c : {Case {"the browser takes the page", true, true}, Case {"no browser takes it", false, false}}) {
+        SCOPED_TRACE(c.what);
+        sharedData.saveHasStarredGitHub(false);
+        auto s = services();
+        s.repositoryURL = QUrl(QStringLiteral("https://example.test/owner/project"));
+        hub = std::make_unique<MenuBarManager>(std::move(s));
+        hub->setup();
+        hub->showGitHubStarPrompt();
+        ASSERT_TRUE(windows && windows->starOpen);
+        EXPECT_EQ(sharedData.loadLastGitHubStarPromptDate(), clock.now());
+        EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::regular);
+        windows->browserOpens = c.browserOpens;
+        windows->star.star();
+        EXPECT_EQ(windows->opened, QList<QUrl> {QUrl(QStringLiteral("https://example.test/owner/project"))});
+        EXPECT_EQ(sharedData.loadHasStarredGitHub(), c.starred);
+        EXPECT_FALSE(windows->starOpen);
+        EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
+        hub.reset();
+        windows = nullptr;
+    }
 }
 
 } // namespace

@@ -150,7 +150,7 @@ TEST(ProxyManager, RefusedStartsLaunchNothing)
         {"no monitor", [](MonitorSandbox& s) { QFile::remove(s.monitorPath()); },
          QStringLiteral("sl-monitor binary not found. Build with: cd proxy && make build")},
         {"key unreadable", [](MonitorSandbox& s) { s.authority.failLoad = true; },
-         QStringLiteral("Failed to load private key from keychain: OSStatus -25300")},
+         QStringLiteral("Failed to load private key from keyring: OSStatus -25300")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

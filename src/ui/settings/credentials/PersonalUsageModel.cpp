@@ -313,7 +313,7 @@ const AccountInfo* PersonalUsageModel::selectedOrganization() const
 
 bool PersonalUsageModel::keyHasChanged() const
 {
-    return !m_state.originalSessionKey || *m_state.originalSessionKey != m_state.sessionKey;
+    return !m_state.originalSessionKey || *m_state.originalSessionKey != m_state.sessionKey.trimmed();
 }
 
 bool PersonalUsageModel::organizationHasChanged() const { return m_state.selectedOrgId != m_state.originalOrgId; }
@@ -337,7 +337,8 @@ void PersonalUsageModel::finishSave(const QUuid& id, quint64 generation)
 {
     if (generation != m_generation)
         return;
-    const QString key = m_state.sessionKey;
+    // Stored as the validator hands keys out: trimmed (what was pasted may carry spaces).
+    const QString key = m_state.sessionKey.trimmed();
     const std::optional<QString> org = m_state.selectedOrgId;
     const std::exception_ptr failure = WizardSupport::runWrite([&] {
         ProfileCredentials credentials = m_s.profiles->loadCredentials(id);
