@@ -225,9 +225,16 @@ void EnterKeyStepSetup::openSheet()
         if (self)
             self->m_model.edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
     };
+    auto onFailure = [self](const QString& message) {
+        if (self)
+            self->m_model.edit([&](SetupWizardState& s) {
+                s.showingAuthSheet = false;
+                s.validationState = ValidationState::error(message);
+            });
+    };
     //% "Sign in to Claude"
     const QString title = qtTrId("personal.signin_sheet_title");
-    m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel)
+    m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel, onFailure)
                                      : standInSheet(this, onCancel);
     // A sheet closed by the system (Esc, its window's close button) counts as cancelled.
     // The sheet lives in the wizard's window, which may delete it after the model when it closes:

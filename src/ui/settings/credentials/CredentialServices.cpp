@@ -50,7 +50,7 @@ CredentialServices CredentialServices::standard()
         AnthropicOrganizationRepository(db).setActive(uuid, key);
     };
     s.presentWebSignIn = [](const WebSignInRequest& r) -> QObject* {
-        auto* sheet = new ConsoleAuthSheet(r.title, r.site.loginURL, r.site.cookieDomain, r.onSuccess, r.onCancel);
+        auto* sheet = new ConsoleAuthSheet(r.title, r.site.loginURL, r.site.cookieDomain, r.onSuccess, r.onCancel, nullptr, r.onFailure);
         return ConsoleAuthSheet::present(r.window, sheet);
     };
     s.secrets = &SecretService::store();
