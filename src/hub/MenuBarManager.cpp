@@ -12,7 +12,7 @@
 #include "HubLog.h"
 #include "InfrastructureStatus.h"
 #include "JsonSupport.h"
-#include "LocalTelemetryService.h"
+#include "LocalSpendRefresher.h"
 #include "MainThread.h"
 #include "NetworkMonitor.h"
 #include "NotificationManager.h"
@@ -110,7 +110,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.networkMonitor = &NetworkMonitor::shared();
     s.notifications = &NotificationManager::shared();
     s.usageHistory = &UsageHistoryService::shared();
-    s.telemetry = &LocalTelemetryService::shared();
+    s.spendRefresher = &LocalSpendRefresher::shared();
     s.errorLogger = &ErrorLogger::shared();
     s.errorPresenter = &ErrorPresenter::shared();
     s.defaults = &PreferenceStore::shared();
@@ -139,6 +139,14 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
     m_spendLarkStatus.indicator = SpendlarkStatus::StatusIndicator::unknown;
     // An alert's "Open Settings" and the other callers that post the request.
     AppEvents::shared().observe(AppEvents::openSettings, this, [this] { preferencesClicked(); });
+    if (LocalSpendRefresher* spend = m.spendRefresher) {
+        connect(spend, &LocalSpendRefresher::figuresChanged, this, &MenuBarManager::publishLocalSpend);
+        connect(spend, &LocalSpendRefresher::updatingChanged, this,
+                [this](bool updating) { assign(m_spendUpdating, updating, &MenuBarManager::spendUpdatingChanged); });
+        m_spendUpdating = spend->isUpdating();
+        if (spend->figures())
+            publishLocalSpend(*spend->figures());
+    }
 }
 
 MenuBarManager::~MenuBarManager()
@@ -668,18 +676,20 @@ void MenuBarManager::clearRefreshErrorState()
 
 void MenuBarManager::refreshLocalSpend()
 {
-    if (!m.telemetry)
-        return;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
-    assign(m_localSpend, std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))),
-           &MenuBarManager::localSpendChanged);
-    assign(m_apiKeyMonthlySpend, std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()),
-           &MenuBarManager::apiKeyMonthlySpendChanged);
-    assign(m_subscriptionSpend, std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()),
+    // The figures arrive later (publishLocalSpend): nothing here reads the database.
+    if (m.spendRefresher)
+        m.spendRefresher->refresh();
+}
+
+void MenuBarManager::publishLocalSpend(const LocalSpendFigures& figures)
+{
+    assign(m_localSpend, std::optional<LocalSpendUsage>(figures.today), &MenuBarManager::localSpendChanged);
+    assign(m_apiKeyMonthlySpend, std::optional<ApiKeyMonthlySpend>(figures.apiKeys), &MenuBarManager::apiKeyMonthlySpendChanged);
+    assign(m_subscriptionSpend, std::optional<SubscriptionMonthlySpend>(figures.subscriptions),
            &MenuBarManager::subscriptionSpendChanged);
-    m_vendorSpends = m.telemetry->fetchUsageByVendor(midnight(), QStringLiteral("Today"));
+    m_vendorSpends = figures.vendors;
     Q_EMIT vendorSpendsChanged();
+    updateAllStatusBarIcons();
 }
 
 void MenuBarManager::refreshUsage()

@@ -34,7 +34,8 @@ class Clock;
 class ErrorLogger;
 class ErrorPresenter;
 class InfrastructureStatus;
-class LocalTelemetryService;
+class LocalSpendRefresher;
+struct LocalSpendFigures;
 class NetworkMonitor;
 class NotificationManager;
 class PreferenceStore;
@@ -63,7 +64,8 @@ public:
         NetworkMonitor* networkMonitor = nullptr;
         NotificationManager* notifications = nullptr;
         UsageHistoryService* usageHistory = nullptr;
-        LocalTelemetryService* telemetry = nullptr;
+        // Reads the local spend figures off the main thread; none: no local spend.
+        LocalSpendRefresher* spendRefresher = nullptr;
         ErrorLogger* errorLogger = nullptr;
         ErrorPresenter* errorPresenter = nullptr;
         PreferenceStore* defaults = nullptr;
@@ -104,6 +106,9 @@ public:
     const std::optional<ApiKeyMonthlySpend>& apiKeyMonthlySpend() const { return m_apiKeyMonthlySpend; }
     const std::optional<SubscriptionMonthlySpend>& subscriptionSpend() const { return m_subscriptionSpend; }
     const std::vector<VendorSpend>& vendorSpends() const { return m_vendorSpends; }
+    // The spend figures above are the last ones while newer ones are being made (the spend
+    // summaries are being built).
+    bool isSpendUpdating() const { return m_spendUpdating; }
     bool isRefreshing() const { return m_isRefreshing; }
     bool hasCredentialError() const { return m_hasCredentialError; }
     bool hasProxyStartupError() const { return m_hasProxyStartupError; }
@@ -189,6 +194,7 @@ Q_SIGNALS:
     void apiKeyMonthlySpendChanged();
     void subscriptionSpendChanged();
     void vendorSpendsChanged();
+    void spendUpdatingChanged();
     void isRefreshingChanged();
     void hasCredentialErrorChanged();
     void hasProxyStartupErrorChanged();
@@ -234,6 +240,7 @@ private:
     bool isActive(const std::optional<QUuid>& id) const;
     std::optional<QUuid> activeProfileId() const;
     void reportUsageFailure(const AppError& error, bool userTriggered);
+    void publishLocalSpend(const LocalSpendFigures& figures);
 
     // Popover.
     void showPopoverUnder(StatusButton* button);
@@ -261,6 +268,7 @@ private:
     std::optional<ApiKeyMonthlySpend> m_apiKeyMonthlySpend;
     std::optional<SubscriptionMonthlySpend> m_subscriptionSpend;
     std::vector<VendorSpend> m_vendorSpends;
+    bool m_spendUpdating = false;
     bool m_isRefreshing = false;
     bool m_hasCredentialError = false;
     bool m_hasProxyStartupError = false;
