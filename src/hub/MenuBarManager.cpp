@@ -284,10 +284,14 @@ void MenuBarManager::setup()
     };
     m.networkMonitor->startMonitoring();
 
-    // 7. First refresh.
+    // 7. First refresh. It is the start's one pass: the network's first report does not add
+    // another before it.
+    m_firstRefreshPending = true;
     schedule(kFirstRefreshDelay, m_registrations, [self] {
-        if (self)
-            self->refreshUsage();
+        if (!self)
+            return;
+        self->m_firstRefreshPending = false;
+        self->refreshUsage();
     });
 
     // 8–11.
@@ -459,6 +463,10 @@ void MenuBarManager::restartAutoRefreshWithInterval(double interval)
 
 void MenuBarManager::handleNetworkAvailable()
 {
+    if (m_firstRefreshPending) {
+        HubLog::log(QStringLiteral("Skipping network-available refresh (the first refresh is due)"));
+        return;
+    }
     const auto& active = m.profileManager->activeProfile();
     if (active && active->hasUsageCredentials(now())) {
         if (secondsSince(m_lastRefreshTriggerTime, now()) <= kNetworkSkipWindow) {
@@ -764,6 +772,8 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
+    // The profile list is written once for the pass, whatever it stores.
+    const auto deferredSaves = m.profileManager->deferUsageSaves();
     const std::optional<ClaudeUsage> previousUsage = m_usage;
     const std::optional<APIUsage> previousAPI = m_apiUsage;
     // Results belong to the profile active when the pass began, whatever happens meanwhile.
@@ -900,6 +910,8 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
+    // The profile list is written once for the pass, not once for each profile's usage.
+    const auto deferredSaves = m.profileManager->deferUsageSaves();
     auto statusTask = settle(statusService->fetchStatus());
     auto makerTask = settle(makerService->fetchStatus());
     const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);

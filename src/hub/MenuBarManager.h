@@ -292,6 +292,8 @@ private:
     QHash<QUuid, ResetFlags> m_resetJustRecorded;
     QSet<QUuid> m_autoSwitchedProfileIds;
     bool m_hasHandledFirstProfileSwitch = false;
+    // Set-up has scheduled the first refresh and it has not run yet.
+    bool m_firstRefreshPending = false;
     std::optional<QUuid> m_initialProfileId;
     std::optional<QUuid> m_lastSeenActiveId;
 

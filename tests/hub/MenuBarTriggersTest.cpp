@@ -71,6 +71,8 @@ TEST_F(TriggerTest, NetworkReturnSkipsRightAfterASwitch)
     const Profile b = webProfile(QStringLiteral("B"));
     seed({a, b}, a.id);
     makeHub().setup();
+    advance(1s); // the start's pass
+    settle();
     profiles.manager->activateProfile(b.id);
     drain();
     settle();
@@ -96,10 +98,39 @@ TEST_F(TriggerTest, NetworkReturnWithoutCredentialsReadsOnlyLocalSpend)
     const Profile bare(QStringLiteral("A"), clock.now());
     seed({bare}, bare.id);
     makeHub().setup();
+    advance(1s);
+    EXPECT_EQ(passesStarted(), 1);
+    reachability->report(false);
     reachability->report(true);
     drain();
     EXPECT_TRUE(hubLog.contains(QStringLiteral("Network-available refresh: no usage credentials; pulling local telemetry only")));
+    EXPECT_EQ(passesStarted(), 1);
+}
+
+// The network's first report comes right after monitoring starts: the start still makes one pass,
+// the one due a second after set-up, and fetches each service once.
+TEST_F(TriggerTest, TheStartMakesOnePassWhenTheNetworkReportsRightAway)
+{
+    const Profile a = webProfile(QStringLiteral("A"));
+    seed({a}, a.id);
+    makeHub().setup();
+    reachability->report(true);
+    drain();
     EXPECT_EQ(passesStarted(), 0);
+    EXPECT_TRUE(hubLog.contains(QStringLiteral("Skipping network-available refresh (the first refresh is due)")));
+    advance(1s);
+    ASSERT_TRUE(settle());
+    drain();
+    EXPECT_EQ(passesStarted(), 1);
+    EXPECT_EQ(usageRequests(), 1);
+    EXPECT_EQ(server.requests("GET", kStatusPath).size(), 1);
+
+    // Afterwards the network's return starts a pass as before.
+    clock.advance(5s);
+    reachability->report(false);
+    reachability->report(true);
+    drain();
+    EXPECT_EQ(passesStarted(), 2);
 }
 
 TEST_F(TriggerTest, WakeWaitsThreeSecondsUnlessATimerPassWasRecent)
