@@ -167,6 +167,9 @@ TEST(SetupWizardNeighbours, TheCertificateStepSetsUpAMissingAuthorityThroughTheC
 
     f.click(QStringLiteral("recoverButton"));
     ASSERT_TRUE(waitUntil([&] { return title() == QStringLiteral("You're all set"); }, 60000)) << title().toStdString();
+    // The title turns once the authority is trusted; the outcome's text follows once capture is up.
+    ASSERT_TRUE(waitUntil([&] { return !cert.isRecovering(); }, 30000));
+    title();
     EXPECT_EQ(labelText(f.page(), QStringLiteral("certSubtitle")),
               QStringLiteral("Restart your AI sessions (Claude Code, Cursor, and similar tools). If telemetry still isn't captured, restart your computer."));
     EXPECT_TRUE(service.isCertificateTrusted());
