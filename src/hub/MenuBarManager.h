@@ -34,7 +34,8 @@ class Clock;
 class ErrorLogger;
 class ErrorPresenter;
 class InfrastructureStatus;
-class LocalTelemetryService;
+class LocalSpendRefresher;
+struct LocalSpendFigures;
 class NetworkMonitor;
 class NotificationManager;
 class PreferenceStore;
@@ -63,7 +64,8 @@ public:
         NetworkMonitor* networkMonitor = nullptr;
         NotificationManager* notifications = nullptr;
         UsageHistoryService* usageHistory = nullptr;
-        LocalTelemetryService* telemetry = nullptr;
+        // Reads the local spend figures off the main thread; none: no local spend.
+        LocalSpendRefresher* spendRefresher = nullptr;
         ErrorLogger* errorLogger = nullptr;
         ErrorPresenter* errorPresenter = nullptr;
         PreferenceStore* defaults = nullptr;
@@ -105,6 +107,9 @@ public:
     const std::optional<ApiKeyMonthlySpend>& apiKeyMonthlySpend() const { return m_apiKeyMonthlySpend; }
     const std::optional<SubscriptionMonthlySpend>& subscriptionSpend() const { return m_subscriptionSpend; }
     const std::vector<VendorSpend>& vendorSpends() const { return m_vendorSpends; }
+    // The spend figures above are the last ones while newer ones are being made (the spend
+    // summaries are being built).
+    bool isSpendUpdating() const { return m_spendUpdating; }
     bool isRefreshing() const { return m_isRefreshing; }
     bool hasCredentialError() const { return m_hasCredentialError; }
     bool hasProxyStartupError() const { return m_hasProxyStartupError; }
@@ -194,6 +199,7 @@ Q_SIGNALS:
     void apiKeyMonthlySpendChanged();
     void subscriptionSpendChanged();
     void vendorSpendsChanged();
+    void spendUpdatingChanged();
     void isRefreshingChanged();
     void hasCredentialErrorChanged();
     void hasProxyStartupErrorChanged();
@@ -206,7 +212,6 @@ Q_SIGNALS:
     void clickedProfileAPIUsageChanged();
 
 private:
-    bool databaseStillOpening() const;
     struct ResetFlags {
         bool session = false;
         bool weekly = false;
@@ -240,6 +245,7 @@ private:
     bool isActive(const std::optional<QUuid>& id) const;
     std::optional<QUuid> activeProfileId() const;
     void reportUsageFailure(const AppError& error, bool userTriggered);
+    void publishLocalSpend(const LocalSpendFigures& figures);
 
     // Popover.
     void showPopoverUnder(StatusButton* button);
@@ -267,6 +273,7 @@ private:
     std::optional<ApiKeyMonthlySpend> m_apiKeyMonthlySpend;
     std::optional<SubscriptionMonthlySpend> m_subscriptionSpend;
     std::vector<VendorSpend> m_vendorSpends;
+    bool m_spendUpdating = false;
     bool m_isRefreshing = false;
     bool m_hasCredentialError = false;
     bool m_hasProxyStartupError = false;
@@ -290,6 +297,8 @@ private:
     QHash<QUuid, ResetFlags> m_resetJustRecorded;
     QSet<QUuid> m_autoSwitchedProfileIds;
     bool m_hasHandledFirstProfileSwitch = false;
+    // Set-up has scheduled the first refresh and it has not run yet.
+    bool m_firstRefreshPending = false;
     std::optional<QUuid> m_initialProfileId;
     std::optional<QUuid> m_lastSeenActiveId;
 
@@ -305,7 +314,6 @@ private:
     QPointer<StatusButton> m_lastDismissedAnchor;
     std::chrono::steady_clock::time_point m_lastDismissedAt{};
     bool m_settingsPending = false;
-    bool m_localSpendAwaitsDatabase = false;
 
     // Passes: a sequence number each, the newest that published each group, and how many run.
     quint64 m_passCounter = 0;

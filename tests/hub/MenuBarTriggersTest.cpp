@@ -4,9 +4,6 @@
 #include "hub/MenuBarTestSupport.h"
 
 #include "AppEvents.h"
-#include "BudgetService.h"
-#include "DatabaseManager.h"
-#include "LocalTelemetryService.h"
 
 #include <QTemporaryDir>
 
@@ -76,6 +73,8 @@ TEST_F(TriggerTest, NetworkReturnSkipsRightAfterASwitch)
     const Profile b = webProfile(QStringLiteral("B"));
     seed({a, b}, a.id);
     makeHub().setup();
+    advance(1s); // the start's pass
+    settle();
     profiles.manager->activateProfile(b.id);
     drain();
     settle();
@@ -101,10 +100,39 @@ TEST_F(TriggerTest, NetworkReturnWithoutCredentialsReadsOnlyLocalSpend)
     const Profile bare(QStringLiteral("A"), clock.now());
     seed({bare}, bare.id);
     makeHub().setup();
+    advance(1s);
+    EXPECT_EQ(passesStarted(), 1);
+    reachability->report(false);
     reachability->report(true);
     drain();
     EXPECT_TRUE(hubLog.contains(QStringLiteral("Network-available refresh: no usage credentials; pulling local telemetry only")));
+    EXPECT_EQ(passesStarted(), 1);
+}
+
+// The network's first report comes right after monitoring starts: the start still makes one pass,
+// the one due a second after set-up, and fetches each service once.
+TEST_F(TriggerTest, TheStartMakesOnePassWhenTheNetworkReportsRightAway)
+{
+    const Profile a = webProfile(QStringLiteral("A"));
+    seed({a}, a.id);
+    makeHub().setup();
+    reachability->report(true);
+    drain();
     EXPECT_EQ(passesStarted(), 0);
+    EXPECT_TRUE(hubLog.contains(QStringLiteral("Skipping network-available refresh (the first refresh is due)")));
+    advance(1s);
+    ASSERT_TRUE(settle());
+    drain();
+    EXPECT_EQ(passesStarted(), 1);
+    EXPECT_EQ(usageRequests(), 1);
+    EXPECT_EQ(server.requests("GET", kStatusPath).size(), 1);
+
+    // Afterwards the network's return starts a pass as before.
+    clock.advance(5s);
+    reachability->report(false);
+    reachability->report(true);
+    drain();
+    EXPECT_EQ(passesStarted(), 2);
 }
 
 TEST_F(TriggerTest, WakeWaitsThreeSecondsUnlessATimerPassWasRecent)
@@ -226,46 +254,6 @@ TEST_F(TriggerTest, FeedbackIsRecordedOnlyOnceTheFormWasSent)
     advance(1500ms);
     EXPECT_FALSE(windows->feedbackOpen);
     EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
-}
-
-TEST_F(TriggerTest, LocalSpendIsReadOnceTheStartUpHasOpenedTheDatabaseAndNotBefore)
-{
-    using Step = InfrastructureStatus::Step;
-    using State = InfrastructureStatus::State;
-    QTemporaryDir dir;
-    DatabaseManager db(dir.path() + QStringLiteral("/Spendlark/spendlark.db"), QStringLiteral(SL_BUILD_DIR "/share/spendlark/migrations"));
-    BudgetService budgets(db, clock);
-    LocalTelemetryService telemetry(db, budgets, clock);
-    auto s = services();
-    s.telemetry = &telemetry;
-    hub = std::make_unique<MenuBarManager>(std::move(s));
-
-    // The start-up has not reached the database yet, then is opening it: nothing is queried.
-    for (const State state : {State::pending, State::inProgress}) {
-        if (state == State::inProgress)
-            infrastructure.update(Step::database, state, QStringLiteral("Opening database..."));
-        drain();
-        hub->refreshLocalSpend();
-        hub->refreshLocalSpend();
-        EXPECT_FALSE(hub->localSpend());
-        EXPECT_FALSE(telemetry.lastFailure()) << "a query ran before the database was open";
-    }
-
-    // Open: the refresh that waited runs, once, and reads a real (empty) database.
-    db.open();
-    int reads = 0;
-    // vendorSpendsChanged comes with every read, also one that finds nothing new.
-    QObject::connect(hub.get(), &MenuBarManager::vendorSpendsChanged, hub.get(), [&] { ++reads; });
-    infrastructure.update(Step::database, State::ok, QStringLiteral("Database ready"));
-    ASSERT_TRUE(waitUntil([&] { return hub->localSpend().has_value(); }));
-    EXPECT_FALSE(telemetry.lastFailure());
-    infrastructure.update(Step::proxy, State::ok, QStringLiteral("Proxy running on port 9090"));
-    drain();
-    EXPECT_EQ(reads, 1);
-
-    // From then on a refresh reads at once.
-    hub->refreshLocalSpend();
-    EXPECT_EQ(reads, 2);
 }
 
 TEST_F(TriggerTest, TheStarPromptNeedsARepositoryAndRecordsAStarOnlyOnceThePageWasOpened)

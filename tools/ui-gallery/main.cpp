@@ -2,7 +2,7 @@
 // <name>-<state>-<scheme>@<n>x.png in the folder given with --out.
 
 #include "AppPaths.h"
-#include "ConsoleAuthSheet.h"
+#include "ConsoleAuthWebView.h"
 #include "Theme.h"
 
 #include "GalleryShots.h"
@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The helper's window shot runs a browser in this process (the program itself never does).
     prepareWebSignIn();
     QApplication app(argc, argv);
     QCommandLineParser parser;

@@ -197,6 +197,10 @@ void PersonalUsageModel::beginSignIn()
         if (self && self->m_generation == generation)
             self->signInCancelled();
     };
+    request.onFailure = [self, generation](const QString& message) {
+        if (self && self->m_generation == generation)
+            self->signInFailed(message);
+    };
     // Closing the sheet by any means ends the sign-in.
     m_signIn.open(m_s.presentWebSignIn, request, this, [this] {
         if (m_state.showingAuthSheet) {
@@ -224,6 +228,13 @@ void PersonalUsageModel::signInSucceeded(const ConsoleCookieResult& result)
 void PersonalUsageModel::signInCancelled()
 {
     closeSignIn();
+    Q_EMIT changed();
+}
+
+void PersonalUsageModel::signInFailed(const QString& message)
+{
+    closeSignIn();
+    m_state.validationState = ValidationState::error(message);
     Q_EMIT changed();
 }
 
