@@ -33,6 +33,9 @@ public:
     const std::optional<ApiKeyMonthlySpend>& apiKeyMonthlySpend() const { return m_apiKeyMonthlySpend; }
     const std::optional<SubscriptionMonthlySpend>& subscriptionSpend() const { return m_subscriptionSpend; }
     const std::vector<VendorSpend>& vendorSpends() const { return m_vendorSpends; }
+    // The spend figures above are the last ones while newer ones are being made (the spend
+    // summaries are being built).
+    bool isSpendUpdating() const { return m_spendUpdating; }
     bool isRefreshing() const { return m_isRefreshing; }
     bool hasCredentialError() const { return m_hasCredentialError; }
     bool hasProxyStartupError() const { return m_hasProxyStartupError; }
@@ -62,6 +65,7 @@ public:
         assign(m_subscriptionSpend, value, &HubState::subscriptionSpendChanged);
     }
     void setVendorSpends(std::vector<VendorSpend> value);
+    void setSpendUpdating(bool value) { assign(m_spendUpdating, value, &HubState::spendUpdatingChanged); }
     void setRefreshing(bool value) { assign(m_isRefreshing, value, &HubState::isRefreshingChanged); }
     void setHasCredentialError(bool value) { assign(m_hasCredentialError, value, &HubState::hasCredentialErrorChanged); }
     void setHasProxyStartupError(bool value) { assign(m_hasProxyStartupError, value, &HubState::hasProxyStartupErrorChanged); }
@@ -95,6 +99,7 @@ Q_SIGNALS:
     void apiKeyMonthlySpendChanged();
     void subscriptionSpendChanged();
     void vendorSpendsChanged();
+    void spendUpdatingChanged();
     void isRefreshingChanged();
     void hasCredentialErrorChanged();
     void hasProxyStartupErrorChanged();
@@ -125,6 +130,7 @@ private:
     std::optional<ApiKeyMonthlySpend> m_apiKeyMonthlySpend;
     std::optional<SubscriptionMonthlySpend> m_subscriptionSpend;
     std::vector<VendorSpend> m_vendorSpends;
+    bool m_spendUpdating = false;
     bool m_isRefreshing = false;
     bool m_hasCredentialError = false;
     bool m_hasProxyStartupError = false;

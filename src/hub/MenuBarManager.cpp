@@ -12,7 +12,7 @@
 #include "HubLog.h"
 #include "InfrastructureStatus.h"
 #include "JsonSupport.h"
-#include "LocalTelemetryService.h"
+#include "LocalSpendRefresher.h"
 #include "MainThread.h"
 #include "NetworkMonitor.h"
 #include "NotificationManager.h"
@@ -59,7 +59,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.networkMonitor = &NetworkMonitor::shared();
     s.notifications = &NotificationManager::shared();
     s.usageHistory = &UsageHistoryService::shared();
-    s.telemetry = &LocalTelemetryService::shared();
+    s.spendRefresher = &LocalSpendRefresher::shared();
     s.errorLogger = &ErrorLogger::shared();
     s.errorPresenter = &ErrorPresenter::shared();
     s.defaults = &PreferenceStore::shared();
@@ -91,7 +91,7 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
     refresh.spendLarkStatusService = m.spendLarkStatusService;
     refresh.notifications = m.notifications;
     refresh.usageHistory = m.usageHistory;
-    refresh.telemetry = m.telemetry;
+    refresh.spendRefresher = m.spendRefresher;
     refresh.errorLogger = m.errorLogger;
     refresh.errorPresenter = m.errorPresenter;
     refresh.cliSync = m.cliSync;
@@ -225,10 +225,14 @@ void MenuBarManager::setup()
     };
     m.networkMonitor->startMonitoring();
 
-    // 7. First refresh.
+    // 7. First refresh. It is the start's one pass: the network's first report does not add
+    // another before it.
+    m_refresh->setFirstRefreshPending(true);
     schedule(kFirstRefreshDelay, m_registrations, [self] {
-        if (self)
-            self->refreshUsage();
+        if (!self)
+            return;
+        self->m_refresh->setFirstRefreshPending(false);
+        self->refreshUsage();
     });
 
     // 8–11.

@@ -35,7 +35,7 @@ class Clock;
 class ErrorLogger;
 class ErrorPresenter;
 class InfrastructureStatus;
-class LocalTelemetryService;
+class LocalSpendRefresher;
 class NetworkMonitor;
 class NotificationManager;
 class PreferenceStore;
@@ -66,7 +66,8 @@ public:
         NetworkMonitor* networkMonitor = nullptr;
         NotificationManager* notifications = nullptr;
         UsageHistoryService* usageHistory = nullptr;
-        LocalTelemetryService* telemetry = nullptr;
+        // Reads the local spend figures off the main thread; none: no local spend.
+        LocalSpendRefresher* spendRefresher = nullptr;
         ErrorLogger* errorLogger = nullptr;
         ErrorPresenter* errorPresenter = nullptr;
         PreferenceStore* defaults = nullptr;

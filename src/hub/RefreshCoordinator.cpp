@@ -10,7 +10,7 @@
 #include "HubLog.h"
 #include "HubState.h"
 #include "JsonSupport.h"
-#include "LocalTelemetryService.h"
+#include "LocalSpendRefresher.h"
 #include "MainThread.h"
 #include "NotificationManager.h"
 #include "ProfileManager.h"
@@ -84,6 +84,13 @@ private:
 RefreshCoordinator::RefreshCoordinator(Services services, HubState& state, ProfileRotation& rotation, QObject* parent)
     : QObject(parent), m(std::move(services)), m_state(state), m_rotation(rotation)
 {
+    if (LocalSpendRefresher* spend = m.spendRefresher) {
+        connect(spend, &LocalSpendRefresher::figuresChanged, this, &RefreshCoordinator::publishLocalSpend);
+        connect(spend, &LocalSpendRefresher::updatingChanged, this, [this](bool updating) { m_state.setSpendUpdating(updating); });
+        m_state.setSpendUpdating(spend->isUpdating());
+        if (spend->figures())
+            publishLocalSpend(*spend->figures());
+    }
 }
 
 QDateTime RefreshCoordinator::now() const { return m.clock->now(); }
@@ -141,6 +148,10 @@ void RefreshCoordinator::restartAutoRefreshWithInterval(double interval)
 
 void RefreshCoordinator::handleNetworkAvailable()
 {
+    if (m_firstRefreshPending) {
+        HubLog::log(QStringLiteral("Skipping network-available refresh (the first refresh is due)"));
+        return;
+    }
     const auto& active = m.profileManager->activeProfile();
     if (active && active->hasUsageCredentials(now())) {
         if (secondsSince(m_lastRefreshTriggerTime, now()) <= kNetworkSkipWindow) {
@@ -190,14 +201,19 @@ void RefreshCoordinator::clearRefreshErrorState()
 
 void RefreshCoordinator::refreshLocalSpend()
 {
-    if (!m.telemetry)
-        return;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
-    m_state.setLocalSpend(std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))));
-    m_state.setApiKeyMonthlySpend(std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()));
-    m_state.setSubscriptionSpend(std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()));
-    m_state.setVendorSpends(m.telemetry->fetchUsageByVendor(midnight(), QStringLiteral("Today")));
+    // The figures arrive later (publishLocalSpend): nothing here reads the database.
+    if (m.spendRefresher)
+        m.spendRefresher->refresh();
+}
+
+void RefreshCoordinator::publishLocalSpend(const LocalSpendFigures& figures)
+{
+    m_state.setLocalSpend(std::optional<LocalSpendUsage>(figures.today));
+    m_state.setApiKeyMonthlySpend(std::optional<ApiKeyMonthlySpend>(figures.apiKeys));
+    m_state.setSubscriptionSpend(std::optional<SubscriptionMonthlySpend>(figures.subscriptions));
+    m_state.setVendorSpends(figures.vendors);
+    if (m.redrawStatusItems)
+        m.redrawStatusItems();
 }
 
 void RefreshCoordinator::refreshUsage()
@@ -281,6 +297,8 @@ QCoro::Task<void> RefreshCoordinator::runSingleProfilePass(quint64 pass)
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
+    // The profile list is written once for the pass, whatever it stores.
+    const auto deferredSaves = m.profileManager->deferUsageSaves();
     const std::optional<ClaudeUsage> previousUsage = m_state.usage();
     const std::optional<APIUsage> previousAPI = m_state.apiUsage();
     // Results belong to the profile active when the pass began, whatever happens meanwhile.
@@ -423,6 +441,8 @@ QCoro::Task<void> RefreshCoordinator::runMultiProfilePass(quint64 pass, QList<Pr
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
+    // The profile list is written once for the pass, not once for each profile's usage.
+    const auto deferredSaves = m.profileManager->deferUsageSaves();
     auto statusTask = settle(statusService->fetchStatus());
     auto makerTask = settle(makerService->fetchStatus());
     const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);

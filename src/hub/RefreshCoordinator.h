@@ -25,7 +25,8 @@ class Clock;
 class ErrorLogger;
 class ErrorPresenter;
 class HubState;
-class LocalTelemetryService;
+class LocalSpendRefresher;
+struct LocalSpendFigures;
 class NotificationManager;
 class ProfileManager;
 class ProfileRotation;
@@ -49,7 +50,8 @@ public:
         std::shared_ptr<SpendlarkStatusService> spendLarkStatusService;
         NotificationManager* notifications = nullptr;
         UsageHistoryService* usageHistory = nullptr;
-        LocalTelemetryService* telemetry = nullptr;
+        // Reads the local spend figures off the main thread; none: no local spend.
+        LocalSpendRefresher* spendRefresher = nullptr;
         ErrorLogger* errorLogger = nullptr;
         ErrorPresenter* errorPresenter = nullptr;
         ClaudeCodeCredentialSync* cliSync = nullptr;
@@ -84,6 +86,8 @@ public:
     void stopAutoRefresh();
     void setupWakeObserver();
     void handleNetworkAvailable();
+    // Set-up has scheduled the start's first pass: the network's first report adds none before it.
+    void setFirstRefreshPending(bool pending) { m_firstRefreshPending = pending; }
     void handleWake();
 
     static double refreshIntervalOf(const std::optional<Profile>& profile);
@@ -93,6 +97,7 @@ public:
 
 private:
     void startRepeatingRefresh(double interval, bool stampsAutoRefresh);
+    void publishLocalSpend(const LocalSpendFigures& figures);
     QCoro::Task<void> runSingleProfilePass(quint64 pass);
     QCoro::Task<void> runMultiProfilePass(quint64 pass, QList<Profile> selected);
     QCoro::Task<ClaudeUsage> fetchUsageForProfile(Profile profile);
@@ -118,6 +123,7 @@ private:
     std::optional<ClaudeStatus::StatusIndicator> m_previousStatusIndicator;
     QDateTime m_lastRefreshTriggerTime;
     QDateTime m_lastAutoRefreshTime;
+    bool m_firstRefreshPending = false;
 
     // Passes: a sequence number each, the newest that published each group, and how many run.
     quint64 m_passCounter = 0;
