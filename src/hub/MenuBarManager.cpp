@@ -135,7 +135,8 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
 {
     m_usage = ClaudeUsage::empty(now(), QTimeZone::systemTimeZone());
     m_status.indicator = ClaudeStatus::StatusIndicator::unknown;
-    m_status.description = QStringLiteral("Status Unknown");
+    //% "Status Unknown"
+    m_status.description = qtTrId("popover.status.unknown_description");
     m_spendLarkStatus.indicator = SpendlarkStatus::StatusIndicator::unknown;
     // An alert's "Open Settings" and the other callers that post the request.
     AppEvents::shared().observe(AppEvents::openSettings, this, [this] { preferencesClicked(); });
@@ -672,13 +673,16 @@ void MenuBarManager::refreshLocalSpend()
         return;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
-    assign(m_localSpend, std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))),
+    //: The period of the day's spend, shown beside its number of requests.
+    //% "Today"
+    const QString today = qtTrId("popover.spend.today");
+    assign(m_localSpend, std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), today)),
            &MenuBarManager::localSpendChanged);
     assign(m_apiKeyMonthlySpend, std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()),
            &MenuBarManager::apiKeyMonthlySpendChanged);
     assign(m_subscriptionSpend, std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()),
            &MenuBarManager::subscriptionSpendChanged);
-    m_vendorSpends = m.telemetry->fetchUsageByVendor(midnight(), QStringLiteral("Today"));
+    m_vendorSpends = m.telemetry->fetchUsageByVendor(midnight(), today);
     Q_EMIT vendorSpendsChanged();
 }
 

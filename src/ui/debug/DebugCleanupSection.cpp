@@ -47,7 +47,8 @@ class LegacyCleanupCard : public SettingsSectionCard
 {
 public:
     LegacyCleanupCard(const DebugServices& services, QWidget* content, QWidget* parent)
-        : SettingsSectionCard(QStringLiteral("Legacy Artifact Cleanup"), defaultSubtitle(), content, parent)
+        //% "Legacy Artifact Cleanup"
+        : SettingsSectionCard(qtTrId("debug.cleanup.title"), defaultSubtitle(), content, parent)
         , m_s(services)
     {
         setObjectName(QStringLiteral("cleanupCard"));
@@ -60,7 +61,8 @@ public:
                                        [this] { confirm(); }, buttons);
         m_perform->setObjectName(QStringLiteral("performCleanupButton"));
         m_perform->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        m_results = new SettingsButton(QStringLiteral("View cleanup results"), QStringLiteral("doc.text.magnifyingglass"),
+        //% "View cleanup results"
+        m_results = new SettingsButton(qtTrId("debug.cleanup.view_results"), QStringLiteral("doc.text.magnifyingglass"),
                                        SettingsButton::SettingsButtonVariant::secondary,
                                        [this] { m_s.revealer().reveal(logPath()); }, buttons);
         m_results->setObjectName(QStringLiteral("viewResultsButton"));
@@ -83,7 +85,11 @@ public:
     }
 
 private:
-    static QString defaultSubtitle() { return QStringLiteral("Remove artifacts from very early versions of the Spendlark app."); }
+    static QString defaultSubtitle()
+    {
+        //% "Remove artifacts from very early versions of the Spendlark app."
+        return qtTrId("debug.cleanup.subtitle");
+    }
 
     QString logPath() const
     {
@@ -96,7 +102,9 @@ private:
     {
         //% "Cleaning…"
         const QString cleaning = qtTrId("debug.cleanup.cleaning");
-        m_perform->setText(m_isCleaning ? cleaning : QStringLiteral("Perform Cleanup"));
+        //% "Perform Cleanup"
+        const QString perform = qtTrId("debug.cleanup.perform");
+        m_perform->setText(m_isCleaning ? cleaning : perform);
         m_perform->setEnabled(!m_isCleaning);
         setCardSubtitle(this, m_summary ? m_summary->summary : defaultSubtitle());
         m_results->setVisible(m_summary && m_summary->showResultsAffordance);
@@ -112,7 +120,7 @@ private:
         const QString message = qtTrId("debug.cleanup.confirm_message");
         //% "Review Artifacts…"
         const QString review = qtTrId("debug.cleanup.review");
-        DebugAlerts::confirm(*m_s.alerts, this, window(), title, message, {review, DebugAlerts::cancelButton},
+        DebugAlerts::confirm(*m_s.alerts, this, window(), title, message, {review, DebugAlerts::cancelButton()},
                              [this, review](const QString& button) {
                                  if (button == review)
                                      loadPreview();
