@@ -24,8 +24,9 @@ const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("ja")};
 
 bool isTranslatedShot(const GalleryShot& shot)
 {
+    const QString full = shot.name + QLatin1Char('-') + shot.state;
     for (const char* prefix : {"settings-window", "page-", "popover-", "wizard-", "chatgpt-", "certificate-", "uninstall-"})
-        if (shot.name.startsWith(QLatin1String(prefix)))
+        if (full.startsWith(QLatin1String(prefix)))
             return true;
     return false;
 }
