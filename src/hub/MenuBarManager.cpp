@@ -12,7 +12,7 @@
 #include "HubLog.h"
 #include "InfrastructureStatus.h"
 #include "JsonSupport.h"
-#include "LocalTelemetryService.h"
+#include "LocalSpendRefresher.h"
 #include "MainThread.h"
 #include "NetworkMonitor.h"
 #include "NotificationManager.h"
@@ -110,7 +110,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.networkMonitor = &NetworkMonitor::shared();
     s.notifications = &NotificationManager::shared();
     s.usageHistory = &UsageHistoryService::shared();
-    s.telemetry = &LocalTelemetryService::shared();
+    s.spendRefresher = &LocalSpendRefresher::shared();
     s.errorLogger = &ErrorLogger::shared();
     s.errorPresenter = &ErrorPresenter::shared();
     s.defaults = &PreferenceStore::shared();
@@ -127,6 +127,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.clock = &Clock::system();
     s.scheduler = &Scheduler::system();
     s.screenCount = [] { return int(QGuiApplication::screens().size()); };
+    s.repositoryURL = QUrl(QStringLiteral(SL_REPOSITORY_PAGE));
     return s;
 }
 
@@ -140,6 +141,14 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
     m_spendLarkStatus.indicator = SpendlarkStatus::StatusIndicator::unknown;
     // An alert's "Open Settings" and the other callers that post the request.
     AppEvents::shared().observe(AppEvents::openSettings, this, [this] { preferencesClicked(); });
+    if (LocalSpendRefresher* spend = m.spendRefresher) {
+        connect(spend, &LocalSpendRefresher::figuresChanged, this, &MenuBarManager::publishLocalSpend);
+        connect(spend, &LocalSpendRefresher::updatingChanged, this,
+                [this](bool updating) { assign(m_spendUpdating, updating, &MenuBarManager::spendUpdatingChanged); });
+        m_spendUpdating = spend->isUpdating();
+        if (spend->figures())
+            publishLocalSpend(*spend->figures());
+    }
 }
 
 MenuBarManager::~MenuBarManager()
@@ -277,10 +286,14 @@ void MenuBarManager::setup()
     };
     m.networkMonitor->startMonitoring();
 
-    // 7. First refresh.
+    // 7. First refresh. It is the start's one pass: the network's first report does not add
+    // another before it.
+    m_firstRefreshPending = true;
     schedule(kFirstRefreshDelay, m_registrations, [self] {
-        if (self)
-            self->refreshUsage();
+        if (!self)
+            return;
+        self->m_firstRefreshPending = false;
+        self->refreshUsage();
     });
 
     // 8–11.
@@ -452,6 +465,10 @@ void MenuBarManager::restartAutoRefreshWithInterval(double interval)
 
 void MenuBarManager::handleNetworkAvailable()
 {
+    if (m_firstRefreshPending) {
+        HubLog::log(QStringLiteral("Skipping network-available refresh (the first refresh is due)"));
+        return;
+    }
     const auto& active = m.profileManager->activeProfile();
     if (active && active->hasUsageCredentials(now())) {
         if (secondsSince(m_lastRefreshTriggerTime, now()) <= kNetworkSkipWindow) {
@@ -669,21 +686,20 @@ void MenuBarManager::clearRefreshErrorState()
 
 void MenuBarManager::refreshLocalSpend()
 {
-    if (!m.telemetry)
-        return;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
-    //: The period of the day's spend, shown beside its number of requests.
-    //% "Today"
-    const QString today = qtTrId("popover.spend.today");
-    assign(m_localSpend, std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), today)),
-           &MenuBarManager::localSpendChanged);
-    assign(m_apiKeyMonthlySpend, std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()),
-           &MenuBarManager::apiKeyMonthlySpendChanged);
-    assign(m_subscriptionSpend, std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()),
+    // The figures arrive later (publishLocalSpend): nothing here reads the database.
+    if (m.spendRefresher)
+        m.spendRefresher->refresh();
+}
+
+void MenuBarManager::publishLocalSpend(const LocalSpendFigures& figures)
+{
+    assign(m_localSpend, std::optional<LocalSpendUsage>(figures.today), &MenuBarManager::localSpendChanged);
+    assign(m_apiKeyMonthlySpend, std::optional<ApiKeyMonthlySpend>(figures.apiKeys), &MenuBarManager::apiKeyMonthlySpendChanged);
+    assign(m_subscriptionSpend, std::optional<SubscriptionMonthlySpend>(figures.subscriptions),
            &MenuBarManager::subscriptionSpendChanged);
-    m_vendorSpends = m.telemetry->fetchUsageByVendor(midnight(), today);
+    m_vendorSpends = figures.vendors;
     Q_EMIT vendorSpendsChanged();
+    updateAllStatusBarIcons();
 }
 
 void MenuBarManager::refreshUsage()
@@ -758,6 +774,8 @@ QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
+    // The profile list is written once for the pass, whatever it stores.
+    const auto deferredSaves = m.profileManager->deferUsageSaves();
     const std::optional<ClaudeUsage> previousUsage = m_usage;
     const std::optional<APIUsage> previousAPI = m_apiUsage;
     // Results belong to the profile active when the pass began, whatever happens meanwhile.
@@ -894,6 +912,8 @@ QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profil
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
+    // The profile list is written once for the pass, not once for each profile's usage.
+    const auto deferredSaves = m.profileManager->deferUsageSaves();
     auto statusTask = settle(statusService->fetchStatus());
     auto makerTask = settle(makerService->fetchStatus());
     const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
@@ -1360,6 +1380,11 @@ void MenuBarManager::preferencesClicked()
 
 void MenuBarManager::showGitHubStarPrompt()
 {
+    // Without a repository to send the person to, there is nothing to ask for.
+    if (!m.repositoryURL.isValid() || m.repositoryURL.isEmpty()) {
+        HubLog::log(QStringLiteral("MenuBarManager: No repository address configured; the star prompt is not offered"));
+        return;
+    }
     if (!m_windows)
         m_windows = m.makeWindows(*this);
     if (m_windows->isStarPromptVisible()) {
@@ -1373,9 +1398,11 @@ void MenuBarManager::showGitHubStarPrompt()
     actions.star = [self] {
         if (!self)
             return;
-        if (self->m.repositoryURL.isValid() && !self->m.repositoryURL.isEmpty())
-            self->m_windows->openURL(self->m.repositoryURL);
-        self->m.sharedData->saveHasStarredGitHub(true);
+        // Recorded only once the browser has been asked to open the page.
+        if (self->m_windows->openURL(self->m.repositoryURL))
+            self->m.sharedData->saveHasStarredGitHub(true);
+        else
+            HubLog::log(QStringLiteral("MenuBarManager: The repository page could not be opened; the star is not recorded"));
         self->m_windows->closeStarPrompt();
     };
     actions.maybeLater = [self] {

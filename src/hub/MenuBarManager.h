@@ -34,7 +34,8 @@ class Clock;
 class ErrorLogger;
 class ErrorPresenter;
 class InfrastructureStatus;
-class LocalTelemetryService;
+class LocalSpendRefresher;
+struct LocalSpendFigures;
 class NetworkMonitor;
 class NotificationManager;
 class PreferenceStore;
@@ -63,7 +64,8 @@ public:
         NetworkMonitor* networkMonitor = nullptr;
         NotificationManager* notifications = nullptr;
         UsageHistoryService* usageHistory = nullptr;
-        LocalTelemetryService* telemetry = nullptr;
+        // Reads the local spend figures off the main thread; none: no local spend.
+        LocalSpendRefresher* spendRefresher = nullptr;
         ErrorLogger* errorLogger = nullptr;
         ErrorPresenter* errorPresenter = nullptr;
         PreferenceStore* defaults = nullptr;
@@ -83,7 +85,8 @@ public:
         std::function<std::unique_ptr<MenuBarWindows>(MenuBarManager&)> makeWindows;
         // Screens attached now; the screen observer also listens for new ones.
         std::function<int()> screenCount;
-        // Where the star prompt sends the user; an invalid address opens nothing.
+        // Where the star prompt sends the user (the build's repository page); without a valid
+        // address the prompt is not offered.
         QUrl repositoryURL;
 
         static Services standard();
@@ -104,6 +107,9 @@ public:
     const std::optional<ApiKeyMonthlySpend>& apiKeyMonthlySpend() const { return m_apiKeyMonthlySpend; }
     const std::optional<SubscriptionMonthlySpend>& subscriptionSpend() const { return m_subscriptionSpend; }
     const std::vector<VendorSpend>& vendorSpends() const { return m_vendorSpends; }
+    // The spend figures above are the last ones while newer ones are being made (the spend
+    // summaries are being built).
+    bool isSpendUpdating() const { return m_spendUpdating; }
     bool isRefreshing() const { return m_isRefreshing; }
     bool hasCredentialError() const { return m_hasCredentialError; }
     bool hasProxyStartupError() const { return m_hasProxyStartupError; }
@@ -125,6 +131,7 @@ public:
 
     // Refresh.
     void refreshUsage();
+    // Waits (once) for the start-up's database step when that is still under way.
     void refreshLocalSpend();
     void refreshMultiProfileRemoteUsage();
     void clearRefreshErrorState();
@@ -192,6 +199,7 @@ Q_SIGNALS:
     void apiKeyMonthlySpendChanged();
     void subscriptionSpendChanged();
     void vendorSpendsChanged();
+    void spendUpdatingChanged();
     void isRefreshingChanged();
     void hasCredentialErrorChanged();
     void hasProxyStartupErrorChanged();
@@ -237,6 +245,7 @@ private:
     bool isActive(const std::optional<QUuid>& id) const;
     std::optional<QUuid> activeProfileId() const;
     void reportUsageFailure(const AppError& error, bool userTriggered);
+    void publishLocalSpend(const LocalSpendFigures& figures);
 
     // Popover.
     void showPopoverUnder(StatusButton* button);
@@ -264,6 +273,7 @@ private:
     std::optional<ApiKeyMonthlySpend> m_apiKeyMonthlySpend;
     std::optional<SubscriptionMonthlySpend> m_subscriptionSpend;
     std::vector<VendorSpend> m_vendorSpends;
+    bool m_spendUpdating = false;
     bool m_isRefreshing = false;
     bool m_hasCredentialError = false;
     bool m_hasProxyStartupError = false;
@@ -287,6 +297,8 @@ private:
     QHash<QUuid, ResetFlags> m_resetJustRecorded;
     QSet<QUuid> m_autoSwitchedProfileIds;
     bool m_hasHandledFirstProfileSwitch = false;
+    // Set-up has scheduled the first refresh and it has not run yet.
+    bool m_firstRefreshPending = false;
     std::optional<QUuid> m_initialProfileId;
     std::optional<QUuid> m_lastSeenActiveId;
 

@@ -387,3 +387,31 @@ TEST_F(PassTest, NextProfileShortcutWrapsAround)
 }
 
 } // namespace
+
+// A pass over several profiles stores each one's usage as it arrives but writes the profile list
+// once.
+TEST_F(PassTest, AMultiProfilePassWritesTheProfileListOnce)
+{
+    Profile a = webProfile(QStringLiteral("Alpha"));
+    Profile b = webProfile(QStringLiteral("Beta"));
+    Profile c = webProfile(QStringLiteral("Gamma"));
+    seed({a, b, c}, a.id);
+    profiles.manager->setDisplayMode(ProfileDisplayMode::multi);
+    makeHub().setup();
+    ASSERT_TRUE(waitUntil([&] { return hubLog.anyContains(QStringLiteral("Fetching usage for profile 'Gamma'")); }));
+    ASSERT_TRUE(settle());
+    drain();
+
+    profiles.journal.events.clear();
+    clock.advance(60s);
+    hub->refreshMultiProfileRemoteUsage();
+    ASSERT_TRUE(settle());
+    drain();
+    EXPECT_EQ(profiles.journal.events.count(QStringLiteral("saveProfiles")), 1);
+    const QList<Profile> stored = profiles.stored();
+    ASSERT_EQ(stored.size(), 3);
+    for (const Profile& p : stored) {
+        ASSERT_TRUE(p.claudeUsage) << p.name.toStdString();
+        EXPECT_EQ(p.claudeUsage->lastUpdated, profiles.manager->loadClaudeUsage(p.id)->lastUpdated) << p.name.toStdString();
+    }
+}

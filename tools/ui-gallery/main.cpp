@@ -2,7 +2,7 @@
 // <name>-<state>-<scheme>@<n>x.png in the folder given with --out.
 
 #include "AppPaths.h"
-#include "ConsoleAuthSheet.h"
+#include "ConsoleAuthWebView.h"
 #include "Theme.h"
 
 #include "GalleryShots.h"
@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <cstdio>
@@ -40,8 +42,14 @@ QString translatedFile(const GalleryShot& shot, const QString& code)
 
 int main(int argc, char** argv)
 {
+    // The views' fakes make temporary folders and live as long as the gallery, so their own
+    // clean-up never runs: every temporary folder goes inside this one, removed on the way out.
+    QTemporaryDir scratch;
+    if (scratch.isValid())
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The helper's window shot runs a browser in this process (the program itself never does).
     prepareWebSignIn();
     QApplication app(argc, argv);
     QCommandLineParser parser;

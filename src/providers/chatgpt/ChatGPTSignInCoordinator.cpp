@@ -34,6 +34,12 @@ QString shownProviderText(const QString& text)
 
 } // namespace
 
+QString ChatGPTStatusCopy::signOutFailed()
+{
+    //% "Spendlark couldn't sign you out: your keyring didn't let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again."
+    return qtTrId("chatgpt.sign_out_failed");
+}
+
 QString ChatGPTStatusCopy::message(const OpenAIAuthError& error)
 {
     using K = OpenAIAuthError::Kind;
@@ -198,12 +204,21 @@ QCoro::Task<> ChatGPTSignInCoordinator::signOut()
 {
     QPointer<ChatGPTSignInCoordinator> self(this);
     ProfileManager* profiles = m.profiles;
-    co_await m.tokenManager->signOut();
+    if (!co_await m.tokenManager->signOut()) {
+        // The keyring kept the tokens: still signed in, and the person is told so.
+        if (self)
+            self->setState(State::failed(ChatGPTStatusCopy::signOutFailed()));
+        co_return;
+    }
     const auto active = profiles->activeProfile();
     if (!active)
         co_return;
+    // The profile token store clears the account with its tokens; another store may not have.
+    const bool leftovers = active->hasChatGPT() || active->chatGPTAccountId || active->chatGPTPlanType || active->chatGPTEmail
+                           || active->openAIUsage;
     try {
-        [[maybe_unused]] const auto removed = profiles->removeChatGPTCredentials(active->id);
+        if (leftovers)
+            [[maybe_unused]] const auto removed = profiles->removeChatGPTCredentials(active->id);
     } catch (...) {
         // The tokens are gone already; what the profile still shows is not worth failing over.
     }

@@ -744,7 +744,7 @@ APIUsage aggregateConsoleUsage(const CurrentSpendResponse& spend, const QDateTim
         if (!group)
             return;
         for (const auto& [day, entries] : *group) {
-            double& dayTotal = daily[day];
+            // A day enters the map with its first entry: a day without any stays absent.
             for (const UsageCostEntry& entry : entries) {
                 const double cost = entry.total.value_or(0);
                 const QString& keyId = entry.keyId ? *entry.keyId : unknownKey;
@@ -753,7 +753,7 @@ APIUsage aggregateConsoleUsage(const CurrentSpendResponse& spend, const QDateTim
                 byModel[model] += cost;
                 byKey[keyId] += cost;
                 modelByKey[keyId][model] += cost;
-                dayTotal += cost;
+                daily[day] += cost;
             }
         }
     };

@@ -5,6 +5,7 @@
 #include "ClaudeLog.h"
 #include "Clock.h"
 #include "Constants.h"
+#include "JsonNumbers.h"
 #include "JsonSupport.h"
 #include "ProfileManager.h"
 #include "SecretService.h"
@@ -221,9 +222,13 @@ void StatuslineService::updateClaudeCodeSettings(bool enabled)
     else
         removeSessionKeyFromScript();
 
+    // The tool's other settings keep their numbers exactly as written.
+    Json::VerbatimNumbers numbers;
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
     if (QFileInfo::exists(path)) {
-        const nlohmann::ordered_json found = nlohmann::ordered_json::parse(readFile(path).toStdString());
+        const QByteArray text = readFile(path);
+        const auto parsed = numbers.parse<nlohmann::ordered_json>(text);
+        const nlohmann::ordered_json found = parsed ? *parsed : nlohmann::ordered_json::parse(text.toStdString());
         if (found.is_object())
             settings = found;
         else if (!enabled)
@@ -235,7 +240,7 @@ void StatuslineService::updateClaudeCodeSettings(bool enabled)
         settings["statusLine"] = nlohmann::ordered_json{{"type", "command"}, {"command", statusLineCommand().toStdString()}};
     else
         settings.erase("statusLine");
-    AtomicFile::write(path, Json::dumpBytes(settings, Json::WriteOptions{false, 2}));
+    AtomicFile::write(path, QByteArray::fromStdString(numbers.dump(settings, 2)));
 }
 
 bool StatuslineService::isInstalled() const

@@ -14,18 +14,25 @@
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 
+#include <QCoroFuture>
 #include <QCoroTask>
+#include <QtConcurrent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
+// The sweeps look through the user's files and tools, any of which can be slow or stuck, so
+// the plan is made on a worker thread with an event loop of its own, never on the main thread.
 QCoro::Task<ReconcilePlan> buildPlan(ReconcileSweeps sweeps)
 {
-    // The default logger: nothing of the planning reaches the cleanup log.
-    ReconcileService service(std::move(sweeps));
-    co_return co_await service.plan();
+    QFuture<ReconcilePlan> plan = QtConcurrent::run([sweeps = std::move(sweeps)]() mutable {
+        // The default logger: nothing of the planning reaches the cleanup log.
+        ReconcileService service(std::move(sweeps));
+        return QCoro::waitFor(service.plan());
+    });
+    co_return co_await plan;
 }
 
 // Holds the writer and the service itself: the run and its log complete when the tab is gone.

@@ -3,6 +3,7 @@
 #include "DebugFormat.h"
 #include "DebugRow.h"
 #include "DebugWidgets.h"
+#include "ExtensionUnit.h"
 #include "DesignTokens.h"
 #include "HealthMonitoring.h"
 #include "NetworkExtensionManager.h"
@@ -13,6 +14,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <unistd.h>
+
+QString DebugNetworkExtensionView::logCommand(unsigned uid)
+{
+    return QStringLiteral("journalctl -f -u ") + SystemdExtensionUnit::unitName(uid);
+}
 
 DebugNetworkExtensionView::SharedValues DebugNetworkExtensionView::readSharedValues(PreferenceStore* store)
 {
@@ -145,7 +153,7 @@ DebugNetworkExtensionView::DebugNetworkExtensionView(const DebugServices& servic
     //% "Stream NE logs with:"
     console->addWidget(new TokenLabel(qtTrId("debug.ne.stream_logs"), kitFont(11), SystemColors::secondaryLabel,
                                       TokenLabel::Role::secondary, consoleContent));
-    console->addWidget(new CommandBox(logCommand, consoleContent));
+    console->addWidget(new CommandBox(logCommand(::getuid()), consoleContent));
     column->addWidget(new SettingsSectionCard(//% "Console Logging"
                                               qtTrId("debug.ne.console_title"), //% "View NE logs in real time"
                                               qtTrId("debug.ne.console_subtitle"),

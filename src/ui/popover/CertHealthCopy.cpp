@@ -16,7 +16,7 @@ QString detail(CertHealth health)
         //% "Your computer is waiting for you to trust Spendlark's certificate. Without it, Spendlark can't capture your AI telemetry."
         return qtTrId("cert_health.detail.untrusted");
     case CertHealth::missing:
-        //% "Spendlark's security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval."
+        //% "Spendlark's security certificate is missing from this computer. Recreating it takes a few seconds."
         return qtTrId("cert_health.detail.missing");
     case CertHealth::keyUnreadable:
         //% "Your keyring is locked, so Spendlark can't reach its certificate. Unlock your keyring, then try again."

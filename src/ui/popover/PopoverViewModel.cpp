@@ -319,6 +319,7 @@ PopoverState evaluatePopover(const PopoverInputs& in)
     d.apiKeySpend = in.apiKeyMonthlySpend;
     d.subscriptionSpend = in.subscriptionSpend;
     d.vendorSpends = in.vendorSpends;
+    d.spendUpdating = in.spendUpdating;
     s.showsDashboard = (viewed && (viewed->hasUsageCredentials(in.now) || viewed->hasChatGPT())) || !d.isEmpty();
 
     s.strip = monitorStripState(in.capture);
@@ -362,6 +363,7 @@ PopoverViewModel::PopoverViewModel(Sources sources, std::function<void()> onRefr
                             &MenuBarManager::lastStatusCheckTimeChanged, &MenuBarManager::apiUsageChanged,
                             &MenuBarManager::localSpendChanged, &MenuBarManager::apiKeyMonthlySpendChanged,
                             &MenuBarManager::subscriptionSpendChanged, &MenuBarManager::vendorSpendsChanged,
+                            &MenuBarManager::spendUpdatingChanged,
                             &MenuBarManager::hasCredentialErrorChanged, &MenuBarManager::hasProxyStartupErrorChanged,
                             &MenuBarManager::hasCertHealthIssueChanged, &MenuBarManager::consecutiveRefreshFailuresChanged,
                             &MenuBarManager::lastSuccessfulRefreshTimeChanged, &MenuBarManager::clickedProfileIdChanged,
@@ -433,6 +435,7 @@ PopoverInputs PopoverViewModel::snapshot() const
         in.apiKeyMonthlySpend = hub->apiKeyMonthlySpend();
         in.subscriptionSpend = hub->subscriptionSpend();
         in.vendorSpends = hub->vendorSpends();
+        in.spendUpdating = hub->isSpendUpdating();
         in.hasCredentialError = hub->hasCredentialError();
         in.hasProxyStartupError = hub->hasProxyStartupError();
         in.hasCertHealthIssue = hub->hasCertHealthIssue();

@@ -226,7 +226,10 @@ void CertTrustStepSection::redraw()
     const CertHealth health = m_monitor ? m_monitor->health() : CertHealth::healthy;
     const bool recovering = m_monitor && m_monitor->isRecovering();
     const std::optional<CertRecoveryOutcome> outcome = m_monitor ? m_monitor->lastOutcome() : std::nullopt;
-    setWindowOnTop(!recovering);
+    // Off the top only while the repair may still ask for a password: once the certificate is
+    // healthy, what is left of the recovery (starting capture) asks nothing, and the page that
+    // says so is back on top with it.
+    setWindowOnTop(!recovering || health == CertHealth::healthy);
     QPointer<CertTrustStepSection> self(this);
     m_view = new CertTrustStepView(
         health, recovering, outcome,

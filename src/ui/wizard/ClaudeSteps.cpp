@@ -166,7 +166,15 @@ EnterKeyStepSetup::EnterKeyStepSetup(SetupWizardModel& model, QWidget* parent)
     refresh();
 }
 
-EnterKeyStepSetup::~EnterKeyStepSetup() { delete m_sheet; }
+EnterKeyStepSetup::~EnterKeyStepSetup()
+{
+    // A sheet that goes with its step was not cancelled by anyone, and the model may already be
+    // gone (the wizard's window deletes it before its pages): no word about it to the model.
+    if (m_sheet) {
+        m_sheet->disconnect(this);
+        delete m_sheet;
+    }
+}
 
 void EnterKeyStepSetup::refresh()
 {
@@ -217,15 +225,24 @@ void EnterKeyStepSetup::openSheet()
         if (self)
             self->m_model.edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
     };
+    auto onFailure = [self](const QString& message) {
+        if (self)
+            self->m_model.edit([&](SetupWizardState& s) {
+                s.showingAuthSheet = false;
+                s.validationState = ValidationState::error(message);
+            });
+    };
     //% "Sign in to Claude"
     const QString title = qtTrId("personal.signin_sheet_title");
-    m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel)
+    m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel, onFailure)
                                      : standInSheet(this, onCancel);
     // A sheet closed by the system (Esc, its window's close button) counts as cancelled.
+    // The sheet lives in the wizard's window, which may delete it after the model when it closes:
+    // only a model that is still there hears of it.
     if (m_sheet)
-        connect(m_sheet, &QObject::destroyed, this, [self] {
-            if (self && self->m_model.state().showingAuthSheet)
-                self->m_model.edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
+        connect(m_sheet, &QObject::destroyed, this, [self, model = QPointer<SetupWizardModel>(&m_model)] {
+            if (self && model && model->state().showingAuthSheet)
+                model->edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
         });
 }
 

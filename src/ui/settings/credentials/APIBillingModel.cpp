@@ -196,6 +196,10 @@ void APIBillingModel::beginSignIn()
         if (self && self->m_generation == generation)
             self->signInCancelled();
     };
+    request.onFailure = [self, generation](const QString& message) {
+        if (self && self->m_generation == generation)
+            self->signInFailed(message);
+    };
     m_signIn.open(m_s.presentWebSignIn, request, this, [this] {
         if (m_state.showingAuthSheet) {
             m_state.showingAuthSheet = false;
@@ -222,6 +226,13 @@ void APIBillingModel::signInSucceeded(const ConsoleCookieResult& result)
 void APIBillingModel::signInCancelled()
 {
     closeSignIn();
+    Q_EMIT changed();
+}
+
+void APIBillingModel::signInFailed(const QString& message)
+{
+    closeSignIn();
+    m_state.validationState = ValidationState::error(message);
     Q_EMIT changed();
 }
 

@@ -63,6 +63,7 @@ public:
     void beginSignIn();
     void signInSucceeded(const ConsoleCookieResult& result);
     void signInCancelled();
+    void signInFailed(const QString& message);
     void fetchOrganizations();
 
     void showSelectOrg();

@@ -201,6 +201,10 @@ void PersonalUsageModel::beginSignIn()
         if (self && self->m_generation == generation)
             self->signInCancelled();
     };
+    request.onFailure = [self, generation](const QString& message) {
+        if (self && self->m_generation == generation)
+            self->signInFailed(message);
+    };
     // Closing the sheet by any means ends the sign-in.
     m_signIn.open(m_s.presentWebSignIn, request, this, [this] {
         if (m_state.showingAuthSheet) {
@@ -228,6 +232,13 @@ void PersonalUsageModel::signInSucceeded(const ConsoleCookieResult& result)
 void PersonalUsageModel::signInCancelled()
 {
     closeSignIn();
+    Q_EMIT changed();
+}
+
+void PersonalUsageModel::signInFailed(const QString& message)
+{
+    closeSignIn();
+    m_state.validationState = ValidationState::error(message);
     Q_EMIT changed();
 }
 
@@ -317,7 +328,7 @@ const AccountInfo* PersonalUsageModel::selectedOrganization() const
 
 bool PersonalUsageModel::keyHasChanged() const
 {
-    return !m_state.originalSessionKey || *m_state.originalSessionKey != m_state.sessionKey;
+    return !m_state.originalSessionKey || *m_state.originalSessionKey != m_state.sessionKey.trimmed();
 }
 
 bool PersonalUsageModel::organizationHasChanged() const { return m_state.selectedOrgId != m_state.originalOrgId; }
@@ -341,7 +352,8 @@ void PersonalUsageModel::finishSave(const QUuid& id, quint64 generation)
 {
     if (generation != m_generation)
         return;
-    const QString key = m_state.sessionKey;
+    // Stored as the validator hands keys out: trimmed (what was pasted may carry spaces).
+    const QString key = m_state.sessionKey.trimmed();
     const std::optional<QString> org = m_state.selectedOrgId;
     const std::exception_ptr failure = WizardSupport::runWrite([&] {
         ProfileCredentials credentials = m_s.profiles->loadCredentials(id);

@@ -62,6 +62,7 @@ public:
     void beginSignIn();
     void signInSucceeded(const ConsoleCookieResult& result);
     void signInCancelled();
+    void signInFailed(const QString& message);
     void testConnection();
     void testConnectionAfterAuth();
 
