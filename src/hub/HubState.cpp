@@ -6,7 +6,8 @@ HubState::HubState(const QDateTime& now, QObject* parent) : QObject(parent)
 {
     m_usage = ClaudeUsage::empty(now, QTimeZone::systemTimeZone());
     m_status.indicator = ClaudeStatus::StatusIndicator::unknown;
-    m_status.description = QStringLiteral("Status Unknown");
+    //% "Status Unknown"
+    m_status.description = qtTrId("popover.status.unknown_description");
     m_spendLarkStatus.indicator = SpendlarkStatus::StatusIndicator::unknown;
 }
 

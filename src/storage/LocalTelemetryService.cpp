@@ -273,12 +273,21 @@ SubscriptionMonthlySpend LocalTelemetryService::subscriptionSpend(const Statemen
     return spend;
 }
 
+namespace {
+QString todayLabel()
+{
+    //: The period of the day's spend, shown beside its number of requests.
+    //% "Today"
+    return qtTrId("popover.spend.today");
+}
+} // namespace
+
 LocalSpendUsage LocalTelemetryService::fetchTodayUsage()
 {
-    return fetchUsage(startOfDayEpoch(), QStringLiteral("Today"));
+    return fetchUsage(startOfDayEpoch(), todayLabel());
 }
 
 std::vector<VendorSpend> LocalTelemetryService::fetchTodayUsageByVendor()
 {
-    return fetchUsageByVendor(startOfDayEpoch(), QStringLiteral("Today"));
+    return fetchUsageByVendor(startOfDayEpoch(), todayLabel());
 }

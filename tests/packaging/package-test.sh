@@ -76,6 +76,9 @@ check_control() {
     done
     echo ", $depends," | grep -q 'libc6' || fail "Depends lacks the shared libraries (shlibdeps): $depends"
     dpkg-deb -f "$pkg" Recommends | grep -q 'gnome-keyring' || fail "Recommends lacks a Secret Service provider"
+    for font in fonts-noto-color-emoji fonts-noto-cjk; do
+        dpkg-deb -f "$pkg" Recommends | grep -q "$font" || fail "Recommends lacks $font"
+    done
     echo "control fields: ok"
 }
 

@@ -12,10 +12,33 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <cstdio>
+
+namespace {
+
+// German runs longest and Japanese needs its own fonts: the settings window, the popover and the
+// wizard are rendered in both as well, light and at 1x, to look for cut-off and overlapping text.
+const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("ja")};
+
+bool isTranslatedShot(const GalleryShot& shot)
+{
+    const QString full = shot.name + QLatin1Char('-') + shot.state;
+    for (const char* prefix : {"settings-window", "page-", "popover-", "wizard-", "chatgpt-", "certificate-", "uninstall-"})
+        if (full.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+QString translatedFile(const GalleryShot& shot, const QString& code)
+{
+    return QStringLiteral("%1-%2-light-%3@1x.png").arg(shot.name, shot.state, code);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -44,6 +67,10 @@ int main(int argc, char** argv)
             for (const GalleryShot& shot : galleryShots())
                 for (const int n : {1, 2})
                     std::printf("%s\n", qPrintable(QStringLiteral("%1-%2-%3@%4x.png").arg(shot.name, shot.state, scheme).arg(n)));
+        for (const QString& code : kLanguages)
+            for (const GalleryShot& shot : galleryShots())
+                if (isTranslatedShot(shot))
+                    std::printf("%s\n", qPrintable(translatedFile(shot, code)));
         return 0;
     }
     if (!parser.isSet(out)) {
@@ -78,6 +105,31 @@ int main(int argc, char** argv)
                 ++written;
             }
         }
+    }
+    Theme::shared().force(Theme::Scheme::light);
+    for (const QString& code : kLanguages) {
+        QTranslator language;
+        if (!language.load(QStringLiteral("spendlark_") + code, AppPaths::shareDir() + QStringLiteral("/i18n"))) {
+            std::fprintf(stderr, "no translation for %s\n", qPrintable(code));
+            ++failed;
+            continue;
+        }
+        QApplication::installTranslator(&language);
+        QLocale::setDefault(QLocale(code));
+        for (const GalleryShot& shot : galleryShots()) {
+            if (!isTranslatedShot(shot) || (parser.isSet(only) && !shot.name.startsWith(parser.value(only))))
+                continue;
+            const QImage image = renderShot(shot, 1);
+            const QString file = dir + QLatin1Char('/') + translatedFile(shot, code);
+            if (image.isNull() || !image.save(file)) {
+                std::fprintf(stderr, "failed: %s\n", qPrintable(file));
+                ++failed;
+                continue;
+            }
+            ++written;
+        }
+        QApplication::removeTranslator(&language);
+        QLocale::setDefault(QLocale(QLocale::English));
     }
     std::printf("%d images written to %s\n", written, qPrintable(dir));
     return failed ? 1 : 0;

@@ -50,25 +50,35 @@ QString ChatGPTStatusCopy::message(const OpenAIAuthError& error)
             if (!shown.trimmed().isEmpty())
                 return shown;
         }
-        return QStringLiteral("ChatGPT declined the sign-in (") + shownProviderText(error.code()) + QStringLiteral(").");
+        //: %1 is the code ChatGPT gave for declining.
+        //% "ChatGPT declined the sign-in (%1)."
+        return qtTrId("chatgpt.signin.declined").arg(shownProviderText(error.code()));
     case K::noEligibleWorkspace:
-        return QStringLiteral("This workspace doesn't have Codex enabled, so ChatGPT usage isn't available here.");
+        //% "This workspace doesn't have Codex enabled, so ChatGPT usage isn't available here."
+        return qtTrId("chatgpt.signin.no_codex");
     case K::exchangeFailed:
-        return QStringLiteral("ChatGPT couldn't complete the sign-in. Try again shortly.");
+        //% "ChatGPT couldn't complete the sign-in. Try again shortly."
+        return qtTrId("chatgpt.signin.exchange_failed");
     case K::refreshRejected:
-        return QStringLiteral("Your ChatGPT session expired. Sign in again.");
+        //% "Your ChatGPT session expired. Sign in again."
+        return qtTrId("chatgpt.usage.expired");
     case K::transient:
-        return QStringLiteral("ChatGPT is temporarily unreachable. Try again shortly.");
+        //% "ChatGPT is temporarily unreachable. Try again shortly."
+        return qtTrId("chatgpt.signin.unreachable");
     case K::portsUnavailable:
-        return QStringLiteral("Spendlark couldn't listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.");
+        //% "Spendlark couldn't listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again."
+        return qtTrId("chatgpt.signin.ports");
     case K::timedOut:
-        return QStringLiteral("The sign-in wasn't finished in time. Try again when you're ready.");
+        //% "The sign-in wasn't finished in time. Try again when you're ready."
+        return qtTrId("chatgpt.signin.timed_out");
     case K::stateMismatch:
-        return QStringLiteral("That sign-in couldn't be verified. Start again from here rather than from an old browser tab.");
+        //% "That sign-in couldn't be verified. Start again from here rather than from an old browser tab."
+        return qtTrId("chatgpt.signin.state_mismatch");
     case K::cancelled:
         break;
     }
-    return QStringLiteral("Sign-in cancelled.");
+    //% "Sign-in cancelled."
+    return qtTrId("chatgpt.signin.cancelled");
 }
 
 ChatGPTSignInCoordinator::Services ChatGPTSignInCoordinator::Services::standard()
@@ -122,7 +132,8 @@ ChatGPTSignInCoordinator::State ChatGPTSignInCoordinator::state(const std::excep
         return State::failed(QString::fromUtf8(e.what()));
     } catch (...) {
     }
-    return State::failed(QStringLiteral("The sign-in failed."));
+    return State::failed(//% "The sign-in failed."
+                         qtTrId("chatgpt.signin.failed"));
 }
 
 QCoro::Task<bool> ChatGPTSignInCoordinator::signIn()

@@ -87,11 +87,14 @@ QString StatuslineError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::noActiveProfile:
-        return QStringLiteral("No active profile found. Please create or select a profile first.");
+        //% "No active profile found. Please create or select a profile first."
+        return qtTrId("claudecode.error.no_profile");
     case Kind::sessionKeyNotFound:
-        return QStringLiteral("Session key not found in active profile. Please configure your session key first.");
+        //% "Session key not found in active profile. Please configure your session key first."
+        return qtTrId("claudecode.error.no_session_key");
     case Kind::organizationNotConfigured:
-        return QStringLiteral("Organization not configured in active profile. Please select an organization in the app settings.");
+        //% "Organization not configured in active profile. Please select an organization in the app settings."
+        return qtTrId("claudecode.error.no_organization");
     }
     return {};
 }

@@ -54,7 +54,8 @@ class LegacyCleanupCard : public SettingsSectionCard
 {
 public:
     LegacyCleanupCard(const DebugServices& services, QWidget* content, QWidget* parent)
-        : SettingsSectionCard(QStringLiteral("Legacy Artifact Cleanup"), defaultSubtitle(), content, parent)
+        //% "Legacy Artifact Cleanup"
+        : SettingsSectionCard(qtTrId("debug.cleanup.title"), defaultSubtitle(), content, parent)
         , m_s(services)
     {
         setObjectName(QStringLiteral("cleanupCard"));
@@ -67,7 +68,8 @@ public:
                                        [this] { confirm(); }, buttons);
         m_perform->setObjectName(QStringLiteral("performCleanupButton"));
         m_perform->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        m_results = new SettingsButton(QStringLiteral("View cleanup results"), QStringLiteral("doc.text.magnifyingglass"),
+        //% "View cleanup results"
+        m_results = new SettingsButton(qtTrId("debug.cleanup.view_results"), QStringLiteral("doc.text.magnifyingglass"),
                                        SettingsButton::SettingsButtonVariant::secondary,
                                        [this] { m_s.revealer().reveal(logPath()); }, buttons);
         m_results->setObjectName(QStringLiteral("viewResultsButton"));
@@ -90,7 +92,11 @@ public:
     }
 
 private:
-    static QString defaultSubtitle() { return QStringLiteral("Remove artifacts from very early versions of the Spendlark app."); }
+    static QString defaultSubtitle()
+    {
+        //% "Remove artifacts from very early versions of the Spendlark app."
+        return qtTrId("debug.cleanup.subtitle");
+    }
 
     QString logPath() const
     {
@@ -103,7 +109,9 @@ private:
     {
         //% "Cleaning…"
         const QString cleaning = qtTrId("debug.cleanup.cleaning");
-        m_perform->setText(m_isCleaning ? cleaning : QStringLiteral("Perform Cleanup"));
+        //% "Perform Cleanup"
+        const QString perform = qtTrId("debug.cleanup.perform");
+        m_perform->setText(m_isCleaning ? cleaning : perform);
         m_perform->setEnabled(!m_isCleaning);
         setCardSubtitle(this, m_summary ? m_summary->summary : defaultSubtitle());
         m_results->setVisible(m_summary && m_summary->showResultsAffordance);
@@ -119,7 +127,7 @@ private:
         const QString message = qtTrId("debug.cleanup.confirm_message");
         //% "Review Artifacts…"
         const QString review = qtTrId("debug.cleanup.review");
-        DebugAlerts::confirm(*m_s.alerts, this, window(), title, message, {review, DebugAlerts::cancelButton},
+        DebugAlerts::confirm(*m_s.alerts, this, window(), title, message, {review, DebugAlerts::cancelButton()},
                              [this, review](const QString& button) {
                                  if (button == review)
                                      loadPreview();

@@ -96,8 +96,8 @@ QString usd(double amount, const QLocale& locale)
 
 QString requestsSubtitle(const QString& period, qint64 requests)
 {
-    //% "%1 requests"
-    return period + kBullet + translatedFormat(qtTrId("popover.spend.requests"), {QString::number(requests)});
+    //% "%n request(s)"
+    return period + kBullet + qtTrId("popover.spend.requests", int(requests));
 }
 
 QString thisMonth()

@@ -184,7 +184,8 @@ void APIBillingModel::beginSignIn()
     const quint64 generation = m_generation;
     WebSignInRequest request;
     request.window = m_window;
-    request.title = QStringLiteral("Sign in to Anthropic Console");
+    //% "Sign in to Anthropic Console"
+    request.title = qtTrId("api.signin_sheet_title");
     request.site = m_s.consoleSite;
     QPointer<APIBillingModel> self(this);
     request.onSuccess = [self, generation](const ConsoleCookieResult& result) {
@@ -243,8 +244,8 @@ void APIBillingModel::fetchOrganizations()
     // header (white space, control characters, ';', ',') is not sent at all.
     const QString key = m_state.apiSessionKey.trimmed();
     if (key.isEmpty() || !CredentialText::isCookieValueSafe(key)) {
-        m_state.validationState = ValidationState::error(QStringLiteral("Failed to fetch: ")
-                                                         + ClaudeAPIError::invalidSessionKey().errorDescription());
+        //% "Failed to fetch: %1"
+        m_state.validationState = ValidationState::error(qtTrId("common.failed_to_fetch").arg(ClaudeAPIError::invalidSessionKey().errorDescription()));
         Q_EMIT changed();
         return;
     }
@@ -255,10 +256,12 @@ void APIBillingModel::fetchOrganizations()
         if (generation != m_generation)
             return;
         if (out.error) {
-            m_state.validationState = ValidationState::error(QStringLiteral("Failed to fetch: ") + localizedDescription(out.error));
+            //% "Failed to fetch: %1"
+            m_state.validationState = ValidationState::error(qtTrId("common.failed_to_fetch").arg(localizedDescription(out.error)));
         } else {
             m_state.testedOrganizations = out.organizations;
-            m_state.validationState = ValidationState::success(QStringLiteral("Found %1 organization(s)").arg(out.organizations.size()));
+            //% "Found %n organization(s)"
+            m_state.validationState = ValidationState::success(qtTrId("wizard.found_organizations", int(out.organizations.size())));
             m_state.currentStep = APIWizardStep::selectOrg;
             showSelectOrg();
         }
@@ -347,7 +350,8 @@ void APIBillingModel::finishSave(const QUuid& id, quint64 generation)
         return m_s.profiles->saveCredentials(id, credentials);
     });
     if (failure) {
-        m_state.validationState = ValidationState::error(QStringLiteral("Failed to save: ") + localizedDescription(failure));
+        //% "Failed to save: %1"
+        m_state.validationState = ValidationState::error(qtTrId("common.failed_to_save").arg(localizedDescription(failure)));
         m_isSaving = false;
         Q_EMIT changed();
         return;

@@ -33,7 +33,11 @@ QCoro::Task<TestOutcome> testCaught(std::shared_ptr<ClaudeAPIService> api, QStri
     co_return out;
 }
 
-QString withCode(const AppError& error) { return error.message + QStringLiteral("\n\nError Code: ") + error.code.rawValue(); }
+QString withCode(const AppError& error)
+{
+    //% "Error Code: %1"
+    return error.message + QStringLiteral("\n\n") + qtTrId("error.alert.code").arg(error.code.rawValue());
+}
 
 using WizardSupport::hasProfile;
 using WizardSupport::log;
@@ -268,8 +272,8 @@ void PersonalUsageModel::startTest(const QString& function)
             m_state.validationState = ValidationState::error(withCode(error));
         } else {
             m_state.testedOrganizations = out.organizations;
-            m_state.validationState = ValidationState::success(
-                QStringLiteral("Connection successful! Found %1 organization(s)").arg(out.organizations.size()));
+            //% "Connection successful! Found %n organization(s)"
+            m_state.validationState = ValidationState::success(qtTrId("wizard.connection_success", int(out.organizations.size())));
             m_state.currentStep = WizardStep::selectOrg;
             showSelectOrg();
         }
@@ -360,7 +364,8 @@ void PersonalUsageModel::finishSave(const QUuid& id, quint64 generation)
     if (failure) {
         const AppError error = WizardSupport::wrapAt(failure, __FILE__, __LINE__, QStringLiteral("saveConfiguration()"));
         m_s.errorLogger->log(error, ErrorSeverity::error);
-        m_state.validationState = ValidationState::error(QStringLiteral("Failed to save: ") + withCode(error));
+        //% "Failed to save: %1"
+        m_state.validationState = ValidationState::error(qtTrId("common.failed_to_save").arg(withCode(error)));
         m_isSaving = false;
         Q_EMIT changed();
         return;
