@@ -52,8 +52,9 @@ set(SL_DEB_DEPENDS
   libqt6webenginecore6-bin libqt6webengine6-data       # the web sign-in's browser process and data
 )
 list(JOIN SL_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# A Secret Service provider keeps the keys; any one of them will do.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, systemd-coredump")
+# A Secret Service provider keeps the keys; any one of them will do. The emoji and CJK fonts
+# draw the Language page's flags and the names of the Asian languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, systemd-coredump, fonts-noto-color-emoji, fonts-noto-cjk")
 
 set(SL_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 foreach(script postinst prerm postrm)

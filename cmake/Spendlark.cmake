@@ -15,11 +15,63 @@ function(sl_library)
   target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
-# sl_test(NAME <target> [GUI] [TIMEOUT s] [RESOURCE_LOCK name] LIBS ...)
-# A GoogleTest executable from every .cpp in the folder, one CTest entry per test case.
+# sl_test_switches(<executable>)
+# Links the test switches into a program that tests run (a fixture, a probe, the gallery): it
+# then obeys the SPENDLARK_* variables read through TestSwitches::value(). Shipped programs never
+# call this (see "Test switches" in src/platform/CMakeLists.txt). Executables only: in a static
+# library the "on" object would be one more archive member, and which one the linker takes
+# would depend on the order of the libraries.
+function(sl_test_switches target)
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "EXECUTABLE")
+    message(FATAL_ERROR "sl_test_switches(${target}): only executables link the test switches")
+  endif()
+  target_link_libraries(${target} PRIVATE spendlark_test_switches_on)
+endfunction()
+
+# sl_test_program(<target>)
+# A copy of a shipped program that obeys the test switches: <target>-testing in the same folder,
+# from the same sources, libraries and settings. A test that runs the program with SPENDLARK_*
+# switches runs the copy ($<TARGET_FILE:<target>-testing>); the original ignores them, as the
+# packaged program does. Call it after the original is complete.
+function(sl_test_program target)
+  set(copy ${target}-testing)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(absolute)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+    list(APPEND absolute ${source})
+  endforeach()
+  add_executable(${copy} ${absolute})
+  foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS
+                   RUNTIME_OUTPUT_DIRECTORY AUTOMOC)
+    get_target_property(value ${target} ${property})
+    if(NOT value STREQUAL "value-NOTFOUND")
+      set_property(TARGET ${copy} PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  sl_test_switches(${copy})
+endfunction()
+
+# sl_test(NAME <target> [GUI] [TIMEOUT s] [RESOURCE_LOCK name] [ROOT_CASES name...] LIBS ...)
+# A GoogleTest executable from every .cpp in the folder, one CTest entry per test case. It obeys
+# the test switches (sl_test_switches).
 # GUI links a main that makes a QApplication (offscreen) instead of a QCoreApplication.
+#
+# The suite runs as an ordinary user; scripts/test runs the cases labelled `root` in a second
+# lane as root (ctest -LE root, then ctest -L root). ROOT_CASES names the cases that truly need
+# root for their own set-up (network namespaces, nftables, dpkg in overlays, a privileged helper
+# run as root, a process started as another user), by their whole "Suite.Case" names, where *
+# stands for any text (Suite.* for the whole suite). Those cases get the label and, run by anyone
+# else, skip themselves with GTEST_SKIP() and the reason. A case that needs root only for a
+# fixture skips the same way and is listed too, so that the root lane still runs it. A shell
+# test added with add_test gets the label with set_tests_properties(<name> PROPERTIES LABELS
+# root) and skips with SKIP_RETURN_CODE 77.
+# The labels are set when CTest lists the cases (after discovery, through TEST_INCLUDE_FILES); a
+# pattern that matches no case is reported then.
 function(sl_test)
-  cmake_parse_arguments(A "GUI" "NAME;TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "NAME;TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ROOT_CASES" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
@@ -37,6 +89,7 @@ function(sl_test)
     set(test_main sl_test_main)
   endif()
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock ${test_main})
+  sl_test_switches(${A_NAME})
   target_compile_definitions(${A_NAME} PRIVATE
     SL_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     SL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
@@ -45,5 +98,35 @@ function(sl_test)
   if(A_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK ${A_RESOURCE_LOCK})
   endif()
-  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 TEST_LIST ${A_NAME}_CASES PROPERTIES ${properties})
+  if(A_ROOT_CASES)
+    sl_label_root_cases(${A_NAME}_CASES ${A_ROOT_CASES})
+  endif()
+endfunction()
+
+# sl_label_root_cases(<list variable> name...)
+# Labels `root` the discovered cases (named in the list variable that gtest_discover_tests'
+# TEST_LIST sets) that one of the names matches (* for any text); see sl_test.
+function(sl_label_root_cases list)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${list}_root_labels.cmake)
+  set(patterns "")
+  foreach(name IN LISTS ARGN)
+    string(REGEX REPLACE "([][.+?^$()|\\])" "\\\\\\1" pattern "${name}")
+    string(REPLACE "*" ".*" pattern "${pattern}")
+    string(APPEND patterns " [==[^${pattern}$]==]")
+  endforeach()
+  file(WRITE ${script}
+    "foreach(pattern IN ITEMS${patterns})\n"
+    "  set(matched FALSE)\n"
+    "  foreach(case IN LISTS ${list})\n"
+    "    if(case MATCHES \"\${pattern}\")\n"
+    "      set_tests_properties(\"\${case}\" PROPERTIES LABELS root)\n"
+    "      set(matched TRUE)\n"
+    "    endif()\n"
+    "  endforeach()\n"
+    "  if(NOT matched)\n"
+    "    message(WARNING \"root case \${pattern} matches none of ${list}\")\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -390,12 +390,12 @@ Task<IoResult> writeAll(EventLoop& loop, int fd, const char* data, std::size_t l
     co_return r;
 }
 
-Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout)
+Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark)
 {
     Dialled d;
     auto deadline = Clock::now() + timeout;
     int err = 0;
-    int fd = net::startConnect(endpoint, err);
+    int fd = net::startConnect(endpoint, err, mark);
     if (fd >= 0 && err == EINPROGRESS) {
         // On loopback the handshake has usually finished inside connect.
         pollfd p{fd, POLLOUT, 0};

@@ -151,8 +151,9 @@ struct Dialled {
     bool localShortage = false; // no socket could be made here (descriptors, memory)
     bool cancelled = false;
 };
-// A TCP connection to the endpoint within the timeout, with TCP_NODELAY.
-Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout);
+// A TCP connection to the endpoint within the timeout, with TCP_NODELAY (and the socket mark,
+// when not 0).
+Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark = 0);
 
 // Errors that say this process or machine ran short, not that a peer failed.
 bool isLocalShortage(int error);

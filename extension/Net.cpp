@@ -128,7 +128,7 @@ bool waitFor(int fd, short events, Clock::time_point deadline)
     }
 }
 
-int startConnect(const Endpoint& e, int& error)
+int startConnect(const Endpoint& e, int& error, std::uint32_t mark)
 {
     sockaddr_storage ss {};
     socklen_t len = 0;
@@ -141,6 +141,11 @@ int startConnect(const Endpoint& e, int& error)
         error = errno;
         return -1;
     }
+    if (mark != 0 && ::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0) {
+        error = errno;
+        ::close(fd);
+        return -1;
+    }
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     error = ::connect(fd, reinterpret_cast<sockaddr*>(&ss), len) == 0 ? 0 : errno;
@@ -149,6 +154,16 @@ int startConnect(const Endpoint& e, int& error)
         return -1;
     }
     return fd;
+}
+
+int canMarkSockets(std::uint32_t mark)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    int error = ::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof mark) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
 }
 
 int connectError(int fd)

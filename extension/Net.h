@@ -42,9 +42,12 @@ struct ConnectResult {
 };
 // A non-blocking connect waited for until the deadline.
 ConnectResult connectWithin(const Endpoint& e, std::chrono::milliseconds timeout);
-// Starts a connect on a new non-blocking socket with TCP_NODELAY: the socket, with error 0
-// (connected) or EINPROGRESS; or -1 with the error.
-int startConnect(const Endpoint& e, int& error);
+// Starts a connect on a new non-blocking socket with TCP_NODELAY (and the mark, when not
+// 0): the socket, with error 0 (connected) or EINPROGRESS; or -1 with the error.
+int startConnect(const Endpoint& e, int& error, std::uint32_t mark = 0);
+// Whether this process may mark its sockets (SO_MARK takes CAP_NET_ADMIN); 0 when it may,
+// else why not.
+int canMarkSockets(std::uint32_t mark);
 // The outcome of a connect that was in progress: 0 or its error.
 int connectError(int fd);
 // How a connect ended, in words: "refused", or the error's text.

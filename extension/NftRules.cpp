@@ -1,6 +1,7 @@
 #include "NftRules.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -52,63 +53,84 @@ std::string setDecl(const char* name, const char* type, const std::vector<std::s
 
 } // namespace
 
+std::string nftTableName(unsigned uid)
+{
+    return "spendlark_" + std::to_string(uid);
+}
+
 std::string buildNftRuleset(const NftRuleSpec& spec)
 {
-    std::vector<std::string> tcp4, tcp6, udp4, udp6;
-    splitFamilies(spec.tcpAddresses, tcp4, tcp6);
+    std::vector<std::string> udp4, udp6;
     splitFamilies(spec.udpAddresses, udp4, udp6);
     std::string uid = std::to_string(spec.uid);
     std::string gid = std::to_string(spec.bypassGid);
     std::string port = std::to_string(spec.redirectPort);
-    std::string t = kNftTable;
+    std::string t = nftTableName(spec.uid);
+    std::string flowTimeout = std::to_string(kNftQuicFlowSeconds) + "s";
+    // Exempt, in both chains: the extension's own sockets, the bypass group, and destinations
+    // on this machine's loopback.
+    std::string exempt;
+    if (spec.ownMark != 0) {
+        char mark[16];
+        std::snprintf(mark, sizeof mark, "0x%08x", spec.ownMark);
+        exempt += std::string("    meta mark ") + mark + " return\n";
+    }
+    exempt += "    meta skgid " + gid + " return\n"
+              "    ip daddr 127.0.0.0/8 return\n"
+              "    ip6 daddr ::1 return\n";
     std::string s;
     s += "table inet " + t + " {}\n";
     s += "delete table inet " + t + "\n";
     s += "table inet " + t + " {\n";
     s += std::string("  counter ") + kNftQuicCounter + " { }\n";
-    s += setDecl("tcp4", "ipv4_addr", tcp4);
-    s += setDecl("tcp6", "ipv6_addr", tcp6);
     s += setDecl("udp4", "ipv4_addr", udp4);
     s += setDecl("udp6", "ipv6_addr", udp6);
+    s += "  set quic4 { type ipv4_addr . inet_service . ipv4_addr; flags dynamic, timeout; timeout " + flowTimeout +
+         "; }\n";
+    s += "  set quic6 { type ipv6_addr . inet_service . ipv6_addr; flags dynamic, timeout; timeout " + flowTimeout +
+         "; }\n";
     s += "  chain nat_output {\n";
     s += "    type nat hook output priority -100; policy accept;\n";
-    s += "    meta skgid " + gid + " return\n";
-    s += "    meta skuid " + uid + " ip daddr @tcp4 tcp dport 443 redirect to :" + port + "\n";
-    s += "    meta skuid " + uid + " ip6 daddr @tcp6 tcp dport 443 redirect to :" + port + "\n";
+    s += exempt;
+    s += "    meta skuid " + uid + " meta nfproto ipv4 tcp dport 443 redirect to :" + port + "\n";
+    if (spec.redirectIPv6)
+        s += "    meta skuid " + uid + " meta nfproto ipv6 tcp dport 443 redirect to :" + port + "\n";
     s += "  }\n";
     s += "  chain filter_output {\n";
     s += "    type filter hook output priority 0; policy accept;\n";
-    s += "    meta skgid " + gid + " return\n";
-    s += "    meta skuid " + uid + " ip daddr @udp4 udp dport 443 counter name " + kNftQuicCounter + " reject\n";
-    s += "    meta skuid " + uid + " ip6 daddr @udp6 udp dport 443 counter name " + kNftQuicCounter + " reject\n";
+    s += exempt;
+    for (const char* v : {"4", "6"}) {
+        std::string ip = std::string(v) == "4" ? "ip" : "ip6";
+        std::string flow = ip + " saddr . udp sport . " + ip + " daddr";
+        std::string claimed = "    meta skuid " + uid + " " + ip + " daddr @udp" + v + " udp dport 443 ";
+        s += claimed + flow + " @quic" + v + " reject\n";
+        s += claimed + "add @quic" + v + " { " + flow + " } counter name " + kNftQuicCounter + " reject\n";
+    }
+    s += "    meta skuid " + uid + " udp dport 443 reject\n";
     s += "  }\n";
     s += "}\n";
     return s;
 }
 
-std::string buildNftAddElements(const std::vector<std::string>& tcpAddresses,
-                                const std::vector<std::string>& udpAddresses)
+std::string buildNftAddElements(unsigned uid, const std::vector<std::string>& udpAddresses)
 {
-    std::vector<std::string> tcp4, tcp6, udp4, udp6;
-    splitFamilies(tcpAddresses, tcp4, tcp6);
+    std::vector<std::string> udp4, udp6;
     splitFamilies(udpAddresses, udp4, udp6);
     std::string s;
     auto add = [&](const char* set, const std::vector<std::string>& elems) {
         if (elems.empty())
             return;
-        s += std::string("add element inet ") + kNftTable + " " + set + " { ";
+        s += "add element inet " + nftTableName(uid) + " " + set + " { ";
         for (std::size_t i = 0; i < elems.size(); ++i)
             s += (i ? ", " : "") + elems[i];
         s += " }\n";
     };
-    add("tcp4", tcp4);
-    add("tcp6", tcp6);
     add("udp4", udp4);
     add("udp6", udp6);
     return s;
 }
 
-NftRuleInstaller::NftRuleInstaller() : nft_(nftPath()) {}
+NftRuleInstaller::NftRuleInstaller(std::string table) : nft_(nftPath()), table_(std::move(table)) {}
 
 std::string NftRuleInstaller::nftPath()
 {
@@ -131,7 +153,7 @@ std::string NftRuleInstaller::remove()
     if (auto done = deleteTable())
         return *done;
     // Creating it first makes the delete succeed when no table is left.
-    return run({"-f", "-"}, std::string("table inet ") + kNftTable + " {}\ndelete table inet " + kNftTable + "\n");
+    return run({"-f", "-"}, "table inet " + table_ + " {}\ndelete table inet " + table_ + "\n");
 }
 
 namespace {
@@ -218,7 +240,7 @@ std::optional<std::int64_t> NftRuleInstaller::counterPackets(const std::string& 
 {
     std::uint32_t type = htonl(NFT_OBJECT_COUNTER);
     std::string request = nfMessage(nftMessage(NFT_MSG_GETOBJ), NLM_F_REQUEST, 1, NFPROTO_INET, 0,
-                                    {{NFTA_OBJ_TABLE, nlString(kNftTable)},
+                                    {{NFTA_OBJ_TABLE, nlString(table_)},
                                      {NFTA_OBJ_NAME, nlString(name)},
                                      {NFTA_OBJ_TYPE, std::string(reinterpret_cast<const char*>(&type), sizeof type)}});
     alignas(nlmsghdr) char buf[8192];
@@ -253,7 +275,7 @@ std::optional<std::string> NftRuleInstaller::deleteTable()
     std::uint16_t subsystem = htons(NFNL_SUBSYS_NFTABLES);
     std::string request = nfMessage(NFNL_MSG_BATCH_BEGIN, NLM_F_REQUEST, 1, AF_UNSPEC, subsystem, {}) +
                           nfMessage(nftMessage(NFT_MSG_DELTABLE), NLM_F_REQUEST | NLM_F_ACK, 2, NFPROTO_INET, 0,
-                                    {{NFTA_TABLE_NAME, nlString(kNftTable)}}) +
+                                    {{NFTA_TABLE_NAME, nlString(table_)}}) +
                           nfMessage(NFNL_MSG_BATCH_END, NLM_F_REQUEST, 3, AF_UNSPEC, subsystem, {});
     alignas(nlmsghdr) char buf[8192];
     ssize_t n = nfRoundTrip(request, buf, sizeof buf);
@@ -265,7 +287,7 @@ std::optional<std::string> NftRuleInstaller::deleteTable()
         int error = -reinterpret_cast<const nlmsgerr*>(NLMSG_DATA(h))->error;
         if (error == 0 || error == ENOENT)
             return std::string();
-        return std::string("cannot delete table inet ") + kNftTable + ": " + std::strerror(error);
+        return "cannot delete table inet " + table_ + ": " + std::strerror(error);
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,6 +36,16 @@ public:
     virtual void refresh() {}
 };
 
+// Who owns the socket at the other end of one of our loopback connections.
+class SocketOwners {
+public:
+    virtual ~SocketOwners() = default;
+    // The user id of the socket that the connected TCP socket `fd` talks to; nothing when
+    // the kernel cannot tell, with localShortage set when that is because this process ran
+    // short (of descriptors, of memory) asking.
+    virtual std::optional<unsigned> peerOwner(int fd, bool& localShortage) = 0;
+};
+
 // Installs and removes the redirect rules.
 class RuleInstaller {
 public:
@@ -60,6 +71,12 @@ public:
     std::optional<Endpoint> lookup(int acceptedFd) override;
 };
 
+// Asks the kernel through sock_diag, and reads /proc/net/tcp{,6} when that cannot answer.
+class KernelSocketOwners : public SocketOwners {
+public:
+    std::optional<unsigned> peerOwner(int fd, bool& localShortage) override;
+};
+
 // Finds the client process through /proc: only our own programs ("spendlark" is the
 // application, "sl-monitor" the monitor) get an identifier, everything else is "". A
 // monitor running in the bypass group is left out: the table never hands over its
@@ -69,7 +86,8 @@ class ProcSourceAppResolver : public SourceAppResolver {
 public:
     explicit ProcSourceAppResolver(unsigned uid, std::optional<unsigned> bypassGid = std::nullopt);
     std::string identify(const Endpoint& clientLocal, const Endpoint& originalDestination) override;
-    // Scans /proc for our programs; identify uses the last scan (the first one it makes itself).
+    // Reads every process of the user again (a program may have been exec'd into one known
+    // before); identify uses what the last look found, and looks for new processes itself.
     void refresh() override;
 
 private:
@@ -77,12 +95,23 @@ private:
         int pid;
         std::string identifier;
     };
+    struct Process {
+        bool ownedByUser = false;
+        std::string identifier; // one of ours, or ""
+        Clock::time_point firstSeen;
+    };
+    // The identifier of one process, and whether it runs as the user; false when it is gone.
+    bool readProcess(const std::string& pid, Process& out);
     std::vector<Candidate> candidates();
+    // Processes started (or exec'd soon after their start) since the last look: the ones
+    // among them that are ours. Cheap when no process was created since.
+    std::vector<Candidate> lookForNew();
 
     unsigned uid_;
     std::optional<unsigned> bypassGid_;
     std::mutex mutex_;
-    std::vector<Candidate> cached_;
+    std::map<int, Process> processes_;
+    std::string lastPid_; // the kernel's last allocated process id at the last look
     bool scanned_ = false;
 };
 

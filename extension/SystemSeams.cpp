@@ -1,5 +1,8 @@
 #include "Seams.h"
 
+#include "EventLoop.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +11,7 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <linux/inet_diag.h>
 #include <linux/netfilter_ipv4.h>
 #include <linux/netlink.h>
@@ -88,67 +92,176 @@ std::optional<unsigned> effectiveGid(const std::string& procDir)
     return std::nullopt;
 }
 
+// The process ids in /proc.
+std::vector<int> processIds()
+{
+    std::vector<int> pids;
+    if (DIR* d = ::opendir("/proc")) {
+        while (dirent* e = ::readdir(d)) {
+            int pid = std::atoi(e->d_name);
+            if (pid > 0)
+                pids.push_back(pid);
+        }
+        ::closedir(d);
+    }
+    return pids;
+}
+
+// The last process id the kernel handed out (the last field of /proc/loadavg): unchanged,
+// no process was created since it was read before.
+std::string lastProcessId()
+{
+    char buf[256];
+    int fd = ::open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0)
+        return {};
+    std::string text(buf, std::size_t(n));
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    auto space = text.rfind(' ');
+    return space == std::string::npos ? std::string() : text.substr(space + 1);
+}
+
+// A process may still exec one of our programs this soon after it was first seen (a
+// launcher forks, then execs): such a process is read again when new ones are looked for.
+constexpr auto kYoung = std::chrono::seconds(2);
+
 } // namespace
+
+bool ProcSourceAppResolver::readProcess(const std::string& pid, Process& out)
+{
+    std::string base = "/proc/" + pid;
+    struct stat st {};
+    if (::stat(base.c_str(), &st) != 0)
+        return false;
+    out.ownedByUser = st.st_uid == uid_;
+    out.identifier.clear();
+    if (!out.ownedByUser)
+        return true;
+    char exe[4096];
+    ssize_t n = ::readlink((base + "/exe").c_str(), exe, sizeof exe - 1);
+    if (n <= 0)
+        return true;
+    std::string path(exe, size_t(n));
+    if (auto del = path.rfind(" (deleted)"); del != std::string::npos && del + 10 == path.size())
+        path.resize(del);
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name == "spendlark")
+        out.identifier = "com.spendlark.Proxy";
+    else if (name == "sl-monitor" && (!bypassGid_ || effectiveGid(base) != bypassGid_))
+        out.identifier = "sl-monitor";
+    return true;
+}
 
 std::vector<ProcSourceAppResolver::Candidate> ProcSourceAppResolver::candidates()
 {
     {
         std::lock_guard lock(mutex_);
-        if (scanned_)
-            return cached_;
+        if (scanned_) {
+            std::vector<Candidate> out;
+            for (const auto& [pid, p] : processes_) {
+                if (!p.identifier.empty())
+                    out.push_back({pid, p.identifier});
+            }
+            return out;
+        }
     }
     refresh();
-    std::lock_guard lock(mutex_);
-    return cached_;
+    return candidates();
 }
 
 // A scan reads every process's folder: too slow for the path of each flow, so flows use the
-// last one and the provider calls this every few seconds.
+// last one (and look only at processes created since), and the provider calls this every
+// few seconds.
 void ProcSourceAppResolver::refresh()
 {
-    std::vector<Candidate> found;
-    if (DIR* d = ::opendir("/proc")) {
-        while (dirent* e = ::readdir(d)) {
-            int pid = std::atoi(e->d_name);
-            if (pid <= 0)
-                continue;
-            std::string base = std::string("/proc/") + e->d_name;
-            struct stat st {};
-            if (::stat(base.c_str(), &st) != 0 || st.st_uid != uid_)
-                continue;
-            char exe[4096];
-            ssize_t n = ::readlink((base + "/exe").c_str(), exe, sizeof exe - 1);
-            if (n <= 0)
-                continue;
-            std::string path(exe, size_t(n));
-            if (auto del = path.rfind(" (deleted)"); del != std::string::npos && del + 10 == path.size())
-                path.resize(del);
-            std::string name = path.substr(path.rfind('/') + 1);
-            if (name == "spendlark")
-                found.push_back({pid, "com.spendlark.Proxy"});
-            else if (name == "sl-monitor" && (!bypassGid_ || effectiveGid(base) != bypassGid_))
-                found.push_back({pid, "sl-monitor"});
-        }
-        ::closedir(d);
+    std::string last = lastProcessId();
+    std::map<int, Process> found;
+    bool first;
+    {
+        std::lock_guard lock(mutex_);
+        first = !scanned_;
+    }
+    // What the first look finds was started before the extension: none of it is young.
+    auto now = first ? Clock::time_point::min() : Clock::now();
+    for (int pid : processIds()) {
+        Process p;
+        if (!readProcess(std::to_string(pid), p))
+            continue;
+        p.firstSeen = now;
+        found.emplace(pid, std::move(p));
     }
     std::lock_guard lock(mutex_);
-    cached_ = std::move(found);
+    for (auto& [pid, p] : found) {
+        if (auto old = processes_.find(pid); old != processes_.end())
+            p.firstSeen = old->second.firstSeen;
+    }
+    processes_ = std::move(found);
+    lastPid_ = last;
     scanned_ = true;
+}
+
+std::vector<ProcSourceAppResolver::Candidate> ProcSourceAppResolver::lookForNew()
+{
+    std::lock_guard lock(mutex_);
+    auto now = Clock::now();
+    bool youngToRead = std::any_of(processes_.begin(), processes_.end(), [&](const auto& e) {
+        return e.second.ownedByUser && e.second.identifier.empty() && e.second.firstSeen > now - kYoung;
+    });
+    std::string last = lastProcessId();
+    if (!last.empty() && last == lastPid_ && !youngToRead)
+        return {};
+    std::vector<Candidate> fresh;
+    std::map<int, Process> seen;
+    for (int pid : processIds()) {
+        auto known = processes_.find(pid);
+        if (known != processes_.end()) {
+            Process p = known->second;
+            bool reread = p.ownedByUser && p.identifier.empty() && p.firstSeen > now - kYoung;
+            if (reread && readProcess(std::to_string(pid), p) && !p.identifier.empty())
+                fresh.push_back({pid, p.identifier});
+            seen.emplace(pid, std::move(p));
+            continue;
+        }
+        Process p;
+        if (!readProcess(std::to_string(pid), p))
+            continue;
+        p.firstSeen = now;
+        if (!p.identifier.empty())
+            fresh.push_back({pid, p.identifier});
+        seen.emplace(pid, std::move(p));
+    }
+    processes_ = std::move(seen);
+    lastPid_ = last;
+    return fresh;
 }
 
 namespace {
 
-// The socket inode of the TCP connection from `local` to `remote`, asked of the kernel
-// through sock_diag (one round trip); 0 when unknown.
-unsigned long socketInodeByDiag(const Endpoint& local, const Endpoint& remote)
+struct SocketEntry {
+    unsigned long inode = 0;
+    unsigned uid = 0;
+};
+
+// The TCP socket whose local end is `local` and remote end `remote`, asked of the kernel
+// through sock_diag (one round trip); nothing when the kernel does not answer, with *error
+// set when the question could not even be asked.
+std::optional<SocketEntry> socketByDiag(const Endpoint& local, const Endpoint& remote, int* error = nullptr)
 {
     sockaddr_storage ls {}, rs {};
     socklen_t ll = 0, rl = 0;
     if (!net::toSockaddr(local, ls, ll) || !net::toSockaddr(remote, rs, rl) || ls.ss_family != rs.ss_family)
-        return 0;
+        return std::nullopt;
     int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (fd < 0)
-        return 0;
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return std::nullopt;
+    }
     struct {
         nlmsghdr nlh;
         inet_diag_req_v2 req;
@@ -180,13 +293,14 @@ unsigned long socketInodeByDiag(const Endpoint& local, const Endpoint& remote)
     kernel.nl_family = AF_NETLINK;
     timeval tv{0, 200000};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    unsigned long inode = 0;
+    std::optional<SocketEntry> entry;
     if (::sendto(fd, &msg, sizeof msg, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) == sizeof msg) {
         alignas(nlmsghdr) char buf[8192];
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         for (auto* h = reinterpret_cast<nlmsghdr*>(buf); n > 0 && NLMSG_OK(h, std::size_t(n)); h = NLMSG_NEXT(h, n)) {
             if (h->nlmsg_type == SOCK_DIAG_BY_FAMILY) {
-                inode = reinterpret_cast<inet_diag_msg*>(NLMSG_DATA(h))->idiag_inode;
+                const auto* diag = reinterpret_cast<inet_diag_msg*>(NLMSG_DATA(h));
+                entry = SocketEntry{diag->idiag_inode, diag->idiag_uid};
                 break;
             }
             if (h->nlmsg_type == NLMSG_ERROR || h->nlmsg_type == NLMSG_DONE)
@@ -194,38 +308,55 @@ unsigned long socketInodeByDiag(const Endpoint& local, const Endpoint& remote)
         }
     }
     ::close(fd);
-    return inode;
+    return entry;
 }
 
-// The socket inode of the connection whose local end is `local`, from /proc/net/tcp{,6}.
-unsigned long socketInode(const Endpoint& local)
+// An address and port as /proc/net/tcp{,6} prints them.
+std::string procNetAddress(const Endpoint& e)
 {
-    bool v6 = local.address.find(':') != std::string::npos;
-    char want[64] = {};
-    if (v6) {
+    char text[64] = {};
+    if (e.address.find(':') != std::string::npos) {
         in6_addr a {};
-        if (inet_pton(AF_INET6, local.address.c_str(), &a) != 1)
-            return 0;
+        if (inet_pton(AF_INET6, e.address.c_str(), &a) != 1)
+            return {};
         const auto* w = reinterpret_cast<const std::uint32_t*>(a.s6_addr);
-        std::snprintf(want, sizeof want, "%08X%08X%08X%08X:%04X", w[0], w[1], w[2], w[3], local.port);
+        std::snprintf(text, sizeof text, "%08X%08X%08X%08X:%04X", w[0], w[1], w[2], w[3], e.port);
     } else {
         in_addr a {};
-        if (inet_pton(AF_INET, local.address.c_str(), &a) != 1)
-            return 0;
-        std::snprintf(want, sizeof want, "%08X:%04X", a.s_addr, local.port);
+        if (inet_pton(AF_INET, e.address.c_str(), &a) != 1)
+            return {};
+        std::snprintf(text, sizeof text, "%08X:%04X", a.s_addr, e.port);
     }
-    std::ifstream in(v6 ? "/proc/net/tcp6" : "/proc/net/tcp");
+    return text;
+}
+
+// The TCP socket whose local end is `local` (and remote end `remote`, when given), from
+// /proc/net/tcp{,6}; *error as for socketByDiag.
+std::optional<SocketEntry> socketByProcNet(const Endpoint& local, const std::optional<Endpoint>& remote,
+                                           int* error = nullptr)
+{
+    std::string wantLocal = procNetAddress(local);
+    std::string wantRemote = remote ? procNetAddress(*remote) : std::string();
+    if (wantLocal.empty() || (remote && wantRemote.empty()))
+        return std::nullopt;
+    std::ifstream in(local.address.find(':') != std::string::npos ? "/proc/net/tcp6" : "/proc/net/tcp");
+    if (!in) {
+        if (error)
+            *error = errno;
+        return std::nullopt;
+    }
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
         std::istringstream row(line);
-        std::string slot, localAddr, remAddr, st, queues, timer, retr, uid, timeout;
+        std::string slot, localAddr, remAddr, st, queues, timer, retr, timeout;
+        unsigned uid = 0;
         unsigned long inode = 0;
         row >> slot >> localAddr >> remAddr >> st >> queues >> timer >> retr >> uid >> timeout >> inode;
-        if (localAddr == want && inode != 0)
-            return inode;
+        if (localAddr == wantLocal && (!remote || remAddr == wantRemote))
+            return SocketEntry{inode, uid};
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool processHoldsSocket(int pid, unsigned long inode)
@@ -252,21 +383,52 @@ bool processHoldsSocket(int pid, unsigned long inode)
 
 } // namespace
 
+std::optional<unsigned> KernelSocketOwners::peerOwner(int fd, bool& localShortage)
+{
+    localShortage = false;
+    auto local = net::localEndpoint(fd);
+    auto peer = net::peerEndpoint(fd);
+    if (!local || !peer)
+        return std::nullopt;
+    // The other end as the kernel keeps it: local and remote swapped. A connection accepted
+    // from a listener carries the listener's owner.
+    int diagError = 0, procError = 0;
+    auto entry = socketByDiag(*peer, *local, &diagError);
+    if (!entry)
+        entry = socketByProcNet(*peer, *local, &procError);
+    if (!entry) {
+        localShortage = isLocalShortage(diagError) || isLocalShortage(procError);
+        return std::nullopt;
+    }
+    return entry->uid;
+}
+
 std::string ProcSourceAppResolver::identify(const Endpoint& clientLocal, const Endpoint& originalDestination)
 {
-    auto list = candidates();
-    if (list.empty())
+    // The socket is asked for once, and only when some program of ours could hold it.
+    std::optional<unsigned long> inode;
+    auto socketInode = [&] {
+        if (!inode) {
+            auto entry = socketByDiag(clientLocal, originalDestination);
+            if (!entry)
+                entry = socketByProcNet(clientLocal, std::nullopt);
+            inode = entry ? entry->inode : 0;
+        }
+        return *inode;
+    };
+    auto holder = [&](const std::vector<Candidate>& list) -> std::string {
+        if (list.empty() || socketInode() == 0)
+            return {};
+        for (const auto& c : list) {
+            if (processHoldsSocket(c.pid, *inode))
+                return c.identifier;
+        }
         return {};
-    unsigned long inode = socketInodeByDiag(clientLocal, originalDestination);
-    if (inode == 0)
-        inode = socketInode(clientLocal);
-    if (inode == 0)
-        return {};
-    for (const auto& c : list) {
-        if (processHoldsSocket(c.pid, inode))
-            return c.identifier;
-    }
-    return {};
+    };
+    if (auto id = holder(candidates()); !id.empty())
+        return id;
+    // A program started since the last look, whose first connections may come at once.
+    return holder(lookForNew());
 }
 
 } // namespace slne

@@ -61,6 +61,8 @@ TransparentProxyProvider::TransparentProxyProvider(ProviderDependencies deps)
         deps_.resolver = std::make_shared<SystemResolver>();
     if (!deps_.originalDestination)
         deps_.originalDestination = std::make_shared<SocketOriginalDestination>();
+    if (!deps_.socketOwners)
+        deps_.socketOwners = std::make_shared<KernelSocketOwners>();
     writerThread_ = std::thread([this] { writerLoop(); });
 }
 
@@ -162,15 +164,13 @@ std::string TransparentProxyProvider::FlowInfo::description() const
     return s;
 }
 
-TransparentProxyProvider::FlowInfo TransparentProxyProvider::extractFlowInfo(const Flow& flow)
+TransparentProxyProvider::FlowInfo TransparentProxyProvider::extractFlowInfo(const Flow& flow, const std::string& name)
 {
     FlowInfo info;
     if (flow.remote) {
         info.ipAddress = flow.remote->address;
         info.port = std::to_string(flow.remote->port);
-        std::string name = hostnameForIP(flow.remote->address);
-        if (name != flow.remote->address)
-            info.hostname = name;
+        info.hostname = name;
         info.isTCP = true;
         info.isHTTPS = *info.port == "443";
     }
@@ -183,10 +183,101 @@ TransparentProxyProvider::Busy TransparentProxyProvider::busyToken()
     return Busy(nullptr, [this](void*) { --settingUp_; });
 }
 
-void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
+namespace {
+
+constexpr std::size_t kFirstChunk = 65536;
+
+struct FirstBytes {
+    std::string bytes;
+    bool timedOut = false;  // the client said nothing more within the limit
+    bool cancelled = false; // the extension is stopping
+    int error = 0;          // a read failed
+};
+
+// More of a TLS record is on its way: the ClientHello is looked at once its record is whole.
+bool recordIncomplete(const char* b, std::size_t have)
 {
-    if (!busy)
-        busy = busyToken();
+    if (have == 0 || have >= kFirstChunk || static_cast<unsigned char>(b[0]) != 22)
+        return false;
+    if (have < 5)
+        return true;
+    std::size_t length = (std::size_t(static_cast<unsigned char>(b[3])) << 8) | static_cast<unsigned char>(b[4]);
+    return have < 5 + length;
+}
+
+// The client's first bytes: one read, or the whole first TLS record when the client sends
+// it in pieces; nothing when it ends or says nothing within the limit.
+Task<FirstBytes> readFirstBytes(EventLoop& loop, int fd, Clock::time_point deadline)
+{
+    FirstBytes first;
+    std::unique_ptr<char[]> buffer(new char[kFirstChunk]);
+    std::size_t have = 0;
+    do {
+        IoResult got = co_await readSome(loop, fd, buffer.get() + have, kFirstChunk - have, deadline);
+        if (got.cancelled) {
+            first.cancelled = true;
+            break;
+        }
+        if (got.bytes < 0) {
+            first.timedOut = got.timedOut;
+            first.error = got.timedOut ? 0 : got.error;
+            break;
+        }
+        if (got.bytes == 0)
+            break;
+        have += std::size_t(got.bytes);
+    } while (recordIncomplete(buffer.get(), have));
+    first.bytes.assign(buffer.get(), have);
+    co_return first;
+}
+
+} // namespace
+
+Detached TransparentProxyProvider::serveFlow(Flow flow, Busy busy)
+{
+    FirstBytes first = co_await readFirstBytes(*loop_, flow.fd, Clock::now() + deps_.timeouts.clientFirstRead);
+    if (first.cancelled || !running_.load()) {
+        net::closeWithReset(flow.fd);
+        co_return;
+    }
+    if (first.error != 0) {
+        // Nothing to hand on: the client is gone.
+        logger.debug(cat("NE connection from ", flow.client.address, ":", flow.client.port,
+                         " ended before its first bytes: ", std::strerror(first.error)));
+        net::closeWithReset(flow.fd);
+        co_return;
+    }
+    std::optional<std::string> name =
+        clientHelloServerName(reinterpret_cast<const unsigned char*>(first.bytes.data()), first.bytes.size());
+    if (name && matchesDomain(*name)) {
+        auto pending = std::make_shared<Flow>(std::move(flow));
+        auto bytes = std::make_shared<std::string>(std::move(first.bytes));
+        if (relayQueue->submit([this, pending, claimed = *name, bytes, busy] {
+                handleNewFlow(std::move(*pending), claimed, std::move(*bytes), busy);
+            }))
+            co_return;
+        logger.error(cat("NE relay queue full — connecting a flow for ", *name, " straight to its origin"));
+        flow = std::move(*pending);
+        first.bytes = std::move(*bytes);
+    }
+    // Not a configured name, no name at all, or a client that said nothing: straight to
+    // where it was going, untouched.
+    std::int64_t n = countPassed();
+    logger.debug(cat("Flow #", n, ": ", name ? *name : std::string("no server name"), " ip=", flow.remote->address,
+                     " — not claimed, passed", first.timedOut && first.bytes.empty() ? " (no client bytes in time)" : ""));
+    updateFlowStats();
+    passFlow(std::move(flow), n, std::move(first.bytes), std::move(busy));
+}
+
+std::int64_t TransparentProxyProvider::countPassed()
+{
+    std::lock_guard lock(statsLock);
+    ++passedFlows;
+    return ++totalFlowsSeen;
+}
+
+void TransparentProxyProvider::handleNewFlow(Flow flow, std::string name, std::string first, Busy busy)
+{
     if (!running_.load()) {
         // Stopping: a flow still waiting for its decision is closed at once.
         net::closeWithReset(flow.fd);
@@ -197,8 +288,8 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
     if (deps_.sourceApps && flow.remote)
         sourceApp = deps_.sourceApps->identify(flow.client, *flow.remote);
     if (NEBypassPolicy::isBypassed(sourceApp)) {
-        recordSelfCheckProbeBypassIfNeeded(flow, sourceApp);
-        passFlow(std::move(flow), 0, std::move(busy));
+        recordSelfCheckProbeBypassIfNeeded(name, sourceApp);
+        passFlow(std::move(flow), 0, std::move(first), std::move(busy));
         return;
     }
     std::int64_t n;
@@ -206,7 +297,7 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
         std::lock_guard lock(statsLock);
         n = ++totalFlowsSeen;
     }
-    FlowInfo info = extractFlowInfo(flow);
+    FlowInfo info = extractFlowInfo(flow, name);
     info.sourceApp = sourceApp;
     std::int64_t level = logLevel();
     bool trace = level >= 2;
@@ -236,15 +327,14 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
     if (relay) {
         std::string address = flow.remote->address;
         std::string port = std::to_string(flow.remote->port);
-        std::string host = hostnameForIP(address);
-        if (ForeignProxyProbeTargets::isProbeHost(host))
+        if (ForeignProxyProbeTargets::isProbeHost(name))
             stampLastAIFlow();
-        logger.info(cat("🔀 RELAY flow #", n, ": ", host, ":", port, " | matched=", matched, " passed=", passed));
+        logger.info(cat("🔀 RELAY flow #", n, ": ", name, ":", port, " | matched=", matched, " passed=", passed));
         if (trace)
-            logger.info(cat("[TRACE] RELAY #", n, ": ip=", address, " resolved_host=", host, " port=", port,
+            logger.info(cat("[TRACE] RELAY #", n, ": ip=", address, " resolved_host=", name, " port=", port,
                             " app=", sourceApp));
         updateFlowStats();
-        relayFlow(std::move(flow), host, port, n, std::move(busy));
+        relayFlow(std::move(flow), name, port, n, std::move(first), std::move(busy));
         return;
     }
     if (!healthy)
@@ -252,14 +342,13 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, Busy busy)
     else if (bypass)
         logger.info(cat("⏭️ BYPASS flow #", n, ": ", info.description()));
     updateFlowStats();
-    passFlow(std::move(flow), n, std::move(busy));
+    passFlow(std::move(flow), n, std::move(first), std::move(busy));
 }
 
-void TransparentProxyProvider::recordSelfCheckProbeBypassIfNeeded(const Flow& flow, const std::string& sourceApp)
+void TransparentProxyProvider::recordSelfCheckProbeBypassIfNeeded(const std::string& host, const std::string& sourceApp)
 {
-    if (sourceApp != "com.spendlark.Proxy" || !deps_.store || !flow.remote)
+    if (sourceApp != "com.spendlark.Proxy" || !deps_.store)
         return;
-    std::string host = hostnameForIP(flow.remote->address);
     if (!ForeignProxyProbeTargets::isProbeHost(host))
         return;
     publish({{ForeignProxyProbeTargets::selfCheckBypassKey(host), now()}});
@@ -309,41 +398,6 @@ bool TransparentProxyProvider::matchesPattern(const std::string& host, const std
         pos = found + piece.size();
     }
     return true;
-}
-
-std::optional<std::string> TransparentProxyProvider::tcpRuleHost(const std::string& domain)
-{
-    if (domain.rfind("*.", 0) == 0)
-        return domain.substr(1);
-    if (domain.find('*') == std::string::npos)
-        return domain;
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t star = domain.find('*', start);
-        std::string piece = domain.substr(start, star == std::string::npos ? std::string::npos : star - start);
-        if (!piece.empty())
-            pieces.push_back(piece);
-        if (star == std::string::npos)
-            break;
-        start = star + 1;
-    }
-    if (pieces.empty())
-        return std::nullopt;
-    std::string last = pieces.back();
-    while (!last.empty() && last.front() == '.')
-        last.erase(0, 1);
-    while (!last.empty() && last.back() == '.')
-        last.pop_back();
-    return "." + last;
-}
-
-bool TransparentProxyProvider::ruleCovers(const std::string& ruleHost, const std::string& host)
-{
-    std::string r = net::asciiLower(ruleHost), h = net::asciiLower(host);
-    if (!r.empty() && r.front() == '.')
-        return h.size() > r.size() && h.compare(h.size() - r.size(), r.size(), r) == 0;
-    return r == h;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -433,11 +487,11 @@ bool TransparentProxyProvider::isAcceptedConnectReply(std::string_view reply)
     return line.size() == 12 || line[12] == ' ';
 }
 
-// Runs where the flow was decided (the loop thread, or a worker after a name lookup) until
-// its first wait, then on the loop thread: a client that says nothing, or a monitor that
-// does not answer, holds no thread.
+// Runs where the flow was decided (a worker) until its first wait, then on the loop thread:
+// a monitor that does not answer holds no thread. The first bytes were read before the
+// decision: they are what named the host.
 Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::string port, std::int64_t n,
-                                             Busy busy)
+                                             std::string first, Busy busy)
 {
     std::size_t active;
     {
@@ -451,41 +505,14 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     auto failing = [&](RelayFailureCause cause, std::optional<std::string> bytes) {
         return FailingRelay{std::move(flow), std::move(bytes), cause, host, port, n};
     };
-
-    // First chunk: the client's ClientHello.
-    constexpr std::size_t kFirstChunk = 65536;
-    std::unique_ptr<char[]> buffer(new char[kFirstChunk]);
-    IoResult got = co_await readSome(loop, flow.fd, buffer.get(), kFirstChunk, Clock::now() + t.clientFirstRead);
-    if (got.cancelled)
-        co_return abandonFlow(flow, n, kStopping);
-    if (got.bytes < 0 && !got.timedOut)
-        logger.error(cat("Relay #", n, ": peek read failed on an opened flow: ", std::strerror(got.error)));
-    if (got.bytes <= 0) {
-        if (got.timedOut)
-            logger.error(cat("Relay #", n, ": no client bytes within ", t.clientFirstRead.count(), " ms"));
-        FailingRelay failure = failing(RelayFailureCause::noInitialClientData, std::nullopt);
-        co_await handleRelayFailure(std::move(failure));
-        co_return;
-    }
-    std::string first(buffer.get(), std::size_t(got.bytes));
-    buffer.reset();
-
-    if (auto sni = clientHelloServerName(reinterpret_cast<const unsigned char*>(first.data()), first.size())) {
-        logger.info(cat("Relay #", n, ": SNI ", *sni, " (endpoint host was ", host, ")"));
-        host = *sni;
-    } else {
-        logger.debug(cat("Relay #", n, ": no SNI in first chunk — using ", host));
-    }
-    // A mapped name comes from the store's domain list: one that is no plain host name
-    // must not shape the request line, so the address stands in for it.
-    if (!isValidHostname(host) && flow.remote)
-        host = flow.remote->address;
+    logger.info(cat("Relay #", n, ": SNI ", host, " (endpoint host was ",
+                    flow.remote ? mappedHostname(flow.remote->address) : std::string("unknown"), ")"));
 
     std::uint16_t mport = monitorPort();
     // Arguments of an awaited call are named: GCC 12 destroys a temporary made inside a
     // co_await expression twice.
     const Endpoint monitorEndpoint{"127.0.0.1", mport};
-    Dialled conn = co_await dial(loop, monitorEndpoint, t.loopbackConnect);
+    Dialled conn = co_await dial(loop, monitorEndpoint, t.loopbackConnect, ownMark_);
     if (conn.cancelled)
         co_return abandonFlow(flow, n, kStopping);
     if (conn.localShortage) {
@@ -501,10 +528,24 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
         co_return;
     }
     int monitor = conn.fd;
+    // Whoever listens on the port first would get the user's AI traffic: only the user's own
+    // monitor is told anything, another listener not even the name.
+    std::optional<bool> ours = monitorIsOurs(monitor, mport);
+    if (!ours) {
+        // Our own shortage says nothing about the listener: no fail-open is counted for it.
+        noteShortage("telling who listens on the monitor port");
+        co_return abandonFlow(flow, n, "who listens on the monitor port could not be told here", monitor);
+    }
+    if (!*ours) {
+        net::closeWithReset(monitor);
+        FailingRelay failure = failing(RelayFailureCause::monitorUnreachable, first);
+        co_await handleRelayFailure(std::move(failure));
+        co_return;
+    }
     logger.debug(cat("Relay #", n, ": connected to proxy"));
 
-    // The host goes into the request line only after it passed the hostname check; an
-    // address is used as it is.
+    // The host is the ClientHello's name, which passed the hostname check: nothing else
+    // shapes the request line.
     std::string request = connectRequest(host, port);
     IoResult sent = co_await writeAll(loop, monitor, request.data(), request.size(), Clock::now() + t.write);
     if (sent.cancelled)
@@ -595,24 +636,70 @@ void TransparentProxyProvider::noteShortage(const std::string& what)
                      ") — connections are refused or wait until descriptors are free; this is no monitor failure"));
 }
 
-// A flow left to the platform goes straight to where it was going, untouched.
-Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, Busy busy)
+std::optional<bool> TransparentProxyProvider::monitorIsOurs(int monitor, std::uint16_t port)
+{
+    bool shortage = false;
+    std::optional<unsigned> owner = deps_.socketOwners->peerOwner(monitor, shortage);
+    if (!owner && shortage)
+        return std::nullopt;
+    bool ours = owner && *owner == uid_;
+    std::lock_guard lock(foreignMutex_);
+    if (ours) {
+        if (foreignListener_ && foreignListener_->first == port) {
+            logger.info(cat("NE relays to 127.0.0.1:", port, " again: its listener belongs to uid ", uid_));
+            foreignListener_.reset();
+        }
+        return true;
+    }
+    auto seen = std::make_pair(port, owner);
+    if (foreignListener_ != seen) {
+        logger.error(cat("NE will not relay to 127.0.0.1:", port, ": its listener ",
+                         owner ? cat("belongs to uid ", *owner) : std::string("has an owner the kernel does not tell"),
+                         ", not to uid ", uid_, " — claimed flows fail open until the user's own monitor listens there"));
+        foreignListener_ = seen;
+    }
+    return false;
+}
+
+// A flow left to the platform goes straight to where it was going, untouched: its first
+// bytes, already read, go ahead of everything else.
+Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, std::string first, Busy busy)
 {
     if (!flow.remote) {
         net::closeWithReset(flow.fd);
         co_return;
     }
-    Dialled conn = co_await dial(*loop_, *flow.remote, deps_.timeouts.passDial);
+    const Endpoint origin = *flow.remote;
+    Dialled conn = co_await dial(*loop_, origin, deps_.timeouts.passDial, ownMark_);
     if (conn.fd < 0) {
         if (conn.localShortage)
             noteShortage("a direct connection: " + conn.state);
         if (!conn.cancelled)
-            logger.error(cat("Flow #", n, ": direct connection to ", flow.remote->address, ":", flow.remote->port,
+            logger.error(cat("Flow #", n, ": direct connection to ", origin.address, ":", origin.port,
                              " failed (state: ", conn.state, ")"));
         net::closeWithReset(flow.fd);
         co_return;
     }
+    if (!first.empty()) {
+        IoResult replayed =
+            co_await writeAll(*loop_, conn.fd, first.data(), first.size(), Clock::now() + deps_.timeouts.write);
+        if (replayed.bytes < 0) {
+            if (!replayed.cancelled)
+                logger.error(cat("Flow #", n, ": first bytes to ", origin.address, ":", origin.port,
+                                 " could not be sent: ", std::strerror(replayed.error)));
+            net::closeFd(conn.fd);
+            net::closeWithReset(flow.fd);
+            co_return;
+        }
+    }
     startPump(flow, conn.fd, n, false);
+}
+
+std::string TransparentProxyProvider::mappedHostname(const std::string& address)
+{
+    std::lock_guard lock(dnsLock);
+    auto it = ipToHostname.find(address);
+    return it != ipToHostname.end() ? it->second : address;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -667,13 +754,13 @@ Task<void> TransparentProxyProvider::failOpenToOrigin(FailingRelay relay, std::s
                              d.state, ")"));
         return false;
     };
-    Dialled origin = co_await dial(*loop_, endpoint, deps_.timeouts.originDialAttempt);
+    Dialled origin = co_await dial(*loop_, endpoint, deps_.timeouts.originDialAttempt, ownMark_);
     if (!connected(origin, endpoint.address) && !origin.cancelled && !origin.localShortage) {
         auto resolved = co_await resolvedAddresses(relay.host, deps_.timeouts.originResolve);
         auto candidates = OriginDialCandidates::ordered(endpoint.address, resolved);
         for (std::size_t i = 1; i < candidates.size() && running_.load(); ++i) {
             const Endpoint candidate{candidates[i], endpoint.port};
-            origin = co_await dial(*loop_, candidate, deps_.timeouts.originDialAttempt);
+            origin = co_await dial(*loop_, candidate, deps_.timeouts.originDialAttempt, ownMark_);
             if (connected(origin, candidates[i]) || origin.cancelled || origin.localShortage)
                 break;
         }
@@ -1070,18 +1157,18 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
     logger.info(cat("NE domains (", domains.size(), "): ", join(domains, ", ")));
     logger.info(cat("NE startup state: monitorHealthy=", isMonitorHealthy(), ", bypass=", bypassEnabled()));
 
-    std::vector<std::string> ruleHosts;
-    for (const auto& d : domains) {
-        if (auto h = tcpRuleHost(d))
-            ruleHosts.push_back(*h);
-    }
-    logger.info(cat("NE rules: ", ruleHosts.size() + 2, " (", domains.size(), " hostname TCP + UDP/443 v4+v6)"));
-    logger.info(cat("NE claiming domains: ", join(domains, ", ")));
-    buildDNSMap();
+    uid_ = options.uid;
+    ownMark_ = options.ownMark;
 
     // Listen on loopback first, so the redirect never points at a closed port.
     std::string error;
-    for (int attempt = 0; attempt < 8 && listeners_.empty(); ++attempt) {
+    // The extension's own connections leave the table's hands only by their mark: without
+    // it they would come straight back.
+    if (ownMark_ != 0) {
+        if (int why = net::canMarkSockets(ownMark_))
+            error = cat("cannot mark its own connections, so they would loop back to it: ", std::strerror(why));
+    }
+    for (int attempt = 0; attempt < 8 && listeners_.empty() && error.empty(); ++attempt) {
         int v4 = net::listenOn(Endpoint{options.listenAddress, options.listenPort});
         if (v4 < 0) {
             error = cat("cannot listen on ", options.listenAddress, ":", options.listenPort, ": ", std::strerror(errno));
@@ -1101,16 +1188,24 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
     // Every port tried was taken: a redirect now would point at no one.
     if (listeners_.empty() && error.empty())
         error = cat("cannot listen on ", options.listenAddress, " and ", options.listenAddress6, ": no free port");
+    // Without a listener on ::1, IPv6 connections are left alone rather than sent nowhere.
     bool haveV6 = listeners_.size() > 1;
 
-    haveV6_ = haveV6;
-    ruleHosts_ = ruleHosts;
-    std::vector<std::string> tcpAddresses, udpAddresses;
+    // The table cannot tell names: it hands over every TCP 443 connection, and the name in
+    // each ClientHello decides.
+    std::size_t wildcard = std::size_t(
+        std::count_if(domains.begin(), domains.end(), [](const auto& d) { return d.find('*') != std::string::npos; }));
+    logger.info(cat("NE rules: TCP/443 ", haveV6 ? "v4+v6" : "v4", " redirected to the relay + UDP/443 v4+v6 refused",
+                    " — claiming by name: ", domains.size(), " patterns (", domains.size() - wildcard, " exact, ",
+                    wildcard, " wildcard)"));
+    logger.info(cat("NE claiming domains: ", join(domains, ", ")));
+    buildDNSMap();
+
+    std::vector<std::string> udpAddresses;
     if (error.empty()) {
-        claimedAddresses(tcpAddresses, udpAddresses);
+        udpAddresses = claimedAddresses();
         {
             std::lock_guard lock(claimsMutex_);
-            claimedTcp_.insert(tcpAddresses.begin(), tcpAddresses.end());
             claimedUdp_.insert(udpAddresses.begin(), udpAddresses.end());
         }
         relayQueue = std::make_unique<WorkerPool>(options.workers, 1024);
@@ -1124,10 +1219,12 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         every(options.refreshInterval, [this] { refreshClaims(); });
         if (deps_.sourceApps)
             every(std::chrono::milliseconds(2000), [this] { deps_.sourceApps->refresh(); });
+        if (options.watchdogPing && options.watchdogInterval.count() > 0)
+            watchdogTick(options.watchdogInterval, options.watchdogPing);
         if (deps_.rules) {
-            NftRuleSpec spec{options.uid, options.bypassGid, listenPort_, tcpAddresses, udpAddresses};
+            NftRuleSpec spec{options.uid, options.bypassGid, ownMark_, listenPort_, haveV6, udpAddresses};
             error = deps_.rules->install(buildNftRuleset(spec));
-            // A fresh table counts refused datagrams from zero.
+            // A fresh table counts refused flows from zero.
             quicBlocksSeen_ = 0;
             every(options.quicPollInterval, [this] { pollQuicBlocks(); });
         }
@@ -1137,8 +1234,8 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         return error;
     }
     logger.info("NE network settings applied — TCP hostname + UDP/443 active");
-    logger.info(cat("NE listening on port ", listenPort_, ", ", tcpAddresses.size(), " TCP and ",
-                     udpAddresses.size(), " UDP addresses claimed"));
+    logger.info(cat("NE listening on port ", listenPort_, ", UDP/443 refusals counted for ", udpAddresses.size(),
+                    " addresses of claimed names"));
     return {};
 }
 
@@ -1173,46 +1270,38 @@ void TransparentProxyProvider::stopProxy(const std::string& reason)
     updateExtensionHealth(false);
 }
 
-void TransparentProxyProvider::claimedAddresses(std::vector<std::string>& tcp, std::vector<std::string>& udp)
+std::vector<std::string> TransparentProxyProvider::claimedAddresses()
 {
+    std::vector<std::string> udp;
     for (const auto& [address, name] : dnsMapSnapshot()) {
-        if (OriginDialCandidates::isIPv6(address) && !haveV6_)
-            continue;
-        if (std::any_of(ruleHosts_.begin(), ruleHosts_.end(), [&](const auto& r) { return ruleCovers(r, name); }))
-            tcp.push_back(address);
         if (matchesDomain(name))
             udp.push_back(address);
     }
+    return udp;
 }
 
 void TransparentProxyProvider::refreshClaims()
 {
     buildDNSMap();
-    std::vector<std::string> tcp, udp, newTcp, newUdp;
-    claimedAddresses(tcp, udp);
+    std::vector<std::string> fresh;
     {
         std::lock_guard lock(claimsMutex_);
-        for (const auto& a : tcp) {
-            if (!claimedTcp_.count(a))
-                newTcp.push_back(a);
-        }
-        for (const auto& a : udp) {
+        for (const auto& a : claimedAddresses()) {
             if (!claimedUdp_.count(a))
-                newUdp.push_back(a);
+                fresh.push_back(a);
         }
     }
-    std::string script = buildNftAddElements(newTcp, newUdp);
+    std::string script = buildNftAddElements(uid_, fresh);
     if (script.empty() || !deps_.rules || !running_.load())
         return;
     std::string error = deps_.rules->install(script);
     if (!error.empty()) {
-        logger.error(cat("NE failed to claim new addresses: ", error));
+        logger.error(cat("NE failed to add addresses of claimed names: ", error));
         return;
     }
     std::lock_guard lock(claimsMutex_);
-    claimedTcp_.insert(newTcp.begin(), newTcp.end());
-    claimedUdp_.insert(newUdp.begin(), newUdp.end());
-    logger.info(cat("NE claiming ", newTcp.size(), " more TCP and ", newUdp.size(), " more UDP addresses"));
+    claimedUdp_.insert(fresh.begin(), fresh.end());
+    logger.info(cat("NE counting UDP/443 refusals for ", fresh.size(), " more addresses of claimed names"));
 }
 
 void TransparentProxyProvider::every(std::chrono::milliseconds interval, std::function<void()> job)
@@ -1227,6 +1316,17 @@ void TransparentProxyProvider::every(std::chrono::milliseconds interval, std::fu
                     every(interval, job);
             }))
             every(interval, job);
+    });
+}
+
+void TransparentProxyProvider::watchdogTick(std::chrono::milliseconds interval, std::function<void()> ping)
+{
+    // On the loop's own thread: a loop that hangs stops the pings.
+    loop_->runAfter(interval, [this, interval, ping] {
+        if (!running_.load())
+            return;
+        ping();
+        watchdogTick(interval, ping);
     });
 }
 
@@ -1247,17 +1347,15 @@ void TransparentProxyProvider::pollQuicBlocks()
         matchedFlows += fresh;
         last = totalFlowsSeen;
     }
-    // One line per poll, however many datagrams it found.
+    // One line per poll, however many flows it found.
     std::int64_t count = last - first + 1;
     logger.info(cat("QUIC blocked #", first, count > 1 ? cat("-#", last) : std::string(), " via reject rule: ", count,
-                    count > 1 ? " UDP/443 datagrams" : " UDP/443 datagram",
-                    " to claimed addresses refused since the last poll"));
+                    count > 1 ? " UDP/443 flows" : " UDP/443 flow", " to claimed addresses refused since the last poll"));
     updateFlowStats();
 }
 
-// Runs on the loop thread. A flow to an address of the host-address map is decided here at
-// once; one that would need a name lookup first is handed to a worker, so no lookup holds
-// up the loop. Either way no client's silence holds anything but its own flow.
+// Runs on the loop thread. Each flow waits there for its first bytes; one whose name is
+// claimed goes on on a worker. No client's silence holds anything but its own flow.
 void TransparentProxyProvider::acceptReady(int listener)
 {
     // A few at a time, so a burst of connections does not keep other flows waiting.
@@ -1288,21 +1386,7 @@ void TransparentProxyProvider::acceptReady(int listener)
             net::closeWithReset(flow.fd);
             continue;
         }
-        Busy busy = busyToken();
-        bool mapped;
-        {
-            std::lock_guard lock(dnsLock);
-            mapped = ipToHostname.count(flow.remote->address) > 0;
-        }
-        if (mapped) {
-            handleNewFlow(std::move(flow), std::move(busy));
-            continue;
-        }
-        auto pending = std::make_shared<Flow>(std::move(flow));
-        if (!relayQueue->submit([this, pending, busy] { handleNewFlow(std::move(*pending), busy); })) {
-            logger.error("NE relay queue full — refusing a connection");
-            net::closeWithReset(pending->fd);
-        }
+        serveFlow(std::move(flow), busyToken());
     }
 }
 

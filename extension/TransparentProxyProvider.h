@@ -1,7 +1,8 @@
-// The network extension's provider: claims the user's TCP 443 connections to the AI
-// providers (redirected to it by its nftables table), relays each through the local
-// monitor with an HTTP CONNECT on loopback, connects straight to the origin when the
-// monitor path fails, and publishes its health and counters in the shared store.
+// The network extension's provider: takes the user's TCP 443 connections (redirected to it by
+// its nftables table), claims those whose ClientHello names an AI-provider host and relays
+// each through the user's own local monitor with an HTTP CONNECT on loopback, connects
+// every other one, and a claimed one whose monitor path fails, straight to its origin, and
+// publishes its health and counters in the shared store.
 #pragma once
 
 #include <atomic>
@@ -39,6 +40,7 @@ struct ProviderDependencies {
     std::shared_ptr<OriginalDestination> originalDestination;
     std::shared_ptr<SourceAppResolver> sourceApps; // null: every source is unknown
     std::shared_ptr<RuleInstaller> rules;          // null: nothing to install
+    std::shared_ptr<SocketOwners> socketOwners;    // null: the kernel's
     RelayTimeouts timeouts;
     Logger logger;
     std::function<double()> now; // seconds since 1970; the system clock when empty
@@ -48,16 +50,23 @@ struct StartOptions {
     std::string listenAddress = "127.0.0.1";
     std::string listenAddress6 = "::1"; // empty: no IPv6 listener (IPv6 flows are then not claimed)
     std::uint16_t listenPort = 0;       // 0 picks a free port
-    unsigned uid = 0;                   // whose connections are claimed
-    unsigned bypassGid = 0;             // exempt group (the extension's own and the monitor's sockets)
+    unsigned uid = 0;                   // whose connections are claimed; only a monitor of this user gets them
+    unsigned bypassGid = 0;             // exempt group (the monitor's sockets)
+    // The mark the extension's own connections carry, which the table lets through (0: none,
+    // for tests without a table).
+    std::uint32_t ownMark = 0;
     std::size_t workers = 32; // flow decisions, which may wait for a name lookup
     std::size_t pumpThreads = 2;
     std::chrono::milliseconds heartbeatInterval{15000};
-    // How often the table's count of refused UDP 443 datagrams is read into the flow counts.
+    // How often the table's count of refused UDP 443 flows is read into the flow counts.
     std::chrono::milliseconds quicPollInterval{3000};
-    // How often the configured names are looked up again, so addresses they move to are
-    // claimed too (the table's sets only grow, like the host-address map).
+    // How often the configured names are looked up again, so refusals to addresses they move
+    // to are counted too (the table's sets only grow, like the host-address map).
     std::chrono::milliseconds refreshInterval{60000};
+    // Called on the event loop's thread every interval while running (the service manager's
+    // watchdog): a loop that stops turning stops calling it.
+    std::function<void()> watchdogPing;
+    std::chrono::milliseconds watchdogInterval{0};
 };
 
 class TransparentProxyProvider {
@@ -117,12 +126,8 @@ public:
 
     // Flow decision. `busy` marks the flow as being set up until its relay stands or it is closed.
     using Busy = std::shared_ptr<void>;
-    void handleNewFlow(Flow flow, Busy busy = {});
     bool matchesDomain(const std::string& host);
     static bool matchesPattern(const std::string& host, const std::string& pattern);
-    // The host of the TCP rule a configured domain yields ("." + domain for subdomains), or none.
-    static std::optional<std::string> tcpRuleHost(const std::string& domain);
-    static bool ruleCovers(const std::string& ruleHost, const std::string& host);
 
     // Relay.
     static std::optional<std::string> clientHelloServerName(const unsigned char* b, std::size_t c);
@@ -147,7 +152,16 @@ public:
 private:
     void acceptReady(int listener);
     Busy busyToken();
-    Detached relayFlow(Flow flow, std::string host, std::string port, std::int64_t n, Busy busy);
+    // Every redirected connection: its first bytes, then the choice between the relay and the
+    // origin. Runs on the loop thread.
+    Detached serveFlow(Flow flow, Busy busy);
+    // The decision for a connection whose ClientHello names a configured host. Runs on a
+    // worker: telling whose connection it is may look through /proc.
+    void handleNewFlow(Flow flow, std::string name, std::string first, Busy busy);
+    Detached relayFlow(Flow flow, std::string host, std::string port, std::int64_t n, std::string first, Busy busy);
+    // Whether the listener that `monitor` reached belongs to the user; says so once when not.
+    // Nothing when this process ran short of resources asking.
+    std::optional<bool> monitorIsOurs(int monitor, std::uint16_t port);
     Task<void> handleRelayFailure(FailingRelay relay);
     Task<void> failOpenToOrigin(FailingRelay relay, std::string initialData);
     void recordFailOpen(RelayFailureCause cause, const std::string& host, const std::string& port, std::int64_t n);
@@ -156,23 +170,28 @@ private:
     // is its monitor or origin connection, when it has one yet.
     void abandonFlow(Flow& flow, std::int64_t n, const std::string& why, int upstream = -1);
     void cleanupRelay(std::int64_t n);
-    Detached passFlow(Flow flow, std::int64_t n, Busy busy);
+    // Connects the flow straight to where it was going and replays its first bytes there.
+    Detached passFlow(Flow flow, std::int64_t n, std::string first, Busy busy);
+    std::int64_t countPassed();
     void noteShortage(const std::string& what);
-    FlowInfo extractFlowInfo(const Flow& flow);
+    FlowInfo extractFlowInfo(const Flow& flow, const std::string& name);
+    // The name the host-address map knows for an address, without looking anything up.
+    std::string mappedHostname(const std::string& address);
     void resolveDomain(const std::string& name);
     std::vector<std::string> allIPs(const std::string& name, const std::string& context);
     void updateExtensionHealth(bool running);
     void updateFlowStats();
     void stampLastAIFlow();
-    void recordSelfCheckProbeBypassIfNeeded(const Flow& flow, const std::string& sourceApp);
+    void recordSelfCheckProbeBypassIfNeeded(const std::string& host, const std::string& sourceApp);
     void startPump(Flow& flow, int upstream, std::int64_t n, bool tracked);
-    // The addresses of the map that the TCP rules and the UDP block claim.
-    void claimedAddresses(std::vector<std::string>& tcp, std::vector<std::string>& udp);
+    // The addresses of the map whose names are claimed: refusals of UDP 443 to them count.
+    std::vector<std::string> claimedAddresses();
     void refreshClaims();
-    // Folds the UDP 443 datagrams the table refused since the last poll into the flow counts.
+    // Folds the UDP 443 flows the table refused since the last poll into the flow counts.
     void pollQuicBlocks();
     // Runs job on a worker every interval until the stop.
     void every(std::chrono::milliseconds interval, std::function<void()> job);
+    void watchdogTick(std::chrono::milliseconds interval, std::function<void()> ping);
 
     // Store writes go through one writer thread, newest value per key, so a flow never
     // waits for the file.
@@ -200,10 +219,14 @@ private:
     std::int64_t quicBlocksSeen_ = 0; // the table counter's value at the last poll
 
     std::uint16_t listenPort_ = 0;
-    bool haveV6_ = false;
-    std::vector<std::string> ruleHosts_;
+    unsigned uid_ = 0;
+    std::uint32_t ownMark_ = 0;
     std::mutex claimsMutex_;
-    std::set<std::string> claimedTcp_, claimedUdp_;
+    std::set<std::string> claimedUdp_;
+    std::mutex foreignMutex_;
+    // The monitor port and its listener's owner last said not to be the user's; nothing
+    // while the listener is the user's.
+    std::optional<std::pair<std::uint16_t, std::optional<unsigned>>> foreignListener_;
     std::vector<int> listeners_;
     std::atomic<bool> running_{false};
     std::atomic<bool> shortage_{false}; // out of descriptors or memory, logged once until it passes

@@ -1,6 +1,10 @@
-// spendlark-network-extension: runs as the systemd instance of one user, in the bypass
-// group, with CAP_NET_ADMIN only. Start installs the redirect table, SIGTERM or SIGINT
-// stops the proxy and removes it.
+// spendlark-network-extension: runs as the systemd instance of one user, as that user and in
+// the user's group (so it may look at the user's processes), with CAP_NET_ADMIN only. Start
+// installs the user's redirect table and tells the service manager it is ready; the event
+// loop keeps the manager's watchdog fed; SIGTERM or SIGINT stops the proxy and removes the
+// table.
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +18,7 @@
 #include <unistd.h>
 
 #include "NftRules.h"
+#include "ServiceNotifier.h"
 #include "TransparentProxyProvider.h"
 
 namespace {
@@ -22,7 +27,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: spendlark-network-extension [--uid UID] [--bypass-group NAME|GID] [--listen-port PORT]\n"
-                 "                                   [--workers N] [--no-ipv6]\n");
+                 "                                   [--workers N] [--no-ipv6] [--first-bytes-ms MS]\n");
 }
 
 bool parseUnsigned(const char* text, unsigned long max, unsigned long& out)
@@ -62,6 +67,7 @@ int main(int argc, char** argv)
 {
     slne::StartOptions options;
     options.uid = ::getuid();
+    slne::RelayTimeouts timeouts;
     std::string bypassGroup = "spendlark-bypass";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -81,6 +87,10 @@ int main(int argc, char** argv)
             ++i;
         } else if (arg == "--no-ipv6") {
             options.listenAddress6.clear();
+        } else if (arg == "--first-bytes-ms" && parseUnsigned(value, 600000, v) && v > 0) {
+            // How long a client may stay silent before its connection goes straight out.
+            timeouts.clientFirstRead = std::chrono::milliseconds(v);
+            ++i;
         } else {
             usage();
             return 2;
@@ -97,12 +107,9 @@ int main(int argc, char** argv)
         return 1;
     }
     // The extension's own connections to the monitor and the origins are exempt from the
-    // redirect only through this group; without it they would loop back to itself.
-    if (::getegid() != options.bypassGid) {
-        std::fprintf(stderr, "<3>NE cannot start: not running in group %s (gid %u)\n", bypassGroup.c_str(),
-                     options.bypassGid);
-        return 1;
-    }
+    // redirect by their mark (the start fails when it cannot set it); the group exempts the
+    // monitor's.
+    options.ownMark = slne::kOwnSocketMark;
 
     std::signal(SIGPIPE, SIG_IGN);
     raiseDescriptorLimit();
@@ -120,7 +127,18 @@ int main(int argc, char** argv)
     deps.resolver = std::make_shared<slne::SystemResolver>();
     deps.originalDestination = std::make_shared<slne::SocketOriginalDestination>();
     deps.sourceApps = std::make_shared<slne::ProcSourceAppResolver>(options.uid, options.bypassGid);
-    deps.rules = std::make_shared<slne::NftRuleInstaller>();
+    deps.rules = std::make_shared<slne::NftRuleInstaller>(slne::nftTableName(options.uid));
+    deps.timeouts = timeouts;
+
+    // Every HTTPS connection of the user passes the relay: a hung extension must not hold
+    // them. The manager restarts it when the loop stops feeding the watchdog, and its stop
+    // removes the table.
+    slne::ServiceNotifier notifier;
+    if (notifier.watchdogLimit().count() > 0) {
+        options.watchdogInterval =
+            std::max(std::chrono::milliseconds(1), std::chrono::duration_cast<std::chrono::milliseconds>(notifier.watchdogLimit() / 4));
+        options.watchdogPing = [&notifier] { notifier.notify("WATCHDOG=1"); };
+    }
 
     int status = 0;
     auto provider = std::make_unique<slne::TransparentProxyProvider>(std::move(deps));
@@ -129,8 +147,10 @@ int main(int argc, char** argv)
         provider->stopProxy("start failed");
         status = 1;
     } else {
+        notifier.notify("READY=1\nSTATUS=Claiming by name on port " + std::to_string(provider->listenPort()));
         int sig = 0;
         sigwait(&stopSignals, &sig);
+        notifier.notify("STOPPING=1");
         provider->stopProxy(std::string("signal ") + ::strsignal(sig));
     }
     // Stop has removed the table, closed every flow and written the store. A worker can

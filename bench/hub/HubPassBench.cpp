@@ -299,6 +299,8 @@ int main(int argc, char** argv)
         ClaudeStatusService::decode(kStatus);
         SpendlarkStatusService::decode(kMaker);
         double t0 = threadMillis();
+        // The profile list is written once for the pass, as the hub writes it.
+        std::optional<ProfileManager::DeferredUsageSaves> deferred(env.profiles->deferUsageSaves());
         for (const Profile& p : env.profiles->getSelectedProfiles()) {
             const ClaudeUsage usage = parser.parse(kUsage);
             const double t1 = threadMillis();
@@ -312,6 +314,10 @@ int main(int argc, char** argv)
             parts[2] += t3 - t2;
             t0 = t3;
         }
+        const double saveStart = threadMillis();
+        deferred.reset();
+        parts[2] += threadMillis() - saveStart;
+        t0 = threadMillis();
         for (const Profile& p : env.profiles->profiles())
             renderer.createMultiProfileImage(p, config, true).icon({1.0, 2.0});
         parts[3] += threadMillis() - t0;

@@ -4,7 +4,10 @@
 // the sqlite3 command-line tool on the same file. Also times the monitor's insert of a round
 // trip into that database, which pays for every spend index. Then the same refresh through the
 // day summaries (steady state: 2,000 round trips new since the last refresh), their first build
-// from nothing, and the monitor's inserts while they are built and folded.
+// from nothing, and the monitor's inserts while they are built and folded. Last, the menu bar's
+// refresh as the program runs it (the figures read on the database's queue, the main thread
+// handed the finished figures): the main thread's longest stall, measured by how late a 1 ms
+// timer on it fires, in the steady state and during a first build.
 //
 //   build/bench/bench_storage [--db PATH] [--migrations DIR] [google-benchmark flags]
 //
@@ -16,6 +19,7 @@
 
 #include "BudgetService.h"
 #include "DatabaseManager.h"
+#include "LocalSpendRefresher.h"
 #include "LocalSpendStatements.h"
 #include "LocalSpendSummaries.h"
 #include "LocalTelemetryService.h"
@@ -29,11 +33,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -614,6 +620,105 @@ void BM_Insert_TransactionPerRowWhileRefreshing(benchmark::State& state)
     state.counters["us_per_row"] = total / double(std::max<size_t>(inserts.size(), 1));
 }
 
+// A 1 ms timer on the main thread; its worst lateness is the longest time the thread was held.
+struct StallProbe {
+    QElapsedTimer since;
+    qint64 expected = 1'000'000; // ns: the next tick
+    QTimer timer;
+    double* worst;
+
+    explicit StallProbe(double* worstMs)
+        : worst(worstMs)
+    {
+        since.start();
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = since.nsecsElapsed();
+            *worst = std::max(*worst, double(now - expected) / 1e6);
+            expected = now + 1'000'000;
+        });
+        timer.start();
+    }
+};
+
+// The main thread of the program during a refresh of local spend: the refresher reads on the
+// database's queue, the main thread keeps turning its event loop (a 1 ms timer whose worst
+// lateness is the longest time the thread was held) and takes the finished figures. Steady state:
+// 2,000 round trips recorded between refreshes while the monitor records one every 2 ms; first
+// build: the summaries made from nothing during the refresh.
+void mainThreadStall(benchmark::State& state, bool firstBuild)
+{
+    ManualClock clock(kNow);
+    DatabaseManager db(g_dbPath, g_migrations);
+    db.open();
+    if (!haveSummaries(db)) {
+        state.SkipWithError("this schema has no summaries");
+        return;
+    }
+    LocalSpendSummaries summaries(db);
+    LocalSpendRefresher refresher(db, &summaries, clock, [] { return QTimeZone::utc(); });
+    summaries.update(period());
+    MonitorWriter monitor;
+    std::optional<LocalSpendFigures> shown;
+    bool wasUpdating = false;
+    QObject::connect(&refresher, &LocalSpendRefresher::figuresChanged, &refresher, [&](const LocalSpendFigures& f) { shown = f; });
+    QObject::connect(&refresher, &LocalSpendRefresher::updatingChanged, &refresher, [&](bool u) { wasUpdating |= u; });
+
+    double worstLateness = 0;
+    double refreshMs = 0;
+    std::vector<double> inserts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (firstBuild)
+            db.exec(QStringLiteral("DELETE FROM spend_summary_state"));
+        else
+            monitor.append(2000, false);
+        shown.reset();
+        wasUpdating = false;
+        BusyMonitor busy(std::chrono::milliseconds(2));
+        state.ResumeTiming();
+
+        auto probe = std::make_unique<StallProbe>(&worstLateness);
+        refresher.refresh();
+        QElapsedTimer took;
+        took.start();
+        while (!shown || refresher.isUpdating())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        refreshMs += double(took.nsecsElapsed()) / 1e6;
+        probe.reset();
+
+        state.PauseTiming();
+        const auto times = busy.stop();
+        inserts.insert(inserts.end(), times.begin(), times.end());
+        db.queue().waitForDone();
+        state.ResumeTiming();
+        if (shown->today.totalRequests == 0 || (firstBuild && !wasUpdating)) {
+            state.SkipWithError(firstBuild ? "no updating state during the build" : "no figures");
+            break;
+        }
+    }
+    std::sort(inserts.begin(), inserts.end());
+    reportInserts(state, inserts);
+    state.counters["main_thread_stall_max_ms"] = worstLateness;
+    state.counters["figures_ready_ms"] = refreshMs / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+// The same probe with nothing else running: the machine's own noise, to set the stalls against.
+void BM_MainThread_IdleProbe(benchmark::State& state)
+{
+    double worstLateness = 0;
+    for (auto _ : state) {
+        StallProbe probe(&worstLateness);
+        while (probe.since.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    state.counters["main_thread_stall_max_ms"] = worstLateness;
+}
+
+void BM_MainThread_SteadyState(benchmark::State& state) { mainThreadStall(state, false); }
+void BM_MainThread_FirstBuild(benchmark::State& state) { mainThreadStall(state, true); }
+
 // Leaves the database as built: without the added round trips, and with no summaries (the next
 // run makes them again in BM_Summaries_FirstBuild).
 void removeAddedRoundTrips()
@@ -639,6 +744,9 @@ BENCHMARK(BM_Insert_Alone)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Summaries_FirstBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SpendRefresh_Summaries)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Insert_TransactionPerRowWhileRefreshing)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MainThread_IdleProbe)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_MainThread_SteadyState)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MainThread_FirstBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {

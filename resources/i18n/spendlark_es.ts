@@ -7,18 +7,6 @@
         <source>Quit Spendlark</source>
         <translation>Salir de Spendlark</translation>
     </message>
-    <message id="setup.placeholder.body">
-        <source>The setup assistant is not part of this build. Spendlark runs from the tray; close this window to continue.</source>
-        <translation>El asistente de configuración no forma parte de esta versión. Spendlark funciona desde el área de notificación; cierre esta ventana para continuar.</translation>
-    </message>
-    <message id="setup.placeholder.close">
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message id="setup.placeholder.title">
-        <source>Welcome to Spendlark</source>
-        <translation>Bienvenido a Spendlark</translation>
-    </message>
     <message id="setup.window.title">
         <source>Spendlark Setup</source>
         <translation>Configuración de Spendlark</translation>
@@ -31,17 +19,26 @@
         <source>Nothing to clean up — no legacy artifacts found</source>
         <translation>Nada que limpiar: no se encontraron restos de versiones anteriores</translation>
     </message>
-    <message id="cleanup.summary.allDeclined">
-        <source>Nothing removed — %1 item(s) skipped at your request</source>
-        <translation>No se eliminó nada: %1 elemento(s) omitido(s) a petición suya</translation>
+    <message id="cleanup.summary.allDeclined" numerus="yes">
+        <source>Nothing removed — %n item(s) skipped at your request</source>
+        <translation>
+            <numerusform>No se eliminó nada: se omitió %n elemento a petición suya</numerusform>
+            <numerusform>No se eliminó nada: se omitieron %n elementos a petición suya</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedFailed">
-        <source>Removed %1 item(s), %2 failed</source>
-        <translation>Se eliminaron %1 elemento(s), %2 fallaron</translation>
+    <message id="cleanup.summary.removedFailed" numerus="yes">
+        <source>Removed %n item(s), %1 failed</source>
+        <translation>
+            <numerusform>Se eliminó %n elemento, %1 fallaron</numerusform>
+            <numerusform>Se eliminaron %n elementos, %1 fallaron</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedAcross">
-        <source>Removed %1 item(s) across %2 area(s)</source>
-        <translation>Se eliminaron %1 elemento(s) en %2 área(s)</translation>
+    <message id="cleanup.summary.removedAcross" numerus="yes">
+        <source>Removed %n item(s) across %1</source>
+        <translation>
+            <numerusform>Se eliminó %n elemento en %1</numerusform>
+            <numerusform>Se eliminaron %n elementos en %1</numerusform>
+        </translation>
     </message>
     <message id="cleanup.summary.declinedSuffix">
         <source>, %1 skipped at your request</source>
@@ -211,9 +208,12 @@
         <source>Remove Selected</source>
         <translation>Eliminar selección</translation>
     </message>
-    <message id="debug.cleanup.remove_items">
-        <source>Remove %1 Item(s)</source>
-        <translation>Eliminar %1 elemento(s)</translation>
+    <message id="debug.cleanup.remove_items" numerus="yes">
+        <source>Remove %n Item(s)</source>
+        <translation>
+            <numerusform>Eliminar %n elemento</numerusform>
+            <numerusform>Eliminar %n elementos</numerusform>
+        </translation>
     </message>
     <message id="debug.cleanup.cleaning">
         <source>Cleaning…</source>
@@ -323,37 +323,54 @@
         <source>Never</source>
         <translation>Nunca</translation>
     </message>
-    <message id="debug.relative.seconds">
-        <source>%1 sec.</source>
-        <translation>%1 s</translation>
+    <message id="debug.relative.seconds" numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.minutes">
-        <source>%1 min.</source>
-        <translation>%1 min</translation>
+    <message id="debug.relative.minutes" numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.hours">
-        <source>%1 hr.</source>
-        <translation>%1 h</translation>
+    <message id="debug.relative.hours" numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.day">
-        <source>1 day</source>
-        <translation>1 día</translation>
+    <message id="debug.relative.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.days">
-        <source>%1 days</source>
-        <translation>%1 días</translation>
+    <message id="debug.relative.weeks" numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n sem.</numerusform>
+            <numerusform>%n sem.</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.weeks">
-        <source>%1 wk.</source>
-        <translation>%1 sem.</translation>
+    <message id="debug.relative.months" numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.months">
-        <source>%1 mo.</source>
-        <translation>%1 mes(es)</translation>
-    </message>
-    <message id="debug.relative.years">
-        <source>%1 yr.</source>
-        <translation>%1 año(s)</translation>
+    <message id="debug.relative.years" numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
     <message id="debug.relative.past">
         <source>%1 ago</source>
@@ -367,13 +384,12 @@
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
-    <message id="debug.bytes.byte">
-        <source>1 byte</source>
-        <translation>1 byte</translation>
-    </message>
-    <message id="debug.bytes.bytes">
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
+    <message id="debug.bytes.bytes" numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
     <message id="debug.init.not_started">
         <source>Not started</source>
@@ -388,8 +404,8 @@
         <translation>%1/%2 OK, %3 fallidos, %4 omitidos; completado %5</translation>
     </message>
     <message id="debug.init.keychain_note">
-        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization.</source>
-        <translation>Herramienta de desarrollo temporal para pruebas en máquinas virtuales (la VM confía en el almacén de CA del sistema). «Registrar» instala la CA actual como raíz en el almacén de confianza del sistema (sustituye cualquier copia registrada antes) y pide autorización de administrador.</translation>
+        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register in System Trust Store installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs.</source>
+        <translation>Herramienta provisional de desarrollo para pruebas en máquinas virtuales (la VM confía en el almacén de CA del sistema). «Registrar en el almacén de confianza del sistema» instala la CA actual como raíz en el almacén de confianza del sistema —sustituyendo cualquier copia registrada antes— y pide autorización de administrador cada vez. A partir de entonces, todas las cuentas de este equipo confiarán en los certificados que firme esta CA.</translation>
     </message>
     <message id="debug.init.register">
         <source>Register in System Trust Store</source>
@@ -483,13 +499,12 @@
         <source>Logging Inactive</source>
         <translation>Registro inactivo</translation>
     </message>
-    <message id="debug.request_logged">
-        <source>1 request logged</source>
-        <translation>1 solicitud registrada</translation>
-    </message>
-    <message id="debug.requests_logged">
-        <source>%1 requests logged</source>
-        <translation>%1 solicitudes registradas</translation>
+    <message id="debug.requests_logged" numerus="yes">
+        <source>%n request(s) logged</source>
+        <translation>
+            <numerusform>%n solicitud registrada</numerusform>
+            <numerusform>%n solicitudes registradas</numerusform>
+        </translation>
     </message>
     <message id="debug.stops_in">
         <source>Stops in %1</source>
@@ -882,7 +897,6 @@
     <message id="sidebar.card.configured">
         <source>%1, configured</source>
         <translation>%1, configurado</translation>
-        <extra-Spoken>name of a credential card whose credential is set.</extra-Spoken>
     </message>
     <message id="sidebar.card.missing">
         <source>%1, missing</source>
@@ -1072,22 +1086,6 @@
         <source>Setup didn&apos;t take effect. Try restarting your computer, then contact your IT team if telemetry still isn&apos;t captured.</source>
         <translation>La configuración no surtió efecto. Pruebe a reiniciar el equipo y, si la telemetría sigue sin capturarse, póngase en contacto con su equipo de TI.</translation>
     </message>
-    <message id="cert_health.outcome.declined_head">
-        <source>Setup was cancelled. </source>
-        <translation>Se canceló la configuración. </translation>
-    </message>
-    <message id="cert_health.outcome.declined_popover">
-        <source>Select the option above</source>
-        <translation>Seleccione la opción de arriba</translation>
-    </message>
-    <message id="cert_health.outcome.declined_wizard">
-        <source>Use the button below</source>
-        <translation>Use el botón de abajo</translation>
-    </message>
-    <message id="cert_health.outcome.declined_tail">
-        <source> whenever you&apos;re ready.</source>
-        <translation> cuando esté listo.</translation>
-    </message>
     <message id="cert_health.outcome.deferred">
         <source>Your keyring is still locked, so setup couldn&apos;t finish. Unlock it and try again.</source>
         <translation>Su depósito de claves sigue bloqueado, por lo que no se pudo completar la configuración. Desbloquéelo e inténtelo de nuevo.</translation>
@@ -1106,7 +1104,7 @@
     </message>
     <message id="popover.percent">
         <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message id="popover.a11y.level_safe">
         <source>on track</source>
@@ -1126,15 +1124,18 @@
     </message>
     <message id="popover.a11y.left">
         <source>%1, %2% left</source>
-        <translation>%1, %2&#xa0;% restante</translation>
+        <translation>%1, %2 % restante</translation>
     </message>
     <message id="popover.a11y.used">
         <source>%1, %2% used</source>
-        <translation>%1, %2&#xa0;% usado</translation>
+        <translation>%1, %2 % usado</translation>
     </message>
-    <message id="popover.spend.requests">
-        <source>%1 requests</source>
-        <translation>%1 solicitudes</translation>
+    <message id="popover.spend.requests" numerus="yes">
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n solicitud</numerusform>
+            <numerusform>%n solicitudes</numerusform>
+        </translation>
     </message>
     <message id="popover.spend.this_month">
         <source>This month</source>
@@ -1158,7 +1159,7 @@
     </message>
     <message id="popover.spend.percent_of">
         <source>%1% of %2</source>
-        <translation>%1&#xa0;% de %2</translation>
+        <translation>%1 % de %2</translation>
     </message>
     <message id="menubar.resets_time">
         <source>Resets %1</source>
@@ -1340,9 +1341,12 @@
         <source>Can&apos;t reach Anthropic — will retry</source>
         <translation>No se puede conectar con Anthropic: se volverá a intentar</translation>
     </message>
-    <message id="popover.banner.updated_ago">
-        <source>Last updated %1 min ago</source>
-        <translation>Última actualización hace %1 min</translation>
+    <message id="popover.banner.updated_ago" numerus="yes">
+        <source>Last updated %n min ago</source>
+        <translation>
+            <numerusform>Actualizado hace %n min</numerusform>
+            <numerusform>Actualizado hace %n min</numerusform>
+        </translation>
     </message>
     <message id="popover.no_profile">
         <source>No Profile</source>
@@ -1492,9 +1496,12 @@
         <source>Healthy</source>
         <translation>En buen estado</translation>
     </message>
-    <message id="appsettings.unhealthy">
-        <source>Unhealthy (%1 failures)</source>
-        <translation>Con fallos (%1 errores)</translation>
+    <message id="appsettings.unhealthy" numerus="yes">
+        <source>Unhealthy (%n failure(s))</source>
+        <translation>
+            <numerusform>Con problemas (%n fallo)</numerusform>
+            <numerusform>Con problemas (%n fallos)</numerusform>
+        </translation>
     </message>
     <message id="appsettings.last_seen">
         <source>Last seen: %1</source>
@@ -1697,7 +1704,7 @@
         <translation>Enviando…</translation>
     </message>
     <message id="mobile.notify_me">
-        <source></source>
+        <source>Notify Me</source>
         <translation>Avisarme</translation>
     </message>
     <message id="mobile.error_title">
@@ -1816,61 +1823,54 @@
         <source>v%1 (%2)</source>
         <translation>v%1 (%2)</translation>
     </message>
-    <message id="updates.ago_year">
-        <source>1 year ago</source>
-        <translation>hace 1 año</translation>
+    <message id="updates.ago_years" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>hace %n año</numerusform>
+            <numerusform>hace %n años</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_years">
-        <source>%1 years ago</source>
-        <translation>hace %1 años</translation>
+    <message id="updates.ago_months" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>hace %n mes</numerusform>
+            <numerusform>hace %n meses</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_month">
-        <source>1 month ago</source>
-        <translation>hace 1 mes</translation>
+    <message id="updates.ago_weeks" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>hace %n semana</numerusform>
+            <numerusform>hace %n semanas</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_months">
-        <source>%1 months ago</source>
-        <translation>hace %1 meses</translation>
+    <message id="updates.ago_days" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_week">
-        <source>1 week ago</source>
-        <translation>hace 1 semana</translation>
+    <message id="updates.ago_hours" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_weeks">
-        <source>%1 weeks ago</source>
-        <translation>hace %1 semanas</translation>
+    <message id="updates.ago_minutes" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_day">
-        <source>1 day ago</source>
-        <translation>hace 1 día</translation>
-    </message>
-    <message id="updates.ago_days">
-        <source>%1 days ago</source>
-        <translation>hace %1 días</translation>
-    </message>
-    <message id="updates.ago_hour">
-        <source>1 hour ago</source>
-        <translation>hace 1 hora</translation>
-    </message>
-    <message id="updates.ago_hours">
-        <source>%1 hours ago</source>
-        <translation>hace %1 horas</translation>
-    </message>
-    <message id="updates.ago_minute">
-        <source>1 minute ago</source>
-        <translation>hace 1 minuto</translation>
-    </message>
-    <message id="updates.ago_minutes">
-        <source>%1 minutes ago</source>
-        <translation>hace %1 minutos</translation>
-    </message>
-    <message id="updates.ago_second">
-        <source>1 second ago</source>
-        <translation>hace 1 segundo</translation>
-    </message>
-    <message id="updates.ago_seconds">
-        <source>%1 seconds ago</source>
-        <translation>hace %1 segundos</translation>
+    <message id="updates.ago_seconds" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
+        </translation>
     </message>
     <message id="settings.updates.never_checked">
         <source>Never</source>
@@ -2044,10 +2044,6 @@
         <source>Not connected</source>
         <translation>No conectado</translation>
     </message>
-    <message id="Updated %@ ago">
-        <source>Updated %1 ago</source>
-        <translation>Actualizado hace %1</translation>
-    </message>
     <message id="Waiting for your browser…">
         <source>Waiting for your browser…</source>
         <translation>Esperando a su navegador…</translation>
@@ -2204,15 +2200,11 @@
         <source>Key configured</source>
         <translation>Clave configurada</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
     <message id="Paste your API key">
         <source>Paste your API key</source>
         <translation>Pegue su clave de API</translation>
     </message>
-    <message id="Managed by your organization — provisioned via MDM and can't be changed here.">
+    <message id="Managed by your organization — provisioned via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
         <translation>Gestionado por su organización: definido por su directiva y no se puede cambiar aquí.</translation>
     </message>
@@ -2440,7 +2432,7 @@
         <source>Now</source>
         <translation>Ahora</translation>
     </message>
-    <message id="Managed by your organization — set via MDM and can't be changed here.">
+    <message id="Managed by your organization — set via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by its policy file and can&apos;t be changed here.</source>
         <translation>Gestionado por su organización: definido por su archivo de directivas y no se puede cambiar aquí.</translation>
     </message>
@@ -2572,9 +2564,12 @@
         <source>Usage alerts of this profile</source>
         <translation>Alertas de uso de este perfil</translation>
     </message>
-    <message id="general.refresh_seconds">
-        <source>Refresh every %1 seconds</source>
-        <translation>Actualizar cada %1 segundos</translation>
+    <message id="general.refresh_seconds" numerus="yes">
+        <source>Refresh every %n second(s)</source>
+        <translation>
+            <numerusform>Actualizar cada %n segundo</numerusform>
+            <numerusform>Actualizar cada %n segundos</numerusform>
+        </translation>
     </message>
     <message id="identity.title">
         <source>Identity</source>
@@ -3148,9 +3143,12 @@
         <source>Migration failed: %1</source>
         <translation>Error en la migración: %1</translation>
     </message>
-    <message id="wizard.migration_success">
-        <source>Migrated %1 settings from the earlier installation</source>
-        <translation>Se migraron %1 ajustes de la instalación anterior</translation>
+    <message id="wizard.migration_success" numerus="yes">
+        <source>Migrated %n setting(s) from the earlier installation</source>
+        <translation>
+            <numerusform>Se migró %n ajuste de la instalación anterior</numerusform>
+            <numerusform>Se migraron %n ajustes de la instalación anterior</numerusform>
+        </translation>
     </message>
     <message id="wizard.migration_skipped">
         <source>Migration skipped</source>
@@ -3196,12 +3194,1548 @@
         <source>Skip</source>
         <translation>Omitir</translation>
     </message>
-</context>
-<context>
-    <name>StepIndicator</name>
-    <message>
+    <message id="cleanup.summary.areas" numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n área</numerusform>
+            <numerusform>%n áreas</numerusform>
+        </translation>
+    </message>
+    <message id="date.remaining.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_seconds" numerus="yes">
+        <source>in %n second(s)</source>
+        <translation>
+            <numerusform>en %n segundo</numerusform>
+            <numerusform>en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.seconds_ago" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_minutes" numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>en %n minuto</numerusform>
+            <numerusform>en %n minutos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.minutes_ago" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_hours" numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>en %n hora</numerusform>
+            <numerusform>en %n horas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.hours_ago" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_days" numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>en %n día</numerusform>
+            <numerusform>en %n días</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.days_ago" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_weeks" numerus="yes">
+        <source>in %n week(s)</source>
+        <translation>
+            <numerusform>en %n semana</numerusform>
+            <numerusform>en %n semanas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.weeks_ago" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>hace %n semana</numerusform>
+            <numerusform>hace %n semanas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_months" numerus="yes">
+        <source>in %n month(s)</source>
+        <translation>
+            <numerusform>en %n mes</numerusform>
+            <numerusform>en %n meses</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.months_ago" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>hace %n mes</numerusform>
+            <numerusform>hace %n meses</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_years" numerus="yes">
+        <source>in %n year(s)</source>
+        <translation>
+            <numerusform>en %n año</numerusform>
+            <numerusform>en %n años</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.years_ago" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>hace %n año</numerusform>
+            <numerusform>hace %n años</numerusform>
+        </translation>
+    </message>
+    <message id="debug.shipper.events" numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n evento</numerusform>
+            <numerusform>%n eventos</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.found_organizations" numerus="yes">
+        <source>Found %n organization(s)</source>
+        <translation>
+            <numerusform>Se encontró %n organización</numerusform>
+            <numerusform>Se encontraron %n organizaciones</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.connection_success" numerus="yes">
+        <source>Connection successful! Found %n organization(s)</source>
+        <translation>
+            <numerusform>¡Conexión correcta! Se encontró %n organización</numerusform>
+            <numerusform>¡Conexión correcta! Se encontraron %n organizaciones</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.shipped" numerus="yes">
+        <source>%n shipped</source>
+        <translation>
+            <numerusform>%n enviado</numerusform>
+            <numerusform>%n enviados</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.pending" numerus="yes">
+        <source>%n pending</source>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.failed" numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fallido</numerusform>
+            <numerusform>%n fallidos</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_set" numerus="yes">
+        <source>%n header(s) set</source>
+        <translation>
+            <numerusform>%n cabecera establecida</numerusform>
+            <numerusform>%n cabeceras establecidas</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_removed" numerus="yes">
+        <source>%n header(s) removed</source>
+        <translation>
+            <numerusform>%n cabecera eliminada</numerusform>
+            <numerusform>%n cabeceras eliminadas</numerusform>
+        </translation>
+    </message>
+    <message id="budget.key_summary" numerus="yes">
+        <source>%1 • %n req(s) • %2</source>
+        <translation>
+            <numerusform>%1 • %n sol. • %2</numerusform>
+            <numerusform>%1 • %n sol. • %2</numerusform>
+        </translation>
+    </message>
+    <message id="error.alert.open_settings">
+        <source>Open Settings</source>
+        <translation>Abrir Ajustes</translation>
+    </message>
+    <message id="error.alert.copy_code">
+        <source>Copy Error Code</source>
+        <translation>Copiar código de error</translation>
+    </message>
+    <message id="error.alert.code">
+        <source>Error Code: %1</source>
+        <translation>Código de error: %1</translation>
+    </message>
+    <message id="error.alert.details">
+        <source>Details: %1</source>
+        <translation>Detalles: %1</translation>
+    </message>
+    <message id="date.reset.today">
+        <source>Today %1</source>
+        <translation>Hoy %1</translation>
+    </message>
+    <message id="date.reset.tomorrow">
+        <source>Tomorrow %1</source>
+        <translation>Mañana %1</translation>
+    </message>
+    <message id="date.reset.day_pattern">
+        <source>MMM d</source>
+        <translation>d MMM</translation>
+    </message>
+    <message id="date.reset.day_time">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="date.remaining.reset_now">
+        <source>Reset now</source>
+        <translation>Se restablece ya</translation>
+    </message>
+    <message id="date.remaining.under_minute">
+        <source>&lt; 1m</source>
+        <translation>&lt; 1 min</translation>
+    </message>
+    <message id="date.remaining.minutes">
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="date.remaining.hours">
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="date.remaining.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="date.remaining.days_hours">
+        <source>%1d %2h</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message id="date.remaining.under_hour_short">
+        <source>→&lt;1H</source>
+        <translation>→&lt;1 h</translation>
+    </message>
+    <message id="date.remaining.hours_short">
+        <source>→%1H</source>
+        <translation>→%1 h</translation>
+    </message>
+    <message id="date.relative.now">
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message id="date.relative.tomorrow">
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message id="date.relative.yesterday">
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message id="date.relative.next_week">
+        <source>next week</source>
+        <translation>la próxima semana</translation>
+    </message>
+    <message id="date.relative.last_week">
+        <source>last week</source>
+        <translation>la semana pasada</translation>
+    </message>
+    <message id="date.relative.next_month">
+        <source>next month</source>
+        <translation>el próximo mes</translation>
+    </message>
+    <message id="date.relative.last_month">
+        <source>last month</source>
+        <translation>el mes pasado</translation>
+    </message>
+    <message id="date.relative.next_year">
+        <source>next year</source>
+        <translation>el próximo año</translation>
+    </message>
+    <message id="date.relative.last_year">
+        <source>last year</source>
+        <translation>el año pasado</translation>
+    </message>
+    <message id="popover.status.unknown_description">
+        <source>Status Unknown</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message id="popover.spend.today">
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message id="notification.session_info.title">
+        <source>Usage Info</source>
+        <translation>Información de uso</translation>
+    </message>
+    <message id="notification.session_key_expiring.title">
+        <source>API Session Expiring</source>
+        <translation>La sesión de API caduca</translation>
+    </message>
+    <message id="notification.resets">
+        <source>Resets %1</source>
+        <translation>Se restablece %1</translation>
+    </message>
+    <message id="notification.session_info.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>Ha usado el %1 de su límite de sesión. %2</translation>
+    </message>
+    <message id="notification.session_key_expiring.message">
+        <source>Your API session key expires %1. Please re-authenticate to avoid interruption.</source>
+        <translation>Su clave de sesión de API caduca %1. Vuelva a autenticarse para evitar interrupciones.</translation>
+    </message>
+    <message id="notification.session_key_expiring.soon">
+        <source>Your API session key expires soon. Please re-authenticate to avoid interruption.</source>
+        <translation>Su clave de sesión de API caduca pronto. Vuelva a autenticarse para evitar interrupciones.</translation>
+    </message>
+    <message id="notification.refresh_success.title">
+        <source>Spendlark Updated</source>
+        <translation>Spendlark actualizado</translation>
+    </message>
+    <message id="notification.refresh_success.message">
+        <source>Successfully loaded usage data</source>
+        <translation>Datos de uso cargados correctamente</translation>
+    </message>
+    <message id="notification.claude_status.recovered">
+        <source>Claude API Recovered</source>
+        <translation>La API de Claude se ha recuperado</translation>
+    </message>
+    <message id="notification.claude_status.changed">
+        <source>Claude API Status Change</source>
+        <translation>Cambio de estado de la API de Claude</translation>
+    </message>
+    <message id="notification.cert_health.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="notification.cert_health.attention">
+        <source>AI telemetry isn&apos;t being captured. Click to fix.</source>
+        <translation>La telemetría de IA no se está capturando. Haga clic para solucionarlo.</translation>
+    </message>
+    <message id="notification.cert_health.recovered">
+        <source>AI telemetry is being captured again. Click to see next steps.</source>
+        <translation>La telemetría de IA vuelve a capturarse. Haga clic para ver los siguientes pasos.</translation>
+    </message>
+    <message id="chatgpt.usage.no_data">
+        <source>No usage data yet. Spendlark checks again shortly.</source>
+        <translation>Aún no hay datos de uso. Spendlark volverá a comprobarlo en breve.</translation>
+    </message>
+    <message id="chatgpt.usage.no_limit">
+        <source>No spending limit is set on this account, so there&apos;s no balance to show.</source>
+        <translation>Esta cuenta no tiene límite de gasto, así que no hay saldo que mostrar.</translation>
+    </message>
+    <message id="chatgpt.usage.windows">
+        <source>Usage windows are shown in the Spendlark menu.</source>
+        <translation>Las ventanas de uso se muestran en el menú de Spendlark.</translation>
+    </message>
+    <message id="chatgpt.usage.no_codex">
+        <source>You&apos;re signed in, but this seat doesn&apos;t have Codex access, so there&apos;s no usage to show.</source>
+        <translation>Ha iniciado sesión, pero esta licencia no tiene acceso a Codex, así que no hay uso que mostrar.</translation>
+    </message>
+    <message id="chatgpt.usage.expired">
+        <source>Your ChatGPT session expired. Sign in again.</source>
+        <translation>Su sesión de ChatGPT ha caducado. Vuelva a iniciar sesión.</translation>
+    </message>
+    <message id="chatgpt.usage.unreachable">
+        <source>ChatGPT is temporarily unreachable. Spendlark will try again shortly.</source>
+        <translation>ChatGPT no está disponible temporalmente. Spendlark lo intentará de nuevo en breve.</translation>
+    </message>
+    <message id="chatgpt.usage.credit_balance">
+        <source>Credit balance is shown in the Spendlark menu.</source>
+        <translation>El saldo de créditos se muestra en el menú de Spendlark.</translation>
+    </message>
+    <message id="appearance.metric.session">
+        <source>Session Usage</source>
+        <translation>Uso de la sesión</translation>
+    </message>
+    <message id="appearance.metric.week">
+        <source>Week Usage</source>
+        <translation>Uso semanal</translation>
+    </message>
+    <message id="appearance.metric.api">
+        <source>API Key Spend</source>
+        <translation>Gasto de la clave de API</translation>
+    </message>
+    <message id="appearance.metric.local_spend">
+        <source>Spend</source>
+        <translation>Gasto</translation>
+    </message>
+    <message id="appearance.metric.session_desc">
+        <source>5-hour rolling window usage</source>
+        <translation>Uso en la ventana móvil de 5 horas</translation>
+    </message>
+    <message id="appearance.metric.week_desc">
+        <source>Weekly token usage (all models)</source>
+        <translation>Uso semanal de tokens (todos los modelos)</translation>
+    </message>
+    <message id="appearance.metric.api_desc">
+        <source>Monthly API key spend (local telemetry)</source>
+        <translation>Gasto mensual de la clave de API (telemetría local)</translation>
+    </message>
+    <message id="appearance.metric.local_spend_desc">
+        <source>Monthly cost (with cap) or today&apos;s spend</source>
+        <translation>Coste mensual (con tope) o gasto de hoy</translation>
+    </message>
+    <message id="appearance.style.battery">
+        <source>Battery (Classic)</source>
+        <translation>Batería (clásico)</translation>
+    </message>
+    <message id="appearance.style.progress_bar">
+        <source>Progress Bar</source>
+        <translation>Barra de progreso</translation>
+    </message>
+    <message id="appearance.style.percentage">
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message id="appearance.style.icon">
+        <source>Icon with Bar</source>
+        <translation>Icono con barra</translation>
+    </message>
+    <message id="appearance.style.compact">
+        <source>Compact</source>
+        <translation>Compacto</translation>
+    </message>
+    <message id="appearance.week_mode.percentage">
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message id="appearance.week_mode.tokens">
+        <source>Token Count</source>
+        <translation>Número de tokens</translation>
+    </message>
+    <message id="appearance.week_mode.percentage_desc">
+        <source>Show as percentage (e.g., 60%)</source>
+        <translation>Mostrar como porcentaje (p. ej., 60 %)</translation>
+    </message>
+    <message id="appearance.week_mode.tokens_desc">
+        <source>Show token numbers (e.g., 600K/1M)</source>
+        <translation>Mostrar cifras de tokens (p. ej., 600K/1M)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining">
+        <source>Remaining Credits</source>
+        <translation>Créditos restantes</translation>
+    </message>
+    <message id="appearance.api_mode.used">
+        <source>Used Amount</source>
+        <translation>Importe usado</translation>
+    </message>
+    <message id="appearance.api_mode.both">
+        <source>Both (Used / Total)</source>
+        <translation>Ambos (usado / total)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining_desc">
+        <source>Show only remaining credits</source>
+        <translation>Mostrar solo los créditos restantes</translation>
+    </message>
+    <message id="appearance.api_mode.used_desc">
+        <source>Show only amount spent</source>
+        <translation>Mostrar solo el importe gastado</translation>
+    </message>
+    <message id="appearance.api_mode.both_desc">
+        <source>Show both used and total</source>
+        <translation>Mostrar lo usado y el total</translation>
+    </message>
+    <message id="network.error.refused">
+        <source>Could not connect to the server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+    <message id="network.error.host_not_found">
+        <source>A server with the specified hostname could not be found.</source>
+        <translation>No se encontró ningún servidor con ese nombre de host.</translation>
+    </message>
+    <message id="network.error.timed_out">
+        <source>The request timed out.</source>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message id="network.error.connection_lost">
+        <source>The network connection was lost.</source>
+        <translation>Se perdió la conexión de red.</translation>
+    </message>
+    <message id="network.error.ssl">
+        <source>An SSL error has occurred and a secure connection to the server cannot be made.</source>
+        <translation>Se produjo un error de SSL y no se puede establecer una conexión segura con el servidor.</translation>
+    </message>
+    <message id="network.error.offline">
+        <source>The Internet connection appears to be offline.</source>
+        <translation>Parece que no hay conexión a Internet.</translation>
+    </message>
+    <message id="network.error.failed">
+        <source>The request failed.</source>
+        <translation>La solicitud falló.</translation>
+    </message>
+    <message id="chatgpt.signin.declined">
+        <source>ChatGPT declined the sign-in (%1).</source>
+        <translation>ChatGPT rechazó el inicio de sesión (%1).</translation>
+    </message>
+    <message id="chatgpt.signin.no_codex">
+        <source>This workspace doesn&apos;t have Codex enabled, so ChatGPT usage isn&apos;t available here.</source>
+        <translation>Este espacio de trabajo no tiene Codex activado, así que el uso de ChatGPT no está disponible aquí.</translation>
+    </message>
+    <message id="chatgpt.signin.exchange_failed">
+        <source>ChatGPT couldn&apos;t complete the sign-in. Try again shortly.</source>
+        <translation>ChatGPT no pudo completar el inicio de sesión. Inténtelo de nuevo en breve.</translation>
+    </message>
+    <message id="chatgpt.signin.unreachable">
+        <source>ChatGPT is temporarily unreachable. Try again shortly.</source>
+        <translation>ChatGPT no está disponible temporalmente. Inténtelo de nuevo en breve.</translation>
+    </message>
+    <message id="chatgpt.signin.ports">
+        <source>Spendlark couldn&apos;t listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.</source>
+        <translation>Spendlark no pudo esperar el inicio de sesión. Termine cualquier inicio de sesión de Codex abierto en su terminal y vuelva a intentarlo.</translation>
+    </message>
+    <message id="chatgpt.signin.timed_out">
+        <source>The sign-in wasn&apos;t finished in time. Try again when you&apos;re ready.</source>
+        <translation>El inicio de sesión no se completó a tiempo. Vuelva a intentarlo cuando esté listo.</translation>
+    </message>
+    <message id="chatgpt.signin.state_mismatch">
+        <source>That sign-in couldn&apos;t be verified. Start again from here rather than from an old browser tab.</source>
+        <translation>No se pudo verificar ese inicio de sesión. Empiece de nuevo desde aquí y no desde una pestaña antigua del navegador.</translation>
+    </message>
+    <message id="chatgpt.signin.cancelled">
+        <source>Sign-in cancelled.</source>
+        <translation>Inicio de sesión cancelado.</translation>
+    </message>
+    <message id="chatgpt.signin.failed">
+        <source>The sign-in failed.</source>
+        <translation>El inicio de sesión falló.</translation>
+    </message>
+    <message id="claude.error.network">
+        <source>Network error: %1</source>
+        <translation>Error de red: %1</translation>
+    </message>
+    <message id="claude.error.server">
+        <source>Server error: HTTP %1</source>
+        <translation>Error del servidor: HTTP %1</translation>
+    </message>
+    <message id="claude.error.no_session_key">
+        <source>No session key found. Please configure your Claude session key.</source>
+        <translation>No se encontró ninguna clave de sesión. Configure su clave de sesión de Claude.</translation>
+    </message>
+    <message id="claude.error.invalid_session_key">
+        <source>Invalid session key format.</source>
+        <translation>Formato de clave de sesión no válido.</translation>
+    </message>
+    <message id="claude.error.invalid_response">
+        <source>Invalid response from Claude API.</source>
+        <translation>Respuesta no válida de la API de Claude.</translation>
+    </message>
+    <message id="claude.error.unauthorized">
+        <source>Unauthorized. Your session key may have expired.</source>
+        <translation>No autorizado. Es posible que su clave de sesión haya caducado.</translation>
+    </message>
+    <message id="claude.error.connect">
+        <source>Failed to connect to Claude API</source>
+        <translation>No se pudo conectar con la API de Claude</translation>
+    </message>
+    <message id="claude.error.connect.suggestion">
+        <source>Please check your internet connection and try again</source>
+        <translation>Compruebe su conexión a Internet y vuelva a intentarlo</translation>
+    </message>
+    <message id="claude.error.unauthorized.suggestion">
+        <source>Please update your session key in Settings</source>
+        <translation>Actualice su clave de sesión en Ajustes</translation>
+    </message>
+    <message id="claude.error.rate_limited">
+        <source>Rate limited by Claude API</source>
+        <translation>La API de Claude ha limitado las solicitudes</translation>
+    </message>
+    <message id="claude.error.rate_limited.suggestion">
+        <source>Please wait a few minutes before trying again</source>
+        <translation>Espere unos minutos antes de volver a intentarlo</translation>
+    </message>
+    <message id="claude.error.server_error">
+        <source>Claude API server error</source>
+        <translation>Error del servidor de la API de Claude</translation>
+    </message>
+    <message id="claude.error.server_error.suggestion">
+        <source>Please try again later</source>
+        <translation>Vuelva a intentarlo más tarde</translation>
+    </message>
+    <message id="claude.error.unexpected">
+        <source>Unexpected API response</source>
+        <translation>Respuesta inesperada de la API</translation>
+    </message>
+    <message id="claude.error.no_organizations">
+        <source>No organizations found</source>
+        <translation>No se encontraron organizaciones</translation>
+    </message>
+    <message id="claude.error.no_organizations.suggestion">
+        <source>Please ensure your Claude account has access to organizations</source>
+        <translation>Asegúrese de que su cuenta de Claude tenga acceso a organizaciones</translation>
+    </message>
+    <message id="claude.error.parse_organizations">
+        <source>Failed to parse organizations</source>
+        <translation>No se pudieron leer las organizaciones</translation>
+    </message>
+    <message id="claude.error.oauth">
+        <source>OAuth Messages API request failed</source>
+        <translation>Falló la solicitud a la API OAuth Messages</translation>
+    </message>
+    <message id="claude.error.oauth.suggestion">
+        <source>Please re-sync your CLI account in Settings</source>
+        <translation>Vuelva a sincronizar su cuenta de CLI en Ajustes</translation>
+    </message>
+    <message id="cli.error.write_failed">
+        <source>Failed to write credentials to %1 (status: %2).</source>
+        <translation>No se pudieron escribir las credenciales en %1 (estado: %2).</translation>
+    </message>
+    <message id="cli.error.no_credentials">
+        <source>No Claude Code credentials found in %1. Please log in to Claude Code first.</source>
+        <translation>No se encontraron credenciales de Claude Code en %1. Inicie sesión primero en Claude Code.</translation>
+    </message>
+    <message id="cli.error.invalid_json">
+        <source>Claude Code credentials are corrupted or invalid.</source>
+        <translation>Las credenciales de Claude Code están dañadas o no son válidas.</translation>
+    </message>
+    <message id="cli.error.no_profile_credentials">
+        <source>This profile has no synced CLI account.</source>
+        <translation>Este perfil no tiene ninguna cuenta de CLI sincronizada.</translation>
+    </message>
+    <message id="claudecode.error.no_profile">
+        <source>No active profile found. Please create or select a profile first.</source>
+        <translation>No se encontró ningún perfil activo. Cree o seleccione primero un perfil.</translation>
+    </message>
+    <message id="claudecode.error.no_session_key">
+        <source>Session key not found in active profile. Please configure your session key first.</source>
+        <translation>No hay clave de sesión en el perfil activo. Configure primero su clave de sesión.</translation>
+    </message>
+    <message id="claudecode.error.no_organization">
+        <source>Organization not configured in active profile. Please select an organization in the app settings.</source>
+        <translation>No hay organización configurada en el perfil activo. Seleccione una organización en los ajustes.</translation>
+    </message>
+    <message id="cert_health.outcome.capture_not_started">
+        <source>Capture didn&apos;t start after setup. Restart Spendlark from the menu.</source>
+        <translation>La captura no se inició tras la configuración. Reinicie Spendlark desde el menú.</translation>
+    </message>
+    <message id="debug.cleanup.gate_note">
+        <source>This file is what identifies these items as Spendlark&apos;s. Removing it without them would leave them unrecognizable to any future cleanup:
+
+%1
+
+They are checked and unchecked together.</source>
+        <translation>Este archivo es lo que identifica estos elementos como de Spendlark. Quitarlo sin ellos haría que ninguna limpieza futura pudiera reconocerlos:
+
+%1
+
+Se marcan y desmarcan juntos.</translation>
+    </message>
+    <message id="debug.cleanup.dependent_note">
+        <source>This item is only identifiable as Spendlark&apos;s because of:
+
+%1
+
+Keeping this item also keeps that file, so it can still be recognized later.</source>
+        <translation>Este elemento solo se identifica como de Spendlark gracias a:
+
+%1
+
+Conservar este elemento conserva también ese archivo, para que pueda reconocerse más adelante.</translation>
+    </message>
+    <message id="debug.cleanup.title">
+        <source>Legacy Artifact Cleanup</source>
+        <translation>Limpieza de artefactos antiguos</translation>
+    </message>
+    <message id="debug.cleanup.view_results">
+        <source>View cleanup results</source>
+        <translation>Ver resultados de la limpieza</translation>
+    </message>
+    <message id="debug.cleanup.subtitle">
+        <source>Remove artifacts from very early versions of the Spendlark app.</source>
+        <translation>Eliminar artefactos de las primeras versiones de la aplicación Spendlark.</translation>
+    </message>
+    <message id="debug.cleanup.perform">
+        <source>Perform Cleanup</source>
+        <translation>Realizar limpieza</translation>
+    </message>
+    <message id="debug.unknown_error">
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message id="debug.db.schema_version">
+        <source>Schema Version</source>
+        <translation>Versión del esquema</translation>
+    </message>
+    <message id="debug.db.total_events">
+        <source>Total Events</source>
+        <translation>Eventos totales</translation>
+    </message>
+    <message id="debug.db.file_size">
+        <source>DB File Size</source>
+        <translation>Tamaño del archivo de BD</translation>
+    </message>
+    <message id="debug.db.overview_title">
+        <source>Database Overview</source>
+        <translation>Resumen de la base de datos</translation>
+    </message>
+    <message id="debug.db.overview_subtitle">
+        <source>Local telemetry storage state</source>
+        <translation>Estado del almacenamiento local de telemetría</translation>
+    </message>
+    <message id="debug.db.pending">
+        <source>Pending</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message id="debug.db.shipped">
+        <source>Shipped</source>
+        <translation>Enviados</translation>
+    </message>
+    <message id="debug.db.failed">
+        <source>Failed</source>
+        <translation>Fallidos</translation>
+    </message>
+    <message id="debug.db.delivery_title">
+        <source>Delivery Status</source>
+        <translation>Estado de entrega</translation>
+    </message>
+    <message id="debug.db.delivery_subtitle">
+        <source>Shipping state of captured rows</source>
+        <translation>Estado de envío de las filas capturadas</translation>
+    </message>
+    <message id="debug.db.recent_title">
+        <source>Recent Events</source>
+        <translation>Eventos recientes</translation>
+    </message>
+    <message id="debug.db.recent_subtitle">
+        <source>Last 10 OTel outbox rows</source>
+        <translation>Últimas 10 filas de la bandeja de salida OTel</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="debug.db.clean">
+        <source>Clean</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message id="debug.db.vacuum">
+        <source>Vacuum</source>
+        <translation>Compactar</translation>
+    </message>
+    <message id="debug.elapsed.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="debug.elapsed.seconds">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="debug.elapsed.minutes_seconds">
+        <source>%1m %2s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="debug.step.env_cleanup">
+        <source>Env Cleanup</source>
+        <translation>Limpieza del entorno</translation>
+    </message>
+    <message id="debug.step.proxy_runtime">
+        <source>Proxy Runtime</source>
+        <translation>Ejecución del proxy</translation>
+    </message>
+    <message id="debug.step.cert_generate">
+        <source>Cert Generate</source>
+        <translation>Generar certificado</translation>
+    </message>
+    <message id="debug.step.cert_install">
+        <source>Cert Install</source>
+        <translation>Instalar certificado</translation>
+    </message>
+    <message id="debug.step.cert_trust">
+        <source>Cert Trust</source>
+        <translation>Confiar en certificado</translation>
+    </message>
+    <message id="debug.step.ca_bundle">
+        <source>CA Bundle</source>
+        <translation>Paquete de CA</translation>
+    </message>
+    <message id="debug.step.database">
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message id="debug.step.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.step.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.step.network_extension">
+        <source>Network Extension</source>
+        <translation>Extensión de red</translation>
+    </message>
+    <message id="debug.step.ai_interception">
+        <source>AI Interception</source>
+        <translation>Interceptación de IA</translation>
+    </message>
+    <message id="debug.init.board_title">
+        <source>Infrastructure Init</source>
+        <translation>Inicialización de la infraestructura</translation>
+    </message>
+    <message id="debug.init.unregister">
+        <source>Unregister</source>
+        <translation>Anular registro</translation>
+    </message>
+    <message id="debug.init.failures_title">
+        <source>Failures</source>
+        <translation>Fallos</translation>
+    </message>
+    <message id="debug.init.failures_subtitle">
+        <source>Steps that need attention</source>
+        <translation>Pasos que requieren atención</translation>
+    </message>
+    <message id="debug.init.failures_count">
+        <source>Failures (%1)</source>
+        <translation>Fallos (%1)</translation>
+    </message>
+    <message id="debug.history.title">
+        <source>Install &amp; Upgrade History</source>
+        <translation>Historial de instalaciones y actualizaciones</translation>
+    </message>
+    <message id="debug.history.subtitle">
+        <source>Every version this machine has run, oldest first</source>
+        <translation>Cada versión que ha ejecutado este equipo, de la más antigua a la más reciente</translation>
+    </message>
+    <message id="debug.ne.enabled">
+        <source>Enabled</source>
+        <translation>Activada</translation>
+    </message>
+    <message id="debug.ne.process">
+        <source>NE Process</source>
+        <translation>Proceso de la NE</translation>
+    </message>
+    <message id="debug.ne.uptime">
+        <source>NE Uptime</source>
+        <translation>Tiempo activo de la NE</translation>
+    </message>
+    <message id="debug.ne.last_heartbeat">
+        <source>Last Heartbeat</source>
+        <translation>Última señal</translation>
+    </message>
+    <message id="debug.ne.status_title">
+        <source>Extension Status</source>
+        <translation>Estado de la extensión</translation>
+    </message>
+    <message id="debug.ne.status_subtitle">
+        <source>System extension lifecycle and health</source>
+        <translation>Ciclo de vida y estado de la extensión del sistema</translation>
+    </message>
+    <message id="debug.ne.total_flows">
+        <source>Total Flows Seen</source>
+        <translation>Flujos vistos en total</translation>
+    </message>
+    <message id="debug.ne.matched">
+        <source>AI Provider Match</source>
+        <translation>Coincidencias con proveedores de IA</translation>
+    </message>
+    <message id="debug.ne.passed">
+        <source>Passed Through</source>
+        <translation>Dejados pasar</translation>
+    </message>
+    <message id="debug.ne.last_flow">
+        <source>Last Flow</source>
+        <translation>Último flujo</translation>
+    </message>
+    <message id="debug.ne.flows_title">
+        <source>Flow Statistics</source>
+        <translation>Estadísticas de flujos</translation>
+    </message>
+    <message id="debug.ne.flows_subtitle">
+        <source>Traffic observed by the network extension (Phase 1: observe-only)</source>
+        <translation>Tráfico observado por la extensión de red (fase 1: solo observación)</translation>
+    </message>
+    <message id="debug.ne.bypass">
+        <source>Bypass Enabled</source>
+        <translation>Omisión activada</translation>
+    </message>
+    <message id="debug.ne.monitor_health">
+        <source>Monitor Health</source>
+        <translation>Estado del monitor</translation>
+    </message>
+    <message id="debug.ne.domains">
+        <source>Intercepted Domains</source>
+        <translation>Dominios interceptados</translation>
+    </message>
+    <message id="debug.ne.config_title">
+        <source>Extension Configuration</source>
+        <translation>Configuración de la extensión</translation>
+    </message>
+    <message id="debug.ne.config_subtitle">
+        <source>Shared state via App Group defaults</source>
+        <translation>Estado compartido mediante los valores predeterminados del grupo de apps</translation>
+    </message>
+    <message id="debug.ne.console_title">
+        <source>Console Logging</source>
+        <translation>Registro de consola</translation>
+    </message>
+    <message id="debug.ne.console_subtitle">
+        <source>View NE logs in real time</source>
+        <translation>Ver los registros de la NE en tiempo real</translation>
+    </message>
+    <message id="debug.yes">
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message id="debug.no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="debug.running">
+        <source>Running</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message id="debug.not_running">
+        <source>Not Running</source>
+        <translation>Detenido</translation>
+    </message>
+    <message id="debug.healthy">
+        <source>Healthy</source>
+        <translation>Correcto</translation>
+    </message>
+    <message id="debug.unhealthy">
+        <source>Unhealthy</source>
+        <translation>Con problemas</translation>
+    </message>
+    <message id="debug.ne.using_defaults">
+        <source>Using defaults</source>
+        <translation>Usando valores predeterminados</translation>
+    </message>
+    <message id="debug.proxy.unbound">
+        <source>Process restarted but did not bind the port within 5 seconds.</source>
+        <translation>El proceso se reinició, pero no ocupó el puerto en 5 segundos.</translation>
+    </message>
+    <message id="debug.proxy.port">
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message id="debug.proxy.uptime">
+        <source>Uptime</source>
+        <translation>Tiempo activo</translation>
+    </message>
+    <message id="debug.proxy.watchdog">
+        <source>Watchdog</source>
+        <translation>Watchdog</translation>
+    </message>
+    <message id="debug.proxy.owns_port">
+        <source>Owns port</source>
+        <translation>Ocupa el puerto</translation>
+    </message>
+    <message id="debug.proxy.process_title">
+        <source>Proxy Process</source>
+        <translation>Proceso del proxy</translation>
+    </message>
+    <message id="debug.proxy.process_subtitle">
+        <source>Local API monitor (sl-monitor)</source>
+        <translation>Monitor local de la API (sl-monitor)</translation>
+    </message>
+    <message id="debug.proxy.log_title">
+        <source>Proxy Log</source>
+        <translation>Registro del proxy</translation>
+    </message>
+    <message id="debug.proxy.log_subtitle">
+        <source>Last 20 lines of proxy.log</source>
+        <translation>Últimas 20 líneas de proxy.log</translation>
+    </message>
+    <message id="debug.proxy.restart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="debug.stopped">
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message id="debug.proxy.unhealthy_fails">
+        <source>Unhealthy (fails: %1)</source>
+        <translation>Con problemas (fallos: %1)</translation>
+    </message>
+    <message id="debug.proxy.owns_port_yes">
+        <source>Yes (current build)</source>
+        <translation>Sí (versión actual)</translation>
+    </message>
+    <message id="debug.shipper.delivered">
+        <source>Delivered</source>
+        <translation>Entregados</translation>
+    </message>
+    <message id="debug.shipper.last_delivery">
+        <source>Last Delivery</source>
+        <translation>Última entrega</translation>
+    </message>
+    <message id="debug.shipper.last_error">
+        <source>Last Error</source>
+        <translation>Último error</translation>
+    </message>
+    <message id="debug.shipper.status_title">
+        <source>Shipper Status</source>
+        <translation>Estado del shipper</translation>
+    </message>
+    <message id="debug.shipper.status_subtitle">
+        <source>Telemetry delivery to Spendlark</source>
+        <translation>Entrega de telemetría a Spendlark</translation>
+    </message>
+    <message id="debug.shipper.total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="debug.shipper.pipeline_title">
+        <source>Delivery Pipeline</source>
+        <translation>Canal de entrega</translation>
+    </message>
+    <message id="debug.shipper.pipeline_subtitle">
+        <source>Current event delivery counts</source>
+        <translation>Recuentos actuales de entrega de eventos</translation>
+    </message>
+    <message id="debug.shipper.retry_failed_button">
+        <source>Retry Failed</source>
+        <translation>Reintentar fallidos</translation>
+    </message>
+    <message id="debug.tab.init">
+        <source>Init</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="debug.tab.database">
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message id="debug.tab.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.tab.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.tab.extension">
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message id="debug.tab.network_log">
+        <source>Network Log</source>
+        <translation>Registro de red</translation>
+    </message>
+    <message id="debug.tab.history">
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message id="debug.network.duration">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="kit.button.accessible">
+        <source>%1 button</source>
+        <translation>Botón %1</translation>
+    </message>
+    <message id="section.chatgpt_title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="section.spendlark_key_title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="section.privacy_title">
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message id="section.gateway_rewrite_title">
+        <source>Rewrite</source>
+        <translation>Reescritura</translation>
+    </message>
+    <message id="section.chatgpt_desc">
+        <source>ChatGPT Enterprise or Business credit balance and usage</source>
+        <translation>Saldo de créditos y uso de ChatGPT Enterprise o Business</translation>
+    </message>
+    <message id="section.spendlark_key_desc">
+        <source>Spendlark ingest API key for telemetry delivery</source>
+        <translation>Clave de API de ingesta de Spendlark para la entrega de telemetría</translation>
+    </message>
+    <message id="section.privacy_desc">
+        <source>Control the work context attached to your AI prompts.</source>
+        <translation>Controle el contexto de trabajo que se añade a sus prompts de IA.</translation>
+    </message>
+    <message id="section.gateway_rewrite_desc">
+        <source>Redirect AI provider traffic and manage the secrets your rules reference</source>
+        <translation>Redirigir el tráfico de proveedores de IA y gestionar los secretos a los que remiten sus reglas</translation>
+    </message>
+    <message id="section.debug_short">
+        <source>Debug</source>
+        <translation>Depuración</translation>
+    </message>
+    <message id="section.about_short">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="settings.window.title">
+        <source>Spendlark - Settings</source>
+        <translation>Spendlark - Ajustes</translation>
+    </message>
+    <message id="wizard.step_indicator.accessible">
         <source>Step %1 of %2: %3</source>
         <translation>Paso %1 de %2: %3</translation>
+    </message>
+    <message id="menubar.badge.attention">
+        <source>Spendlark — AI telemetry isn&apos;t being captured. Click for details.</source>
+        <translation>Spendlark: la telemetría de IA no se está capturando. Haga clic para ver detalles.</translation>
+    </message>
+    <message id="menubar.badge.resolved">
+        <source>Spendlark — AI telemetry is being captured again. Click for details.</source>
+        <translation>Spendlark: la telemetría de IA vuelve a capturarse. Haga clic para ver detalles.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_wizard">
+        <source>Setup was cancelled. Use the button below whenever you&apos;re ready.</source>
+        <translation>Se canceló la configuración. Use el botón de abajo cuando esté listo.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_popover">
+        <source>Setup was cancelled. Select the option above whenever you&apos;re ready.</source>
+        <translation>Se canceló la configuración. Elija la opción de arriba cuando esté listo.</translation>
+    </message>
+    <message id="popover.checked.seconds_ago">
+        <source>%1s ago</source>
+        <translation>hace %1 s</translation>
+    </message>
+    <message id="popover.checked.minutes_ago">
+        <source>%1m ago</source>
+        <translation>hace %1 min</translation>
+    </message>
+    <message id="popover.checked.hours_ago">
+        <source>%1h ago</source>
+        <translation>hace %1 h</translation>
+    </message>
+    <message id="updates.managed_tooltip">
+        <source>Updates are managed by your organization.</source>
+        <translation>Las actualizaciones las gestiona su organización.</translation>
+    </message>
+    <message id="appsettings.monitor_subtitle">
+        <source>Status of the local API monitor (sl-monitor on port %1).</source>
+        <translation>Estado del monitor local de la API (sl-monitor en el puerto %1).</translation>
+    </message>
+    <message id="appsettings.proxy_title">
+        <source>Enable transparent proxy</source>
+        <translation>Activar proxy transparente</translation>
+    </message>
+    <message id="appsettings.proxy_description">
+        <source>Route AI provider traffic through the local monitor system-wide. No environment variables needed.</source>
+        <translation>Dirigir el tráfico de proveedores de IA por el monitor local en todo el sistema. Sin variables de entorno.</translation>
+    </message>
+    <message id="appsettings.extension_title">
+        <source>Network Extension</source>
+        <translation>Extensión de red</translation>
+    </message>
+    <message id="appsettings.extension_description">
+        <source>System-wide interception of AI provider traffic. Replaces the proxy environment variable approach.</source>
+        <translation>Interceptación en todo el sistema del tráfico de proveedores de IA. Sustituye al método de la variable de entorno del proxy.</translation>
+    </message>
+    <message id="appsettings.health_title">
+        <source>Monitor Health</source>
+        <translation>Estado del monitor</translation>
+    </message>
+    <message id="extension.state.unknown">
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message id="extension.state.not_installed">
+        <source>Not Installed</source>
+        <translation>No instalada</translation>
+    </message>
+    <message id="extension.state.pending_approval">
+        <source>Pending Approval</source>
+        <translation>Pendiente de aprobación</translation>
+    </message>
+    <message id="extension.state.installed">
+        <source>Installed</source>
+        <translation>Instalada</translation>
+    </message>
+    <message id="extension.state.activating">
+        <source>Activating...</source>
+        <translation>Activando…</translation>
+    </message>
+    <message id="extension.state.active">
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message id="extension.state.deactivating">
+        <source>Deactivating...</source>
+        <translation>Desactivando…</translation>
+    </message>
+    <message id="extension.state.error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="updates.version_unknown">
+        <source>Unknown</source>
+        <translation>Desconocida</translation>
+    </message>
+    <message id="api.signin_sheet_title">
+        <source>Sign in to Anthropic Console</source>
+        <translation>Iniciar sesión en Anthropic Console</translation>
+    </message>
+    <message id="common.failed_to_fetch">
+        <source>Failed to fetch: %1</source>
+        <translation>Error al obtener: %1</translation>
+    </message>
+    <message id="common.failed_to_save">
+        <source>Failed to save: %1</source>
+        <translation>Error al guardar: %1</translation>
+    </message>
+    <message id="chatgpt.title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="chatgpt.subtitle">
+        <source>Your ChatGPT Enterprise or Business credit balance and usage windows.</source>
+        <translation>Su saldo de créditos y sus ventanas de uso de ChatGPT Enterprise o Business.</translation>
+    </message>
+    <message id="chatgpt.note_browser">
+        <source>Sign-in opens your real browser, so your company&apos;s identity provider works the way it normally does.</source>
+        <translation>El inicio de sesión abre su propio navegador, así que el proveedor de identidad de su empresa funciona como siempre.</translation>
+    </message>
+    <message id="chatgpt.note_privacy">
+        <source>Spendlark reads your credit balance and usage windows only. It never reads your conversations.</source>
+        <translation>Spendlark solo lee su saldo de créditos y sus ventanas de uso. Nunca lee sus conversaciones.</translation>
+    </message>
+    <message id="chatgpt.note_codex">
+        <source>Your workspace needs Codex enabled. Without it, there is no balance to show.</source>
+        <translation>Su espacio de trabajo necesita Codex activado. Sin él, no hay saldo que mostrar.</translation>
+    </message>
+    <message id="chatgpt.updated_ago">
+        <source>Updated %1 ago</source>
+        <translation>Actualizado hace %1</translation>
+    </message>
+    <message id="chatgpt.account">
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message id="chatgpt.workspace">
+        <source>Workspace</source>
+        <translation>Espacio de trabajo</translation>
+    </message>
+    <message id="chatgpt.signin_prompt">
+        <source>Sign in with your ChatGPT work account to see your credit balance. Your browser will open.</source>
+        <translation>Inicie sesión con su cuenta de trabajo de ChatGPT para ver su saldo de créditos. Se abrirá su navegador.</translation>
+    </message>
+    <message id="chatgpt.account_signed_in">
+        <source>Signed in through your browser</source>
+        <translation>Sesión iniciada en su navegador</translation>
+    </message>
+    <message id="chatgpt.account_signed_out">
+        <source>Not signed in</source>
+        <translation>Sin sesión iniciada</translation>
+    </message>
+    <message id="spendlark_key.configured_ends_in">
+        <source>Key configured (ends in %1)</source>
+        <translation>Clave configurada (termina en %1)</translation>
+    </message>
+    <message id="spendlark_key.not_configured">
+        <source>No API key configured — telemetry delivery is paused.</source>
+        <translation>No hay clave de API configurada: la entrega de telemetría está en pausa.</translation>
+    </message>
+    <message id="common.failed_to_delete">
+        <source>Failed to delete: %1</source>
+        <translation>Error al eliminar: %1</translation>
+    </message>
+    <message id="spendlark_key.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="spendlark_key.subtitle">
+        <source>Ingest API key for shipping telemetry to the Spendlark platform.</source>
+        <translation>Clave de API de ingesta para enviar telemetría a la plataforma Spendlark.</translation>
+    </message>
+    <message id="spendlark_key.card_title">
+        <source>Ingest API Key</source>
+        <translation>Clave de API de ingesta</translation>
+    </message>
+    <message id="spendlark_key.card_subtitle">
+        <source>Required for telemetry delivery. Events are queued locally until a valid key is configured.</source>
+        <translation>Necesaria para entregar la telemetría. Los eventos se guardan localmente hasta que se configure una clave válida.</translation>
+    </message>
+    <message id="spendlark_key.delivery_title">
+        <source>Delivery Status</source>
+        <translation>Estado de entrega</translation>
+    </message>
+    <message id="spendlark_key.delivery_subtitle">
+        <source>Event delivery health from local telemetry.</source>
+        <translation>Estado de la entrega de eventos según la telemetría local.</translation>
+    </message>
+    <message id="gateway.secrets.configured">
+        <source>Configured</source>
+        <translation>Configurado</translation>
+    </message>
+    <message id="gateway.secrets.configured_ends_in">
+        <source>Configured (ends in %1)</source>
+        <translation>Configurado (termina en %1)</translation>
+    </message>
+    <message id="gateway.secrets.not_set">
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message id="gateway.secrets.none_referenced">
+        <source>No gateway-rewrite rule currently references a named secret.</source>
+        <translation>Ninguna regla de reescritura hacia la pasarela remite ahora a un secreto con nombre.</translation>
+    </message>
+    <message id="gateway.secrets.list_subtitle">
+        <source>Values referenced by your rules. Stored in the keyring on this device and never travel through your organization&apos;s policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.</source>
+        <translation>Valores a los que remiten sus reglas. Se guardan en el depósito de claves de este dispositivo y nunca pasan por la directiva de su organización. Un valor renovado o recién guardado surte efecto la próxima vez que Spendlark reinicie el monitor.</translation>
+    </message>
+    <message id="gateway.secrets.title">
+        <source>Named Secrets</source>
+        <translation>Secretos con nombre</translation>
+    </message>
+    <message id="gateway.editor.invalid_rule">
+        <source>Invalid rule</source>
+        <translation>Regla no válida</translation>
+    </message>
+    <message id="gateway.editor.host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="gateway.editor.path_prefix">
+        <source>Path prefix (optional)</source>
+        <translation>Prefijo de ruta (opcional)</translation>
+    </message>
+    <message id="gateway.editor.match">
+        <source>Match</source>
+        <translation>Coincidencia</translation>
+    </message>
+    <message id="gateway.editor.destination">
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message id="gateway.editor.headers_set">
+        <source>Headers to set</source>
+        <translation>Cabeceras que establecer</translation>
+    </message>
+    <message id="gateway.editor.headers_remove">
+        <source>Headers to remove</source>
+        <translation>Cabeceras que eliminar</translation>
+    </message>
+    <message id="gateway.editor.on_error">
+        <source>On error</source>
+        <translation>En caso de error</translation>
+    </message>
+    <message id="gateway.rules.summary.path">
+        <source>path %1</source>
+        <translation>ruta %1</translation>
+    </message>
+    <message id="common.failed_to_update">
+        <source>Failed to update: %1</source>
+        <translation>Error al actualizar: %1</translation>
+    </message>
+    <message id="gateway.rules.activation_failed">
+        <source>Activation failed: %1</source>
+        <translation>Error en la activación: %1</translation>
+    </message>
+    <message id="gateway.rules.activating">
+        <source>Activating…</source>
+        <translation>Activando…</translation>
+    </message>
+    <message id="gateway.rules.activate">
+        <source>Activate Changes</source>
+        <translation>Activar cambios</translation>
+    </message>
+    <message id="gateway.rules.managed_subtitle">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>Gestionado por su organización: lo define su directiva y no puede cambiarse aquí.</translation>
+    </message>
+    <message id="gateway.rules.empty_subtitle">
+        <source>No rules configured. AI provider traffic is sent to its provider unchanged.</source>
+        <translation>No hay reglas configuradas. El tráfico de proveedores de IA llega a su proveedor sin cambios.</translation>
+    </message>
+    <message id="gateway.rules.subtitle">
+        <source>Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.</source>
+        <translation>Las reglas se evalúan en orden; gana la primera coincidencia. «Guardar» guarda una regla al instante; «Activar cambios» pone en marcha las reglas guardadas.</translation>
+    </message>
+    <message id="gateway.rules.redirect_title">
+        <source>Redirect</source>
+        <translation>Redirección</translation>
+    </message>
+    <message id="gateway.rules.redirect_subtitle">
+        <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
+        <translation>Active o desactive la redirección y luego active para aplicar sus reglas guardadas al monitor en ejecución.</translation>
+    </message>
+    <message id="gateway.rules.title">
+        <source>Rewrite Rules</source>
+        <translation>Reglas de reescritura</translation>
+    </message>
+    <message id="gateway.rules.add">
+        <source>Add Rule</source>
+        <translation>Añadir regla</translation>
+    </message>
+    <message id="gateway.unknown_error">
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message id="gateway.tab.rules">
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message id="gateway.title">
+        <source>Rewrite</source>
+        <translation>Reescritura</translation>
+    </message>
+    <message id="gateway.subtitle">
+        <source>Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference.</source>
+        <translation>Redirija el tráfico coincidente de proveedores de IA a una pasarela que usted controle y gestione los secretos con nombre a los que remiten sus reglas.</translation>
+    </message>
+    <message id="privacy.title">
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message id="privacy.subtitle">
+        <source>Control the work context Spendlark attaches to your AI prompts.</source>
+        <translation>Controle el contexto de trabajo que Spendlark añade a sus prompts de IA.</translation>
+    </message>
+    <message id="privacy.toggle_title">
+        <source>Enhance prompts with work context</source>
+        <translation>Enriquecer los prompts con contexto de trabajo</translation>
+    </message>
+    <message id="privacy.toggle_description">
+        <source>When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect.</source>
+        <translation>Si está activado, Spendlark etiqueta sus prompts de IA con contexto de actividad, proyecto y ticket para atribuir costes. Si está desactivado, los prompts se envían sin cambios. Reinicie Spendlark (o cierre sesión y vuelva a entrar) para que el cambio surta efecto.</translation>
+    </message>
+    <message id="privacy.card_title">
+        <source>Prompt Context Enhancement</source>
+        <translation>Enriquecimiento del contexto de los prompts</translation>
+    </message>
+    <message id="privacy.card_subtitle">
+        <source>Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting.</source>
+        <translation>Añade un contexto de trabajo ligero a sus prompts de IA para poder atribuir el uso en los informes de costes.</translation>
+    </message>
+    <message id="budget.title">
+        <source>Daily Spend Budget</source>
+        <translation>Presupuesto diario de gasto</translation>
+    </message>
+    <message id="budget.subtitle">
+        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <translation>Defina un límite de gasto diario. La batería del área de notificación se llena y cambia de color a medida que se acerca a su presupuesto.</translation>
+    </message>
+    <message id="uninstall.step.remove_launch_agent">
+        <source>Remove LaunchAgent</source>
+        <translation>Quitar el servicio de inicio automático</translation>
+    </message>
+    <message id="uninstall.step.disable_launch_at_login">
+        <source>Disable Launch at Login</source>
+        <translation>Desactivar el inicio al iniciar sesión</translation>
+    </message>
+    <message id="uninstall.step.stop_network_tunnel">
+        <source>Stop the network tunnel</source>
+        <translation>Detener el túnel de red</translation>
+    </message>
+    <message id="uninstall.step.remove_tunnel_config">
+        <source>Remove tunnel configuration</source>
+        <translation>Quitar la configuración del túnel</translation>
+    </message>
+    <message id="uninstall.step.deactivate_system_extension">
+        <source>Deactivate system extension</source>
+        <translation>Desactivar la extensión del sistema</translation>
+    </message>
+    <message id="uninstall.step.remove_trusted_certificate">
+        <source>Remove trusted certificate</source>
+        <translation>Quitar el certificado de confianza</translation>
+    </message>
+    <message id="uninstall.step.remove_system_certificate">
+        <source>Remove certificate from System keychain</source>
+        <translation>Quitar el certificado del almacén de confianza del sistema</translation>
+    </message>
+    <message id="uninstall.step.delete_keychain_items">
+        <source>Delete keychain items</source>
+        <translation>Eliminar elementos del depósito de claves</translation>
+    </message>
+    <message id="uninstall.step.wipe_app_data">
+        <source>Delete Spendlark data</source>
+        <translation>Eliminar los datos de Spendlark</translation>
+    </message>
+    <message id="uninstall.step.clear_preferences">
+        <source>Clear user preferences</source>
+        <translation>Borrar las preferencias del usuario</translation>
+    </message>
+    <message id="uninstall.step.clear_trust_env_vars">
+        <source>Clear CA-trust environment variables</source>
+        <translation>Borrar las variables de entorno de confianza en la CA</translation>
+    </message>
+    <message id="uninstall.step.remove_statusline">
+        <source>Remove Claude Code statusline</source>
+        <translation>Quitar la línea de estado de Claude Code</translation>
+    </message>
+    <message id="uninstall.step.remove_library_artifacts">
+        <source>Remove Library caches and data</source>
+        <translation>Quitar cachés y datos de la aplicación</translation>
+    </message>
+    <message id="uninstall.step.trash_app">
+        <source>Move app to Trash</source>
+        <translation>Mover la aplicación a la papelera</translation>
+    </message>
+    <message id="uninstall.summary.not_uninstalled">
+        <source>Spendlark was not uninstalled</source>
+        <translation>Spendlark no se ha desinstalado</translation>
+    </message>
+    <message id="uninstall.summary.partial">
+        <source>Spendlark has been partially uninstalled</source>
+        <translation>Spendlark se ha desinstalado parcialmente</translation>
+    </message>
+    <message id="uninstall.summary.done">
+        <source>Spendlark has been uninstalled</source>
+        <translation>Spendlark se ha desinstalado</translation>
+    </message>
+    <message id="wizard.cert.title_needs_action">
+        <source>One last step</source>
+        <translation>Un último paso</translation>
+    </message>
+    <message id="wizard.cert.title_done">
+        <source>You&apos;re all set</source>
+        <translation>Todo listo</translation>
+    </message>
+    <message id="wizard.cert.title_issue">
+        <source>Almost there</source>
+        <translation>Ya casi está</translation>
+    </message>
+    <message id="wizard.cert.already_trusted">
+        <source>Spendlark&apos;s certificate is already trusted on this computer. Nothing else to do here.</source>
+        <translation>El certificado de Spendlark ya es de confianza en este equipo. No queda nada por hacer aquí.</translation>
+    </message>
+    <message id="wizard.cert.explanation">
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
+        <translation>Spendlark mide su uso de IA inspeccionando el tráfico de red local, lo que requiere un certificado en el que confíe este equipo. Este último paso lo configura. Puede que se le pida la contraseña del depósito de claves.</translation>
+    </message>
+    <message id="wizard.cert.finish">
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message id="wizard.cert.later">
+        <source>I&apos;ll do this later</source>
+        <translation>Lo haré más tarde</translation>
+    </message>
+    <message id="wizard.cert.later_note">
+        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <translation>Puede terminar esto en cualquier momento desde el icono de Spendlark en el área de notificación.</translation>
+    </message>
+    <message id="wizard.spendlark_key.title">
+        <source>Spendlark API Key</source>
+        <translation>Clave de API de Spendlark</translation>
+    </message>
+    <message id="wizard.provider.claude_subtitle">
+        <source>Claude.ai and Claude Code usage and spend</source>
+        <translation>Uso y gasto de Claude.ai y Claude Code</translation>
+    </message>
+    <message id="wizard.provider.chatgpt_subtitle">
+        <source>ChatGPT Enterprise or Business credit balance</source>
+        <translation>Saldo de créditos de ChatGPT Enterprise o Business</translation>
+    </message>
+    <message id="shortcuts.unavailable">
+        <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
+        <translation>Esta sesión de escritorio no ofrece atajos globales. Las teclas que defina aquí se conservan y funcionan en una sesión que los ofrezca.</translation>
     </message>
 </context>
 </TS>

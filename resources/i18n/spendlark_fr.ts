@@ -7,18 +7,6 @@
         <source>Quit Spendlark</source>
         <translation>Quitter Spendlark</translation>
     </message>
-    <message id="setup.placeholder.body">
-        <source>The setup assistant is not part of this build. Spendlark runs from the tray; close this window to continue.</source>
-        <translation>L&apos;assistant de configuration ne fait pas partie de cette version. Spendlark fonctionne depuis la zone de notification&#xa0;; fermez cette fenêtre pour continuer.</translation>
-    </message>
-    <message id="setup.placeholder.close">
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message id="setup.placeholder.title">
-        <source>Welcome to Spendlark</source>
-        <translation>Bienvenue dans Spendlark</translation>
-    </message>
     <message id="setup.window.title">
         <source>Spendlark Setup</source>
         <translation>Configuration de Spendlark</translation>
@@ -31,17 +19,26 @@
         <source>Nothing to clean up — no legacy artifacts found</source>
         <translation>Rien à nettoyer — aucun élément hérité trouvé</translation>
     </message>
-    <message id="cleanup.summary.allDeclined">
-        <source>Nothing removed — %1 item(s) skipped at your request</source>
-        <translation>Rien n&apos;a été supprimé — %1 élément(s) ignoré(s) à votre demande</translation>
+    <message id="cleanup.summary.allDeclined" numerus="yes">
+        <source>Nothing removed — %n item(s) skipped at your request</source>
+        <translation>
+            <numerusform>Rien n&apos;a été supprimé : %n élément ignoré à votre demande</numerusform>
+            <numerusform>Rien n&apos;a été supprimé : %n éléments ignorés à votre demande</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedFailed">
-        <source>Removed %1 item(s), %2 failed</source>
-        <translation>%1 élément(s) supprimé(s), %2 en échec</translation>
+    <message id="cleanup.summary.removedFailed" numerus="yes">
+        <source>Removed %n item(s), %1 failed</source>
+        <translation>
+            <numerusform>%n élément supprimé, %1 en échec</numerusform>
+            <numerusform>%n éléments supprimés, %1 en échec</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedAcross">
-        <source>Removed %1 item(s) across %2 area(s)</source>
-        <translation>%1 élément(s) supprimé(s) dans %2 zone(s)</translation>
+    <message id="cleanup.summary.removedAcross" numerus="yes">
+        <source>Removed %n item(s) across %1</source>
+        <translation>
+            <numerusform>%n élément supprimé dans %1</numerusform>
+            <numerusform>%n éléments supprimés dans %1</numerusform>
+        </translation>
     </message>
     <message id="cleanup.summary.declinedSuffix">
         <source>, %1 skipped at your request</source>
@@ -211,9 +208,12 @@
         <source>Remove Selected</source>
         <translation>Supprimer la sélection</translation>
     </message>
-    <message id="debug.cleanup.remove_items">
-        <source>Remove %1 Item(s)</source>
-        <translation>Supprimer %1 élément(s)</translation>
+    <message id="debug.cleanup.remove_items" numerus="yes">
+        <source>Remove %n Item(s)</source>
+        <translation>
+            <numerusform>Supprimer %n élément</numerusform>
+            <numerusform>Supprimer %n éléments</numerusform>
+        </translation>
     </message>
     <message id="debug.cleanup.cleaning">
         <source>Cleaning…</source>
@@ -221,7 +221,7 @@
     </message>
     <message id="debug.cleanup.confirm_title">
         <source>Clean up legacy artifacts?</source>
-        <translation>Nettoyer les éléments hérités&#xa0;?</translation>
+        <translation>Nettoyer les éléments hérités ?</translation>
     </message>
     <message id="debug.cleanup.confirm_message">
         <source>This removes leftover files, certificates, and configuration from an early build of Spendlark (0.1.7 or earlier). Only continue if you know you need this. This is a destructive operation and cannot be undone. You&apos;ll see exactly what would be removed before anything is deleted.</source>
@@ -293,7 +293,7 @@
     </message>
     <message id="debug.db.clean_title">
         <source>Delete delivered rows?</source>
-        <translation>Supprimer les lignes livrées&#xa0;?</translation>
+        <translation>Supprimer les lignes livrées ?</translation>
     </message>
     <message id="debug.db.clean_message">
         <source>Purges rows already shipped (telemetry_events + round_trip_records + shipping_state). Pending/failed rows are kept.</source>
@@ -305,11 +305,11 @@
     </message>
     <message id="debug.db.vacuum_title">
         <source>Vacuum the database?</source>
-        <translation>Compacter la base de données&#xa0;?</translation>
+        <translation>Compacter la base de données ?</translation>
     </message>
     <message id="debug.db.vacuum_message">
         <source>Reclaims free space on disk. Safe; may take a moment.</source>
-        <translation>Récupère l&apos;espace libre sur le disque. Sans risque&#xa0;; peut prendre un moment.</translation>
+        <translation>Récupère l&apos;espace libre sur le disque. Sans risque ; peut prendre un moment.</translation>
     </message>
     <message id="debug.db.vacuum_button">
         <source>Vacuum</source>
@@ -323,37 +323,54 @@
         <source>Never</source>
         <translation>Jamais</translation>
     </message>
-    <message id="debug.relative.seconds">
-        <source>%1 sec.</source>
-        <translation>%1 s</translation>
+    <message id="debug.relative.seconds" numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.minutes">
-        <source>%1 min.</source>
-        <translation>%1 min</translation>
+    <message id="debug.relative.minutes" numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.hours">
-        <source>%1 hr.</source>
-        <translation>%1 h</translation>
+    <message id="debug.relative.hours" numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.day">
-        <source>1 day</source>
-        <translation>1 jour</translation>
+    <message id="debug.relative.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.days">
-        <source>%1 days</source>
-        <translation>%1 jours</translation>
+    <message id="debug.relative.weeks" numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n sem.</numerusform>
+            <numerusform>%n sem.</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.weeks">
-        <source>%1 wk.</source>
-        <translation>%1 sem.</translation>
+    <message id="debug.relative.months" numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.months">
-        <source>%1 mo.</source>
-        <translation>%1 mois</translation>
-    </message>
-    <message id="debug.relative.years">
-        <source>%1 yr.</source>
-        <translation>%1 an(s)</translation>
+    <message id="debug.relative.years" numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
     <message id="debug.relative.past">
         <source>%1 ago</source>
@@ -367,13 +384,12 @@
         <source>Zero KB</source>
         <translation>Zéro Ko</translation>
     </message>
-    <message id="debug.bytes.byte">
-        <source>1 byte</source>
-        <translation>1 octet</translation>
-    </message>
-    <message id="debug.bytes.bytes">
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+    <message id="debug.bytes.bytes" numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
     </message>
     <message id="debug.init.not_started">
         <source>Not started</source>
@@ -388,8 +404,8 @@
         <translation>%1/%2 OK, %3 en échec, %4 ignoré(s) — terminé %5</translation>
     </message>
     <message id="debug.init.keychain_note">
-        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization.</source>
-        <translation>Outil de développement temporaire pour les tests en VM (la VM fait confiance au magasin d&apos;AC du système). «&#xa0;Enregistrer&#xa0;» installe l&apos;AC actuelle comme racine dans le magasin de confiance du système — en remplaçant toute copie enregistrée auparavant — et demande une autorisation d&apos;administrateur.</translation>
+        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register in System Trust Store installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs.</source>
+        <translation>Outil de développement provisoire pour les tests en VM (la VM fait confiance au magasin d&apos;AC du système). « Enregistrer dans le magasin de confiance du système » installe l&apos;AC actuelle comme racine dans le magasin de confiance du système — en remplaçant toute copie enregistrée auparavant — et demande une autorisation d&apos;administrateur à chaque fois. Chaque compte de cette machine fera ensuite confiance aux certificats signés par cette AC.</translation>
     </message>
     <message id="debug.init.register">
         <source>Register in System Trust Store</source>
@@ -441,7 +457,7 @@
     </message>
     <message id="debug.ne.stream_logs">
         <source>Stream NE logs with:</source>
-        <translation>Suivre les journaux de l&apos;extension avec&#xa0;:</translation>
+        <translation>Suivre les journaux de l&apos;extension avec :</translation>
     </message>
     <message id="debug.logging_duration">
         <source>Logging Duration</source>
@@ -483,13 +499,12 @@
         <source>Logging Inactive</source>
         <translation>Journalisation inactive</translation>
     </message>
-    <message id="debug.request_logged">
-        <source>1 request logged</source>
-        <translation>1 requête journalisée</translation>
-    </message>
-    <message id="debug.requests_logged">
-        <source>%1 requests logged</source>
-        <translation>%1 requêtes journalisées</translation>
+    <message id="debug.requests_logged" numerus="yes">
+        <source>%n request(s) logged</source>
+        <translation>
+            <numerusform>%n requête journalisée</numerusform>
+            <numerusform>%n requêtes journalisées</numerusform>
+        </translation>
     </message>
     <message id="debug.stops_in">
         <source>Stops in %1</source>
@@ -501,7 +516,7 @@
     </message>
     <message id="debug.clear_all_logs">
         <source>Clear All Logs?</source>
-        <translation>Effacer tous les journaux&#xa0;?</translation>
+        <translation>Effacer tous les journaux ?</translation>
     </message>
     <message id="debug.clear_logs_message">
         <source>This removes every captured request. A running capture goes on.</source>
@@ -577,7 +592,7 @@
     </message>
     <message id="debug.full_size">
         <source>Full size: %1</source>
-        <translation>Taille complète&#xa0;: %1</translation>
+        <translation>Taille complète : %1</translation>
     </message>
     <message id="debug.response_preview">
         <source>Response Preview</source>
@@ -713,7 +728,7 @@
     </message>
     <message id="feedback.thanks">
         <source>Thank you for your feedback!</source>
-        <translation>Merci pour votre avis&#xa0;!</translation>
+        <translation>Merci pour votre avis !</translation>
     </message>
     <message id="common.close">
         <source>Close</source>
@@ -725,7 +740,7 @@
     </message>
     <message id="github.enjoy_app">
         <source>Enjoying Spendlark?</source>
-        <translation>Vous aimez Spendlark&#xa0;?</translation>
+        <translation>Vous aimez Spendlark ?</translation>
     </message>
     <message id="github.star_description">
         <source>A star on GitHub helps others find the project.</source>
@@ -882,7 +897,6 @@
     <message id="sidebar.card.configured">
         <source>%1, configured</source>
         <translation>%1, configuré</translation>
-        <extra-Spoken>name of a credential card whose credential is set.</extra-Spoken>
     </message>
     <message id="sidebar.card.missing">
         <source>%1, missing</source>
@@ -926,7 +940,7 @@
     </message>
     <message id="shortcuts.field_name">
         <source>Shortcut: %1</source>
-        <translation>Raccourci&#xa0;: %1</translation>
+        <translation>Raccourci : %1</translation>
     </message>
     <message id="window.close">
         <source>Close</source>
@@ -950,7 +964,7 @@
     </message>
     <message id="popover.placeholder.usage">
         <source>Session: %1 · Week: %2</source>
-        <translation>Session&#xa0;: %1 · Semaine&#xa0;: %2</translation>
+        <translation>Session : %1 · Semaine : %2</translation>
     </message>
     <message id="popover.placeholder.refreshing">
         <source>Refreshing…</source>
@@ -1034,7 +1048,7 @@
     </message>
     <message id="cert_health.hint.key_unreadable">
         <source>You&apos;ll be asked for your keyring password, usually the same as your login password.</source>
-        <translation>Le mot de passe de votre trousseau de clés vous sera demandé&#xa0;; c&apos;est généralement celui de votre session.</translation>
+        <translation>Le mot de passe de votre trousseau de clés vous sera demandé ; c&apos;est généralement celui de votre session.</translation>
     </message>
     <message id="cert_health.button.untrusted">
         <source>Approve Certificate…</source>
@@ -1062,7 +1076,7 @@
     </message>
     <message id="cert_health.outcome.failed">
         <source>Setup couldn&apos;t finish: %1</source>
-        <translation>La configuration n&apos;a pas pu aboutir&#xa0;: %1</translation>
+        <translation>La configuration n&apos;a pas pu aboutir : %1</translation>
     </message>
     <message id="cert_health.outcome.still_locked">
         <source>Your keyring is still locked. Unlock it when the password prompt appears, then try again.</source>
@@ -1071,22 +1085,6 @@
     <message id="cert_health.outcome.still_unhealthy">
         <source>Setup didn&apos;t take effect. Try restarting your computer, then contact your IT team if telemetry still isn&apos;t captured.</source>
         <translation>La configuration n&apos;a pas pris effet. Essayez de redémarrer votre ordinateur, puis contactez votre équipe informatique si la télémétrie n&apos;est toujours pas capturée.</translation>
-    </message>
-    <message id="cert_health.outcome.declined_head">
-        <source>Setup was cancelled. </source>
-        <translation>La configuration a été annulée. </translation>
-    </message>
-    <message id="cert_health.outcome.declined_popover">
-        <source>Select the option above</source>
-        <translation>Sélectionnez l&apos;option ci-dessus</translation>
-    </message>
-    <message id="cert_health.outcome.declined_wizard">
-        <source>Use the button below</source>
-        <translation>Utilisez le bouton ci-dessous</translation>
-    </message>
-    <message id="cert_health.outcome.declined_tail">
-        <source> whenever you&apos;re ready.</source>
-        <translation> dès que vous serez prêt.</translation>
     </message>
     <message id="cert_health.outcome.deferred">
         <source>Your keyring is still locked, so setup couldn&apos;t finish. Unlock it and try again.</source>
@@ -1106,7 +1104,7 @@
     </message>
     <message id="popover.percent">
         <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message id="popover.a11y.level_safe">
         <source>on track</source>
@@ -1126,15 +1124,18 @@
     </message>
     <message id="popover.a11y.left">
         <source>%1, %2% left</source>
-        <translation>%1, %2&#xa0;% restants</translation>
+        <translation>%1, %2 % restants</translation>
     </message>
     <message id="popover.a11y.used">
         <source>%1, %2% used</source>
-        <translation>%1, %2&#xa0;% utilisés</translation>
+        <translation>%1, %2 % utilisés</translation>
     </message>
-    <message id="popover.spend.requests">
-        <source>%1 requests</source>
-        <translation>%1 requêtes</translation>
+    <message id="popover.spend.requests" numerus="yes">
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n requête</numerusform>
+            <numerusform>%n requêtes</numerusform>
+        </translation>
     </message>
     <message id="popover.spend.this_month">
         <source>This month</source>
@@ -1146,23 +1147,23 @@
     </message>
     <message id="popover.spend.in">
         <source>In:</source>
-        <translation>Entr.&#xa0;:</translation>
+        <translation>Entr. :</translation>
     </message>
     <message id="popover.spend.out">
         <source>Out:</source>
-        <translation>Sort.&#xa0;:</translation>
+        <translation>Sort. :</translation>
     </message>
     <message id="popover.spend.cache">
         <source>Cache:</source>
-        <translation>Cache&#xa0;:</translation>
+        <translation>Cache :</translation>
     </message>
     <message id="popover.spend.percent_of">
         <source>%1% of %2</source>
-        <translation>%1&#xa0;% de %2</translation>
+        <translation>%1 % de %2</translation>
     </message>
     <message id="menubar.resets_time">
         <source>Resets %1</source>
-        <translation>Réinitialisation&#xa0;: %1</translation>
+        <translation>Réinitialisation : %1</translation>
     </message>
     <message id="menubar.resets_in">
         <source>Resets in %1</source>
@@ -1290,7 +1291,7 @@
     </message>
     <message id="popover.a11y.profile_switcher">
         <source>Profile: %1</source>
-        <translation>Profil&#xa0;: %1</translation>
+        <translation>Profil : %1</translation>
     </message>
     <message id="popover.manage_profiles">
         <source>Manage Profiles…</source>
@@ -1306,7 +1307,7 @@
     </message>
     <message id="popover.a11y.service_status">
         <source>%1 status: %2</source>
-        <translation>État de %1&#xa0;: %2</translation>
+        <translation>État de %1 : %2</translation>
     </message>
     <message id="popover.cert.dismiss">
         <source>Dismiss</source>
@@ -1340,9 +1341,12 @@
         <source>Can&apos;t reach Anthropic — will retry</source>
         <translation>Impossible de joindre Anthropic — nouvelle tentative prévue</translation>
     </message>
-    <message id="popover.banner.updated_ago">
-        <source>Last updated %1 min ago</source>
-        <translation>Dernière mise à jour il y a %1 min</translation>
+    <message id="popover.banner.updated_ago" numerus="yes">
+        <source>Last updated %n min ago</source>
+        <translation>
+            <numerusform>Mis à jour il y a %n min</numerusform>
+            <numerusform>Mis à jour il y a %n min</numerusform>
+        </translation>
     </message>
     <message id="popover.no_profile">
         <source>No Profile</source>
@@ -1478,7 +1482,7 @@
     </message>
     <message id="about.reset_confirmation_title">
         <source>Reset all app data?</source>
-        <translation>Réinitialiser toutes les données de l&apos;app&#xa0;?</translation>
+        <translation>Réinitialiser toutes les données de l&apos;app ?</translation>
     </message>
     <message id="about.reset_confirmation_message">
         <source>All settings and profiles are removed and Spendlark quits. Saved keys in the keyring are kept.</source>
@@ -1492,13 +1496,16 @@
         <source>Healthy</source>
         <translation>Opérationnel</translation>
     </message>
-    <message id="appsettings.unhealthy">
-        <source>Unhealthy (%1 failures)</source>
-        <translation>Défaillant (%1 échecs)</translation>
+    <message id="appsettings.unhealthy" numerus="yes">
+        <source>Unhealthy (%n failure(s))</source>
+        <translation>
+            <numerusform>Défaillant (%n échec)</numerusform>
+            <numerusform>Défaillant (%n échecs)</numerusform>
+        </translation>
     </message>
     <message id="appsettings.last_seen">
         <source>Last seen: %1</source>
-        <translation>Dernier signe de vie&#xa0;: %1</translation>
+        <translation>Dernier signe de vie : %1</translation>
     </message>
     <message id="appsettings.enabled_by_installer">
         <source>Enabled by installer</source>
@@ -1530,7 +1537,7 @@
     </message>
     <message id="appsettings.extension_failed">
         <source>Extension failed to load. Check its service with: systemctl status com.spendlark.Proxy.network-extension@%1.service</source>
-        <translation>Le chargement de l&apos;extension a échoué. Vérifiez son service avec&#xa0;: systemctl status com.spendlark.Proxy.network-extension@%1.service</translation>
+        <translation>Le chargement de l&apos;extension a échoué. Vérifiez son service avec : systemctl status com.spendlark.Proxy.network-extension@%1.service</translation>
     </message>
     <message id="general.watchdog_inactive">
         <source>The monitor is not being watched yet.</source>
@@ -1538,7 +1545,7 @@
     </message>
     <message id="error.generic">
         <source>Error: %1</source>
-        <translation>Erreur&#xa0;: %1</translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message id="claudecode.preview_no_components">
         <source>No components selected</source>
@@ -1686,18 +1693,18 @@
     </message>
     <message id="mobile.cta_message">
         <source>Want to check your usage from your phone? Tell us you&apos;re interested.</source>
-        <translation>Vous voulez suivre votre utilisation depuis votre téléphone&#xa0;? Dites-nous que cela vous intéresse.</translation>
+        <translation>Vous voulez suivre votre utilisation depuis votre téléphone ? Dites-nous que cela vous intéresse.</translation>
     </message>
     <message id="mobile.privacy_note">
         <source>No personal data is sent: only that someone is interested.</source>
-        <translation>Aucune donnée personnelle n&apos;est envoyée&#xa0;: seulement le fait qu&apos;une personne est intéressée.</translation>
+        <translation>Aucune donnée personnelle n&apos;est envoyée : seulement le fait qu&apos;une personne est intéressée.</translation>
     </message>
     <message id="mobile.submitting">
         <source>Submitting…</source>
         <translation>Envoi…</translation>
     </message>
     <message id="mobile.notify_me">
-        <source></source>
+        <source>Notify Me</source>
         <translation>Me prévenir</translation>
     </message>
     <message id="mobile.error_title">
@@ -1816,61 +1823,54 @@
         <source>v%1 (%2)</source>
         <translation>v%1 (%2)</translation>
     </message>
-    <message id="updates.ago_year">
-        <source>1 year ago</source>
-        <translation>il y a 1 an</translation>
+    <message id="updates.ago_years" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>il y a %n an</numerusform>
+            <numerusform>il y a %n ans</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_years">
-        <source>%1 years ago</source>
-        <translation>il y a %1 ans</translation>
+    <message id="updates.ago_months" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>il y a %n mois</numerusform>
+            <numerusform>il y a %n mois</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_month">
-        <source>1 month ago</source>
-        <translation>il y a 1 mois</translation>
+    <message id="updates.ago_weeks" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>il y a %n semaine</numerusform>
+            <numerusform>il y a %n semaines</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_months">
-        <source>%1 months ago</source>
-        <translation>il y a %1 mois</translation>
+    <message id="updates.ago_days" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_week">
-        <source>1 week ago</source>
-        <translation>il y a 1 semaine</translation>
+    <message id="updates.ago_hours" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_weeks">
-        <source>%1 weeks ago</source>
-        <translation>il y a %1 semaines</translation>
+    <message id="updates.ago_minutes" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_day">
-        <source>1 day ago</source>
-        <translation>il y a 1 jour</translation>
-    </message>
-    <message id="updates.ago_days">
-        <source>%1 days ago</source>
-        <translation>il y a %1 jours</translation>
-    </message>
-    <message id="updates.ago_hour">
-        <source>1 hour ago</source>
-        <translation>il y a 1 heure</translation>
-    </message>
-    <message id="updates.ago_hours">
-        <source>%1 hours ago</source>
-        <translation>il y a %1 heures</translation>
-    </message>
-    <message id="updates.ago_minute">
-        <source>1 minute ago</source>
-        <translation>il y a 1 minute</translation>
-    </message>
-    <message id="updates.ago_minutes">
-        <source>%1 minutes ago</source>
-        <translation>il y a %1 minutes</translation>
-    </message>
-    <message id="updates.ago_second">
-        <source>1 second ago</source>
-        <translation>il y a 1 seconde</translation>
-    </message>
-    <message id="updates.ago_seconds">
-        <source>%1 seconds ago</source>
-        <translation>il y a %1 secondes</translation>
+    <message id="updates.ago_seconds" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
+        </translation>
     </message>
     <message id="settings.updates.never_checked">
         <source>Never</source>
@@ -1878,7 +1878,7 @@
     </message>
     <message id="updates.auto_check_explanation">
         <source>Periodically check for new versions in the background. You can still use &quot;Check for Updates&quot; below to check manually at any time.</source>
-        <translation>Rechercher régulièrement les nouvelles versions en arrière-plan. Vous pouvez toujours utiliser «&#xa0;Rechercher des mises à jour&#xa0;» ci-dessous pour lancer une recherche manuelle à tout moment.</translation>
+        <translation>Rechercher régulièrement les nouvelles versions en arrière-plan. Vous pouvez toujours utiliser « Rechercher des mises à jour » ci-dessous pour lancer une recherche manuelle à tout moment.</translation>
     </message>
     <message id="updates.checks_off_explanation">
         <source>Your organization has turned off update checks. Updates are installed centrally by IT.</source>
@@ -1946,7 +1946,7 @@
     </message>
     <message id="Advanced: Manual Session Key">
         <source>Advanced: Manual Session Key</source>
-        <translation>Avancé&#xa0;: clé de session manuelle</translation>
+        <translation>Avancé : clé de session manuelle</translation>
     </message>
     <message id="wizard.fetching">
         <source>Fetching…</source>
@@ -2030,7 +2030,7 @@
     </message>
     <message id="Expires ">
         <source>Expires %1</source>
-        <translation>Expire&#xa0;: %1</translation>
+        <translation>Expire : %1</translation>
     </message>
     <message id="About ChatGPT sign-in">
         <source>About ChatGPT sign-in</source>
@@ -2043,10 +2043,6 @@
     <message id="Not connected">
         <source>Not connected</source>
         <translation>Non connecté</translation>
-    </message>
-    <message id="Updated %@ ago">
-        <source>Updated %1 ago</source>
-        <translation>Mis à jour il y a %1</translation>
     </message>
     <message id="Waiting for your browser…">
         <source>Waiting for your browser…</source>
@@ -2170,7 +2166,7 @@
     </message>
     <message id="personal.advanced_manual_key">
         <source>Advanced: enter a session key by hand</source>
-        <translation>Avancé&#xa0;: saisir une clé de session à la main</translation>
+        <translation>Avancé : saisir une clé de session à la main</translation>
     </message>
     <message id="wizard.testing">
         <source>Testing…</source>
@@ -2204,15 +2200,11 @@
         <source>Key configured</source>
         <translation>Clé configurée</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
     <message id="Paste your API key">
         <source>Paste your API key</source>
         <translation>Collez votre clé API</translation>
     </message>
-    <message id="Managed by your organization — provisioned via MDM and can't be changed here.">
+    <message id="Managed by your organization — provisioned via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
         <translation>Géré par votre organisation — défini par la stratégie de votre organisation et non modifiable ici.</translation>
     </message>
@@ -2234,7 +2226,7 @@
     </message>
     <message id="gateway.secrets.empty_hint">
         <source>Add a &quot;${secret:NAME}&quot; placeholder to a gateway-rewrite rule&apos;s headers to see it listed here.</source>
-        <translation>Ajoutez un espace réservé «&#xa0;${secret:NAME}&#xa0;» aux en-têtes d&apos;une règle de réécriture vers la passerelle pour le voir listé ici.</translation>
+        <translation>Ajoutez un espace réservé « ${secret:NAME} » aux en-têtes d&apos;une règle de réécriture vers la passerelle pour le voir listé ici.</translation>
     </message>
     <message id="gateway.secrets.paste_value">
         <source>Paste value</source>
@@ -2278,7 +2270,7 @@
     </message>
     <message id="gateway.editor.on_error_note">
         <source>Passthrough sends the request to the original provider if the destination is unreachable. Fail returns an error to the client instead.</source>
-        <translation>«&#xa0;Transmettre&#xa0;» envoie la requête au fournisseur d&apos;origine si la destination est injoignable. «&#xa0;Échouer&#xa0;» renvoie plutôt une erreur au client.</translation>
+        <translation>« Transmettre » envoie la requête au fournisseur d&apos;origine si la destination est injoignable. « Échouer » renvoie plutôt une erreur au client.</translation>
     </message>
     <message id="gateway.editor.cancel">
         <source>Cancel</source>
@@ -2298,7 +2290,7 @@
     </message>
     <message id="gateway.editor.header_value">
         <source>Value (e.g. &quot;${secret:NAME}&quot;)</source>
-        <translation>Valeur (ex. «&#xa0;${secret:NAME}&#xa0;»)</translation>
+        <translation>Valeur (ex. « ${secret:NAME} »)</translation>
     </message>
     <message id="gateway.rules.toggle_caption_empty">
         <source>Add at least one rule to enable redirection.</source>
@@ -2334,7 +2326,7 @@
     </message>
     <message id="gateway.rules.managed_note">
         <source>Your organization has pushed a gateway-rewrite policy. It takes precedence over any rules you&apos;ve added locally; your local rules are kept and apply again automatically if the policy is removed.</source>
-        <translation>Votre organisation a déployé une stratégie de réécriture vers la passerelle. Elle prime sur les règles que vous avez ajoutées localement&#xa0;; vos règles locales sont conservées et s&apos;appliquent de nouveau automatiquement si la stratégie est retirée.</translation>
+        <translation>Votre organisation a déployé une stratégie de réécriture vers la passerelle. Elle prime sur les règles que vous avez ajoutées localement ; vos règles locales sont conservées et s&apos;appliquent de nouveau automatiquement si la stratégie est retirée.</translation>
     </message>
     <message id="appearance.multiprofile_locked_title">
         <source>Multi-profile display is on</source>
@@ -2440,7 +2432,7 @@
         <source>Now</source>
         <translation>Maintenant</translation>
     </message>
-    <message id="Managed by your organization — set via MDM and can't be changed here.">
+    <message id="Managed by your organization — set via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by its policy file and can&apos;t be changed here.</source>
         <translation>Géré par votre organisation — défini par son fichier de stratégie et non modifiable ici.</translation>
     </message>
@@ -2458,7 +2450,7 @@
     </message>
     <message id="Default limit:">
         <source>Default limit:</source>
-        <translation>Limite par défaut&#xa0;:</translation>
+        <translation>Limite par défaut :</translation>
     </message>
     <message id="e.g. 50">
         <source>e.g. 50</source>
@@ -2518,7 +2510,7 @@
     </message>
     <message id="Requirements:">
         <source>Requirements:</source>
-        <translation>Prérequis&#xa0;:</translation>
+        <translation>Prérequis :</translation>
     </message>
     <message id="general.autostart_requirement">
         <source>Claude web credentials in this profile.</source>
@@ -2572,9 +2564,12 @@
         <source>Usage alerts of this profile</source>
         <translation>Alertes d&apos;utilisation de ce profil</translation>
     </message>
-    <message id="general.refresh_seconds">
-        <source>Refresh every %1 seconds</source>
-        <translation>Actualiser toutes les %1 secondes</translation>
+    <message id="general.refresh_seconds" numerus="yes">
+        <source>Refresh every %n second(s)</source>
+        <translation>
+            <numerusform>Actualiser toutes les %n seconde</numerusform>
+            <numerusform>Actualiser toutes les %n secondes</numerusform>
+        </translation>
     </message>
     <message id="identity.title">
         <source>Identity</source>
@@ -2654,7 +2649,7 @@
     </message>
     <message id="profiles.about_description">
         <source>Each profile keeps its own:</source>
-        <translation>Chaque profil conserve séparément&#xa0;:</translation>
+        <translation>Chaque profil conserve séparément :</translation>
     </message>
     <message id="profiles.about_credentials">
         <source>Claude web credentials</source>
@@ -2742,7 +2737,7 @@
     </message>
     <message id="multiprofile.info">
         <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
-        <translation>La zone de notification affiche une icône par profil sélectionné&#xa0;; cliquez sur l&apos;une d&apos;elles pour ouvrir son utilisation.</translation>
+        <translation>La zone de notification affiche une icône par profil sélectionné ; cliquez sur l&apos;une d&apos;elles pour ouvrir son utilisation.</translation>
     </message>
     <message id="multiprofile.title">
         <source>Multi-Profile Display</source>
@@ -2806,7 +2801,7 @@
     </message>
     <message id="profiles.delete_confirm">
         <source>Are you sure you want to delete &quot;%1&quot;? Its saved credentials and usage history are removed too.</source>
-        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;? Ses identifiants enregistrés et son historique d&apos;utilisation sont également supprimés.</translation>
+        <translation>Voulez-vous vraiment supprimer « %1 » ? Ses identifiants enregistrés et son historique d&apos;utilisation sont également supprimés.</translation>
     </message>
     <message id="profiles.active_badge">
         <source>ACTIVE</source>
@@ -2918,11 +2913,11 @@
     </message>
     <message id="uninstall.preflight.title">
         <source>Uninstall Spendlark?</source>
-        <translation>Désinstaller Spendlark&#xa0;?</translation>
+        <translation>Désinstaller Spendlark ?</translation>
     </message>
     <message id="uninstall.preflight.intro">
         <source>This will remove:</source>
-        <translation>Seront supprimés&#xa0;:</translation>
+        <translation>Seront supprimés :</translation>
     </message>
     <message id="uninstall.preflight.certificate">
         <source>The Spendlark CA certificate</source>
@@ -2962,7 +2957,7 @@
     </message>
     <message id="uninstall.summary.commandCaption">
         <source>To finish removing the network extension, run this in a terminal:</source>
-        <translation>Pour finir de supprimer l&apos;extension réseau, exécutez ceci dans un terminal&#xa0;:</translation>
+        <translation>Pour finir de supprimer l&apos;extension réseau, exécutez ceci dans un terminal :</translation>
     </message>
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
@@ -2998,7 +2993,7 @@
     </message>
     <message id="setup.instruction.step4">
         <source>Paste it below and press Test Connection.</source>
-        <translation>Collez-la ci-dessous et cliquez sur «&#xa0;Tester la connexion&#xa0;».</translation>
+        <translation>Collez-la ci-dessous et cliquez sur « Tester la connexion ».</translation>
     </message>
     <message id="personal.placeholder_session_key">
         <source>sk-ant-sid01-…</source>
@@ -3006,7 +3001,7 @@
     </message>
     <message id="setup.paste_session_key">
         <source>Paste the whole key; it is checked before anything is sent.</source>
-        <translation>Collez la clé entière&#xa0;; elle est vérifiée avant tout envoi.</translation>
+        <translation>Collez la clé entière ; elle est vérifiée avant tout envoi.</translation>
     </message>
     <message id="setup.skip_login">
         <source>Skip for now</source>
@@ -3038,7 +3033,7 @@
     </message>
     <message id="wizard.organization_id">
         <source>ID: %1</source>
-        <translation>ID&#xa0;: %1</translation>
+        <translation>ID : %1</translation>
     </message>
     <message id="setup.auto_start_session">
         <source>Start Claude sessions automatically</source>
@@ -3130,7 +3125,7 @@
     </message>
     <message id="Which accounts do you want to track?">
         <source>Which accounts do you want to track?</source>
-        <translation>Quels comptes voulez-vous suivre&#xa0;?</translation>
+        <translation>Quels comptes voulez-vous suivre ?</translation>
     </message>
     <message id="Pick one or both. You can add the other later from Settings.">
         <source>Pick one or both. You can add the other later from Settings.</source>
@@ -3146,11 +3141,14 @@
     </message>
     <message id="wizard.migration_failed">
         <source>Migration failed: %1</source>
-        <translation>Échec de la migration&#xa0;: %1</translation>
+        <translation>Échec de la migration : %1</translation>
     </message>
-    <message id="wizard.migration_success">
-        <source>Migrated %1 settings from the earlier installation</source>
-        <translation>%1 paramètres migrés depuis l&apos;installation précédente</translation>
+    <message id="wizard.migration_success" numerus="yes">
+        <source>Migrated %n setting(s) from the earlier installation</source>
+        <translation>
+            <numerusform>%n réglage repris de l&apos;installation précédente</numerusform>
+            <numerusform>%n réglages repris de l&apos;installation précédente</numerusform>
+        </translation>
     </message>
     <message id="wizard.migration_skipped">
         <source>Migration skipped</source>
@@ -3196,12 +3194,1548 @@
         <source>Skip</source>
         <translation>Ignorer</translation>
     </message>
-</context>
-<context>
-    <name>StepIndicator</name>
-    <message>
+    <message id="cleanup.summary.areas" numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zones</numerusform>
+        </translation>
+    </message>
+    <message id="date.remaining.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_seconds" numerus="yes">
+        <source>in %n second(s)</source>
+        <translation>
+            <numerusform>dans %n seconde</numerusform>
+            <numerusform>dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.seconds_ago" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_minutes" numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>dans %n minute</numerusform>
+            <numerusform>dans %n minutes</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.minutes_ago" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_hours" numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>dans %n heure</numerusform>
+            <numerusform>dans %n heures</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.hours_ago" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_days" numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>dans %n jour</numerusform>
+            <numerusform>dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.days_ago" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_weeks" numerus="yes">
+        <source>in %n week(s)</source>
+        <translation>
+            <numerusform>dans %n semaine</numerusform>
+            <numerusform>dans %n semaines</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.weeks_ago" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>il y a %n semaine</numerusform>
+            <numerusform>il y a %n semaines</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_months" numerus="yes">
+        <source>in %n month(s)</source>
+        <translation>
+            <numerusform>dans %n mois</numerusform>
+            <numerusform>dans %n mois</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.months_ago" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>il y a %n mois</numerusform>
+            <numerusform>il y a %n mois</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_years" numerus="yes">
+        <source>in %n year(s)</source>
+        <translation>
+            <numerusform>dans %n an</numerusform>
+            <numerusform>dans %n ans</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.years_ago" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>il y a %n an</numerusform>
+            <numerusform>il y a %n ans</numerusform>
+        </translation>
+    </message>
+    <message id="debug.shipper.events" numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.found_organizations" numerus="yes">
+        <source>Found %n organization(s)</source>
+        <translation>
+            <numerusform>%n organisation trouvée</numerusform>
+            <numerusform>%n organisations trouvées</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.connection_success" numerus="yes">
+        <source>Connection successful! Found %n organization(s)</source>
+        <translation>
+            <numerusform>Connexion réussie ! %n organisation trouvée</numerusform>
+            <numerusform>Connexion réussie ! %n organisations trouvées</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.shipped" numerus="yes">
+        <source>%n shipped</source>
+        <translation>
+            <numerusform>%n envoyé</numerusform>
+            <numerusform>%n envoyés</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.pending" numerus="yes">
+        <source>%n pending</source>
+        <translation>
+            <numerusform>%n en attente</numerusform>
+            <numerusform>%n en attente</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.failed" numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_set" numerus="yes">
+        <source>%n header(s) set</source>
+        <translation>
+            <numerusform>%n en-tête défini</numerusform>
+            <numerusform>%n en-têtes définis</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_removed" numerus="yes">
+        <source>%n header(s) removed</source>
+        <translation>
+            <numerusform>%n en-tête supprimé</numerusform>
+            <numerusform>%n en-têtes supprimés</numerusform>
+        </translation>
+    </message>
+    <message id="budget.key_summary" numerus="yes">
+        <source>%1 • %n req(s) • %2</source>
+        <translation>
+            <numerusform>%1 • %n req. • %2</numerusform>
+            <numerusform>%1 • %n req. • %2</numerusform>
+        </translation>
+    </message>
+    <message id="error.alert.open_settings">
+        <source>Open Settings</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
+    <message id="error.alert.copy_code">
+        <source>Copy Error Code</source>
+        <translation>Copier le code d&apos;erreur</translation>
+    </message>
+    <message id="error.alert.code">
+        <source>Error Code: %1</source>
+        <translation>Code d&apos;erreur : %1</translation>
+    </message>
+    <message id="error.alert.details">
+        <source>Details: %1</source>
+        <translation>Détails : %1</translation>
+    </message>
+    <message id="date.reset.today">
+        <source>Today %1</source>
+        <translation>Aujourd&apos;hui %1</translation>
+    </message>
+    <message id="date.reset.tomorrow">
+        <source>Tomorrow %1</source>
+        <translation>Demain %1</translation>
+    </message>
+    <message id="date.reset.day_pattern">
+        <source>MMM d</source>
+        <translation>d MMM</translation>
+    </message>
+    <message id="date.reset.day_time">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="date.remaining.reset_now">
+        <source>Reset now</source>
+        <translation>Réinitialisation maintenant</translation>
+    </message>
+    <message id="date.remaining.under_minute">
+        <source>&lt; 1m</source>
+        <translation>&lt; 1 min</translation>
+    </message>
+    <message id="date.remaining.minutes">
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="date.remaining.hours">
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="date.remaining.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="date.remaining.days_hours">
+        <source>%1d %2h</source>
+        <translation>%1 j %2 h</translation>
+    </message>
+    <message id="date.remaining.under_hour_short">
+        <source>→&lt;1H</source>
+        <translation>→&lt;1 h</translation>
+    </message>
+    <message id="date.remaining.hours_short">
+        <source>→%1H</source>
+        <translation>→%1 h</translation>
+    </message>
+    <message id="date.relative.now">
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message id="date.relative.tomorrow">
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message id="date.relative.yesterday">
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message id="date.relative.next_week">
+        <source>next week</source>
+        <translation>la semaine prochaine</translation>
+    </message>
+    <message id="date.relative.last_week">
+        <source>last week</source>
+        <translation>la semaine dernière</translation>
+    </message>
+    <message id="date.relative.next_month">
+        <source>next month</source>
+        <translation>le mois prochain</translation>
+    </message>
+    <message id="date.relative.last_month">
+        <source>last month</source>
+        <translation>le mois dernier</translation>
+    </message>
+    <message id="date.relative.next_year">
+        <source>next year</source>
+        <translation>l&apos;année prochaine</translation>
+    </message>
+    <message id="date.relative.last_year">
+        <source>last year</source>
+        <translation>l&apos;année dernière</translation>
+    </message>
+    <message id="popover.status.unknown_description">
+        <source>Status Unknown</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message id="popover.spend.today">
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message id="notification.session_info.title">
+        <source>Usage Info</source>
+        <translation>Infos d&apos;utilisation</translation>
+    </message>
+    <message id="notification.session_key_expiring.title">
+        <source>API Session Expiring</source>
+        <translation>Session API bientôt expirée</translation>
+    </message>
+    <message id="notification.resets">
+        <source>Resets %1</source>
+        <translation>Réinitialisation %1</translation>
+    </message>
+    <message id="notification.session_info.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>Vous avez utilisé %1 de votre limite de session. %2</translation>
+    </message>
+    <message id="notification.session_key_expiring.message">
+        <source>Your API session key expires %1. Please re-authenticate to avoid interruption.</source>
+        <translation>Votre clé de session API expire %1. Authentifiez-vous à nouveau pour éviter toute interruption.</translation>
+    </message>
+    <message id="notification.session_key_expiring.soon">
+        <source>Your API session key expires soon. Please re-authenticate to avoid interruption.</source>
+        <translation>Votre clé de session API expire bientôt. Authentifiez-vous à nouveau pour éviter toute interruption.</translation>
+    </message>
+    <message id="notification.refresh_success.title">
+        <source>Spendlark Updated</source>
+        <translation>Spendlark mis à jour</translation>
+    </message>
+    <message id="notification.refresh_success.message">
+        <source>Successfully loaded usage data</source>
+        <translation>Données d&apos;utilisation chargées</translation>
+    </message>
+    <message id="notification.claude_status.recovered">
+        <source>Claude API Recovered</source>
+        <translation>API Claude rétablie</translation>
+    </message>
+    <message id="notification.claude_status.changed">
+        <source>Claude API Status Change</source>
+        <translation>Changement d&apos;état de l&apos;API Claude</translation>
+    </message>
+    <message id="notification.cert_health.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="notification.cert_health.attention">
+        <source>AI telemetry isn&apos;t being captured. Click to fix.</source>
+        <translation>La télémétrie IA n&apos;est pas capturée. Cliquez pour corriger.</translation>
+    </message>
+    <message id="notification.cert_health.recovered">
+        <source>AI telemetry is being captured again. Click to see next steps.</source>
+        <translation>La télémétrie IA est de nouveau capturée. Cliquez pour voir la suite.</translation>
+    </message>
+    <message id="chatgpt.usage.no_data">
+        <source>No usage data yet. Spendlark checks again shortly.</source>
+        <translation>Pas encore de données d&apos;utilisation. Spendlark vérifiera à nouveau sous peu.</translation>
+    </message>
+    <message id="chatgpt.usage.no_limit">
+        <source>No spending limit is set on this account, so there&apos;s no balance to show.</source>
+        <translation>Aucune limite de dépenses n&apos;est définie sur ce compte : il n&apos;y a donc pas de solde à afficher.</translation>
+    </message>
+    <message id="chatgpt.usage.windows">
+        <source>Usage windows are shown in the Spendlark menu.</source>
+        <translation>Les fenêtres d&apos;utilisation s&apos;affichent dans le menu Spendlark.</translation>
+    </message>
+    <message id="chatgpt.usage.no_codex">
+        <source>You&apos;re signed in, but this seat doesn&apos;t have Codex access, so there&apos;s no usage to show.</source>
+        <translation>Vous êtes connecté, mais ce siège n&apos;a pas accès à Codex : il n&apos;y a donc pas d&apos;utilisation à afficher.</translation>
+    </message>
+    <message id="chatgpt.usage.expired">
+        <source>Your ChatGPT session expired. Sign in again.</source>
+        <translation>Votre session ChatGPT a expiré. Reconnectez-vous.</translation>
+    </message>
+    <message id="chatgpt.usage.unreachable">
+        <source>ChatGPT is temporarily unreachable. Spendlark will try again shortly.</source>
+        <translation>ChatGPT est momentanément injoignable. Spendlark réessaiera sous peu.</translation>
+    </message>
+    <message id="chatgpt.usage.credit_balance">
+        <source>Credit balance is shown in the Spendlark menu.</source>
+        <translation>Le solde de crédits s&apos;affiche dans le menu Spendlark.</translation>
+    </message>
+    <message id="appearance.metric.session">
+        <source>Session Usage</source>
+        <translation>Utilisation de la session</translation>
+    </message>
+    <message id="appearance.metric.week">
+        <source>Week Usage</source>
+        <translation>Utilisation hebdomadaire</translation>
+    </message>
+    <message id="appearance.metric.api">
+        <source>API Key Spend</source>
+        <translation>Dépenses de la clé API</translation>
+    </message>
+    <message id="appearance.metric.local_spend">
+        <source>Spend</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message id="appearance.metric.session_desc">
+        <source>5-hour rolling window usage</source>
+        <translation>Utilisation sur la fenêtre glissante de 5 heures</translation>
+    </message>
+    <message id="appearance.metric.week_desc">
+        <source>Weekly token usage (all models)</source>
+        <translation>Utilisation hebdomadaire de jetons (tous modèles)</translation>
+    </message>
+    <message id="appearance.metric.api_desc">
+        <source>Monthly API key spend (local telemetry)</source>
+        <translation>Dépenses mensuelles de la clé API (télémétrie locale)</translation>
+    </message>
+    <message id="appearance.metric.local_spend_desc">
+        <source>Monthly cost (with cap) or today&apos;s spend</source>
+        <translation>Coût mensuel (avec plafond) ou dépenses du jour</translation>
+    </message>
+    <message id="appearance.style.battery">
+        <source>Battery (Classic)</source>
+        <translation>Batterie (classique)</translation>
+    </message>
+    <message id="appearance.style.progress_bar">
+        <source>Progress Bar</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message id="appearance.style.percentage">
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message id="appearance.style.icon">
+        <source>Icon with Bar</source>
+        <translation>Icône avec barre</translation>
+    </message>
+    <message id="appearance.style.compact">
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="appearance.week_mode.percentage">
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message id="appearance.week_mode.tokens">
+        <source>Token Count</source>
+        <translation>Nombre de jetons</translation>
+    </message>
+    <message id="appearance.week_mode.percentage_desc">
+        <source>Show as percentage (e.g., 60%)</source>
+        <translation>Afficher en pourcentage (p. ex. 60 %)</translation>
+    </message>
+    <message id="appearance.week_mode.tokens_desc">
+        <source>Show token numbers (e.g., 600K/1M)</source>
+        <translation>Afficher le nombre de jetons (p. ex. 600K/1M)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining">
+        <source>Remaining Credits</source>
+        <translation>Crédits restants</translation>
+    </message>
+    <message id="appearance.api_mode.used">
+        <source>Used Amount</source>
+        <translation>Montant utilisé</translation>
+    </message>
+    <message id="appearance.api_mode.both">
+        <source>Both (Used / Total)</source>
+        <translation>Les deux (utilisé / total)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining_desc">
+        <source>Show only remaining credits</source>
+        <translation>Afficher seulement les crédits restants</translation>
+    </message>
+    <message id="appearance.api_mode.used_desc">
+        <source>Show only amount spent</source>
+        <translation>Afficher seulement le montant dépensé</translation>
+    </message>
+    <message id="appearance.api_mode.both_desc">
+        <source>Show both used and total</source>
+        <translation>Afficher l&apos;utilisé et le total</translation>
+    </message>
+    <message id="network.error.refused">
+        <source>Could not connect to the server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+    <message id="network.error.host_not_found">
+        <source>A server with the specified hostname could not be found.</source>
+        <translation>Aucun serveur portant ce nom d&apos;hôte n&apos;a été trouvé.</translation>
+    </message>
+    <message id="network.error.timed_out">
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+    <message id="network.error.connection_lost">
+        <source>The network connection was lost.</source>
+        <translation>La connexion réseau a été perdue.</translation>
+    </message>
+    <message id="network.error.ssl">
+        <source>An SSL error has occurred and a secure connection to the server cannot be made.</source>
+        <translation>Une erreur SSL s&apos;est produite : impossible d&apos;établir une connexion sécurisée avec le serveur.</translation>
+    </message>
+    <message id="network.error.offline">
+        <source>The Internet connection appears to be offline.</source>
+        <translation>La connexion Internet semble coupée.</translation>
+    </message>
+    <message id="network.error.failed">
+        <source>The request failed.</source>
+        <translation>La requête a échoué.</translation>
+    </message>
+    <message id="chatgpt.signin.declined">
+        <source>ChatGPT declined the sign-in (%1).</source>
+        <translation>ChatGPT a refusé la connexion (%1).</translation>
+    </message>
+    <message id="chatgpt.signin.no_codex">
+        <source>This workspace doesn&apos;t have Codex enabled, so ChatGPT usage isn&apos;t available here.</source>
+        <translation>Codex n&apos;est pas activé dans cet espace de travail : l&apos;utilisation ChatGPT n&apos;est donc pas disponible ici.</translation>
+    </message>
+    <message id="chatgpt.signin.exchange_failed">
+        <source>ChatGPT couldn&apos;t complete the sign-in. Try again shortly.</source>
+        <translation>ChatGPT n&apos;a pas pu terminer la connexion. Réessayez sous peu.</translation>
+    </message>
+    <message id="chatgpt.signin.unreachable">
+        <source>ChatGPT is temporarily unreachable. Try again shortly.</source>
+        <translation>ChatGPT est momentanément injoignable. Réessayez sous peu.</translation>
+    </message>
+    <message id="chatgpt.signin.ports">
+        <source>Spendlark couldn&apos;t listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.</source>
+        <translation>Spendlark n&apos;a pas pu attendre la connexion. Terminez toute connexion Codex en cours dans votre terminal, puis réessayez.</translation>
+    </message>
+    <message id="chatgpt.signin.timed_out">
+        <source>The sign-in wasn&apos;t finished in time. Try again when you&apos;re ready.</source>
+        <translation>La connexion n&apos;a pas été terminée à temps. Réessayez quand vous serez prêt.</translation>
+    </message>
+    <message id="chatgpt.signin.state_mismatch">
+        <source>That sign-in couldn&apos;t be verified. Start again from here rather than from an old browser tab.</source>
+        <translation>Cette connexion n&apos;a pas pu être vérifiée. Recommencez depuis ici plutôt que depuis un ancien onglet du navigateur.</translation>
+    </message>
+    <message id="chatgpt.signin.cancelled">
+        <source>Sign-in cancelled.</source>
+        <translation>Connexion annulée.</translation>
+    </message>
+    <message id="chatgpt.signin.failed">
+        <source>The sign-in failed.</source>
+        <translation>La connexion a échoué.</translation>
+    </message>
+    <message id="claude.error.network">
+        <source>Network error: %1</source>
+        <translation>Erreur réseau : %1</translation>
+    </message>
+    <message id="claude.error.server">
+        <source>Server error: HTTP %1</source>
+        <translation>Erreur du serveur : HTTP %1</translation>
+    </message>
+    <message id="claude.error.no_session_key">
+        <source>No session key found. Please configure your Claude session key.</source>
+        <translation>Aucune clé de session trouvée. Configurez votre clé de session Claude.</translation>
+    </message>
+    <message id="claude.error.invalid_session_key">
+        <source>Invalid session key format.</source>
+        <translation>Format de clé de session non valide.</translation>
+    </message>
+    <message id="claude.error.invalid_response">
+        <source>Invalid response from Claude API.</source>
+        <translation>Réponse non valide de l&apos;API Claude.</translation>
+    </message>
+    <message id="claude.error.unauthorized">
+        <source>Unauthorized. Your session key may have expired.</source>
+        <translation>Non autorisé. Votre clé de session a peut-être expiré.</translation>
+    </message>
+    <message id="claude.error.connect">
+        <source>Failed to connect to Claude API</source>
+        <translation>Impossible de se connecter à l&apos;API Claude</translation>
+    </message>
+    <message id="claude.error.connect.suggestion">
+        <source>Please check your internet connection and try again</source>
+        <translation>Vérifiez votre connexion Internet et réessayez</translation>
+    </message>
+    <message id="claude.error.unauthorized.suggestion">
+        <source>Please update your session key in Settings</source>
+        <translation>Mettez à jour votre clé de session dans les paramètres</translation>
+    </message>
+    <message id="claude.error.rate_limited">
+        <source>Rate limited by Claude API</source>
+        <translation>Limite de débit atteinte sur l&apos;API Claude</translation>
+    </message>
+    <message id="claude.error.rate_limited.suggestion">
+        <source>Please wait a few minutes before trying again</source>
+        <translation>Attendez quelques minutes avant de réessayer</translation>
+    </message>
+    <message id="claude.error.server_error">
+        <source>Claude API server error</source>
+        <translation>Erreur du serveur de l&apos;API Claude</translation>
+    </message>
+    <message id="claude.error.server_error.suggestion">
+        <source>Please try again later</source>
+        <translation>Réessayez plus tard</translation>
+    </message>
+    <message id="claude.error.unexpected">
+        <source>Unexpected API response</source>
+        <translation>Réponse inattendue de l&apos;API</translation>
+    </message>
+    <message id="claude.error.no_organizations">
+        <source>No organizations found</source>
+        <translation>Aucune organisation trouvée</translation>
+    </message>
+    <message id="claude.error.no_organizations.suggestion">
+        <source>Please ensure your Claude account has access to organizations</source>
+        <translation>Vérifiez que votre compte Claude a accès à des organisations</translation>
+    </message>
+    <message id="claude.error.parse_organizations">
+        <source>Failed to parse organizations</source>
+        <translation>Impossible de lire les organisations</translation>
+    </message>
+    <message id="claude.error.oauth">
+        <source>OAuth Messages API request failed</source>
+        <translation>La requête à l&apos;API OAuth Messages a échoué</translation>
+    </message>
+    <message id="claude.error.oauth.suggestion">
+        <source>Please re-sync your CLI account in Settings</source>
+        <translation>Resynchronisez votre compte CLI dans les paramètres</translation>
+    </message>
+    <message id="cli.error.write_failed">
+        <source>Failed to write credentials to %1 (status: %2).</source>
+        <translation>Impossible d&apos;écrire les identifiants dans %1 (état : %2).</translation>
+    </message>
+    <message id="cli.error.no_credentials">
+        <source>No Claude Code credentials found in %1. Please log in to Claude Code first.</source>
+        <translation>Aucun identifiant Claude Code trouvé dans %1. Connectez-vous d&apos;abord à Claude Code.</translation>
+    </message>
+    <message id="cli.error.invalid_json">
+        <source>Claude Code credentials are corrupted or invalid.</source>
+        <translation>Les identifiants Claude Code sont corrompus ou non valides.</translation>
+    </message>
+    <message id="cli.error.no_profile_credentials">
+        <source>This profile has no synced CLI account.</source>
+        <translation>Ce profil n&apos;a aucun compte CLI synchronisé.</translation>
+    </message>
+    <message id="claudecode.error.no_profile">
+        <source>No active profile found. Please create or select a profile first.</source>
+        <translation>Aucun profil actif trouvé. Créez ou sélectionnez d&apos;abord un profil.</translation>
+    </message>
+    <message id="claudecode.error.no_session_key">
+        <source>Session key not found in active profile. Please configure your session key first.</source>
+        <translation>Aucune clé de session dans le profil actif. Configurez d&apos;abord votre clé de session.</translation>
+    </message>
+    <message id="claudecode.error.no_organization">
+        <source>Organization not configured in active profile. Please select an organization in the app settings.</source>
+        <translation>Aucune organisation configurée dans le profil actif. Sélectionnez une organisation dans les paramètres.</translation>
+    </message>
+    <message id="cert_health.outcome.capture_not_started">
+        <source>Capture didn&apos;t start after setup. Restart Spendlark from the menu.</source>
+        <translation>La capture n&apos;a pas démarré après la configuration. Redémarrez Spendlark depuis le menu.</translation>
+    </message>
+    <message id="debug.cleanup.gate_note">
+        <source>This file is what identifies these items as Spendlark&apos;s. Removing it without them would leave them unrecognizable to any future cleanup:
+
+%1
+
+They are checked and unchecked together.</source>
+        <translation>C&apos;est ce fichier qui identifie ces éléments comme appartenant à Spendlark. Le supprimer sans eux les rendrait méconnaissables pour tout nettoyage futur :
+
+%1
+
+Ils sont cochés et décochés ensemble.</translation>
+    </message>
+    <message id="debug.cleanup.dependent_note">
+        <source>This item is only identifiable as Spendlark&apos;s because of:
+
+%1
+
+Keeping this item also keeps that file, so it can still be recognized later.</source>
+        <translation>Cet élément n&apos;est identifiable comme appartenant à Spendlark que grâce à :
+
+%1
+
+Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore être reconnu plus tard.</translation>
+    </message>
+    <message id="debug.cleanup.title">
+        <source>Legacy Artifact Cleanup</source>
+        <translation>Nettoyage des anciens artefacts</translation>
+    </message>
+    <message id="debug.cleanup.view_results">
+        <source>View cleanup results</source>
+        <translation>Voir les résultats du nettoyage</translation>
+    </message>
+    <message id="debug.cleanup.subtitle">
+        <source>Remove artifacts from very early versions of the Spendlark app.</source>
+        <translation>Supprimer les artefacts des toutes premières versions de l&apos;application Spendlark.</translation>
+    </message>
+    <message id="debug.cleanup.perform">
+        <source>Perform Cleanup</source>
+        <translation>Lancer le nettoyage</translation>
+    </message>
+    <message id="debug.unknown_error">
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message id="debug.db.schema_version">
+        <source>Schema Version</source>
+        <translation>Version du schéma</translation>
+    </message>
+    <message id="debug.db.total_events">
+        <source>Total Events</source>
+        <translation>Événements au total</translation>
+    </message>
+    <message id="debug.db.file_size">
+        <source>DB File Size</source>
+        <translation>Taille du fichier de BD</translation>
+    </message>
+    <message id="debug.db.overview_title">
+        <source>Database Overview</source>
+        <translation>Aperçu de la base de données</translation>
+    </message>
+    <message id="debug.db.overview_subtitle">
+        <source>Local telemetry storage state</source>
+        <translation>État du stockage local de la télémétrie</translation>
+    </message>
+    <message id="debug.db.pending">
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message id="debug.db.shipped">
+        <source>Shipped</source>
+        <translation>Envoyés</translation>
+    </message>
+    <message id="debug.db.failed">
+        <source>Failed</source>
+        <translation>En échec</translation>
+    </message>
+    <message id="debug.db.delivery_title">
+        <source>Delivery Status</source>
+        <translation>État de la livraison</translation>
+    </message>
+    <message id="debug.db.delivery_subtitle">
+        <source>Shipping state of captured rows</source>
+        <translation>État d&apos;envoi des lignes capturées</translation>
+    </message>
+    <message id="debug.db.recent_title">
+        <source>Recent Events</source>
+        <translation>Événements récents</translation>
+    </message>
+    <message id="debug.db.recent_subtitle">
+        <source>Last 10 OTel outbox rows</source>
+        <translation>10 dernières lignes de la boîte d&apos;envoi OTel</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="debug.db.clean">
+        <source>Clean</source>
+        <translation>Nettoyer</translation>
+    </message>
+    <message id="debug.db.vacuum">
+        <source>Vacuum</source>
+        <translation>Compacter</translation>
+    </message>
+    <message id="debug.elapsed.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="debug.elapsed.seconds">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="debug.elapsed.minutes_seconds">
+        <source>%1m %2s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="debug.step.env_cleanup">
+        <source>Env Cleanup</source>
+        <translation>Nettoyage de l&apos;environnement</translation>
+    </message>
+    <message id="debug.step.proxy_runtime">
+        <source>Proxy Runtime</source>
+        <translation>Exécution du proxy</translation>
+    </message>
+    <message id="debug.step.cert_generate">
+        <source>Cert Generate</source>
+        <translation>Génération du certificat</translation>
+    </message>
+    <message id="debug.step.cert_install">
+        <source>Cert Install</source>
+        <translation>Installation du certificat</translation>
+    </message>
+    <message id="debug.step.cert_trust">
+        <source>Cert Trust</source>
+        <translation>Approbation du certificat</translation>
+    </message>
+    <message id="debug.step.ca_bundle">
+        <source>CA Bundle</source>
+        <translation>Paquet d&apos;AC</translation>
+    </message>
+    <message id="debug.step.database">
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message id="debug.step.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.step.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.step.network_extension">
+        <source>Network Extension</source>
+        <translation>Extension réseau</translation>
+    </message>
+    <message id="debug.step.ai_interception">
+        <source>AI Interception</source>
+        <translation>Interception IA</translation>
+    </message>
+    <message id="debug.init.board_title">
+        <source>Infrastructure Init</source>
+        <translation>Initialisation de l&apos;infrastructure</translation>
+    </message>
+    <message id="debug.init.unregister">
+        <source>Unregister</source>
+        <translation>Désenregistrer</translation>
+    </message>
+    <message id="debug.init.failures_title">
+        <source>Failures</source>
+        <translation>Échecs</translation>
+    </message>
+    <message id="debug.init.failures_subtitle">
+        <source>Steps that need attention</source>
+        <translation>Étapes qui demandent votre attention</translation>
+    </message>
+    <message id="debug.init.failures_count">
+        <source>Failures (%1)</source>
+        <translation>Échecs (%1)</translation>
+    </message>
+    <message id="debug.history.title">
+        <source>Install &amp; Upgrade History</source>
+        <translation>Historique d&apos;installation et de mise à niveau</translation>
+    </message>
+    <message id="debug.history.subtitle">
+        <source>Every version this machine has run, oldest first</source>
+        <translation>Chaque version exécutée sur cette machine, de la plus ancienne à la plus récente</translation>
+    </message>
+    <message id="debug.ne.enabled">
+        <source>Enabled</source>
+        <translation>Activée</translation>
+    </message>
+    <message id="debug.ne.process">
+        <source>NE Process</source>
+        <translation>Processus NE</translation>
+    </message>
+    <message id="debug.ne.uptime">
+        <source>NE Uptime</source>
+        <translation>Durée d&apos;activité NE</translation>
+    </message>
+    <message id="debug.ne.last_heartbeat">
+        <source>Last Heartbeat</source>
+        <translation>Dernier signe de vie</translation>
+    </message>
+    <message id="debug.ne.status_title">
+        <source>Extension Status</source>
+        <translation>État de l&apos;extension</translation>
+    </message>
+    <message id="debug.ne.status_subtitle">
+        <source>System extension lifecycle and health</source>
+        <translation>Cycle de vie et état de l&apos;extension système</translation>
+    </message>
+    <message id="debug.ne.total_flows">
+        <source>Total Flows Seen</source>
+        <translation>Flux vus au total</translation>
+    </message>
+    <message id="debug.ne.matched">
+        <source>AI Provider Match</source>
+        <translation>Correspondances fournisseur IA</translation>
+    </message>
+    <message id="debug.ne.passed">
+        <source>Passed Through</source>
+        <translation>Laissés passer</translation>
+    </message>
+    <message id="debug.ne.last_flow">
+        <source>Last Flow</source>
+        <translation>Dernier flux</translation>
+    </message>
+    <message id="debug.ne.flows_title">
+        <source>Flow Statistics</source>
+        <translation>Statistiques des flux</translation>
+    </message>
+    <message id="debug.ne.flows_subtitle">
+        <source>Traffic observed by the network extension (Phase 1: observe-only)</source>
+        <translation>Trafic observé par l&apos;extension réseau (phase 1 : observation seule)</translation>
+    </message>
+    <message id="debug.ne.bypass">
+        <source>Bypass Enabled</source>
+        <translation>Contournement activé</translation>
+    </message>
+    <message id="debug.ne.monitor_health">
+        <source>Monitor Health</source>
+        <translation>État du moniteur</translation>
+    </message>
+    <message id="debug.ne.domains">
+        <source>Intercepted Domains</source>
+        <translation>Domaines interceptés</translation>
+    </message>
+    <message id="debug.ne.config_title">
+        <source>Extension Configuration</source>
+        <translation>Configuration de l&apos;extension</translation>
+    </message>
+    <message id="debug.ne.config_subtitle">
+        <source>Shared state via App Group defaults</source>
+        <translation>État partagé via les valeurs par défaut du groupe d&apos;applications</translation>
+    </message>
+    <message id="debug.ne.console_title">
+        <source>Console Logging</source>
+        <translation>Journal de la console</translation>
+    </message>
+    <message id="debug.ne.console_subtitle">
+        <source>View NE logs in real time</source>
+        <translation>Voir les journaux NE en temps réel</translation>
+    </message>
+    <message id="debug.yes">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="debug.no">
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message id="debug.running">
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message id="debug.not_running">
+        <source>Not Running</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message id="debug.healthy">
+        <source>Healthy</source>
+        <translation>Opérationnel</translation>
+    </message>
+    <message id="debug.unhealthy">
+        <source>Unhealthy</source>
+        <translation>Défaillant</translation>
+    </message>
+    <message id="debug.ne.using_defaults">
+        <source>Using defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message id="debug.proxy.unbound">
+        <source>Process restarted but did not bind the port within 5 seconds.</source>
+        <translation>Le processus a redémarré mais n&apos;a pas pris le port dans les 5 secondes.</translation>
+    </message>
+    <message id="debug.proxy.port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="debug.proxy.uptime">
+        <source>Uptime</source>
+        <translation>Durée d&apos;activité</translation>
+    </message>
+    <message id="debug.proxy.watchdog">
+        <source>Watchdog</source>
+        <translation>Watchdog</translation>
+    </message>
+    <message id="debug.proxy.owns_port">
+        <source>Owns port</source>
+        <translation>Détient le port</translation>
+    </message>
+    <message id="debug.proxy.process_title">
+        <source>Proxy Process</source>
+        <translation>Processus du proxy</translation>
+    </message>
+    <message id="debug.proxy.process_subtitle">
+        <source>Local API monitor (sl-monitor)</source>
+        <translation>Moniteur d&apos;API local (sl-monitor)</translation>
+    </message>
+    <message id="debug.proxy.log_title">
+        <source>Proxy Log</source>
+        <translation>Journal du proxy</translation>
+    </message>
+    <message id="debug.proxy.log_subtitle">
+        <source>Last 20 lines of proxy.log</source>
+        <translation>20 dernières lignes de proxy.log</translation>
+    </message>
+    <message id="debug.proxy.restart">
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message id="debug.stopped">
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message id="debug.proxy.unhealthy_fails">
+        <source>Unhealthy (fails: %1)</source>
+        <translation>Défaillant (échecs : %1)</translation>
+    </message>
+    <message id="debug.proxy.owns_port_yes">
+        <source>Yes (current build)</source>
+        <translation>Oui (version actuelle)</translation>
+    </message>
+    <message id="debug.shipper.delivered">
+        <source>Delivered</source>
+        <translation>Livrés</translation>
+    </message>
+    <message id="debug.shipper.last_delivery">
+        <source>Last Delivery</source>
+        <translation>Dernière livraison</translation>
+    </message>
+    <message id="debug.shipper.last_error">
+        <source>Last Error</source>
+        <translation>Dernière erreur</translation>
+    </message>
+    <message id="debug.shipper.status_title">
+        <source>Shipper Status</source>
+        <translation>État du shipper</translation>
+    </message>
+    <message id="debug.shipper.status_subtitle">
+        <source>Telemetry delivery to Spendlark</source>
+        <translation>Livraison de la télémétrie à Spendlark</translation>
+    </message>
+    <message id="debug.shipper.total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="debug.shipper.pipeline_title">
+        <source>Delivery Pipeline</source>
+        <translation>Chaîne de livraison</translation>
+    </message>
+    <message id="debug.shipper.pipeline_subtitle">
+        <source>Current event delivery counts</source>
+        <translation>Comptes actuels de livraison des événements</translation>
+    </message>
+    <message id="debug.shipper.retry_failed_button">
+        <source>Retry Failed</source>
+        <translation>Relancer les échecs</translation>
+    </message>
+    <message id="debug.tab.init">
+        <source>Init</source>
+        <translation>Init</translation>
+    </message>
+    <message id="debug.tab.database">
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message id="debug.tab.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.tab.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.tab.extension">
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message id="debug.tab.network_log">
+        <source>Network Log</source>
+        <translation>Journal réseau</translation>
+    </message>
+    <message id="debug.tab.history">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="debug.network.duration">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="kit.button.accessible">
+        <source>%1 button</source>
+        <translation>Bouton %1</translation>
+    </message>
+    <message id="section.chatgpt_title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="section.spendlark_key_title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="section.privacy_title">
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message id="section.gateway_rewrite_title">
+        <source>Rewrite</source>
+        <translation>Réécriture</translation>
+    </message>
+    <message id="section.chatgpt_desc">
+        <source>ChatGPT Enterprise or Business credit balance and usage</source>
+        <translation>Solde de crédits et utilisation de ChatGPT Enterprise ou Business</translation>
+    </message>
+    <message id="section.spendlark_key_desc">
+        <source>Spendlark ingest API key for telemetry delivery</source>
+        <translation>Clé API d&apos;ingestion Spendlark pour la livraison de la télémétrie</translation>
+    </message>
+    <message id="section.privacy_desc">
+        <source>Control the work context attached to your AI prompts.</source>
+        <translation>Contrôlez le contexte de travail joint à vos prompts IA.</translation>
+    </message>
+    <message id="section.gateway_rewrite_desc">
+        <source>Redirect AI provider traffic and manage the secrets your rules reference</source>
+        <translation>Rediriger le trafic des fournisseurs d&apos;IA et gérer les secrets auxquels vos règles font référence</translation>
+    </message>
+    <message id="section.debug_short">
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message id="section.about_short">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="settings.window.title">
+        <source>Spendlark - Settings</source>
+        <translation>Spendlark - Paramètres</translation>
+    </message>
+    <message id="wizard.step_indicator.accessible">
         <source>Step %1 of %2: %3</source>
-        <translation>Étape %1 sur %2&#xa0;: %3</translation>
+        <translation>Étape %1 sur %2 : %3</translation>
+    </message>
+    <message id="menubar.badge.attention">
+        <source>Spendlark — AI telemetry isn&apos;t being captured. Click for details.</source>
+        <translation>Spendlark — La télémétrie IA n&apos;est pas capturée. Cliquez pour en savoir plus.</translation>
+    </message>
+    <message id="menubar.badge.resolved">
+        <source>Spendlark — AI telemetry is being captured again. Click for details.</source>
+        <translation>Spendlark — La télémétrie IA est de nouveau capturée. Cliquez pour en savoir plus.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_wizard">
+        <source>Setup was cancelled. Use the button below whenever you&apos;re ready.</source>
+        <translation>La configuration a été annulée. Utilisez le bouton ci-dessous quand vous serez prêt.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_popover">
+        <source>Setup was cancelled. Select the option above whenever you&apos;re ready.</source>
+        <translation>La configuration a été annulée. Choisissez l&apos;option ci-dessus quand vous serez prêt.</translation>
+    </message>
+    <message id="popover.checked.seconds_ago">
+        <source>%1s ago</source>
+        <translation>il y a %1 s</translation>
+    </message>
+    <message id="popover.checked.minutes_ago">
+        <source>%1m ago</source>
+        <translation>il y a %1 min</translation>
+    </message>
+    <message id="popover.checked.hours_ago">
+        <source>%1h ago</source>
+        <translation>il y a %1 h</translation>
+    </message>
+    <message id="updates.managed_tooltip">
+        <source>Updates are managed by your organization.</source>
+        <translation>Les mises à jour sont gérées par votre organisation.</translation>
+    </message>
+    <message id="appsettings.monitor_subtitle">
+        <source>Status of the local API monitor (sl-monitor on port %1).</source>
+        <translation>État du moniteur d&apos;API local (sl-monitor sur le port %1).</translation>
+    </message>
+    <message id="appsettings.proxy_title">
+        <source>Enable transparent proxy</source>
+        <translation>Activer le proxy transparent</translation>
+    </message>
+    <message id="appsettings.proxy_description">
+        <source>Route AI provider traffic through the local monitor system-wide. No environment variables needed.</source>
+        <translation>Faire passer le trafic des fournisseurs d&apos;IA par le moniteur local dans tout le système. Aucune variable d&apos;environnement requise.</translation>
+    </message>
+    <message id="appsettings.extension_title">
+        <source>Network Extension</source>
+        <translation>Extension réseau</translation>
+    </message>
+    <message id="appsettings.extension_description">
+        <source>System-wide interception of AI provider traffic. Replaces the proxy environment variable approach.</source>
+        <translation>Interception du trafic des fournisseurs d&apos;IA dans tout le système. Remplace la méthode par variable d&apos;environnement du proxy.</translation>
+    </message>
+    <message id="appsettings.health_title">
+        <source>Monitor Health</source>
+        <translation>État du moniteur</translation>
+    </message>
+    <message id="extension.state.unknown">
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message id="extension.state.not_installed">
+        <source>Not Installed</source>
+        <translation>Non installée</translation>
+    </message>
+    <message id="extension.state.pending_approval">
+        <source>Pending Approval</source>
+        <translation>En attente d&apos;approbation</translation>
+    </message>
+    <message id="extension.state.installed">
+        <source>Installed</source>
+        <translation>Installée</translation>
+    </message>
+    <message id="extension.state.activating">
+        <source>Activating...</source>
+        <translation>Activation…</translation>
+    </message>
+    <message id="extension.state.active">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="extension.state.deactivating">
+        <source>Deactivating...</source>
+        <translation>Désactivation…</translation>
+    </message>
+    <message id="extension.state.error">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="updates.version_unknown">
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message id="api.signin_sheet_title">
+        <source>Sign in to Anthropic Console</source>
+        <translation>Se connecter à Anthropic Console</translation>
+    </message>
+    <message id="common.failed_to_fetch">
+        <source>Failed to fetch: %1</source>
+        <translation>Échec de la récupération : %1</translation>
+    </message>
+    <message id="common.failed_to_save">
+        <source>Failed to save: %1</source>
+        <translation>Échec de l&apos;enregistrement : %1</translation>
+    </message>
+    <message id="chatgpt.title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="chatgpt.subtitle">
+        <source>Your ChatGPT Enterprise or Business credit balance and usage windows.</source>
+        <translation>Votre solde de crédits et vos fenêtres d&apos;utilisation ChatGPT Enterprise ou Business.</translation>
+    </message>
+    <message id="chatgpt.note_browser">
+        <source>Sign-in opens your real browser, so your company&apos;s identity provider works the way it normally does.</source>
+        <translation>La connexion ouvre votre vrai navigateur : le fournisseur d&apos;identité de votre entreprise fonctionne donc comme d&apos;habitude.</translation>
+    </message>
+    <message id="chatgpt.note_privacy">
+        <source>Spendlark reads your credit balance and usage windows only. It never reads your conversations.</source>
+        <translation>Spendlark lit uniquement votre solde de crédits et vos fenêtres d&apos;utilisation. Il ne lit jamais vos conversations.</translation>
+    </message>
+    <message id="chatgpt.note_codex">
+        <source>Your workspace needs Codex enabled. Without it, there is no balance to show.</source>
+        <translation>Codex doit être activé dans votre espace de travail. Sans lui, il n&apos;y a pas de solde à afficher.</translation>
+    </message>
+    <message id="chatgpt.updated_ago">
+        <source>Updated %1 ago</source>
+        <translation>Mis à jour il y a %1</translation>
+    </message>
+    <message id="chatgpt.account">
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message id="chatgpt.workspace">
+        <source>Workspace</source>
+        <translation>Espace de travail</translation>
+    </message>
+    <message id="chatgpt.signin_prompt">
+        <source>Sign in with your ChatGPT work account to see your credit balance. Your browser will open.</source>
+        <translation>Connectez-vous avec votre compte professionnel ChatGPT pour voir votre solde de crédits. Votre navigateur va s&apos;ouvrir.</translation>
+    </message>
+    <message id="chatgpt.account_signed_in">
+        <source>Signed in through your browser</source>
+        <translation>Connecté via votre navigateur</translation>
+    </message>
+    <message id="chatgpt.account_signed_out">
+        <source>Not signed in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message id="spendlark_key.configured_ends_in">
+        <source>Key configured (ends in %1)</source>
+        <translation>Clé configurée (se termine par %1)</translation>
+    </message>
+    <message id="spendlark_key.not_configured">
+        <source>No API key configured — telemetry delivery is paused.</source>
+        <translation>Aucune clé API configurée : la livraison de la télémétrie est suspendue.</translation>
+    </message>
+    <message id="common.failed_to_delete">
+        <source>Failed to delete: %1</source>
+        <translation>Échec de la suppression : %1</translation>
+    </message>
+    <message id="spendlark_key.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="spendlark_key.subtitle">
+        <source>Ingest API key for shipping telemetry to the Spendlark platform.</source>
+        <translation>Clé API d&apos;ingestion pour envoyer la télémétrie à la plateforme Spendlark.</translation>
+    </message>
+    <message id="spendlark_key.card_title">
+        <source>Ingest API Key</source>
+        <translation>Clé API d&apos;ingestion</translation>
+    </message>
+    <message id="spendlark_key.card_subtitle">
+        <source>Required for telemetry delivery. Events are queued locally until a valid key is configured.</source>
+        <translation>Requise pour livrer la télémétrie. Les événements restent en file d&apos;attente localement jusqu&apos;à ce qu&apos;une clé valide soit configurée.</translation>
+    </message>
+    <message id="spendlark_key.delivery_title">
+        <source>Delivery Status</source>
+        <translation>État de la livraison</translation>
+    </message>
+    <message id="spendlark_key.delivery_subtitle">
+        <source>Event delivery health from local telemetry.</source>
+        <translation>Santé de la livraison des événements d&apos;après la télémétrie locale.</translation>
+    </message>
+    <message id="gateway.secrets.configured">
+        <source>Configured</source>
+        <translation>Configuré</translation>
+    </message>
+    <message id="gateway.secrets.configured_ends_in">
+        <source>Configured (ends in %1)</source>
+        <translation>Configuré (se termine par %1)</translation>
+    </message>
+    <message id="gateway.secrets.not_set">
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message id="gateway.secrets.none_referenced">
+        <source>No gateway-rewrite rule currently references a named secret.</source>
+        <translation>Aucune règle de réécriture vers la passerelle ne fait actuellement référence à un secret nommé.</translation>
+    </message>
+    <message id="gateway.secrets.list_subtitle">
+        <source>Values referenced by your rules. Stored in the keyring on this device and never travel through your organization&apos;s policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.</source>
+        <translation>Valeurs auxquelles vos règles font référence. Stockées dans le trousseau de clés de cet appareil, elles ne transitent jamais par la stratégie de votre organisation. Une valeur renouvelée ou nouvellement enregistrée prend effet au prochain redémarrage du moniteur par Spendlark.</translation>
+    </message>
+    <message id="gateway.secrets.title">
+        <source>Named Secrets</source>
+        <translation>Secrets nommés</translation>
+    </message>
+    <message id="gateway.editor.invalid_rule">
+        <source>Invalid rule</source>
+        <translation>Règle non valide</translation>
+    </message>
+    <message id="gateway.editor.host">
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message id="gateway.editor.path_prefix">
+        <source>Path prefix (optional)</source>
+        <translation>Préfixe de chemin (facultatif)</translation>
+    </message>
+    <message id="gateway.editor.match">
+        <source>Match</source>
+        <translation>Correspondance</translation>
+    </message>
+    <message id="gateway.editor.destination">
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message id="gateway.editor.headers_set">
+        <source>Headers to set</source>
+        <translation>En-têtes à définir</translation>
+    </message>
+    <message id="gateway.editor.headers_remove">
+        <source>Headers to remove</source>
+        <translation>En-têtes à supprimer</translation>
+    </message>
+    <message id="gateway.editor.on_error">
+        <source>On error</source>
+        <translation>En cas d&apos;erreur</translation>
+    </message>
+    <message id="gateway.rules.summary.path">
+        <source>path %1</source>
+        <translation>chemin %1</translation>
+    </message>
+    <message id="common.failed_to_update">
+        <source>Failed to update: %1</source>
+        <translation>Échec de la mise à jour : %1</translation>
+    </message>
+    <message id="gateway.rules.activation_failed">
+        <source>Activation failed: %1</source>
+        <translation>Échec de l&apos;activation : %1</translation>
+    </message>
+    <message id="gateway.rules.activating">
+        <source>Activating…</source>
+        <translation>Activation…</translation>
+    </message>
+    <message id="gateway.rules.activate">
+        <source>Activate Changes</source>
+        <translation>Activer les modifications</translation>
+    </message>
+    <message id="gateway.rules.managed_subtitle">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>Géré par votre organisation : défini par sa stratégie, non modifiable ici.</translation>
+    </message>
+    <message id="gateway.rules.empty_subtitle">
+        <source>No rules configured. AI provider traffic is sent to its provider unchanged.</source>
+        <translation>Aucune règle configurée. Le trafic des fournisseurs d&apos;IA leur est envoyé sans modification.</translation>
+    </message>
+    <message id="gateway.rules.subtitle">
+        <source>Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.</source>
+        <translation>Les règles sont évaluées dans l&apos;ordre ; la première correspondance l&apos;emporte. « Enregistrer » conserve aussitôt une règle ; « Activer les modifications » met en service les règles enregistrées.</translation>
+    </message>
+    <message id="gateway.rules.redirect_title">
+        <source>Redirect</source>
+        <translation>Redirection</translation>
+    </message>
+    <message id="gateway.rules.redirect_subtitle">
+        <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
+        <translation>Activez ou désactivez la redirection, puis activez pour appliquer vos règles enregistrées au moniteur en cours.</translation>
+    </message>
+    <message id="gateway.rules.title">
+        <source>Rewrite Rules</source>
+        <translation>Règles de réécriture</translation>
+    </message>
+    <message id="gateway.rules.add">
+        <source>Add Rule</source>
+        <translation>Ajouter une règle</translation>
+    </message>
+    <message id="gateway.unknown_error">
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message id="gateway.tab.rules">
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message id="gateway.title">
+        <source>Rewrite</source>
+        <translation>Réécriture</translation>
+    </message>
+    <message id="gateway.subtitle">
+        <source>Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference.</source>
+        <translation>Redirigez le trafic correspondant des fournisseurs d&apos;IA vers une passerelle que vous contrôlez et gérez les secrets nommés auxquels vos règles font référence.</translation>
+    </message>
+    <message id="privacy.title">
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message id="privacy.subtitle">
+        <source>Control the work context Spendlark attaches to your AI prompts.</source>
+        <translation>Contrôlez le contexte de travail que Spendlark joint à vos prompts IA.</translation>
+    </message>
+    <message id="privacy.toggle_title">
+        <source>Enhance prompts with work context</source>
+        <translation>Enrichir les prompts avec le contexte de travail</translation>
+    </message>
+    <message id="privacy.toggle_description">
+        <source>When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect.</source>
+        <translation>Activé, Spendlark ajoute à vos prompts IA un contexte d&apos;activité, de projet et de ticket pour l&apos;attribution des coûts. Désactivé, les prompts sont envoyés tels quels. Relancez Spendlark (ou déconnectez-vous puis reconnectez-vous) pour qu&apos;un changement prenne effet.</translation>
+    </message>
+    <message id="privacy.card_title">
+        <source>Prompt Context Enhancement</source>
+        <translation>Enrichissement du contexte des prompts</translation>
+    </message>
+    <message id="privacy.card_subtitle">
+        <source>Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting.</source>
+        <translation>Ajoute un contexte de travail léger à vos prompts IA afin d&apos;attribuer l&apos;utilisation dans les rapports de coûts.</translation>
+    </message>
+    <message id="budget.title">
+        <source>Daily Spend Budget</source>
+        <translation>Budget de dépenses quotidien</translation>
+    </message>
+    <message id="budget.subtitle">
+        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <translation>Définissez une limite de dépenses quotidienne. La batterie de la zone de notification se remplit et change de couleur à mesure que vous approchez de votre budget.</translation>
+    </message>
+    <message id="uninstall.step.remove_launch_agent">
+        <source>Remove LaunchAgent</source>
+        <translation>Supprimer le service de démarrage automatique</translation>
+    </message>
+    <message id="uninstall.step.disable_launch_at_login">
+        <source>Disable Launch at Login</source>
+        <translation>Désactiver le lancement à la connexion</translation>
+    </message>
+    <message id="uninstall.step.stop_network_tunnel">
+        <source>Stop the network tunnel</source>
+        <translation>Arrêter le tunnel réseau</translation>
+    </message>
+    <message id="uninstall.step.remove_tunnel_config">
+        <source>Remove tunnel configuration</source>
+        <translation>Supprimer la configuration du tunnel</translation>
+    </message>
+    <message id="uninstall.step.deactivate_system_extension">
+        <source>Deactivate system extension</source>
+        <translation>Désactiver l&apos;extension système</translation>
+    </message>
+    <message id="uninstall.step.remove_trusted_certificate">
+        <source>Remove trusted certificate</source>
+        <translation>Supprimer le certificat approuvé</translation>
+    </message>
+    <message id="uninstall.step.remove_system_certificate">
+        <source>Remove certificate from System keychain</source>
+        <translation>Supprimer le certificat du magasin de confiance du système</translation>
+    </message>
+    <message id="uninstall.step.delete_keychain_items">
+        <source>Delete keychain items</source>
+        <translation>Supprimer les éléments du trousseau de clés</translation>
+    </message>
+    <message id="uninstall.step.wipe_app_data">
+        <source>Delete Spendlark data</source>
+        <translation>Supprimer les données de Spendlark</translation>
+    </message>
+    <message id="uninstall.step.clear_preferences">
+        <source>Clear user preferences</source>
+        <translation>Effacer les préférences de l&apos;utilisateur</translation>
+    </message>
+    <message id="uninstall.step.clear_trust_env_vars">
+        <source>Clear CA-trust environment variables</source>
+        <translation>Effacer les variables d&apos;environnement de confiance de l&apos;AC</translation>
+    </message>
+    <message id="uninstall.step.remove_statusline">
+        <source>Remove Claude Code statusline</source>
+        <translation>Supprimer la ligne d&apos;état de Claude Code</translation>
+    </message>
+    <message id="uninstall.step.remove_library_artifacts">
+        <source>Remove Library caches and data</source>
+        <translation>Supprimer les caches et les données de l&apos;application</translation>
+    </message>
+    <message id="uninstall.step.trash_app">
+        <source>Move app to Trash</source>
+        <translation>Mettre l&apos;application à la corbeille</translation>
+    </message>
+    <message id="uninstall.summary.not_uninstalled">
+        <source>Spendlark was not uninstalled</source>
+        <translation>Spendlark n&apos;a pas été désinstallé</translation>
+    </message>
+    <message id="uninstall.summary.partial">
+        <source>Spendlark has been partially uninstalled</source>
+        <translation>Spendlark a été partiellement désinstallé</translation>
+    </message>
+    <message id="uninstall.summary.done">
+        <source>Spendlark has been uninstalled</source>
+        <translation>Spendlark a été désinstallé</translation>
+    </message>
+    <message id="wizard.cert.title_needs_action">
+        <source>One last step</source>
+        <translation>Une dernière étape</translation>
+    </message>
+    <message id="wizard.cert.title_done">
+        <source>You&apos;re all set</source>
+        <translation>Tout est prêt</translation>
+    </message>
+    <message id="wizard.cert.title_issue">
+        <source>Almost there</source>
+        <translation>Presque terminé</translation>
+    </message>
+    <message id="wizard.cert.already_trusted">
+        <source>Spendlark&apos;s certificate is already trusted on this computer. Nothing else to do here.</source>
+        <translation>Le certificat de Spendlark est déjà approuvé sur cet ordinateur. Il n&apos;y a plus rien à faire ici.</translation>
+    </message>
+    <message id="wizard.cert.explanation">
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
+        <translation>Spendlark mesure votre utilisation de l&apos;IA en inspectant le trafic réseau local, ce qui demande un certificat approuvé par cet ordinateur. Cette dernière étape le met en place. Le mot de passe de votre trousseau de clés peut vous être demandé.</translation>
+    </message>
+    <message id="wizard.cert.finish">
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message id="wizard.cert.later">
+        <source>I&apos;ll do this later</source>
+        <translation>Je le ferai plus tard</translation>
+    </message>
+    <message id="wizard.cert.later_note">
+        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <translation>Vous pouvez terminer cela à tout moment depuis l&apos;icône Spendlark dans la zone de notification.</translation>
+    </message>
+    <message id="wizard.spendlark_key.title">
+        <source>Spendlark API Key</source>
+        <translation>Clé API Spendlark</translation>
+    </message>
+    <message id="wizard.provider.claude_subtitle">
+        <source>Claude.ai and Claude Code usage and spend</source>
+        <translation>Utilisation et dépenses de Claude.ai et Claude Code</translation>
+    </message>
+    <message id="wizard.provider.chatgpt_subtitle">
+        <source>ChatGPT Enterprise or Business credit balance</source>
+        <translation>Solde de crédits ChatGPT Enterprise ou Business</translation>
+    </message>
+    <message id="shortcuts.unavailable">
+        <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
+        <translation>Cette session de bureau ne propose pas de raccourcis globaux. Les touches définies ici sont conservées et fonctionnent dans une session qui les propose.</translation>
     </message>
 </context>
 </TS>

@@ -19,17 +19,26 @@
         <source>Nothing to clean up — no legacy artifacts found</source>
         <translation>Niente da pulire: nessun elemento obsoleto trovato</translation>
     </message>
-    <message id="cleanup.summary.allDeclined">
-        <source>Nothing removed — %1 item(s) skipped at your request</source>
-        <translation>Nulla è stato rimosso: elementi saltati su tua richiesta: %1</translation>
+    <message id="cleanup.summary.allDeclined" numerus="yes">
+        <source>Nothing removed — %n item(s) skipped at your request</source>
+        <translation>
+            <numerusform>Nulla rimosso: %n elemento saltato su tua richiesta</numerusform>
+            <numerusform>Nulla rimosso: %n elementi saltati su tua richiesta</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedFailed">
-        <source>Removed %1 item(s), %2 failed</source>
-        <translation>Elementi rimossi: %1, non riusciti: %2</translation>
+    <message id="cleanup.summary.removedFailed" numerus="yes">
+        <source>Removed %n item(s), %1 failed</source>
+        <translation>
+            <numerusform>%n elemento rimosso, %1 non riusciti</numerusform>
+            <numerusform>%n elementi rimossi, %1 non riusciti</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedAcross">
-        <source>Removed %1 item(s) across %2 area(s)</source>
-        <translation>Elementi rimossi: %1, in %2 aree</translation>
+    <message id="cleanup.summary.removedAcross" numerus="yes">
+        <source>Removed %n item(s) across %1</source>
+        <translation>
+            <numerusform>%n elemento rimosso in %1</numerusform>
+            <numerusform>%n elementi rimossi in %1</numerusform>
+        </translation>
     </message>
     <message id="cleanup.summary.declinedSuffix">
         <source>, %1 skipped at your request</source>
@@ -199,9 +208,12 @@
         <source>Remove Selected</source>
         <translation>Rimuovi selezionati</translation>
     </message>
-    <message id="debug.cleanup.remove_items">
-        <source>Remove %1 Item(s)</source>
-        <translation>Rimuovi elementi (%1)</translation>
+    <message id="debug.cleanup.remove_items" numerus="yes">
+        <source>Remove %n Item(s)</source>
+        <translation>
+            <numerusform>Rimuovi %n elemento</numerusform>
+            <numerusform>Rimuovi %n elementi</numerusform>
+        </translation>
     </message>
     <message id="debug.cleanup.cleaning">
         <source>Cleaning…</source>
@@ -311,37 +323,54 @@
         <source>Never</source>
         <translation>Mai</translation>
     </message>
-    <message id="debug.relative.seconds">
-        <source>%1 sec.</source>
-        <translation>%1 s</translation>
+    <message id="debug.relative.seconds" numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.minutes">
-        <source>%1 min.</source>
-        <translation>%1 min</translation>
+    <message id="debug.relative.minutes" numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.hours">
-        <source>%1 hr.</source>
-        <translation>%1 h</translation>
+    <message id="debug.relative.hours" numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.day">
-        <source>1 day</source>
-        <translation>1 giorno</translation>
+    <message id="debug.relative.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.days">
-        <source>%1 days</source>
-        <translation>%1 giorni</translation>
+    <message id="debug.relative.weeks" numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n sett.</numerusform>
+            <numerusform>%n sett.</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.weeks">
-        <source>%1 wk.</source>
-        <translation>%1 sett.</translation>
+    <message id="debug.relative.months" numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n mese</numerusform>
+            <numerusform>%n mesi</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.months">
-        <source>%1 mo.</source>
-        <translation>%1 mesi</translation>
-    </message>
-    <message id="debug.relative.years">
-        <source>%1 yr.</source>
-        <translation>%1 anni</translation>
+    <message id="debug.relative.years" numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
     </message>
     <message id="debug.relative.past">
         <source>%1 ago</source>
@@ -355,13 +384,12 @@
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
-    <message id="debug.bytes.byte">
-        <source>1 byte</source>
-        <translation>1 byte</translation>
-    </message>
-    <message id="debug.bytes.bytes">
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
+    <message id="debug.bytes.bytes" numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
     <message id="debug.init.not_started">
         <source>Not started</source>
@@ -376,8 +404,8 @@
         <translation>%1/%2 OK, %3 non riusciti, %4 saltati — completato %5</translation>
     </message>
     <message id="debug.init.keychain_note">
-        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization.</source>
-        <translation>Strumento temporaneo per sviluppatori per i test in VM (la VM considera attendibile l&apos;archivio CA di sistema). «Registra nell&apos;archivio di attendibilità di sistema» installa la CA attuale come radice nell&apos;archivio di attendibilità di sistema, sostituendo qualsiasi copia registrata in precedenza, e richiede l&apos;autorizzazione dell&apos;amministratore.</translation>
+        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register in System Trust Store installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs.</source>
+        <translation>Strumento di sviluppo provvisorio per i test in VM (la VM si fida dell&apos;archivio CA di sistema). &quot;Registra nell&apos;archivio attendibile di sistema&quot; installa la CA attuale come radice nell&apos;archivio attendibile di sistema, sostituendo eventuali copie registrate in precedenza, e chiede ogni volta l&apos;autorizzazione di amministratore. Da quel momento ogni account di questo computer si fiderà dei certificati firmati da questa CA.</translation>
     </message>
     <message id="debug.init.register">
         <source>Register in System Trust Store</source>
@@ -471,13 +499,12 @@
         <source>Logging Inactive</source>
         <translation>Registrazione inattiva</translation>
     </message>
-    <message id="debug.request_logged">
-        <source>1 request logged</source>
-        <translation>1 richiesta registrata</translation>
-    </message>
-    <message id="debug.requests_logged">
-        <source>%1 requests logged</source>
-        <translation>%1 richieste registrate</translation>
+    <message id="debug.requests_logged" numerus="yes">
+        <source>%n request(s) logged</source>
+        <translation>
+            <numerusform>%n richiesta registrata</numerusform>
+            <numerusform>%n richieste registrate</numerusform>
+        </translation>
     </message>
     <message id="debug.stops_in">
         <source>Stops in %1</source>
@@ -870,7 +897,6 @@
     <message id="sidebar.card.configured">
         <source>%1, configured</source>
         <translation>%1, configurato</translation>
-        <extra-Spoken>name of a credential card whose credential is set.</extra-Spoken>
     </message>
     <message id="sidebar.card.missing">
         <source>%1, missing</source>
@@ -1060,22 +1086,6 @@
         <source>Setup didn&apos;t take effect. Try restarting your computer, then contact your IT team if telemetry still isn&apos;t captured.</source>
         <translation>La configurazione non ha avuto effetto. Prova a riavviare il computer, poi contatta il tuo reparto IT se la telemetria non viene ancora acquisita.</translation>
     </message>
-    <message id="cert_health.outcome.declined_head">
-        <source>Setup was cancelled. </source>
-        <translation>La configurazione è stata annullata. </translation>
-    </message>
-    <message id="cert_health.outcome.declined_popover">
-        <source>Select the option above</source>
-        <translation>Seleziona l&apos;opzione qui sopra</translation>
-    </message>
-    <message id="cert_health.outcome.declined_wizard">
-        <source>Use the button below</source>
-        <translation>Usa il pulsante qui sotto</translation>
-    </message>
-    <message id="cert_health.outcome.declined_tail">
-        <source> whenever you&apos;re ready.</source>
-        <translation> quando vuoi.</translation>
-    </message>
     <message id="cert_health.outcome.deferred">
         <source>Your keyring is still locked, so setup couldn&apos;t finish. Unlock it and try again.</source>
         <translation>Il portachiavi è ancora bloccato, quindi non è stato possibile completare la configurazione. Sbloccalo e riprova.</translation>
@@ -1120,9 +1130,12 @@
         <source>%1, %2% used</source>
         <translation>%1, %2% usato</translation>
     </message>
-    <message id="popover.spend.requests">
-        <source>%1 requests</source>
-        <translation>%1 richieste</translation>
+    <message id="popover.spend.requests" numerus="yes">
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n richiesta</numerusform>
+            <numerusform>%n richieste</numerusform>
+        </translation>
     </message>
     <message id="popover.spend.this_month">
         <source>This month</source>
@@ -1328,9 +1341,12 @@
         <source>Can&apos;t reach Anthropic — will retry</source>
         <translation>Anthropic non raggiungibile: nuovo tentativo in seguito</translation>
     </message>
-    <message id="popover.banner.updated_ago">
-        <source>Last updated %1 min ago</source>
-        <translation>Ultimo aggiornamento %1 min fa</translation>
+    <message id="popover.banner.updated_ago" numerus="yes">
+        <source>Last updated %n min ago</source>
+        <translation>
+            <numerusform>Aggiornato %n min fa</numerusform>
+            <numerusform>Aggiornato %n min fa</numerusform>
+        </translation>
     </message>
     <message id="popover.no_profile">
         <source>No Profile</source>
@@ -1480,9 +1496,12 @@
         <source>Healthy</source>
         <translation>Funzionante</translation>
     </message>
-    <message id="appsettings.unhealthy">
-        <source>Unhealthy (%1 failures)</source>
-        <translation>Non funzionante (errori: %1)</translation>
+    <message id="appsettings.unhealthy" numerus="yes">
+        <source>Unhealthy (%n failure(s))</source>
+        <translation>
+            <numerusform>Non integro (%n errore)</numerusform>
+            <numerusform>Non integro (%n errori)</numerusform>
+        </translation>
     </message>
     <message id="appsettings.last_seen">
         <source>Last seen: %1</source>
@@ -1685,7 +1704,7 @@
         <translation>Invio…</translation>
     </message>
     <message id="mobile.notify_me">
-        <source></source>
+        <source>Notify Me</source>
         <translation>Avvisami</translation>
     </message>
     <message id="mobile.error_title">
@@ -1804,61 +1823,54 @@
         <source>v%1 (%2)</source>
         <translation>v%1 (%2)</translation>
     </message>
-    <message id="updates.ago_year">
-        <source>1 year ago</source>
-        <translation>1 anno fa</translation>
+    <message id="updates.ago_years" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n anno fa</numerusform>
+            <numerusform>%n anni fa</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_years">
-        <source>%1 years ago</source>
-        <translation>%1 anni fa</translation>
+    <message id="updates.ago_months" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n mese fa</numerusform>
+            <numerusform>%n mesi fa</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_month">
-        <source>1 month ago</source>
-        <translation>1 mese fa</translation>
+    <message id="updates.ago_weeks" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n settimana fa</numerusform>
+            <numerusform>%n settimane fa</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_months">
-        <source>%1 months ago</source>
-        <translation>%1 mesi fa</translation>
+    <message id="updates.ago_days" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_week">
-        <source>1 week ago</source>
-        <translation>1 settimana fa</translation>
+    <message id="updates.ago_hours" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n ora fa</numerusform>
+            <numerusform>%n ore fa</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_weeks">
-        <source>%1 weeks ago</source>
-        <translation>%1 settimane fa</translation>
+    <message id="updates.ago_minutes" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_day">
-        <source>1 day ago</source>
-        <translation>1 giorno fa</translation>
-    </message>
-    <message id="updates.ago_days">
-        <source>%1 days ago</source>
-        <translation>%1 giorni fa</translation>
-    </message>
-    <message id="updates.ago_hour">
-        <source>1 hour ago</source>
-        <translation>1 ora fa</translation>
-    </message>
-    <message id="updates.ago_hours">
-        <source>%1 hours ago</source>
-        <translation>%1 ore fa</translation>
-    </message>
-    <message id="updates.ago_minute">
-        <source>1 minute ago</source>
-        <translation>1 minuto fa</translation>
-    </message>
-    <message id="updates.ago_minutes">
-        <source>%1 minutes ago</source>
-        <translation>%1 minuti fa</translation>
-    </message>
-    <message id="updates.ago_second">
-        <source>1 second ago</source>
-        <translation>1 secondo fa</translation>
-    </message>
-    <message id="updates.ago_seconds">
-        <source>%1 seconds ago</source>
-        <translation>%1 secondi fa</translation>
+    <message id="updates.ago_seconds" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n secondo fa</numerusform>
+            <numerusform>%n secondi fa</numerusform>
+        </translation>
     </message>
     <message id="settings.updates.never_checked">
         <source>Never</source>
@@ -2032,10 +2044,6 @@
         <source>Not connected</source>
         <translation>Non connesso</translation>
     </message>
-    <message id="Updated %@ ago">
-        <source>Updated %1 ago</source>
-        <translation>Aggiornato %1 fa</translation>
-    </message>
     <message id="Waiting for your browser…">
         <source>Waiting for your browser…</source>
         <translation>In attesa del browser…</translation>
@@ -2192,15 +2200,11 @@
         <source>Key configured</source>
         <translation>Chiave configurata</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
     <message id="Paste your API key">
         <source>Paste your API key</source>
         <translation>Incolla la chiave API</translation>
     </message>
-    <message id="Managed by your organization — provisioned via MDM and can't be changed here.">
+    <message id="Managed by your organization — provisioned via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
         <translation>Gestita dalla tua organizzazione: impostata dai criteri dell&apos;organizzazione e non modificabile qui.</translation>
     </message>
@@ -2428,7 +2432,7 @@
         <source>Now</source>
         <translation>Adesso</translation>
     </message>
-    <message id="Managed by your organization — set via MDM and can't be changed here.">
+    <message id="Managed by your organization — set via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by its policy file and can&apos;t be changed here.</source>
         <translation>Gestito dalla tua organizzazione: impostato dal suo file dei criteri e non modificabile qui.</translation>
     </message>
@@ -2560,9 +2564,12 @@
         <source>Usage alerts of this profile</source>
         <translation>Avvisi di utilizzo di questo profilo</translation>
     </message>
-    <message id="general.refresh_seconds">
-        <source>Refresh every %1 seconds</source>
-        <translation>Aggiorna ogni %1 secondi</translation>
+    <message id="general.refresh_seconds" numerus="yes">
+        <source>Refresh every %n second(s)</source>
+        <translation>
+            <numerusform>Aggiorna ogni %n secondo</numerusform>
+            <numerusform>Aggiorna ogni %n secondi</numerusform>
+        </translation>
     </message>
     <message id="identity.title">
         <source>Identity</source>
@@ -3136,9 +3143,12 @@
         <source>Migration failed: %1</source>
         <translation>Migrazione non riuscita: %1</translation>
     </message>
-    <message id="wizard.migration_success">
-        <source>Migrated %1 settings from the earlier installation</source>
-        <translation>Impostazioni migrate dall&apos;installazione precedente: %1</translation>
+    <message id="wizard.migration_success" numerus="yes">
+        <source>Migrated %n setting(s) from the earlier installation</source>
+        <translation>
+            <numerusform>Migrata %n impostazione dall&apos;installazione precedente</numerusform>
+            <numerusform>Migrate %n impostazioni dall&apos;installazione precedente</numerusform>
+        </translation>
     </message>
     <message id="wizard.migration_skipped">
         <source>Migration skipped</source>
@@ -3184,12 +3194,1548 @@
         <source>Skip</source>
         <translation>Salta</translation>
     </message>
-</context>
-<context>
-    <name>StepIndicator</name>
-    <message>
+    <message id="cleanup.summary.areas" numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n area</numerusform>
+            <numerusform>%n aree</numerusform>
+        </translation>
+    </message>
+    <message id="date.remaining.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_seconds" numerus="yes">
+        <source>in %n second(s)</source>
+        <translation>
+            <numerusform>tra %n secondo</numerusform>
+            <numerusform>tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.seconds_ago" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n secondo fa</numerusform>
+            <numerusform>%n secondi fa</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_minutes" numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>tra %n minuto</numerusform>
+            <numerusform>tra %n minuti</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.minutes_ago" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_hours" numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>tra %n ora</numerusform>
+            <numerusform>tra %n ore</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.hours_ago" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n ora fa</numerusform>
+            <numerusform>%n ore fa</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_days" numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>tra %n giorno</numerusform>
+            <numerusform>tra %n giorni</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.days_ago" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_weeks" numerus="yes">
+        <source>in %n week(s)</source>
+        <translation>
+            <numerusform>tra %n settimana</numerusform>
+            <numerusform>tra %n settimane</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.weeks_ago" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n settimana fa</numerusform>
+            <numerusform>%n settimane fa</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_months" numerus="yes">
+        <source>in %n month(s)</source>
+        <translation>
+            <numerusform>tra %n mese</numerusform>
+            <numerusform>tra %n mesi</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.months_ago" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n mese fa</numerusform>
+            <numerusform>%n mesi fa</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_years" numerus="yes">
+        <source>in %n year(s)</source>
+        <translation>
+            <numerusform>tra %n anno</numerusform>
+            <numerusform>tra %n anni</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.years_ago" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n anno fa</numerusform>
+            <numerusform>%n anni fa</numerusform>
+        </translation>
+    </message>
+    <message id="debug.shipper.events" numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n evento</numerusform>
+            <numerusform>%n eventi</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.found_organizations" numerus="yes">
+        <source>Found %n organization(s)</source>
+        <translation>
+            <numerusform>Trovata %n organizzazione</numerusform>
+            <numerusform>Trovate %n organizzazioni</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.connection_success" numerus="yes">
+        <source>Connection successful! Found %n organization(s)</source>
+        <translation>
+            <numerusform>Connessione riuscita! Trovata %n organizzazione</numerusform>
+            <numerusform>Connessione riuscita! Trovate %n organizzazioni</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.shipped" numerus="yes">
+        <source>%n shipped</source>
+        <translation>
+            <numerusform>%n inviato</numerusform>
+            <numerusform>%n inviati</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.pending" numerus="yes">
+        <source>%n pending</source>
+        <translation>
+            <numerusform>%n in attesa</numerusform>
+            <numerusform>%n in attesa</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.failed" numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_set" numerus="yes">
+        <source>%n header(s) set</source>
+        <translation>
+            <numerusform>%n header impostato</numerusform>
+            <numerusform>%n header impostati</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_removed" numerus="yes">
+        <source>%n header(s) removed</source>
+        <translation>
+            <numerusform>%n header rimosso</numerusform>
+            <numerusform>%n header rimossi</numerusform>
+        </translation>
+    </message>
+    <message id="budget.key_summary" numerus="yes">
+        <source>%1 • %n req(s) • %2</source>
+        <translation>
+            <numerusform>%1 • %n rich. • %2</numerusform>
+            <numerusform>%1 • %n rich. • %2</numerusform>
+        </translation>
+    </message>
+    <message id="error.alert.open_settings">
+        <source>Open Settings</source>
+        <translation>Apri Impostazioni</translation>
+    </message>
+    <message id="error.alert.copy_code">
+        <source>Copy Error Code</source>
+        <translation>Copia codice di errore</translation>
+    </message>
+    <message id="error.alert.code">
+        <source>Error Code: %1</source>
+        <translation>Codice di errore: %1</translation>
+    </message>
+    <message id="error.alert.details">
+        <source>Details: %1</source>
+        <translation>Dettagli: %1</translation>
+    </message>
+    <message id="date.reset.today">
+        <source>Today %1</source>
+        <translation>Oggi %1</translation>
+    </message>
+    <message id="date.reset.tomorrow">
+        <source>Tomorrow %1</source>
+        <translation>Domani %1</translation>
+    </message>
+    <message id="date.reset.day_pattern">
+        <source>MMM d</source>
+        <translation>d MMM</translation>
+    </message>
+    <message id="date.reset.day_time">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="date.remaining.reset_now">
+        <source>Reset now</source>
+        <translation>Azzeramento ora</translation>
+    </message>
+    <message id="date.remaining.under_minute">
+        <source>&lt; 1m</source>
+        <translation>&lt; 1 min</translation>
+    </message>
+    <message id="date.remaining.minutes">
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="date.remaining.hours">
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="date.remaining.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="date.remaining.days_hours">
+        <source>%1d %2h</source>
+        <translation>%1 g %2 h</translation>
+    </message>
+    <message id="date.remaining.under_hour_short">
+        <source>→&lt;1H</source>
+        <translation>→&lt;1 h</translation>
+    </message>
+    <message id="date.remaining.hours_short">
+        <source>→%1H</source>
+        <translation>→%1 h</translation>
+    </message>
+    <message id="date.relative.now">
+        <source>now</source>
+        <translation>ora</translation>
+    </message>
+    <message id="date.relative.tomorrow">
+        <source>tomorrow</source>
+        <translation>domani</translation>
+    </message>
+    <message id="date.relative.yesterday">
+        <source>yesterday</source>
+        <translation>ieri</translation>
+    </message>
+    <message id="date.relative.next_week">
+        <source>next week</source>
+        <translation>la settimana prossima</translation>
+    </message>
+    <message id="date.relative.last_week">
+        <source>last week</source>
+        <translation>la settimana scorsa</translation>
+    </message>
+    <message id="date.relative.next_month">
+        <source>next month</source>
+        <translation>il mese prossimo</translation>
+    </message>
+    <message id="date.relative.last_month">
+        <source>last month</source>
+        <translation>il mese scorso</translation>
+    </message>
+    <message id="date.relative.next_year">
+        <source>next year</source>
+        <translation>l&apos;anno prossimo</translation>
+    </message>
+    <message id="date.relative.last_year">
+        <source>last year</source>
+        <translation>l&apos;anno scorso</translation>
+    </message>
+    <message id="popover.status.unknown_description">
+        <source>Status Unknown</source>
+        <translation>Stato sconosciuto</translation>
+    </message>
+    <message id="popover.spend.today">
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message id="notification.session_info.title">
+        <source>Usage Info</source>
+        <translation>Info sull&apos;utilizzo</translation>
+    </message>
+    <message id="notification.session_key_expiring.title">
+        <source>API Session Expiring</source>
+        <translation>Sessione API in scadenza</translation>
+    </message>
+    <message id="notification.resets">
+        <source>Resets %1</source>
+        <translation>Azzeramento %1</translation>
+    </message>
+    <message id="notification.session_info.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>Hai usato il %1 del limite della sessione. %2</translation>
+    </message>
+    <message id="notification.session_key_expiring.message">
+        <source>Your API session key expires %1. Please re-authenticate to avoid interruption.</source>
+        <translation>La tua chiave di sessione API scade %1. Autenticati di nuovo per evitare interruzioni.</translation>
+    </message>
+    <message id="notification.session_key_expiring.soon">
+        <source>Your API session key expires soon. Please re-authenticate to avoid interruption.</source>
+        <translation>La tua chiave di sessione API scade a breve. Autenticati di nuovo per evitare interruzioni.</translation>
+    </message>
+    <message id="notification.refresh_success.title">
+        <source>Spendlark Updated</source>
+        <translation>Spendlark aggiornato</translation>
+    </message>
+    <message id="notification.refresh_success.message">
+        <source>Successfully loaded usage data</source>
+        <translation>Dati di utilizzo caricati</translation>
+    </message>
+    <message id="notification.claude_status.recovered">
+        <source>Claude API Recovered</source>
+        <translation>API di Claude di nuovo disponibile</translation>
+    </message>
+    <message id="notification.claude_status.changed">
+        <source>Claude API Status Change</source>
+        <translation>Cambio di stato dell&apos;API di Claude</translation>
+    </message>
+    <message id="notification.cert_health.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="notification.cert_health.attention">
+        <source>AI telemetry isn&apos;t being captured. Click to fix.</source>
+        <translation>La telemetria IA non viene acquisita. Fai clic per risolvere.</translation>
+    </message>
+    <message id="notification.cert_health.recovered">
+        <source>AI telemetry is being captured again. Click to see next steps.</source>
+        <translation>La telemetria IA viene di nuovo acquisita. Fai clic per i passi successivi.</translation>
+    </message>
+    <message id="chatgpt.usage.no_data">
+        <source>No usage data yet. Spendlark checks again shortly.</source>
+        <translation>Ancora nessun dato di utilizzo. Spendlark ricontrollerà a breve.</translation>
+    </message>
+    <message id="chatgpt.usage.no_limit">
+        <source>No spending limit is set on this account, so there&apos;s no balance to show.</source>
+        <translation>Su questo account non è impostato alcun limite di spesa, quindi non c&apos;è un saldo da mostrare.</translation>
+    </message>
+    <message id="chatgpt.usage.windows">
+        <source>Usage windows are shown in the Spendlark menu.</source>
+        <translation>Le finestre di utilizzo sono mostrate nel menu di Spendlark.</translation>
+    </message>
+    <message id="chatgpt.usage.no_codex">
+        <source>You&apos;re signed in, but this seat doesn&apos;t have Codex access, so there&apos;s no usage to show.</source>
+        <translation>Hai eseguito l&apos;accesso, ma questa postazione non ha accesso a Codex, quindi non c&apos;è utilizzo da mostrare.</translation>
+    </message>
+    <message id="chatgpt.usage.expired">
+        <source>Your ChatGPT session expired. Sign in again.</source>
+        <translation>La tua sessione ChatGPT è scaduta. Accedi di nuovo.</translation>
+    </message>
+    <message id="chatgpt.usage.unreachable">
+        <source>ChatGPT is temporarily unreachable. Spendlark will try again shortly.</source>
+        <translation>ChatGPT è temporaneamente irraggiungibile. Spendlark riproverà a breve.</translation>
+    </message>
+    <message id="chatgpt.usage.credit_balance">
+        <source>Credit balance is shown in the Spendlark menu.</source>
+        <translation>Il saldo dei crediti è mostrato nel menu di Spendlark.</translation>
+    </message>
+    <message id="appearance.metric.session">
+        <source>Session Usage</source>
+        <translation>Utilizzo della sessione</translation>
+    </message>
+    <message id="appearance.metric.week">
+        <source>Week Usage</source>
+        <translation>Utilizzo settimanale</translation>
+    </message>
+    <message id="appearance.metric.api">
+        <source>API Key Spend</source>
+        <translation>Spesa della chiave API</translation>
+    </message>
+    <message id="appearance.metric.local_spend">
+        <source>Spend</source>
+        <translation>Spesa</translation>
+    </message>
+    <message id="appearance.metric.session_desc">
+        <source>5-hour rolling window usage</source>
+        <translation>Utilizzo nella finestra mobile di 5 ore</translation>
+    </message>
+    <message id="appearance.metric.week_desc">
+        <source>Weekly token usage (all models)</source>
+        <translation>Utilizzo settimanale di token (tutti i modelli)</translation>
+    </message>
+    <message id="appearance.metric.api_desc">
+        <source>Monthly API key spend (local telemetry)</source>
+        <translation>Spesa mensile della chiave API (telemetria locale)</translation>
+    </message>
+    <message id="appearance.metric.local_spend_desc">
+        <source>Monthly cost (with cap) or today&apos;s spend</source>
+        <translation>Costo mensile (con tetto) o spesa di oggi</translation>
+    </message>
+    <message id="appearance.style.battery">
+        <source>Battery (Classic)</source>
+        <translation>Batteria (classica)</translation>
+    </message>
+    <message id="appearance.style.progress_bar">
+        <source>Progress Bar</source>
+        <translation>Barra di avanzamento</translation>
+    </message>
+    <message id="appearance.style.percentage">
+        <source>Percentage</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message id="appearance.style.icon">
+        <source>Icon with Bar</source>
+        <translation>Icona con barra</translation>
+    </message>
+    <message id="appearance.style.compact">
+        <source>Compact</source>
+        <translation>Compatto</translation>
+    </message>
+    <message id="appearance.week_mode.percentage">
+        <source>Percentage</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message id="appearance.week_mode.tokens">
+        <source>Token Count</source>
+        <translation>Numero di token</translation>
+    </message>
+    <message id="appearance.week_mode.percentage_desc">
+        <source>Show as percentage (e.g., 60%)</source>
+        <translation>Mostra come percentuale (es. 60%)</translation>
+    </message>
+    <message id="appearance.week_mode.tokens_desc">
+        <source>Show token numbers (e.g., 600K/1M)</source>
+        <translation>Mostra i numeri di token (es. 600K/1M)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining">
+        <source>Remaining Credits</source>
+        <translation>Crediti rimanenti</translation>
+    </message>
+    <message id="appearance.api_mode.used">
+        <source>Used Amount</source>
+        <translation>Importo usato</translation>
+    </message>
+    <message id="appearance.api_mode.both">
+        <source>Both (Used / Total)</source>
+        <translation>Entrambi (usato / totale)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining_desc">
+        <source>Show only remaining credits</source>
+        <translation>Mostra solo i crediti rimanenti</translation>
+    </message>
+    <message id="appearance.api_mode.used_desc">
+        <source>Show only amount spent</source>
+        <translation>Mostra solo l&apos;importo speso</translation>
+    </message>
+    <message id="appearance.api_mode.both_desc">
+        <source>Show both used and total</source>
+        <translation>Mostra usato e totale</translation>
+    </message>
+    <message id="network.error.refused">
+        <source>Could not connect to the server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+    <message id="network.error.host_not_found">
+        <source>A server with the specified hostname could not be found.</source>
+        <translation>Impossibile trovare un server con il nome host indicato.</translation>
+    </message>
+    <message id="network.error.timed_out">
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
+    </message>
+    <message id="network.error.connection_lost">
+        <source>The network connection was lost.</source>
+        <translation>La connessione di rete si è interrotta.</translation>
+    </message>
+    <message id="network.error.ssl">
+        <source>An SSL error has occurred and a secure connection to the server cannot be made.</source>
+        <translation>Si è verificato un errore SSL e non è possibile stabilire una connessione sicura con il server.</translation>
+    </message>
+    <message id="network.error.offline">
+        <source>The Internet connection appears to be offline.</source>
+        <translation>La connessione a Internet sembra assente.</translation>
+    </message>
+    <message id="network.error.failed">
+        <source>The request failed.</source>
+        <translation>La richiesta non è riuscita.</translation>
+    </message>
+    <message id="chatgpt.signin.declined">
+        <source>ChatGPT declined the sign-in (%1).</source>
+        <translation>ChatGPT ha rifiutato l&apos;accesso (%1).</translation>
+    </message>
+    <message id="chatgpt.signin.no_codex">
+        <source>This workspace doesn&apos;t have Codex enabled, so ChatGPT usage isn&apos;t available here.</source>
+        <translation>In questo spazio di lavoro Codex non è attivo, quindi l&apos;utilizzo di ChatGPT non è disponibile qui.</translation>
+    </message>
+    <message id="chatgpt.signin.exchange_failed">
+        <source>ChatGPT couldn&apos;t complete the sign-in. Try again shortly.</source>
+        <translation>ChatGPT non è riuscito a completare l&apos;accesso. Riprova tra poco.</translation>
+    </message>
+    <message id="chatgpt.signin.unreachable">
+        <source>ChatGPT is temporarily unreachable. Try again shortly.</source>
+        <translation>ChatGPT è temporaneamente irraggiungibile. Riprova tra poco.</translation>
+    </message>
+    <message id="chatgpt.signin.ports">
+        <source>Spendlark couldn&apos;t listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.</source>
+        <translation>Spendlark non è riuscito ad attendere l&apos;accesso. Completa qualsiasi accesso a Codex in corso nel terminale, poi riprova.</translation>
+    </message>
+    <message id="chatgpt.signin.timed_out">
+        <source>The sign-in wasn&apos;t finished in time. Try again when you&apos;re ready.</source>
+        <translation>L&apos;accesso non è stato completato in tempo. Riprova quando sei pronto.</translation>
+    </message>
+    <message id="chatgpt.signin.state_mismatch">
+        <source>That sign-in couldn&apos;t be verified. Start again from here rather than from an old browser tab.</source>
+        <translation>Impossibile verificare quell&apos;accesso. Ricomincia da qui anziché da una vecchia scheda del browser.</translation>
+    </message>
+    <message id="chatgpt.signin.cancelled">
+        <source>Sign-in cancelled.</source>
+        <translation>Accesso annullato.</translation>
+    </message>
+    <message id="chatgpt.signin.failed">
+        <source>The sign-in failed.</source>
+        <translation>Accesso non riuscito.</translation>
+    </message>
+    <message id="claude.error.network">
+        <source>Network error: %1</source>
+        <translation>Errore di rete: %1</translation>
+    </message>
+    <message id="claude.error.server">
+        <source>Server error: HTTP %1</source>
+        <translation>Errore del server: HTTP %1</translation>
+    </message>
+    <message id="claude.error.no_session_key">
+        <source>No session key found. Please configure your Claude session key.</source>
+        <translation>Nessuna chiave di sessione trovata. Configura la tua chiave di sessione di Claude.</translation>
+    </message>
+    <message id="claude.error.invalid_session_key">
+        <source>Invalid session key format.</source>
+        <translation>Formato della chiave di sessione non valido.</translation>
+    </message>
+    <message id="claude.error.invalid_response">
+        <source>Invalid response from Claude API.</source>
+        <translation>Risposta non valida dall&apos;API di Claude.</translation>
+    </message>
+    <message id="claude.error.unauthorized">
+        <source>Unauthorized. Your session key may have expired.</source>
+        <translation>Non autorizzato. La tua chiave di sessione potrebbe essere scaduta.</translation>
+    </message>
+    <message id="claude.error.connect">
+        <source>Failed to connect to Claude API</source>
+        <translation>Impossibile connettersi all&apos;API di Claude</translation>
+    </message>
+    <message id="claude.error.connect.suggestion">
+        <source>Please check your internet connection and try again</source>
+        <translation>Controlla la connessione a Internet e riprova</translation>
+    </message>
+    <message id="claude.error.unauthorized.suggestion">
+        <source>Please update your session key in Settings</source>
+        <translation>Aggiorna la chiave di sessione nelle Impostazioni</translation>
+    </message>
+    <message id="claude.error.rate_limited">
+        <source>Rate limited by Claude API</source>
+        <translation>Limite di richieste raggiunto sull&apos;API di Claude</translation>
+    </message>
+    <message id="claude.error.rate_limited.suggestion">
+        <source>Please wait a few minutes before trying again</source>
+        <translation>Attendi qualche minuto prima di riprovare</translation>
+    </message>
+    <message id="claude.error.server_error">
+        <source>Claude API server error</source>
+        <translation>Errore del server dell&apos;API di Claude</translation>
+    </message>
+    <message id="claude.error.server_error.suggestion">
+        <source>Please try again later</source>
+        <translation>Riprova più tardi</translation>
+    </message>
+    <message id="claude.error.unexpected">
+        <source>Unexpected API response</source>
+        <translation>Risposta dell&apos;API inattesa</translation>
+    </message>
+    <message id="claude.error.no_organizations">
+        <source>No organizations found</source>
+        <translation>Nessuna organizzazione trovata</translation>
+    </message>
+    <message id="claude.error.no_organizations.suggestion">
+        <source>Please ensure your Claude account has access to organizations</source>
+        <translation>Verifica che il tuo account Claude abbia accesso a delle organizzazioni</translation>
+    </message>
+    <message id="claude.error.parse_organizations">
+        <source>Failed to parse organizations</source>
+        <translation>Impossibile leggere le organizzazioni</translation>
+    </message>
+    <message id="claude.error.oauth">
+        <source>OAuth Messages API request failed</source>
+        <translation>Richiesta all&apos;API OAuth Messages non riuscita</translation>
+    </message>
+    <message id="claude.error.oauth.suggestion">
+        <source>Please re-sync your CLI account in Settings</source>
+        <translation>Sincronizza di nuovo l&apos;account CLI nelle Impostazioni</translation>
+    </message>
+    <message id="cli.error.write_failed">
+        <source>Failed to write credentials to %1 (status: %2).</source>
+        <translation>Impossibile scrivere le credenziali in %1 (stato: %2).</translation>
+    </message>
+    <message id="cli.error.no_credentials">
+        <source>No Claude Code credentials found in %1. Please log in to Claude Code first.</source>
+        <translation>Nessuna credenziale di Claude Code trovata in %1. Accedi prima a Claude Code.</translation>
+    </message>
+    <message id="cli.error.invalid_json">
+        <source>Claude Code credentials are corrupted or invalid.</source>
+        <translation>Le credenziali di Claude Code sono danneggiate o non valide.</translation>
+    </message>
+    <message id="cli.error.no_profile_credentials">
+        <source>This profile has no synced CLI account.</source>
+        <translation>Questo profilo non ha un account CLI sincronizzato.</translation>
+    </message>
+    <message id="claudecode.error.no_profile">
+        <source>No active profile found. Please create or select a profile first.</source>
+        <translation>Nessun profilo attivo trovato. Crea o seleziona prima un profilo.</translation>
+    </message>
+    <message id="claudecode.error.no_session_key">
+        <source>Session key not found in active profile. Please configure your session key first.</source>
+        <translation>Nessuna chiave di sessione nel profilo attivo. Configura prima la chiave di sessione.</translation>
+    </message>
+    <message id="claudecode.error.no_organization">
+        <source>Organization not configured in active profile. Please select an organization in the app settings.</source>
+        <translation>Nessuna organizzazione configurata nel profilo attivo. Seleziona un&apos;organizzazione nelle impostazioni.</translation>
+    </message>
+    <message id="cert_health.outcome.capture_not_started">
+        <source>Capture didn&apos;t start after setup. Restart Spendlark from the menu.</source>
+        <translation>L&apos;acquisizione non è partita dopo la configurazione. Riavvia Spendlark dal menu.</translation>
+    </message>
+    <message id="debug.cleanup.gate_note">
+        <source>This file is what identifies these items as Spendlark&apos;s. Removing it without them would leave them unrecognizable to any future cleanup:
+
+%1
+
+They are checked and unchecked together.</source>
+        <translation>È questo file a identificare questi elementi come di Spendlark. Rimuoverlo senza di essi li renderebbe irriconoscibili per qualsiasi pulizia futura:
+
+%1
+
+Vengono selezionati e deselezionati insieme.</translation>
+    </message>
+    <message id="debug.cleanup.dependent_note">
+        <source>This item is only identifiable as Spendlark&apos;s because of:
+
+%1
+
+Keeping this item also keeps that file, so it can still be recognized later.</source>
+        <translation>Questo elemento è riconoscibile come di Spendlark solo grazie a:
+
+%1
+
+Tenere questo elemento mantiene anche quel file, così potrà essere riconosciuto in seguito.</translation>
+    </message>
+    <message id="debug.cleanup.title">
+        <source>Legacy Artifact Cleanup</source>
+        <translation>Pulizia dei vecchi artefatti</translation>
+    </message>
+    <message id="debug.cleanup.view_results">
+        <source>View cleanup results</source>
+        <translation>Vedi i risultati della pulizia</translation>
+    </message>
+    <message id="debug.cleanup.subtitle">
+        <source>Remove artifacts from very early versions of the Spendlark app.</source>
+        <translation>Rimuovi gli artefatti delle primissime versioni dell&apos;app Spendlark.</translation>
+    </message>
+    <message id="debug.cleanup.perform">
+        <source>Perform Cleanup</source>
+        <translation>Esegui pulizia</translation>
+    </message>
+    <message id="debug.unknown_error">
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message id="debug.db.schema_version">
+        <source>Schema Version</source>
+        <translation>Versione dello schema</translation>
+    </message>
+    <message id="debug.db.total_events">
+        <source>Total Events</source>
+        <translation>Eventi totali</translation>
+    </message>
+    <message id="debug.db.file_size">
+        <source>DB File Size</source>
+        <translation>Dimensione del file DB</translation>
+    </message>
+    <message id="debug.db.overview_title">
+        <source>Database Overview</source>
+        <translation>Panoramica del database</translation>
+    </message>
+    <message id="debug.db.overview_subtitle">
+        <source>Local telemetry storage state</source>
+        <translation>Stato dell&apos;archivio locale della telemetria</translation>
+    </message>
+    <message id="debug.db.pending">
+        <source>Pending</source>
+        <translation>In attesa</translation>
+    </message>
+    <message id="debug.db.shipped">
+        <source>Shipped</source>
+        <translation>Inviati</translation>
+    </message>
+    <message id="debug.db.failed">
+        <source>Failed</source>
+        <translation>Non riusciti</translation>
+    </message>
+    <message id="debug.db.delivery_title">
+        <source>Delivery Status</source>
+        <translation>Stato della consegna</translation>
+    </message>
+    <message id="debug.db.delivery_subtitle">
+        <source>Shipping state of captured rows</source>
+        <translation>Stato di invio delle righe acquisite</translation>
+    </message>
+    <message id="debug.db.recent_title">
+        <source>Recent Events</source>
+        <translation>Eventi recenti</translation>
+    </message>
+    <message id="debug.db.recent_subtitle">
+        <source>Last 10 OTel outbox rows</source>
+        <translation>Ultime 10 righe della coda in uscita OTel</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message id="debug.db.clean">
+        <source>Clean</source>
+        <translation>Pulisci</translation>
+    </message>
+    <message id="debug.db.vacuum">
+        <source>Vacuum</source>
+        <translation>Compatta</translation>
+    </message>
+    <message id="debug.elapsed.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="debug.elapsed.seconds">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="debug.elapsed.minutes_seconds">
+        <source>%1m %2s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="debug.step.env_cleanup">
+        <source>Env Cleanup</source>
+        <translation>Pulizia ambiente</translation>
+    </message>
+    <message id="debug.step.proxy_runtime">
+        <source>Proxy Runtime</source>
+        <translation>Esecuzione proxy</translation>
+    </message>
+    <message id="debug.step.cert_generate">
+        <source>Cert Generate</source>
+        <translation>Generazione certificato</translation>
+    </message>
+    <message id="debug.step.cert_install">
+        <source>Cert Install</source>
+        <translation>Installazione certificato</translation>
+    </message>
+    <message id="debug.step.cert_trust">
+        <source>Cert Trust</source>
+        <translation>Attendibilità certificato</translation>
+    </message>
+    <message id="debug.step.ca_bundle">
+        <source>CA Bundle</source>
+        <translation>Bundle CA</translation>
+    </message>
+    <message id="debug.step.database">
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message id="debug.step.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.step.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.step.network_extension">
+        <source>Network Extension</source>
+        <translation>Estensione di rete</translation>
+    </message>
+    <message id="debug.step.ai_interception">
+        <source>AI Interception</source>
+        <translation>Intercettazione IA</translation>
+    </message>
+    <message id="debug.init.board_title">
+        <source>Infrastructure Init</source>
+        <translation>Inizializzazione dell&apos;infrastruttura</translation>
+    </message>
+    <message id="debug.init.unregister">
+        <source>Unregister</source>
+        <translation>Annulla registrazione</translation>
+    </message>
+    <message id="debug.init.failures_title">
+        <source>Failures</source>
+        <translation>Errori</translation>
+    </message>
+    <message id="debug.init.failures_subtitle">
+        <source>Steps that need attention</source>
+        <translation>Passaggi che richiedono attenzione</translation>
+    </message>
+    <message id="debug.init.failures_count">
+        <source>Failures (%1)</source>
+        <translation>Errori (%1)</translation>
+    </message>
+    <message id="debug.history.title">
+        <source>Install &amp; Upgrade History</source>
+        <translation>Cronologia di installazioni e aggiornamenti</translation>
+    </message>
+    <message id="debug.history.subtitle">
+        <source>Every version this machine has run, oldest first</source>
+        <translation>Ogni versione eseguita su questo computer, dalla più vecchia</translation>
+    </message>
+    <message id="debug.ne.enabled">
+        <source>Enabled</source>
+        <translation>Attivata</translation>
+    </message>
+    <message id="debug.ne.process">
+        <source>NE Process</source>
+        <translation>Processo NE</translation>
+    </message>
+    <message id="debug.ne.uptime">
+        <source>NE Uptime</source>
+        <translation>Tempo di attività NE</translation>
+    </message>
+    <message id="debug.ne.last_heartbeat">
+        <source>Last Heartbeat</source>
+        <translation>Ultimo segnale</translation>
+    </message>
+    <message id="debug.ne.status_title">
+        <source>Extension Status</source>
+        <translation>Stato dell&apos;estensione</translation>
+    </message>
+    <message id="debug.ne.status_subtitle">
+        <source>System extension lifecycle and health</source>
+        <translation>Ciclo di vita e stato dell&apos;estensione di sistema</translation>
+    </message>
+    <message id="debug.ne.total_flows">
+        <source>Total Flows Seen</source>
+        <translation>Flussi visti in totale</translation>
+    </message>
+    <message id="debug.ne.matched">
+        <source>AI Provider Match</source>
+        <translation>Corrispondenze provider IA</translation>
+    </message>
+    <message id="debug.ne.passed">
+        <source>Passed Through</source>
+        <translation>Lasciati passare</translation>
+    </message>
+    <message id="debug.ne.last_flow">
+        <source>Last Flow</source>
+        <translation>Ultimo flusso</translation>
+    </message>
+    <message id="debug.ne.flows_title">
+        <source>Flow Statistics</source>
+        <translation>Statistiche dei flussi</translation>
+    </message>
+    <message id="debug.ne.flows_subtitle">
+        <source>Traffic observed by the network extension (Phase 1: observe-only)</source>
+        <translation>Traffico osservato dall&apos;estensione di rete (fase 1: solo osservazione)</translation>
+    </message>
+    <message id="debug.ne.bypass">
+        <source>Bypass Enabled</source>
+        <translation>Bypass attivo</translation>
+    </message>
+    <message id="debug.ne.monitor_health">
+        <source>Monitor Health</source>
+        <translation>Stato del monitor</translation>
+    </message>
+    <message id="debug.ne.domains">
+        <source>Intercepted Domains</source>
+        <translation>Domini intercettati</translation>
+    </message>
+    <message id="debug.ne.config_title">
+        <source>Extension Configuration</source>
+        <translation>Configurazione dell&apos;estensione</translation>
+    </message>
+    <message id="debug.ne.config_subtitle">
+        <source>Shared state via App Group defaults</source>
+        <translation>Stato condiviso tramite i valori predefiniti del gruppo di app</translation>
+    </message>
+    <message id="debug.ne.console_title">
+        <source>Console Logging</source>
+        <translation>Log della console</translation>
+    </message>
+    <message id="debug.ne.console_subtitle">
+        <source>View NE logs in real time</source>
+        <translation>Visualizza i log NE in tempo reale</translation>
+    </message>
+    <message id="debug.yes">
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message id="debug.no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="debug.running">
+        <source>Running</source>
+        <translation>In esecuzione</translation>
+    </message>
+    <message id="debug.not_running">
+        <source>Not Running</source>
+        <translation>Non in esecuzione</translation>
+    </message>
+    <message id="debug.healthy">
+        <source>Healthy</source>
+        <translation>Integro</translation>
+    </message>
+    <message id="debug.unhealthy">
+        <source>Unhealthy</source>
+        <translation>Non integro</translation>
+    </message>
+    <message id="debug.ne.using_defaults">
+        <source>Using defaults</source>
+        <translation>Valori predefiniti in uso</translation>
+    </message>
+    <message id="debug.proxy.unbound">
+        <source>Process restarted but did not bind the port within 5 seconds.</source>
+        <translation>Il processo è stato riavviato ma non ha occupato la porta entro 5 secondi.</translation>
+    </message>
+    <message id="debug.proxy.port">
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message id="debug.proxy.uptime">
+        <source>Uptime</source>
+        <translation>Tempo di attività</translation>
+    </message>
+    <message id="debug.proxy.watchdog">
+        <source>Watchdog</source>
+        <translation>Watchdog</translation>
+    </message>
+    <message id="debug.proxy.owns_port">
+        <source>Owns port</source>
+        <translation>Possiede la porta</translation>
+    </message>
+    <message id="debug.proxy.process_title">
+        <source>Proxy Process</source>
+        <translation>Processo proxy</translation>
+    </message>
+    <message id="debug.proxy.process_subtitle">
+        <source>Local API monitor (sl-monitor)</source>
+        <translation>Monitor API locale (sl-monitor)</translation>
+    </message>
+    <message id="debug.proxy.log_title">
+        <source>Proxy Log</source>
+        <translation>Log del proxy</translation>
+    </message>
+    <message id="debug.proxy.log_subtitle">
+        <source>Last 20 lines of proxy.log</source>
+        <translation>Ultime 20 righe di proxy.log</translation>
+    </message>
+    <message id="debug.proxy.restart">
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message id="debug.stopped">
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message id="debug.proxy.unhealthy_fails">
+        <source>Unhealthy (fails: %1)</source>
+        <translation>Non integro (errori: %1)</translation>
+    </message>
+    <message id="debug.proxy.owns_port_yes">
+        <source>Yes (current build)</source>
+        <translation>Sì (build attuale)</translation>
+    </message>
+    <message id="debug.shipper.delivered">
+        <source>Delivered</source>
+        <translation>Consegnati</translation>
+    </message>
+    <message id="debug.shipper.last_delivery">
+        <source>Last Delivery</source>
+        <translation>Ultima consegna</translation>
+    </message>
+    <message id="debug.shipper.last_error">
+        <source>Last Error</source>
+        <translation>Ultimo errore</translation>
+    </message>
+    <message id="debug.shipper.status_title">
+        <source>Shipper Status</source>
+        <translation>Stato dello shipper</translation>
+    </message>
+    <message id="debug.shipper.status_subtitle">
+        <source>Telemetry delivery to Spendlark</source>
+        <translation>Consegna della telemetria a Spendlark</translation>
+    </message>
+    <message id="debug.shipper.total">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="debug.shipper.pipeline_title">
+        <source>Delivery Pipeline</source>
+        <translation>Pipeline di consegna</translation>
+    </message>
+    <message id="debug.shipper.pipeline_subtitle">
+        <source>Current event delivery counts</source>
+        <translation>Conteggi attuali della consegna degli eventi</translation>
+    </message>
+    <message id="debug.shipper.retry_failed_button">
+        <source>Retry Failed</source>
+        <translation>Riprova non riusciti</translation>
+    </message>
+    <message id="debug.tab.init">
+        <source>Init</source>
+        <translation>Init</translation>
+    </message>
+    <message id="debug.tab.database">
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message id="debug.tab.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.tab.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.tab.extension">
+        <source>Extension</source>
+        <translation>Estensione</translation>
+    </message>
+    <message id="debug.tab.network_log">
+        <source>Network Log</source>
+        <translation>Log di rete</translation>
+    </message>
+    <message id="debug.tab.history">
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message id="debug.network.duration">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="kit.button.accessible">
+        <source>%1 button</source>
+        <translation>Pulsante %1</translation>
+    </message>
+    <message id="section.chatgpt_title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="section.spendlark_key_title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="section.privacy_title">
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="section.gateway_rewrite_title">
+        <source>Rewrite</source>
+        <translation>Riscrittura</translation>
+    </message>
+    <message id="section.chatgpt_desc">
+        <source>ChatGPT Enterprise or Business credit balance and usage</source>
+        <translation>Saldo dei crediti e utilizzo di ChatGPT Enterprise o Business</translation>
+    </message>
+    <message id="section.spendlark_key_desc">
+        <source>Spendlark ingest API key for telemetry delivery</source>
+        <translation>Chiave API di ingestione di Spendlark per la consegna della telemetria</translation>
+    </message>
+    <message id="section.privacy_desc">
+        <source>Control the work context attached to your AI prompts.</source>
+        <translation>Controlla il contesto di lavoro allegato ai tuoi prompt IA.</translation>
+    </message>
+    <message id="section.gateway_rewrite_desc">
+        <source>Redirect AI provider traffic and manage the secrets your rules reference</source>
+        <translation>Reindirizza il traffico dei provider IA e gestisci i segreti a cui fanno riferimento le tue regole</translation>
+    </message>
+    <message id="section.debug_short">
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message id="section.about_short">
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message id="settings.window.title">
+        <source>Spendlark - Settings</source>
+        <translation>Spendlark - Impostazioni</translation>
+    </message>
+    <message id="wizard.step_indicator.accessible">
         <source>Step %1 of %2: %3</source>
         <translation>Passaggio %1 di %2: %3</translation>
+    </message>
+    <message id="menubar.badge.attention">
+        <source>Spendlark — AI telemetry isn&apos;t being captured. Click for details.</source>
+        <translation>Spendlark: la telemetria IA non viene acquisita. Fai clic per i dettagli.</translation>
+    </message>
+    <message id="menubar.badge.resolved">
+        <source>Spendlark — AI telemetry is being captured again. Click for details.</source>
+        <translation>Spendlark: la telemetria IA viene di nuovo acquisita. Fai clic per i dettagli.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_wizard">
+        <source>Setup was cancelled. Use the button below whenever you&apos;re ready.</source>
+        <translation>La configurazione è stata annullata. Usa il pulsante qui sotto quando sei pronto.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_popover">
+        <source>Setup was cancelled. Select the option above whenever you&apos;re ready.</source>
+        <translation>La configurazione è stata annullata. Scegli l&apos;opzione qui sopra quando sei pronto.</translation>
+    </message>
+    <message id="popover.checked.seconds_ago">
+        <source>%1s ago</source>
+        <translation>%1 s fa</translation>
+    </message>
+    <message id="popover.checked.minutes_ago">
+        <source>%1m ago</source>
+        <translation>%1 min fa</translation>
+    </message>
+    <message id="popover.checked.hours_ago">
+        <source>%1h ago</source>
+        <translation>%1 h fa</translation>
+    </message>
+    <message id="updates.managed_tooltip">
+        <source>Updates are managed by your organization.</source>
+        <translation>Gli aggiornamenti sono gestiti dalla tua organizzazione.</translation>
+    </message>
+    <message id="appsettings.monitor_subtitle">
+        <source>Status of the local API monitor (sl-monitor on port %1).</source>
+        <translation>Stato del monitor API locale (sl-monitor sulla porta %1).</translation>
+    </message>
+    <message id="appsettings.proxy_title">
+        <source>Enable transparent proxy</source>
+        <translation>Attiva il proxy trasparente</translation>
+    </message>
+    <message id="appsettings.proxy_description">
+        <source>Route AI provider traffic through the local monitor system-wide. No environment variables needed.</source>
+        <translation>Instrada il traffico dei provider IA attraverso il monitor locale in tutto il sistema. Nessuna variabile d&apos;ambiente necessaria.</translation>
+    </message>
+    <message id="appsettings.extension_title">
+        <source>Network Extension</source>
+        <translation>Estensione di rete</translation>
+    </message>
+    <message id="appsettings.extension_description">
+        <source>System-wide interception of AI provider traffic. Replaces the proxy environment variable approach.</source>
+        <translation>Intercettazione a livello di sistema del traffico dei provider IA. Sostituisce il metodo della variabile d&apos;ambiente del proxy.</translation>
+    </message>
+    <message id="appsettings.health_title">
+        <source>Monitor Health</source>
+        <translation>Stato del monitor</translation>
+    </message>
+    <message id="extension.state.unknown">
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message id="extension.state.not_installed">
+        <source>Not Installed</source>
+        <translation>Non installata</translation>
+    </message>
+    <message id="extension.state.pending_approval">
+        <source>Pending Approval</source>
+        <translation>In attesa di approvazione</translation>
+    </message>
+    <message id="extension.state.installed">
+        <source>Installed</source>
+        <translation>Installata</translation>
+    </message>
+    <message id="extension.state.activating">
+        <source>Activating...</source>
+        <translation>Attivazione…</translation>
+    </message>
+    <message id="extension.state.active">
+        <source>Active</source>
+        <translation>Attiva</translation>
+    </message>
+    <message id="extension.state.deactivating">
+        <source>Deactivating...</source>
+        <translation>Disattivazione…</translation>
+    </message>
+    <message id="extension.state.error">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="updates.version_unknown">
+        <source>Unknown</source>
+        <translation>Sconosciuta</translation>
+    </message>
+    <message id="api.signin_sheet_title">
+        <source>Sign in to Anthropic Console</source>
+        <translation>Accedi ad Anthropic Console</translation>
+    </message>
+    <message id="common.failed_to_fetch">
+        <source>Failed to fetch: %1</source>
+        <translation>Recupero non riuscito: %1</translation>
+    </message>
+    <message id="common.failed_to_save">
+        <source>Failed to save: %1</source>
+        <translation>Salvataggio non riuscito: %1</translation>
+    </message>
+    <message id="chatgpt.title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="chatgpt.subtitle">
+        <source>Your ChatGPT Enterprise or Business credit balance and usage windows.</source>
+        <translation>Il saldo dei crediti e le finestre di utilizzo di ChatGPT Enterprise o Business.</translation>
+    </message>
+    <message id="chatgpt.note_browser">
+        <source>Sign-in opens your real browser, so your company&apos;s identity provider works the way it normally does.</source>
+        <translation>L&apos;accesso apre il tuo browser, così il provider di identità della tua azienda funziona come sempre.</translation>
+    </message>
+    <message id="chatgpt.note_privacy">
+        <source>Spendlark reads your credit balance and usage windows only. It never reads your conversations.</source>
+        <translation>Spendlark legge solo il saldo dei crediti e le finestre di utilizzo. Non legge mai le tue conversazioni.</translation>
+    </message>
+    <message id="chatgpt.note_codex">
+        <source>Your workspace needs Codex enabled. Without it, there is no balance to show.</source>
+        <translation>Nel tuo spazio di lavoro deve essere attivo Codex. Senza di esso non c&apos;è un saldo da mostrare.</translation>
+    </message>
+    <message id="chatgpt.updated_ago">
+        <source>Updated %1 ago</source>
+        <translation>Aggiornato %1 fa</translation>
+    </message>
+    <message id="chatgpt.account">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="chatgpt.workspace">
+        <source>Workspace</source>
+        <translation>Spazio di lavoro</translation>
+    </message>
+    <message id="chatgpt.signin_prompt">
+        <source>Sign in with your ChatGPT work account to see your credit balance. Your browser will open.</source>
+        <translation>Accedi con il tuo account di lavoro ChatGPT per vedere il saldo dei crediti. Si aprirà il browser.</translation>
+    </message>
+    <message id="chatgpt.account_signed_in">
+        <source>Signed in through your browser</source>
+        <translation>Accesso eseguito tramite il browser</translation>
+    </message>
+    <message id="chatgpt.account_signed_out">
+        <source>Not signed in</source>
+        <translation>Accesso non eseguito</translation>
+    </message>
+    <message id="spendlark_key.configured_ends_in">
+        <source>Key configured (ends in %1)</source>
+        <translation>Chiave configurata (termina con %1)</translation>
+    </message>
+    <message id="spendlark_key.not_configured">
+        <source>No API key configured — telemetry delivery is paused.</source>
+        <translation>Nessuna chiave API configurata: la consegna della telemetria è in pausa.</translation>
+    </message>
+    <message id="common.failed_to_delete">
+        <source>Failed to delete: %1</source>
+        <translation>Eliminazione non riuscita: %1</translation>
+    </message>
+    <message id="spendlark_key.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="spendlark_key.subtitle">
+        <source>Ingest API key for shipping telemetry to the Spendlark platform.</source>
+        <translation>Chiave API di ingestione per inviare la telemetria alla piattaforma Spendlark.</translation>
+    </message>
+    <message id="spendlark_key.card_title">
+        <source>Ingest API Key</source>
+        <translation>Chiave API di ingestione</translation>
+    </message>
+    <message id="spendlark_key.card_subtitle">
+        <source>Required for telemetry delivery. Events are queued locally until a valid key is configured.</source>
+        <translation>Necessaria per la consegna della telemetria. Gli eventi restano in coda in locale finché non viene configurata una chiave valida.</translation>
+    </message>
+    <message id="spendlark_key.delivery_title">
+        <source>Delivery Status</source>
+        <translation>Stato della consegna</translation>
+    </message>
+    <message id="spendlark_key.delivery_subtitle">
+        <source>Event delivery health from local telemetry.</source>
+        <translation>Stato della consegna degli eventi dalla telemetria locale.</translation>
+    </message>
+    <message id="gateway.secrets.configured">
+        <source>Configured</source>
+        <translation>Configurato</translation>
+    </message>
+    <message id="gateway.secrets.configured_ends_in">
+        <source>Configured (ends in %1)</source>
+        <translation>Configurato (termina con %1)</translation>
+    </message>
+    <message id="gateway.secrets.not_set">
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message id="gateway.secrets.none_referenced">
+        <source>No gateway-rewrite rule currently references a named secret.</source>
+        <translation>Nessuna regola di riscrittura del gateway fa riferimento ora a un segreto con nome.</translation>
+    </message>
+    <message id="gateway.secrets.list_subtitle">
+        <source>Values referenced by your rules. Stored in the keyring on this device and never travel through your organization&apos;s policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.</source>
+        <translation>Valori a cui fanno riferimento le tue regole. Sono conservati nel portachiavi di questo dispositivo e non passano mai per i criteri della tua organizzazione. Un valore rinnovato o appena salvato ha effetto al prossimo riavvio del monitor da parte di Spendlark.</translation>
+    </message>
+    <message id="gateway.secrets.title">
+        <source>Named Secrets</source>
+        <translation>Segreti con nome</translation>
+    </message>
+    <message id="gateway.editor.invalid_rule">
+        <source>Invalid rule</source>
+        <translation>Regola non valida</translation>
+    </message>
+    <message id="gateway.editor.host">
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message id="gateway.editor.path_prefix">
+        <source>Path prefix (optional)</source>
+        <translation>Prefisso del percorso (facoltativo)</translation>
+    </message>
+    <message id="gateway.editor.match">
+        <source>Match</source>
+        <translation>Corrispondenza</translation>
+    </message>
+    <message id="gateway.editor.destination">
+        <source>Destination</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message id="gateway.editor.headers_set">
+        <source>Headers to set</source>
+        <translation>Header da impostare</translation>
+    </message>
+    <message id="gateway.editor.headers_remove">
+        <source>Headers to remove</source>
+        <translation>Header da rimuovere</translation>
+    </message>
+    <message id="gateway.editor.on_error">
+        <source>On error</source>
+        <translation>In caso di errore</translation>
+    </message>
+    <message id="gateway.rules.summary.path">
+        <source>path %1</source>
+        <translation>percorso %1</translation>
+    </message>
+    <message id="common.failed_to_update">
+        <source>Failed to update: %1</source>
+        <translation>Aggiornamento non riuscito: %1</translation>
+    </message>
+    <message id="gateway.rules.activation_failed">
+        <source>Activation failed: %1</source>
+        <translation>Attivazione non riuscita: %1</translation>
+    </message>
+    <message id="gateway.rules.activating">
+        <source>Activating…</source>
+        <translation>Attivazione…</translation>
+    </message>
+    <message id="gateway.rules.activate">
+        <source>Activate Changes</source>
+        <translation>Attiva modifiche</translation>
+    </message>
+    <message id="gateway.rules.managed_subtitle">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>Gestito dalla tua organizzazione: impostato dai suoi criteri, non modificabile qui.</translation>
+    </message>
+    <message id="gateway.rules.empty_subtitle">
+        <source>No rules configured. AI provider traffic is sent to its provider unchanged.</source>
+        <translation>Nessuna regola configurata. Il traffico dei provider IA arriva al provider senza modifiche.</translation>
+    </message>
+    <message id="gateway.rules.subtitle">
+        <source>Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.</source>
+        <translation>Le regole vengono valutate in ordine; vince la prima corrispondenza. &quot;Salva&quot; conserva subito una regola; &quot;Attiva modifiche&quot; rende operative le regole salvate.</translation>
+    </message>
+    <message id="gateway.rules.redirect_title">
+        <source>Redirect</source>
+        <translation>Reindirizzamento</translation>
+    </message>
+    <message id="gateway.rules.redirect_subtitle">
+        <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
+        <translation>Attiva o disattiva il reindirizzamento, poi attiva per applicare le regole salvate al monitor in esecuzione.</translation>
+    </message>
+    <message id="gateway.rules.title">
+        <source>Rewrite Rules</source>
+        <translation>Regole di riscrittura</translation>
+    </message>
+    <message id="gateway.rules.add">
+        <source>Add Rule</source>
+        <translation>Aggiungi regola</translation>
+    </message>
+    <message id="gateway.unknown_error">
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message id="gateway.tab.rules">
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message id="gateway.title">
+        <source>Rewrite</source>
+        <translation>Riscrittura</translation>
+    </message>
+    <message id="gateway.subtitle">
+        <source>Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference.</source>
+        <translation>Reindirizza il traffico corrispondente dei provider IA verso un gateway che controlli e gestisci i segreti con nome a cui fanno riferimento le tue regole.</translation>
+    </message>
+    <message id="privacy.title">
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="privacy.subtitle">
+        <source>Control the work context Spendlark attaches to your AI prompts.</source>
+        <translation>Controlla il contesto di lavoro che Spendlark allega ai tuoi prompt IA.</translation>
+    </message>
+    <message id="privacy.toggle_title">
+        <source>Enhance prompts with work context</source>
+        <translation>Arricchisci i prompt con il contesto di lavoro</translation>
+    </message>
+    <message id="privacy.toggle_description">
+        <source>When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect.</source>
+        <translation>Se attivo, Spendlark aggiunge ai tuoi prompt IA il contesto di attività, progetto e ticket per attribuire i costi. Se disattivo, i prompt vengono inviati senza modifiche. Riavvia Spendlark (o esci e rientra nella sessione) perché la modifica abbia effetto.</translation>
+    </message>
+    <message id="privacy.card_title">
+        <source>Prompt Context Enhancement</source>
+        <translation>Arricchimento del contesto dei prompt</translation>
+    </message>
+    <message id="privacy.card_subtitle">
+        <source>Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting.</source>
+        <translation>Aggiunge un contesto di lavoro leggero ai tuoi prompt IA, così l&apos;utilizzo può essere attribuito nei report dei costi.</translation>
+    </message>
+    <message id="budget.title">
+        <source>Daily Spend Budget</source>
+        <translation>Budget di spesa giornaliero</translation>
+    </message>
+    <message id="budget.subtitle">
+        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <translation>Imposta un limite di spesa giornaliero. La batteria nell&apos;area di notifica si riempie e cambia colore man mano che ti avvicini al budget.</translation>
+    </message>
+    <message id="uninstall.step.remove_launch_agent">
+        <source>Remove LaunchAgent</source>
+        <translation>Rimuovi il servizio di avvio automatico</translation>
+    </message>
+    <message id="uninstall.step.disable_launch_at_login">
+        <source>Disable Launch at Login</source>
+        <translation>Disattiva l&apos;avvio all&apos;accesso</translation>
+    </message>
+    <message id="uninstall.step.stop_network_tunnel">
+        <source>Stop the network tunnel</source>
+        <translation>Ferma il tunnel di rete</translation>
+    </message>
+    <message id="uninstall.step.remove_tunnel_config">
+        <source>Remove tunnel configuration</source>
+        <translation>Rimuovi la configurazione del tunnel</translation>
+    </message>
+    <message id="uninstall.step.deactivate_system_extension">
+        <source>Deactivate system extension</source>
+        <translation>Disattiva l&apos;estensione di sistema</translation>
+    </message>
+    <message id="uninstall.step.remove_trusted_certificate">
+        <source>Remove trusted certificate</source>
+        <translation>Rimuovi il certificato attendibile</translation>
+    </message>
+    <message id="uninstall.step.remove_system_certificate">
+        <source>Remove certificate from System keychain</source>
+        <translation>Rimuovi il certificato dall&apos;archivio attendibile di sistema</translation>
+    </message>
+    <message id="uninstall.step.delete_keychain_items">
+        <source>Delete keychain items</source>
+        <translation>Elimina le voci del portachiavi</translation>
+    </message>
+    <message id="uninstall.step.wipe_app_data">
+        <source>Delete Spendlark data</source>
+        <translation>Elimina i dati di Spendlark</translation>
+    </message>
+    <message id="uninstall.step.clear_preferences">
+        <source>Clear user preferences</source>
+        <translation>Cancella le preferenze utente</translation>
+    </message>
+    <message id="uninstall.step.clear_trust_env_vars">
+        <source>Clear CA-trust environment variables</source>
+        <translation>Cancella le variabili d&apos;ambiente di attendibilità della CA</translation>
+    </message>
+    <message id="uninstall.step.remove_statusline">
+        <source>Remove Claude Code statusline</source>
+        <translation>Rimuovi la riga di stato di Claude Code</translation>
+    </message>
+    <message id="uninstall.step.remove_library_artifacts">
+        <source>Remove Library caches and data</source>
+        <translation>Rimuovi cache e dati dell&apos;app</translation>
+    </message>
+    <message id="uninstall.step.trash_app">
+        <source>Move app to Trash</source>
+        <translation>Sposta l&apos;app nel cestino</translation>
+    </message>
+    <message id="uninstall.summary.not_uninstalled">
+        <source>Spendlark was not uninstalled</source>
+        <translation>Spendlark non è stato disinstallato</translation>
+    </message>
+    <message id="uninstall.summary.partial">
+        <source>Spendlark has been partially uninstalled</source>
+        <translation>Spendlark è stato disinstallato in parte</translation>
+    </message>
+    <message id="uninstall.summary.done">
+        <source>Spendlark has been uninstalled</source>
+        <translation>Spendlark è stato disinstallato</translation>
+    </message>
+    <message id="wizard.cert.title_needs_action">
+        <source>One last step</source>
+        <translation>Un ultimo passaggio</translation>
+    </message>
+    <message id="wizard.cert.title_done">
+        <source>You&apos;re all set</source>
+        <translation>Tutto pronto</translation>
+    </message>
+    <message id="wizard.cert.title_issue">
+        <source>Almost there</source>
+        <translation>Ci siamo quasi</translation>
+    </message>
+    <message id="wizard.cert.already_trusted">
+        <source>Spendlark&apos;s certificate is already trusted on this computer. Nothing else to do here.</source>
+        <translation>Il certificato di Spendlark è già attendibile su questo computer. Non c&apos;è altro da fare qui.</translation>
+    </message>
+    <message id="wizard.cert.explanation">
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
+        <translation>Spendlark misura il tuo utilizzo dell&apos;IA esaminando il traffico di rete locale, il che richiede un certificato di cui questo computer si fidi. Quest&apos;ultimo passaggio lo configura. Potrebbe esserti chiesta la password del portachiavi.</translation>
+    </message>
+    <message id="wizard.cert.finish">
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message id="wizard.cert.later">
+        <source>I&apos;ll do this later</source>
+        <translation>Lo farò più tardi</translation>
+    </message>
+    <message id="wizard.cert.later_note">
+        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <translation>Puoi completarlo in qualsiasi momento dall&apos;icona di Spendlark nell&apos;area di notifica.</translation>
+    </message>
+    <message id="wizard.spendlark_key.title">
+        <source>Spendlark API Key</source>
+        <translation>Chiave API di Spendlark</translation>
+    </message>
+    <message id="wizard.provider.claude_subtitle">
+        <source>Claude.ai and Claude Code usage and spend</source>
+        <translation>Utilizzo e spesa di Claude.ai e Claude Code</translation>
+    </message>
+    <message id="wizard.provider.chatgpt_subtitle">
+        <source>ChatGPT Enterprise or Business credit balance</source>
+        <translation>Saldo dei crediti di ChatGPT Enterprise o Business</translation>
+    </message>
+    <message id="shortcuts.unavailable">
+        <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
+        <translation>Questa sessione desktop non offre scorciatoie globali. I tasti che imposti qui vengono conservati e funzionano in una sessione che le offre.</translation>
     </message>
 </context>
 </TS>

@@ -19,17 +19,23 @@
         <source>Nothing to clean up — no legacy artifacts found</source>
         <translation>クリーンアップ不要 — 旧バージョンの残存物は見つかりませんでした</translation>
     </message>
-    <message id="cleanup.summary.allDeclined">
-        <source>Nothing removed — %1 item(s) skipped at your request</source>
-        <translation>削除なし — %1 件をご指定によりスキップ</translation>
+    <message id="cleanup.summary.allDeclined" numerus="yes">
+        <source>Nothing removed — %n item(s) skipped at your request</source>
+        <translation>
+            <numerusform>何も削除していません — %n 件の項目を指定どおりスキップしました</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedFailed">
-        <source>Removed %1 item(s), %2 failed</source>
-        <translation>%1 件を削除、%2 件が失敗</translation>
+    <message id="cleanup.summary.removedFailed" numerus="yes">
+        <source>Removed %n item(s), %1 failed</source>
+        <translation>
+            <numerusform>%n 件の項目を削除しました（%1 件失敗）</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedAcross">
-        <source>Removed %1 item(s) across %2 area(s)</source>
-        <translation>%2 か所で %1 件を削除</translation>
+    <message id="cleanup.summary.removedAcross" numerus="yes">
+        <source>Removed %n item(s) across %1</source>
+        <translation>
+            <numerusform>%1 で %n 件の項目を削除しました</numerusform>
+        </translation>
     </message>
     <message id="cleanup.summary.declinedSuffix">
         <source>, %1 skipped at your request</source>
@@ -199,9 +205,11 @@
         <source>Remove Selected</source>
         <translation>選択項目を削除</translation>
     </message>
-    <message id="debug.cleanup.remove_items">
-        <source>Remove %1 Item(s)</source>
-        <translation>%1 件を削除</translation>
+    <message id="debug.cleanup.remove_items" numerus="yes">
+        <source>Remove %n Item(s)</source>
+        <translation>
+            <numerusform>%n 件の項目を削除</numerusform>
+        </translation>
     </message>
     <message id="debug.cleanup.cleaning">
         <source>Cleaning…</source>
@@ -311,37 +319,47 @@
         <source>Never</source>
         <translation>なし</translation>
     </message>
-    <message id="debug.relative.seconds">
-        <source>%1 sec.</source>
-        <translation>%1 秒</translation>
+    <message id="debug.relative.seconds" numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.minutes">
-        <source>%1 min.</source>
-        <translation>%1 分</translation>
+    <message id="debug.relative.minutes" numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.hours">
-        <source>%1 hr.</source>
-        <translation>%1 時間</translation>
+    <message id="debug.relative.hours" numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.day">
-        <source>1 day</source>
-        <translation>1 日</translation>
+    <message id="debug.relative.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.days">
-        <source>%1 days</source>
-        <translation>%1 日</translation>
+    <message id="debug.relative.weeks" numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n 週</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.weeks">
-        <source>%1 wk.</source>
-        <translation>%1 週間</translation>
+    <message id="debug.relative.months" numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n か月</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.months">
-        <source>%1 mo.</source>
-        <translation>%1 か月</translation>
-    </message>
-    <message id="debug.relative.years">
-        <source>%1 yr.</source>
-        <translation>%1 年</translation>
+    <message id="debug.relative.years" numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n 年</numerusform>
+        </translation>
     </message>
     <message id="debug.relative.past">
         <source>%1 ago</source>
@@ -355,13 +373,11 @@
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
-    <message id="debug.bytes.byte">
-        <source>1 byte</source>
-        <translation>1 バイト</translation>
-    </message>
-    <message id="debug.bytes.bytes">
-        <source>%1 bytes</source>
-        <translation>%1 バイト</translation>
+    <message id="debug.bytes.bytes" numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n バイト</numerusform>
+        </translation>
     </message>
     <message id="debug.init.not_started">
         <source>Not started</source>
@@ -376,8 +392,8 @@
         <translation>%1/%2 件 OK、%3 件失敗、%4 件スキップ — 完了：%5</translation>
     </message>
     <message id="debug.init.keychain_note">
-        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization.</source>
-        <translation>VM でのテスト用の一時的な開発者向けツールです（VM はシステムの CA ストアを信頼します）。「システムのトラストストアに登録」を押すと、現在の CA をシステムのトラストストアにルートとしてインストールし（以前に登録したものは置き換えます）、管理者の認証を求めます。</translation>
+        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register in System Trust Store installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs.</source>
+        <translation>VM でのテスト用の一時的な開発者ツールです（VM はシステムの CA ストアを信頼します）。「システムの信頼ストアに登録」は、現在の CA をルートとしてシステムの信頼ストアにインストールし（以前に登録したコピーは置き換えます）、毎回管理者の認証を求めます。以後、このマシンのすべてのアカウントがこの CA の署名した証明書を信頼します。</translation>
     </message>
     <message id="debug.init.register">
         <source>Register in System Trust Store</source>
@@ -471,13 +487,11 @@
         <source>Logging Inactive</source>
         <translation>記録停止中</translation>
     </message>
-    <message id="debug.request_logged">
-        <source>1 request logged</source>
-        <translation>1 件のリクエストを記録</translation>
-    </message>
-    <message id="debug.requests_logged">
-        <source>%1 requests logged</source>
-        <translation>%1 件のリクエストを記録</translation>
+    <message id="debug.requests_logged" numerus="yes">
+        <source>%n request(s) logged</source>
+        <translation>
+            <numerusform>%n 件のリクエストを記録</numerusform>
+        </translation>
     </message>
     <message id="debug.stops_in">
         <source>Stops in %1</source>
@@ -870,7 +884,6 @@
     <message id="sidebar.card.configured">
         <source>%1, configured</source>
         <translation>%1、設定済み</translation>
-        <extra-Spoken>name of a credential card whose credential is set.</extra-Spoken>
     </message>
     <message id="sidebar.card.missing">
         <source>%1, missing</source>
@@ -1060,22 +1073,6 @@
         <source>Setup didn&apos;t take effect. Try restarting your computer, then contact your IT team if telemetry still isn&apos;t captured.</source>
         <translation>セットアップが反映されませんでした。コンピューターを再起動してみて、それでもテレメトリが収集されない場合は IT 担当者に問い合わせてください。</translation>
     </message>
-    <message id="cert_health.outcome.declined_head">
-        <source>Setup was cancelled. </source>
-        <translation>セットアップはキャンセルされました。</translation>
-    </message>
-    <message id="cert_health.outcome.declined_popover">
-        <source>Select the option above</source>
-        <translation>準備ができたら、上のオプションを選択</translation>
-    </message>
-    <message id="cert_health.outcome.declined_wizard">
-        <source>Use the button below</source>
-        <translation>準備ができたら、下のボタンを使用</translation>
-    </message>
-    <message id="cert_health.outcome.declined_tail">
-        <source> whenever you&apos;re ready.</source>
-        <translation>してください。</translation>
-    </message>
     <message id="cert_health.outcome.deferred">
         <source>Your keyring is still locked, so setup couldn&apos;t finish. Unlock it and try again.</source>
         <translation>キーリングがまだロックされているため、セットアップを完了できませんでした。ロックを解除して、もう一度お試しください。</translation>
@@ -1120,9 +1117,11 @@
         <source>%1, %2% used</source>
         <translation>%1、%2% 使用</translation>
     </message>
-    <message id="popover.spend.requests">
-        <source>%1 requests</source>
-        <translation>%1 件のリクエスト</translation>
+    <message id="popover.spend.requests" numerus="yes">
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n 件のリクエスト</numerusform>
+        </translation>
     </message>
     <message id="popover.spend.this_month">
         <source>This month</source>
@@ -1328,9 +1327,11 @@
         <source>Can&apos;t reach Anthropic — will retry</source>
         <translation>Anthropic に接続できません — 再試行します</translation>
     </message>
-    <message id="popover.banner.updated_ago">
-        <source>Last updated %1 min ago</source>
-        <translation>最終更新：%1 分前</translation>
+    <message id="popover.banner.updated_ago" numerus="yes">
+        <source>Last updated %n min ago</source>
+        <translation>
+            <numerusform>%n 分前に更新</numerusform>
+        </translation>
     </message>
     <message id="popover.no_profile">
         <source>No Profile</source>
@@ -1480,9 +1481,11 @@
         <source>Healthy</source>
         <translation>正常</translation>
     </message>
-    <message id="appsettings.unhealthy">
-        <source>Unhealthy (%1 failures)</source>
-        <translation>異常（%1 回失敗）</translation>
+    <message id="appsettings.unhealthy" numerus="yes">
+        <source>Unhealthy (%n failure(s))</source>
+        <translation>
+            <numerusform>異常（%n 回失敗）</numerusform>
+        </translation>
     </message>
     <message id="appsettings.last_seen">
         <source>Last seen: %1</source>
@@ -1685,7 +1688,7 @@
         <translation>送信中…</translation>
     </message>
     <message id="mobile.notify_me">
-        <source></source>
+        <source>Notify Me</source>
         <translation>通知を受け取る</translation>
     </message>
     <message id="mobile.error_title">
@@ -1804,61 +1807,47 @@
         <source>v%1 (%2)</source>
         <translation>v%1 (%2)</translation>
     </message>
-    <message id="updates.ago_year">
-        <source>1 year ago</source>
-        <translation>1 年前</translation>
+    <message id="updates.ago_years" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_years">
-        <source>%1 years ago</source>
-        <translation>%1 年前</translation>
+    <message id="updates.ago_months" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n か月前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_month">
-        <source>1 month ago</source>
-        <translation>1 か月前</translation>
+    <message id="updates.ago_weeks" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 週間前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_months">
-        <source>%1 months ago</source>
-        <translation>%1 か月前</translation>
+    <message id="updates.ago_days" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_week">
-        <source>1 week ago</source>
-        <translation>1 週間前</translation>
+    <message id="updates.ago_hours" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_weeks">
-        <source>%1 weeks ago</source>
-        <translation>%1 週間前</translation>
+    <message id="updates.ago_minutes" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n 分前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_day">
-        <source>1 day ago</source>
-        <translation>1 日前</translation>
-    </message>
-    <message id="updates.ago_days">
-        <source>%1 days ago</source>
-        <translation>%1 日前</translation>
-    </message>
-    <message id="updates.ago_hour">
-        <source>1 hour ago</source>
-        <translation>1 時間前</translation>
-    </message>
-    <message id="updates.ago_hours">
-        <source>%1 hours ago</source>
-        <translation>%1 時間前</translation>
-    </message>
-    <message id="updates.ago_minute">
-        <source>1 minute ago</source>
-        <translation>1 分前</translation>
-    </message>
-    <message id="updates.ago_minutes">
-        <source>%1 minutes ago</source>
-        <translation>%1 分前</translation>
-    </message>
-    <message id="updates.ago_second">
-        <source>1 second ago</source>
-        <translation>1 秒前</translation>
-    </message>
-    <message id="updates.ago_seconds">
-        <source>%1 seconds ago</source>
-        <translation>%1 秒前</translation>
+    <message id="updates.ago_seconds" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
+        </translation>
     </message>
     <message id="settings.updates.never_checked">
         <source>Never</source>
@@ -2032,10 +2021,6 @@
         <source>Not connected</source>
         <translation>未接続</translation>
     </message>
-    <message id="Updated %@ ago">
-        <source>Updated %1 ago</source>
-        <translation>更新：%1前</translation>
-    </message>
     <message id="Waiting for your browser…">
         <source>Waiting for your browser…</source>
         <translation>ブラウザーを待機中…</translation>
@@ -2192,15 +2177,11 @@
         <source>Key configured</source>
         <translation>キー設定済み</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
     <message id="Paste your API key">
         <source>Paste your API key</source>
         <translation>API キーを貼り付け</translation>
     </message>
-    <message id="Managed by your organization — provisioned via MDM and can't be changed here.">
+    <message id="Managed by your organization — provisioned via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
         <translation>組織によって管理されています — 組織のポリシーで設定されており、ここでは変更できません。</translation>
     </message>
@@ -2428,7 +2409,7 @@
         <source>Now</source>
         <translation>現在</translation>
     </message>
-    <message id="Managed by your organization — set via MDM and can't be changed here.">
+    <message id="Managed by your organization — set via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by its policy file and can&apos;t be changed here.</source>
         <translation>組織によって管理されています — 組織のポリシーファイルで設定されており、ここでは変更できません。</translation>
     </message>
@@ -2560,9 +2541,11 @@
         <source>Usage alerts of this profile</source>
         <translation>このプロファイルの使用量の通知</translation>
     </message>
-    <message id="general.refresh_seconds">
-        <source>Refresh every %1 seconds</source>
-        <translation>%1 秒ごとに更新</translation>
+    <message id="general.refresh_seconds" numerus="yes">
+        <source>Refresh every %n second(s)</source>
+        <translation>
+            <numerusform>%n 秒ごとに更新</numerusform>
+        </translation>
     </message>
     <message id="identity.title">
         <source>Identity</source>
@@ -2794,7 +2777,7 @@
     </message>
     <message id="profiles.delete_confirm">
         <source>Are you sure you want to delete &quot;%1&quot;? Its saved credentials and usage history are removed too.</source>
-        <translation>「%1」を削除してもよろしいですか？&#x3000;保存されている認証情報と使用履歴も削除されます。</translation>
+        <translation>「%1」を削除してもよろしいですか？　保存されている認証情報と使用履歴も削除されます。</translation>
     </message>
     <message id="profiles.active_badge">
         <source>ACTIVE</source>
@@ -3136,9 +3119,11 @@
         <source>Migration failed: %1</source>
         <translation>移行に失敗しました：%1</translation>
     </message>
-    <message id="wizard.migration_success">
-        <source>Migrated %1 settings from the earlier installation</source>
-        <translation>以前のインストールから %1 件の設定を移行しました</translation>
+    <message id="wizard.migration_success" numerus="yes">
+        <source>Migrated %n setting(s) from the earlier installation</source>
+        <translation>
+            <numerusform>以前のインストールから %n 件の設定を移行しました</numerusform>
+        </translation>
     </message>
     <message id="wizard.migration_skipped">
         <source>Migration skipped</source>
@@ -3184,12 +3169,1523 @@
         <source>Skip</source>
         <translation>スキップ</translation>
     </message>
-</context>
-<context>
-    <name>StepIndicator</name>
-    <message>
+    <message id="cleanup.summary.areas" numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n 個の領域</numerusform>
+        </translation>
+    </message>
+    <message id="date.remaining.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_seconds" numerus="yes">
+        <source>in %n second(s)</source>
+        <translation>
+            <numerusform>%n 秒後</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.seconds_ago" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_minutes" numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>%n 分後</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.minutes_ago" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n 分前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_hours" numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>%n 時間後</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.hours_ago" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_days" numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>%n 日後</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.days_ago" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_weeks" numerus="yes">
+        <source>in %n week(s)</source>
+        <translation>
+            <numerusform>%n 週間後</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.weeks_ago" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 週間前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_months" numerus="yes">
+        <source>in %n month(s)</source>
+        <translation>
+            <numerusform>%n か月後</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.months_ago" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n か月前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_years" numerus="yes">
+        <source>in %n year(s)</source>
+        <translation>
+            <numerusform>%n 年後</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.years_ago" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
+    </message>
+    <message id="debug.shipper.events" numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n 件のイベント</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.found_organizations" numerus="yes">
+        <source>Found %n organization(s)</source>
+        <translation>
+            <numerusform>%n 件の組織が見つかりました</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.connection_success" numerus="yes">
+        <source>Connection successful! Found %n organization(s)</source>
+        <translation>
+            <numerusform>接続に成功しました。%n 件の組織が見つかりました</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.shipped" numerus="yes">
+        <source>%n shipped</source>
+        <translation>
+            <numerusform>送信済み %n 件</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.pending" numerus="yes">
+        <source>%n pending</source>
+        <translation>
+            <numerusform>保留中 %n 件</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.failed" numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>失敗 %n 件</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_set" numerus="yes">
+        <source>%n header(s) set</source>
+        <translation>
+            <numerusform>%n 個のヘッダーを設定</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_removed" numerus="yes">
+        <source>%n header(s) removed</source>
+        <translation>
+            <numerusform>%n 個のヘッダーを削除</numerusform>
+        </translation>
+    </message>
+    <message id="budget.key_summary" numerus="yes">
+        <source>%1 • %n req(s) • %2</source>
+        <translation>
+            <numerusform>%1 • %n 件 • %2</numerusform>
+        </translation>
+    </message>
+    <message id="error.alert.open_settings">
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message id="error.alert.copy_code">
+        <source>Copy Error Code</source>
+        <translation>エラーコードをコピー</translation>
+    </message>
+    <message id="error.alert.code">
+        <source>Error Code: %1</source>
+        <translation>エラーコード：%1</translation>
+    </message>
+    <message id="error.alert.details">
+        <source>Details: %1</source>
+        <translation>詳細：%1</translation>
+    </message>
+    <message id="date.reset.today">
+        <source>Today %1</source>
+        <translation>今日 %1</translation>
+    </message>
+    <message id="date.reset.tomorrow">
+        <source>Tomorrow %1</source>
+        <translation>明日 %1</translation>
+    </message>
+    <message id="date.reset.day_pattern">
+        <source>MMM d</source>
+        <translation>M月d日</translation>
+    </message>
+    <message id="date.reset.day_time">
+        <source>%1, %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="date.remaining.reset_now">
+        <source>Reset now</source>
+        <translation>リセット済み</translation>
+    </message>
+    <message id="date.remaining.under_minute">
+        <source>&lt; 1m</source>
+        <translation>1 分未満</translation>
+    </message>
+    <message id="date.remaining.minutes">
+        <source>%1m</source>
+        <translation>%1 分</translation>
+    </message>
+    <message id="date.remaining.hours">
+        <source>%1h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message id="date.remaining.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message id="date.remaining.days_hours">
+        <source>%1d %2h</source>
+        <translation>%1 日 %2 時間</translation>
+    </message>
+    <message id="date.remaining.under_hour_short">
+        <source>→&lt;1H</source>
+        <translation>→&lt;1 時間</translation>
+    </message>
+    <message id="date.remaining.hours_short">
+        <source>→%1H</source>
+        <translation>→%1 時間</translation>
+    </message>
+    <message id="date.relative.now">
+        <source>now</source>
+        <translation>今</translation>
+    </message>
+    <message id="date.relative.tomorrow">
+        <source>tomorrow</source>
+        <translation>明日</translation>
+    </message>
+    <message id="date.relative.yesterday">
+        <source>yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message id="date.relative.next_week">
+        <source>next week</source>
+        <translation>来週</translation>
+    </message>
+    <message id="date.relative.last_week">
+        <source>last week</source>
+        <translation>先週</translation>
+    </message>
+    <message id="date.relative.next_month">
+        <source>next month</source>
+        <translation>来月</translation>
+    </message>
+    <message id="date.relative.last_month">
+        <source>last month</source>
+        <translation>先月</translation>
+    </message>
+    <message id="date.relative.next_year">
+        <source>next year</source>
+        <translation>来年</translation>
+    </message>
+    <message id="date.relative.last_year">
+        <source>last year</source>
+        <translation>昨年</translation>
+    </message>
+    <message id="popover.status.unknown_description">
+        <source>Status Unknown</source>
+        <translation>状態不明</translation>
+    </message>
+    <message id="popover.spend.today">
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message id="notification.session_info.title">
+        <source>Usage Info</source>
+        <translation>使用量の情報</translation>
+    </message>
+    <message id="notification.session_key_expiring.title">
+        <source>API Session Expiring</source>
+        <translation>API セッションの期限切れ間近</translation>
+    </message>
+    <message id="notification.resets">
+        <source>Resets %1</source>
+        <translation>%1 にリセット</translation>
+    </message>
+    <message id="notification.session_info.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>セッション上限の %1 を使用しました。%2</translation>
+    </message>
+    <message id="notification.session_key_expiring.message">
+        <source>Your API session key expires %1. Please re-authenticate to avoid interruption.</source>
+        <translation>API セッションキーの有効期限は %1 です。中断を避けるため、再認証してください。</translation>
+    </message>
+    <message id="notification.session_key_expiring.soon">
+        <source>Your API session key expires soon. Please re-authenticate to avoid interruption.</source>
+        <translation>API セッションキーの有効期限がまもなく切れます。中断を避けるため、再認証してください。</translation>
+    </message>
+    <message id="notification.refresh_success.title">
+        <source>Spendlark Updated</source>
+        <translation>Spendlark を更新しました</translation>
+    </message>
+    <message id="notification.refresh_success.message">
+        <source>Successfully loaded usage data</source>
+        <translation>使用量データを読み込みました</translation>
+    </message>
+    <message id="notification.claude_status.recovered">
+        <source>Claude API Recovered</source>
+        <translation>Claude API が復旧しました</translation>
+    </message>
+    <message id="notification.claude_status.changed">
+        <source>Claude API Status Change</source>
+        <translation>Claude API の状態が変わりました</translation>
+    </message>
+    <message id="notification.cert_health.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="notification.cert_health.attention">
+        <source>AI telemetry isn&apos;t being captured. Click to fix.</source>
+        <translation>AI テレメトリが収集されていません。クリックして修正します。</translation>
+    </message>
+    <message id="notification.cert_health.recovered">
+        <source>AI telemetry is being captured again. Click to see next steps.</source>
+        <translation>AI テレメトリの収集が再開しました。クリックして次の手順を確認します。</translation>
+    </message>
+    <message id="chatgpt.usage.no_data">
+        <source>No usage data yet. Spendlark checks again shortly.</source>
+        <translation>使用量データはまだありません。Spendlark がまもなく再確認します。</translation>
+    </message>
+    <message id="chatgpt.usage.no_limit">
+        <source>No spending limit is set on this account, so there&apos;s no balance to show.</source>
+        <translation>このアカウントには支出上限が設定されていないため、表示する残高はありません。</translation>
+    </message>
+    <message id="chatgpt.usage.windows">
+        <source>Usage windows are shown in the Spendlark menu.</source>
+        <translation>使用量ウィンドウは Spendlark メニューに表示されます。</translation>
+    </message>
+    <message id="chatgpt.usage.no_codex">
+        <source>You&apos;re signed in, but this seat doesn&apos;t have Codex access, so there&apos;s no usage to show.</source>
+        <translation>サインイン済みですが、このシートには Codex へのアクセス権がないため、表示する使用量はありません。</translation>
+    </message>
+    <message id="chatgpt.usage.expired">
+        <source>Your ChatGPT session expired. Sign in again.</source>
+        <translation>ChatGPT セッションの有効期限が切れました。もう一度サインインしてください。</translation>
+    </message>
+    <message id="chatgpt.usage.unreachable">
+        <source>ChatGPT is temporarily unreachable. Spendlark will try again shortly.</source>
+        <translation>ChatGPT に一時的に接続できません。Spendlark がまもなく再試行します。</translation>
+    </message>
+    <message id="chatgpt.usage.credit_balance">
+        <source>Credit balance is shown in the Spendlark menu.</source>
+        <translation>クレジット残高は Spendlark メニューに表示されます。</translation>
+    </message>
+    <message id="appearance.metric.session">
+        <source>Session Usage</source>
+        <translation>セッション使用量</translation>
+    </message>
+    <message id="appearance.metric.week">
+        <source>Week Usage</source>
+        <translation>週間使用量</translation>
+    </message>
+    <message id="appearance.metric.api">
+        <source>API Key Spend</source>
+        <translation>API キーの支出</translation>
+    </message>
+    <message id="appearance.metric.local_spend">
+        <source>Spend</source>
+        <translation>支出</translation>
+    </message>
+    <message id="appearance.metric.session_desc">
+        <source>5-hour rolling window usage</source>
+        <translation>5 時間のローリングウィンドウの使用量</translation>
+    </message>
+    <message id="appearance.metric.week_desc">
+        <source>Weekly token usage (all models)</source>
+        <translation>週間トークン使用量（全モデル）</translation>
+    </message>
+    <message id="appearance.metric.api_desc">
+        <source>Monthly API key spend (local telemetry)</source>
+        <translation>月間 API キー支出（ローカルテレメトリ）</translation>
+    </message>
+    <message id="appearance.metric.local_spend_desc">
+        <source>Monthly cost (with cap) or today&apos;s spend</source>
+        <translation>月間コスト（上限あり）または今日の支出</translation>
+    </message>
+    <message id="appearance.style.battery">
+        <source>Battery (Classic)</source>
+        <translation>バッテリー（クラシック）</translation>
+    </message>
+    <message id="appearance.style.progress_bar">
+        <source>Progress Bar</source>
+        <translation>プログレスバー</translation>
+    </message>
+    <message id="appearance.style.percentage">
+        <source>Percentage</source>
+        <translation>パーセント</translation>
+    </message>
+    <message id="appearance.style.icon">
+        <source>Icon with Bar</source>
+        <translation>バー付きアイコン</translation>
+    </message>
+    <message id="appearance.style.compact">
+        <source>Compact</source>
+        <translation>コンパクト</translation>
+    </message>
+    <message id="appearance.week_mode.percentage">
+        <source>Percentage</source>
+        <translation>パーセント</translation>
+    </message>
+    <message id="appearance.week_mode.tokens">
+        <source>Token Count</source>
+        <translation>トークン数</translation>
+    </message>
+    <message id="appearance.week_mode.percentage_desc">
+        <source>Show as percentage (e.g., 60%)</source>
+        <translation>パーセントで表示（例：60%）</translation>
+    </message>
+    <message id="appearance.week_mode.tokens_desc">
+        <source>Show token numbers (e.g., 600K/1M)</source>
+        <translation>トークン数で表示（例：600K/1M）</translation>
+    </message>
+    <message id="appearance.api_mode.remaining">
+        <source>Remaining Credits</source>
+        <translation>残りクレジット</translation>
+    </message>
+    <message id="appearance.api_mode.used">
+        <source>Used Amount</source>
+        <translation>使用額</translation>
+    </message>
+    <message id="appearance.api_mode.both">
+        <source>Both (Used / Total)</source>
+        <translation>両方（使用額 / 合計）</translation>
+    </message>
+    <message id="appearance.api_mode.remaining_desc">
+        <source>Show only remaining credits</source>
+        <translation>残りクレジットのみ表示</translation>
+    </message>
+    <message id="appearance.api_mode.used_desc">
+        <source>Show only amount spent</source>
+        <translation>使用額のみ表示</translation>
+    </message>
+    <message id="appearance.api_mode.both_desc">
+        <source>Show both used and total</source>
+        <translation>使用額と合計を表示</translation>
+    </message>
+    <message id="network.error.refused">
+        <source>Could not connect to the server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+    <message id="network.error.host_not_found">
+        <source>A server with the specified hostname could not be found.</source>
+        <translation>指定されたホスト名のサーバーが見つかりませんでした。</translation>
+    </message>
+    <message id="network.error.timed_out">
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message id="network.error.connection_lost">
+        <source>The network connection was lost.</source>
+        <translation>ネットワーク接続が切断されました。</translation>
+    </message>
+    <message id="network.error.ssl">
+        <source>An SSL error has occurred and a secure connection to the server cannot be made.</source>
+        <translation>SSL エラーが発生したため、サーバーに安全に接続できません。</translation>
+    </message>
+    <message id="network.error.offline">
+        <source>The Internet connection appears to be offline.</source>
+        <translation>インターネットに接続されていないようです。</translation>
+    </message>
+    <message id="network.error.failed">
+        <source>The request failed.</source>
+        <translation>リクエストに失敗しました。</translation>
+    </message>
+    <message id="chatgpt.signin.declined">
+        <source>ChatGPT declined the sign-in (%1).</source>
+        <translation>ChatGPT がサインインを拒否しました（%1）。</translation>
+    </message>
+    <message id="chatgpt.signin.no_codex">
+        <source>This workspace doesn&apos;t have Codex enabled, so ChatGPT usage isn&apos;t available here.</source>
+        <translation>このワークスペースでは Codex が有効になっていないため、ここでは ChatGPT の使用量を利用できません。</translation>
+    </message>
+    <message id="chatgpt.signin.exchange_failed">
+        <source>ChatGPT couldn&apos;t complete the sign-in. Try again shortly.</source>
+        <translation>ChatGPT がサインインを完了できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="chatgpt.signin.unreachable">
+        <source>ChatGPT is temporarily unreachable. Try again shortly.</source>
+        <translation>ChatGPT に一時的に接続できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="chatgpt.signin.ports">
+        <source>Spendlark couldn&apos;t listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.</source>
+        <translation>Spendlark がサインインを待ち受けできませんでした。ターミナルで実行中の Codex サインインを完了してから、もう一度お試しください。</translation>
+    </message>
+    <message id="chatgpt.signin.timed_out">
+        <source>The sign-in wasn&apos;t finished in time. Try again when you&apos;re ready.</source>
+        <translation>サインインが時間内に完了しませんでした。準備ができたらもう一度お試しください。</translation>
+    </message>
+    <message id="chatgpt.signin.state_mismatch">
+        <source>That sign-in couldn&apos;t be verified. Start again from here rather than from an old browser tab.</source>
+        <translation>このサインインを確認できませんでした。古いブラウザタブではなく、ここからやり直してください。</translation>
+    </message>
+    <message id="chatgpt.signin.cancelled">
+        <source>Sign-in cancelled.</source>
+        <translation>サインインをキャンセルしました。</translation>
+    </message>
+    <message id="chatgpt.signin.failed">
+        <source>The sign-in failed.</source>
+        <translation>サインインに失敗しました。</translation>
+    </message>
+    <message id="claude.error.network">
+        <source>Network error: %1</source>
+        <translation>ネットワークエラー：%1</translation>
+    </message>
+    <message id="claude.error.server">
+        <source>Server error: HTTP %1</source>
+        <translation>サーバーエラー：HTTP %1</translation>
+    </message>
+    <message id="claude.error.no_session_key">
+        <source>No session key found. Please configure your Claude session key.</source>
+        <translation>セッションキーが見つかりません。Claude のセッションキーを設定してください。</translation>
+    </message>
+    <message id="claude.error.invalid_session_key">
+        <source>Invalid session key format.</source>
+        <translation>セッションキーの形式が無効です。</translation>
+    </message>
+    <message id="claude.error.invalid_response">
+        <source>Invalid response from Claude API.</source>
+        <translation>Claude API からの応答が無効です。</translation>
+    </message>
+    <message id="claude.error.unauthorized">
+        <source>Unauthorized. Your session key may have expired.</source>
+        <translation>認証されていません。セッションキーの有効期限が切れている可能性があります。</translation>
+    </message>
+    <message id="claude.error.connect">
+        <source>Failed to connect to Claude API</source>
+        <translation>Claude API に接続できませんでした</translation>
+    </message>
+    <message id="claude.error.connect.suggestion">
+        <source>Please check your internet connection and try again</source>
+        <translation>インターネット接続を確認して、もう一度お試しください</translation>
+    </message>
+    <message id="claude.error.unauthorized.suggestion">
+        <source>Please update your session key in Settings</source>
+        <translation>設定でセッションキーを更新してください</translation>
+    </message>
+    <message id="claude.error.rate_limited">
+        <source>Rate limited by Claude API</source>
+        <translation>Claude API のレート制限に達しました</translation>
+    </message>
+    <message id="claude.error.rate_limited.suggestion">
+        <source>Please wait a few minutes before trying again</source>
+        <translation>数分待ってからもう一度お試しください</translation>
+    </message>
+    <message id="claude.error.server_error">
+        <source>Claude API server error</source>
+        <translation>Claude API のサーバーエラー</translation>
+    </message>
+    <message id="claude.error.server_error.suggestion">
+        <source>Please try again later</source>
+        <translation>しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message id="claude.error.unexpected">
+        <source>Unexpected API response</source>
+        <translation>予期しない API 応答</translation>
+    </message>
+    <message id="claude.error.no_organizations">
+        <source>No organizations found</source>
+        <translation>組織が見つかりません</translation>
+    </message>
+    <message id="claude.error.no_organizations.suggestion">
+        <source>Please ensure your Claude account has access to organizations</source>
+        <translation>Claude アカウントが組織にアクセスできることを確認してください</translation>
+    </message>
+    <message id="claude.error.parse_organizations">
+        <source>Failed to parse organizations</source>
+        <translation>組織を読み取れませんでした</translation>
+    </message>
+    <message id="claude.error.oauth">
+        <source>OAuth Messages API request failed</source>
+        <translation>OAuth Messages API へのリクエストに失敗しました</translation>
+    </message>
+    <message id="claude.error.oauth.suggestion">
+        <source>Please re-sync your CLI account in Settings</source>
+        <translation>設定で CLI アカウントを再同期してください</translation>
+    </message>
+    <message id="cli.error.write_failed">
+        <source>Failed to write credentials to %1 (status: %2).</source>
+        <translation>認証情報を %1 に書き込めませんでした（ステータス：%2）。</translation>
+    </message>
+    <message id="cli.error.no_credentials">
+        <source>No Claude Code credentials found in %1. Please log in to Claude Code first.</source>
+        <translation>%1 に Claude Code の認証情報が見つかりません。先に Claude Code にログインしてください。</translation>
+    </message>
+    <message id="cli.error.invalid_json">
+        <source>Claude Code credentials are corrupted or invalid.</source>
+        <translation>Claude Code の認証情報が破損しているか無効です。</translation>
+    </message>
+    <message id="cli.error.no_profile_credentials">
+        <source>This profile has no synced CLI account.</source>
+        <translation>このプロファイルには同期済みの CLI アカウントがありません。</translation>
+    </message>
+    <message id="claudecode.error.no_profile">
+        <source>No active profile found. Please create or select a profile first.</source>
+        <translation>アクティブなプロファイルが見つかりません。先にプロファイルを作成または選択してください。</translation>
+    </message>
+    <message id="claudecode.error.no_session_key">
+        <source>Session key not found in active profile. Please configure your session key first.</source>
+        <translation>アクティブなプロファイルにセッションキーがありません。先にセッションキーを設定してください。</translation>
+    </message>
+    <message id="claudecode.error.no_organization">
+        <source>Organization not configured in active profile. Please select an organization in the app settings.</source>
+        <translation>アクティブなプロファイルに組織が設定されていません。アプリの設定で組織を選択してください。</translation>
+    </message>
+    <message id="cert_health.outcome.capture_not_started">
+        <source>Capture didn&apos;t start after setup. Restart Spendlark from the menu.</source>
+        <translation>セットアップ後に収集が開始されませんでした。メニューから Spendlark を再起動してください。</translation>
+    </message>
+    <message id="debug.cleanup.gate_note">
+        <source>This file is what identifies these items as Spendlark&apos;s. Removing it without them would leave them unrecognizable to any future cleanup:
+
+%1
+
+They are checked and unchecked together.</source>
+        <translation>これらの項目を Spendlark のものと識別しているのはこのファイルです。項目を残したままこのファイルだけを削除すると、今後のクリーンアップで項目を認識できなくなります：
+
+%1
+
+これらはまとめて選択・選択解除されます。</translation>
+    </message>
+    <message id="debug.cleanup.dependent_note">
+        <source>This item is only identifiable as Spendlark&apos;s because of:
+
+%1
+
+Keeping this item also keeps that file, so it can still be recognized later.</source>
+        <translation>この項目は次のファイルによってのみ Spendlark のものと識別できます：
+
+%1
+
+この項目を残すとそのファイルも残り、後で認識できるようになります。</translation>
+    </message>
+    <message id="debug.cleanup.title">
+        <source>Legacy Artifact Cleanup</source>
+        <translation>旧アーティファクトのクリーンアップ</translation>
+    </message>
+    <message id="debug.cleanup.view_results">
+        <source>View cleanup results</source>
+        <translation>クリーンアップの結果を表示</translation>
+    </message>
+    <message id="debug.cleanup.subtitle">
+        <source>Remove artifacts from very early versions of the Spendlark app.</source>
+        <translation>Spendlark アプリのごく初期のバージョンが残したアーティファクトを削除します。</translation>
+    </message>
+    <message id="debug.cleanup.perform">
+        <source>Perform Cleanup</source>
+        <translation>クリーンアップを実行</translation>
+    </message>
+    <message id="debug.unknown_error">
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message id="debug.db.schema_version">
+        <source>Schema Version</source>
+        <translation>スキーマのバージョン</translation>
+    </message>
+    <message id="debug.db.total_events">
+        <source>Total Events</source>
+        <translation>イベント総数</translation>
+    </message>
+    <message id="debug.db.file_size">
+        <source>DB File Size</source>
+        <translation>DB ファイルのサイズ</translation>
+    </message>
+    <message id="debug.db.overview_title">
+        <source>Database Overview</source>
+        <translation>データベースの概要</translation>
+    </message>
+    <message id="debug.db.overview_subtitle">
+        <source>Local telemetry storage state</source>
+        <translation>ローカルのテレメトリ保存の状態</translation>
+    </message>
+    <message id="debug.db.pending">
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message id="debug.db.shipped">
+        <source>Shipped</source>
+        <translation>送信済み</translation>
+    </message>
+    <message id="debug.db.failed">
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="debug.db.delivery_title">
+        <source>Delivery Status</source>
+        <translation>配信状況</translation>
+    </message>
+    <message id="debug.db.delivery_subtitle">
+        <source>Shipping state of captured rows</source>
+        <translation>収集した行の送信状況</translation>
+    </message>
+    <message id="debug.db.recent_title">
+        <source>Recent Events</source>
+        <translation>最近のイベント</translation>
+    </message>
+    <message id="debug.db.recent_subtitle">
+        <source>Last 10 OTel outbox rows</source>
+        <translation>OTel 送信キューの直近 10 行</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message id="debug.db.clean">
+        <source>Clean</source>
+        <translation>クリーン</translation>
+    </message>
+    <message id="debug.db.vacuum">
+        <source>Vacuum</source>
+        <translation>最適化</translation>
+    </message>
+    <message id="debug.elapsed.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message id="debug.elapsed.seconds">
+        <source>%1s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="debug.elapsed.minutes_seconds">
+        <source>%1m %2s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message id="debug.step.env_cleanup">
+        <source>Env Cleanup</source>
+        <translation>環境のクリーンアップ</translation>
+    </message>
+    <message id="debug.step.proxy_runtime">
+        <source>Proxy Runtime</source>
+        <translation>プロキシの実行</translation>
+    </message>
+    <message id="debug.step.cert_generate">
+        <source>Cert Generate</source>
+        <translation>証明書の生成</translation>
+    </message>
+    <message id="debug.step.cert_install">
+        <source>Cert Install</source>
+        <translation>証明書のインストール</translation>
+    </message>
+    <message id="debug.step.cert_trust">
+        <source>Cert Trust</source>
+        <translation>証明書の信頼</translation>
+    </message>
+    <message id="debug.step.ca_bundle">
+        <source>CA Bundle</source>
+        <translation>CA バンドル</translation>
+    </message>
+    <message id="debug.step.database">
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
+    <message id="debug.step.proxy">
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message id="debug.step.shipper">
+        <source>Shipper</source>
+        <translation>送信処理</translation>
+    </message>
+    <message id="debug.step.network_extension">
+        <source>Network Extension</source>
+        <translation>ネットワーク拡張機能</translation>
+    </message>
+    <message id="debug.step.ai_interception">
+        <source>AI Interception</source>
+        <translation>AI の傍受</translation>
+    </message>
+    <message id="debug.init.board_title">
+        <source>Infrastructure Init</source>
+        <translation>インフラの初期化</translation>
+    </message>
+    <message id="debug.init.unregister">
+        <source>Unregister</source>
+        <translation>登録解除</translation>
+    </message>
+    <message id="debug.init.failures_title">
+        <source>Failures</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="debug.init.failures_subtitle">
+        <source>Steps that need attention</source>
+        <translation>対応が必要なステップ</translation>
+    </message>
+    <message id="debug.init.failures_count">
+        <source>Failures (%1)</source>
+        <translation>失敗（%1）</translation>
+    </message>
+    <message id="debug.history.title">
+        <source>Install &amp; Upgrade History</source>
+        <translation>インストールとアップグレードの履歴</translation>
+    </message>
+    <message id="debug.history.subtitle">
+        <source>Every version this machine has run, oldest first</source>
+        <translation>このマシンで実行したすべてのバージョン（古い順）</translation>
+    </message>
+    <message id="debug.ne.enabled">
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message id="debug.ne.process">
+        <source>NE Process</source>
+        <translation>NE プロセス</translation>
+    </message>
+    <message id="debug.ne.uptime">
+        <source>NE Uptime</source>
+        <translation>NE の稼働時間</translation>
+    </message>
+    <message id="debug.ne.last_heartbeat">
+        <source>Last Heartbeat</source>
+        <translation>最後のハートビート</translation>
+    </message>
+    <message id="debug.ne.status_title">
+        <source>Extension Status</source>
+        <translation>拡張機能の状態</translation>
+    </message>
+    <message id="debug.ne.status_subtitle">
+        <source>System extension lifecycle and health</source>
+        <translation>システム拡張機能のライフサイクルと状態</translation>
+    </message>
+    <message id="debug.ne.total_flows">
+        <source>Total Flows Seen</source>
+        <translation>確認したフローの総数</translation>
+    </message>
+    <message id="debug.ne.matched">
+        <source>AI Provider Match</source>
+        <translation>AI プロバイダーに一致</translation>
+    </message>
+    <message id="debug.ne.passed">
+        <source>Passed Through</source>
+        <translation>通過</translation>
+    </message>
+    <message id="debug.ne.last_flow">
+        <source>Last Flow</source>
+        <translation>最後のフロー</translation>
+    </message>
+    <message id="debug.ne.flows_title">
+        <source>Flow Statistics</source>
+        <translation>フローの統計</translation>
+    </message>
+    <message id="debug.ne.flows_subtitle">
+        <source>Traffic observed by the network extension (Phase 1: observe-only)</source>
+        <translation>ネットワーク拡張機能が確認したトラフィック（フェーズ 1：監視のみ）</translation>
+    </message>
+    <message id="debug.ne.bypass">
+        <source>Bypass Enabled</source>
+        <translation>バイパス有効</translation>
+    </message>
+    <message id="debug.ne.monitor_health">
+        <source>Monitor Health</source>
+        <translation>モニターの状態</translation>
+    </message>
+    <message id="debug.ne.domains">
+        <source>Intercepted Domains</source>
+        <translation>傍受するドメイン</translation>
+    </message>
+    <message id="debug.ne.config_title">
+        <source>Extension Configuration</source>
+        <translation>拡張機能の構成</translation>
+    </message>
+    <message id="debug.ne.config_subtitle">
+        <source>Shared state via App Group defaults</source>
+        <translation>App Group の既定値による共有状態</translation>
+    </message>
+    <message id="debug.ne.console_title">
+        <source>Console Logging</source>
+        <translation>コンソールログ</translation>
+    </message>
+    <message id="debug.ne.console_subtitle">
+        <source>View NE logs in real time</source>
+        <translation>NE のログをリアルタイムで表示</translation>
+    </message>
+    <message id="debug.yes">
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message id="debug.no">
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message id="debug.running">
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message id="debug.not_running">
+        <source>Not Running</source>
+        <translation>停止中</translation>
+    </message>
+    <message id="debug.healthy">
+        <source>Healthy</source>
+        <translation>正常</translation>
+    </message>
+    <message id="debug.unhealthy">
+        <source>Unhealthy</source>
+        <translation>異常</translation>
+    </message>
+    <message id="debug.ne.using_defaults">
+        <source>Using defaults</source>
+        <translation>既定値を使用</translation>
+    </message>
+    <message id="debug.proxy.unbound">
+        <source>Process restarted but did not bind the port within 5 seconds.</source>
+        <translation>プロセスは再起動しましたが、5 秒以内にポートを確保しませんでした。</translation>
+    </message>
+    <message id="debug.proxy.port">
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message id="debug.proxy.uptime">
+        <source>Uptime</source>
+        <translation>稼働時間</translation>
+    </message>
+    <message id="debug.proxy.watchdog">
+        <source>Watchdog</source>
+        <translation>ウォッチドッグ</translation>
+    </message>
+    <message id="debug.proxy.owns_port">
+        <source>Owns port</source>
+        <translation>ポートの所有</translation>
+    </message>
+    <message id="debug.proxy.process_title">
+        <source>Proxy Process</source>
+        <translation>プロキシのプロセス</translation>
+    </message>
+    <message id="debug.proxy.process_subtitle">
+        <source>Local API monitor (sl-monitor)</source>
+        <translation>ローカル API モニター（sl-monitor）</translation>
+    </message>
+    <message id="debug.proxy.log_title">
+        <source>Proxy Log</source>
+        <translation>プロキシのログ</translation>
+    </message>
+    <message id="debug.proxy.log_subtitle">
+        <source>Last 20 lines of proxy.log</source>
+        <translation>proxy.log の最後の 20 行</translation>
+    </message>
+    <message id="debug.proxy.restart">
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message id="debug.stopped">
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message id="debug.proxy.unhealthy_fails">
+        <source>Unhealthy (fails: %1)</source>
+        <translation>異常（失敗：%1）</translation>
+    </message>
+    <message id="debug.proxy.owns_port_yes">
+        <source>Yes (current build)</source>
+        <translation>はい（現在のビルド）</translation>
+    </message>
+    <message id="debug.shipper.delivered">
+        <source>Delivered</source>
+        <translation>配信済み</translation>
+    </message>
+    <message id="debug.shipper.last_delivery">
+        <source>Last Delivery</source>
+        <translation>最後の配信</translation>
+    </message>
+    <message id="debug.shipper.last_error">
+        <source>Last Error</source>
+        <translation>最後のエラー</translation>
+    </message>
+    <message id="debug.shipper.status_title">
+        <source>Shipper Status</source>
+        <translation>送信処理の状態</translation>
+    </message>
+    <message id="debug.shipper.status_subtitle">
+        <source>Telemetry delivery to Spendlark</source>
+        <translation>Spendlark へのテレメトリ配信</translation>
+    </message>
+    <message id="debug.shipper.total">
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message id="debug.shipper.pipeline_title">
+        <source>Delivery Pipeline</source>
+        <translation>配信パイプライン</translation>
+    </message>
+    <message id="debug.shipper.pipeline_subtitle">
+        <source>Current event delivery counts</source>
+        <translation>現在のイベント配信数</translation>
+    </message>
+    <message id="debug.shipper.retry_failed_button">
+        <source>Retry Failed</source>
+        <translation>失敗分を再試行</translation>
+    </message>
+    <message id="debug.tab.init">
+        <source>Init</source>
+        <translation>初期化</translation>
+    </message>
+    <message id="debug.tab.database">
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
+    <message id="debug.tab.shipper">
+        <source>Shipper</source>
+        <translation>送信処理</translation>
+    </message>
+    <message id="debug.tab.proxy">
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message id="debug.tab.extension">
+        <source>Extension</source>
+        <translation>拡張機能</translation>
+    </message>
+    <message id="debug.tab.network_log">
+        <source>Network Log</source>
+        <translation>ネットワークログ</translation>
+    </message>
+    <message id="debug.tab.history">
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message id="debug.network.duration">
+        <source>%1s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="kit.button.accessible">
+        <source>%1 button</source>
+        <translation>%1 ボタン</translation>
+    </message>
+    <message id="section.chatgpt_title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="section.spendlark_key_title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="section.privacy_title">
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message id="section.gateway_rewrite_title">
+        <source>Rewrite</source>
+        <translation>書き換え</translation>
+    </message>
+    <message id="section.chatgpt_desc">
+        <source>ChatGPT Enterprise or Business credit balance and usage</source>
+        <translation>ChatGPT Enterprise または Business のクレジット残高と使用量</translation>
+    </message>
+    <message id="section.spendlark_key_desc">
+        <source>Spendlark ingest API key for telemetry delivery</source>
+        <translation>テレメトリ配信用の Spendlark インジェスト API キー</translation>
+    </message>
+    <message id="section.privacy_desc">
+        <source>Control the work context attached to your AI prompts.</source>
+        <translation>AI プロンプトに付加する作業コンテキストを管理します。</translation>
+    </message>
+    <message id="section.gateway_rewrite_desc">
+        <source>Redirect AI provider traffic and manage the secrets your rules reference</source>
+        <translation>AI プロバイダーのトラフィックをリダイレクトし、ルールが参照するシークレットを管理します</translation>
+    </message>
+    <message id="section.debug_short">
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message id="section.about_short">
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message id="settings.window.title">
+        <source>Spendlark - Settings</source>
+        <translation>Spendlark - 設定</translation>
+    </message>
+    <message id="wizard.step_indicator.accessible">
         <source>Step %1 of %2: %3</source>
         <translation>ステップ %1/%2：%3</translation>
+    </message>
+    <message id="menubar.badge.attention">
+        <source>Spendlark — AI telemetry isn&apos;t being captured. Click for details.</source>
+        <translation>Spendlark — AI テレメトリが収集されていません。クリックして詳細を表示します。</translation>
+    </message>
+    <message id="menubar.badge.resolved">
+        <source>Spendlark — AI telemetry is being captured again. Click for details.</source>
+        <translation>Spendlark — AI テレメトリの収集が再開しました。クリックして詳細を表示します。</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_wizard">
+        <source>Setup was cancelled. Use the button below whenever you&apos;re ready.</source>
+        <translation>セットアップはキャンセルされました。準備ができたら下のボタンを使ってください。</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_popover">
+        <source>Setup was cancelled. Select the option above whenever you&apos;re ready.</source>
+        <translation>セットアップはキャンセルされました。準備ができたら上のオプションを選んでください。</translation>
+    </message>
+    <message id="popover.checked.seconds_ago">
+        <source>%1s ago</source>
+        <translation>%1 秒前</translation>
+    </message>
+    <message id="popover.checked.minutes_ago">
+        <source>%1m ago</source>
+        <translation>%1 分前</translation>
+    </message>
+    <message id="popover.checked.hours_ago">
+        <source>%1h ago</source>
+        <translation>%1 時間前</translation>
+    </message>
+    <message id="updates.managed_tooltip">
+        <source>Updates are managed by your organization.</source>
+        <translation>アップデートは組織によって管理されています。</translation>
+    </message>
+    <message id="appsettings.monitor_subtitle">
+        <source>Status of the local API monitor (sl-monitor on port %1).</source>
+        <translation>ローカル API モニターの状態（ポート %1 の sl-monitor）。</translation>
+    </message>
+    <message id="appsettings.proxy_title">
+        <source>Enable transparent proxy</source>
+        <translation>透過プロキシを有効にする</translation>
+    </message>
+    <message id="appsettings.proxy_description">
+        <source>Route AI provider traffic through the local monitor system-wide. No environment variables needed.</source>
+        <translation>AI プロバイダーのトラフィックをシステム全体でローカルモニター経由にします。環境変数は不要です。</translation>
+    </message>
+    <message id="appsettings.extension_title">
+        <source>Network Extension</source>
+        <translation>ネットワーク拡張機能</translation>
+    </message>
+    <message id="appsettings.extension_description">
+        <source>System-wide interception of AI provider traffic. Replaces the proxy environment variable approach.</source>
+        <translation>AI プロバイダーのトラフィックをシステム全体で傍受します。プロキシの環境変数による方法に代わるものです。</translation>
+    </message>
+    <message id="appsettings.health_title">
+        <source>Monitor Health</source>
+        <translation>モニターの状態</translation>
+    </message>
+    <message id="extension.state.unknown">
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message id="extension.state.not_installed">
+        <source>Not Installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message id="extension.state.pending_approval">
+        <source>Pending Approval</source>
+        <translation>承認待ち</translation>
+    </message>
+    <message id="extension.state.installed">
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message id="extension.state.activating">
+        <source>Activating...</source>
+        <translation>有効化中…</translation>
+    </message>
+    <message id="extension.state.active">
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message id="extension.state.deactivating">
+        <source>Deactivating...</source>
+        <translation>無効化中…</translation>
+    </message>
+    <message id="extension.state.error">
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message id="updates.version_unknown">
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message id="api.signin_sheet_title">
+        <source>Sign in to Anthropic Console</source>
+        <translation>Anthropic Console にサインイン</translation>
+    </message>
+    <message id="common.failed_to_fetch">
+        <source>Failed to fetch: %1</source>
+        <translation>取得に失敗しました：%1</translation>
+    </message>
+    <message id="common.failed_to_save">
+        <source>Failed to save: %1</source>
+        <translation>保存に失敗しました：%1</translation>
+    </message>
+    <message id="chatgpt.title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="chatgpt.subtitle">
+        <source>Your ChatGPT Enterprise or Business credit balance and usage windows.</source>
+        <translation>ChatGPT Enterprise または Business のクレジット残高と使用量ウィンドウです。</translation>
+    </message>
+    <message id="chatgpt.note_browser">
+        <source>Sign-in opens your real browser, so your company&apos;s identity provider works the way it normally does.</source>
+        <translation>サインインには普段のブラウザが開くため、会社の ID プロバイダーがいつもどおり動作します。</translation>
+    </message>
+    <message id="chatgpt.note_privacy">
+        <source>Spendlark reads your credit balance and usage windows only. It never reads your conversations.</source>
+        <translation>Spendlark が読み取るのはクレジット残高と使用量ウィンドウだけです。会話を読み取ることはありません。</translation>
+    </message>
+    <message id="chatgpt.note_codex">
+        <source>Your workspace needs Codex enabled. Without it, there is no balance to show.</source>
+        <translation>ワークスペースで Codex が有効になっている必要があります。有効でない場合、表示する残高はありません。</translation>
+    </message>
+    <message id="chatgpt.updated_ago">
+        <source>Updated %1 ago</source>
+        <translation>%1 前に更新</translation>
+    </message>
+    <message id="chatgpt.account">
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message id="chatgpt.workspace">
+        <source>Workspace</source>
+        <translation>ワークスペース</translation>
+    </message>
+    <message id="chatgpt.signin_prompt">
+        <source>Sign in with your ChatGPT work account to see your credit balance. Your browser will open.</source>
+        <translation>クレジット残高を表示するには、ChatGPT の仕事用アカウントでサインインしてください。ブラウザが開きます。</translation>
+    </message>
+    <message id="chatgpt.account_signed_in">
+        <source>Signed in through your browser</source>
+        <translation>ブラウザでサインイン済み</translation>
+    </message>
+    <message id="chatgpt.account_signed_out">
+        <source>Not signed in</source>
+        <translation>サインインしていません</translation>
+    </message>
+    <message id="spendlark_key.configured_ends_in">
+        <source>Key configured (ends in %1)</source>
+        <translation>キーを設定済み（末尾 %1）</translation>
+    </message>
+    <message id="spendlark_key.not_configured">
+        <source>No API key configured — telemetry delivery is paused.</source>
+        <translation>API キーが設定されていません — テレメトリの配信は一時停止中です。</translation>
+    </message>
+    <message id="common.failed_to_delete">
+        <source>Failed to delete: %1</source>
+        <translation>削除に失敗しました：%1</translation>
+    </message>
+    <message id="spendlark_key.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="spendlark_key.subtitle">
+        <source>Ingest API key for shipping telemetry to the Spendlark platform.</source>
+        <translation>Spendlark プラットフォームにテレメトリを送信するためのインジェスト API キーです。</translation>
+    </message>
+    <message id="spendlark_key.card_title">
+        <source>Ingest API Key</source>
+        <translation>インジェスト API キー</translation>
+    </message>
+    <message id="spendlark_key.card_subtitle">
+        <source>Required for telemetry delivery. Events are queued locally until a valid key is configured.</source>
+        <translation>テレメトリの配信に必要です。有効なキーが設定されるまで、イベントはローカルに保持されます。</translation>
+    </message>
+    <message id="spendlark_key.delivery_title">
+        <source>Delivery Status</source>
+        <translation>配信状況</translation>
+    </message>
+    <message id="spendlark_key.delivery_subtitle">
+        <source>Event delivery health from local telemetry.</source>
+        <translation>ローカルテレメトリから見たイベント配信の状態です。</translation>
+    </message>
+    <message id="gateway.secrets.configured">
+        <source>Configured</source>
+        <translation>設定済み</translation>
+    </message>
+    <message id="gateway.secrets.configured_ends_in">
+        <source>Configured (ends in %1)</source>
+        <translation>設定済み（末尾 %1）</translation>
+    </message>
+    <message id="gateway.secrets.not_set">
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message id="gateway.secrets.none_referenced">
+        <source>No gateway-rewrite rule currently references a named secret.</source>
+        <translation>名前付きシークレットを参照しているゲートウェイの書き換えルールは現在ありません。</translation>
+    </message>
+    <message id="gateway.secrets.list_subtitle">
+        <source>Values referenced by your rules. Stored in the keyring on this device and never travel through your organization&apos;s policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.</source>
+        <translation>ルールが参照する値です。このデバイスのキーリングに保存され、組織のポリシーを経由することはありません。更新した値や新しく保存した値は、Spendlark が次にモニターを再起動したときに有効になります。</translation>
+    </message>
+    <message id="gateway.secrets.title">
+        <source>Named Secrets</source>
+        <translation>名前付きシークレット</translation>
+    </message>
+    <message id="gateway.editor.invalid_rule">
+        <source>Invalid rule</source>
+        <translation>無効なルール</translation>
+    </message>
+    <message id="gateway.editor.host">
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message id="gateway.editor.path_prefix">
+        <source>Path prefix (optional)</source>
+        <translation>パスのプレフィックス（任意）</translation>
+    </message>
+    <message id="gateway.editor.match">
+        <source>Match</source>
+        <translation>一致条件</translation>
+    </message>
+    <message id="gateway.editor.destination">
+        <source>Destination</source>
+        <translation>転送先</translation>
+    </message>
+    <message id="gateway.editor.headers_set">
+        <source>Headers to set</source>
+        <translation>設定するヘッダー</translation>
+    </message>
+    <message id="gateway.editor.headers_remove">
+        <source>Headers to remove</source>
+        <translation>削除するヘッダー</translation>
+    </message>
+    <message id="gateway.editor.on_error">
+        <source>On error</source>
+        <translation>エラー時</translation>
+    </message>
+    <message id="gateway.rules.summary.path">
+        <source>path %1</source>
+        <translation>パス %1</translation>
+    </message>
+    <message id="common.failed_to_update">
+        <source>Failed to update: %1</source>
+        <translation>更新に失敗しました：%1</translation>
+    </message>
+    <message id="gateway.rules.activation_failed">
+        <source>Activation failed: %1</source>
+        <translation>有効化に失敗しました：%1</translation>
+    </message>
+    <message id="gateway.rules.activating">
+        <source>Activating…</source>
+        <translation>有効化中…</translation>
+    </message>
+    <message id="gateway.rules.activate">
+        <source>Activate Changes</source>
+        <translation>変更を有効にする</translation>
+    </message>
+    <message id="gateway.rules.managed_subtitle">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>組織が管理しています — 組織のポリシーで設定されており、ここでは変更できません。</translation>
+    </message>
+    <message id="gateway.rules.empty_subtitle">
+        <source>No rules configured. AI provider traffic is sent to its provider unchanged.</source>
+        <translation>ルールが設定されていません。AI プロバイダーのトラフィックはそのままプロバイダーに送られます。</translation>
+    </message>
+    <message id="gateway.rules.subtitle">
+        <source>Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.</source>
+        <translation>ルールは順に評価され、最初に一致したものが適用されます。「保存」するとルールはすぐに保存され、「変更を有効にする」で保存済みのルールが反映されます。</translation>
+    </message>
+    <message id="gateway.rules.redirect_title">
+        <source>Redirect</source>
+        <translation>リダイレクト</translation>
+    </message>
+    <message id="gateway.rules.redirect_subtitle">
+        <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
+        <translation>リダイレクトのオン／オフを切り替えてから有効化すると、保存済みのルールが実行中のモニターに適用されます。</translation>
+    </message>
+    <message id="gateway.rules.title">
+        <source>Rewrite Rules</source>
+        <translation>書き換えルール</translation>
+    </message>
+    <message id="gateway.rules.add">
+        <source>Add Rule</source>
+        <translation>ルールを追加</translation>
+    </message>
+    <message id="gateway.unknown_error">
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message id="gateway.tab.rules">
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message id="gateway.title">
+        <source>Rewrite</source>
+        <translation>書き換え</translation>
+    </message>
+    <message id="gateway.subtitle">
+        <source>Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference.</source>
+        <translation>一致する AI プロバイダーのトラフィックを自分で管理するゲートウェイにリダイレクトし、ルールが参照する名前付きシークレットを管理します。</translation>
+    </message>
+    <message id="privacy.title">
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message id="privacy.subtitle">
+        <source>Control the work context Spendlark attaches to your AI prompts.</source>
+        <translation>Spendlark が AI プロンプトに付加する作業コンテキストを管理します。</translation>
+    </message>
+    <message id="privacy.toggle_title">
+        <source>Enhance prompts with work context</source>
+        <translation>プロンプトに作業コンテキストを追加</translation>
+    </message>
+    <message id="privacy.toggle_description">
+        <source>When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect.</source>
+        <translation>オンにすると、Spendlark はコストの割り当てのために、AI プロンプトにアクティビティ、プロジェクト、チケットのコンテキストを付けます。オフにすると、プロンプトはそのまま送信されます。変更を反映するには Spendlark を再起動（またはログアウトして再ログイン）してください。</translation>
+    </message>
+    <message id="privacy.card_title">
+        <source>Prompt Context Enhancement</source>
+        <translation>プロンプトのコンテキスト拡張</translation>
+    </message>
+    <message id="privacy.card_subtitle">
+        <source>Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting.</source>
+        <translation>AI プロンプトに軽い作業コンテキストを追加し、コストレポートで使用量を割り当てられるようにします。</translation>
+    </message>
+    <message id="budget.title">
+        <source>Daily Spend Budget</source>
+        <translation>1 日の支出予算</translation>
+    </message>
+    <message id="budget.subtitle">
+        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <translation>1 日の支出上限を設定します。予算に近づくと、メニューバーのバッテリーが満ちて色が変わります。</translation>
+    </message>
+    <message id="uninstall.step.remove_launch_agent">
+        <source>Remove LaunchAgent</source>
+        <translation>自動起動サービスを削除</translation>
+    </message>
+    <message id="uninstall.step.disable_launch_at_login">
+        <source>Disable Launch at Login</source>
+        <translation>ログイン時の起動を無効にする</translation>
+    </message>
+    <message id="uninstall.step.stop_network_tunnel">
+        <source>Stop the network tunnel</source>
+        <translation>ネットワークトンネルを停止</translation>
+    </message>
+    <message id="uninstall.step.remove_tunnel_config">
+        <source>Remove tunnel configuration</source>
+        <translation>トンネルの構成を削除</translation>
+    </message>
+    <message id="uninstall.step.deactivate_system_extension">
+        <source>Deactivate system extension</source>
+        <translation>システム拡張機能を無効にする</translation>
+    </message>
+    <message id="uninstall.step.remove_trusted_certificate">
+        <source>Remove trusted certificate</source>
+        <translation>信頼済み証明書を削除</translation>
+    </message>
+    <message id="uninstall.step.remove_system_certificate">
+        <source>Remove certificate from System keychain</source>
+        <translation>システムの信頼ストアから証明書を削除</translation>
+    </message>
+    <message id="uninstall.step.delete_keychain_items">
+        <source>Delete keychain items</source>
+        <translation>キーリングの項目を削除</translation>
+    </message>
+    <message id="uninstall.step.wipe_app_data">
+        <source>Delete Spendlark data</source>
+        <translation>Spendlark のデータを削除</translation>
+    </message>
+    <message id="uninstall.step.clear_preferences">
+        <source>Clear user preferences</source>
+        <translation>ユーザー設定を消去</translation>
+    </message>
+    <message id="uninstall.step.clear_trust_env_vars">
+        <source>Clear CA-trust environment variables</source>
+        <translation>CA 信頼用の環境変数を消去</translation>
+    </message>
+    <message id="uninstall.step.remove_statusline">
+        <source>Remove Claude Code statusline</source>
+        <translation>Claude Code のステータスラインを削除</translation>
+    </message>
+    <message id="uninstall.step.remove_library_artifacts">
+        <source>Remove Library caches and data</source>
+        <translation>アプリのキャッシュとデータを削除</translation>
+    </message>
+    <message id="uninstall.step.trash_app">
+        <source>Move app to Trash</source>
+        <translation>アプリをゴミ箱に移動</translation>
+    </message>
+    <message id="uninstall.summary.not_uninstalled">
+        <source>Spendlark was not uninstalled</source>
+        <translation>Spendlark はアンインストールされませんでした</translation>
+    </message>
+    <message id="uninstall.summary.partial">
+        <source>Spendlark has been partially uninstalled</source>
+        <translation>Spendlark は一部アンインストールされました</translation>
+    </message>
+    <message id="uninstall.summary.done">
+        <source>Spendlark has been uninstalled</source>
+        <translation>Spendlark はアンインストールされました</translation>
+    </message>
+    <message id="wizard.cert.title_needs_action">
+        <source>One last step</source>
+        <translation>最後のステップ</translation>
+    </message>
+    <message id="wizard.cert.title_done">
+        <source>You&apos;re all set</source>
+        <translation>準備が整いました</translation>
+    </message>
+    <message id="wizard.cert.title_issue">
+        <source>Almost there</source>
+        <translation>あと少しです</translation>
+    </message>
+    <message id="wizard.cert.already_trusted">
+        <source>Spendlark&apos;s certificate is already trusted on this computer. Nothing else to do here.</source>
+        <translation>Spendlark の証明書はこのコンピューターで既に信頼されています。ここで行うことはありません。</translation>
+    </message>
+    <message id="wizard.cert.explanation">
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
+        <translation>Spendlark はローカルのネットワークトラフィックを調べて AI の使用量を測定するため、このコンピューターが信頼する証明書が必要です。この最後のステップで設定します。キーリングのパスワードを求められることがあります。</translation>
+    </message>
+    <message id="wizard.cert.finish">
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message id="wizard.cert.later">
+        <source>I&apos;ll do this later</source>
+        <translation>後で行う</translation>
+    </message>
+    <message id="wizard.cert.later_note">
+        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <translation>メニューバーの Spendlark アイコンからいつでも完了できます。</translation>
+    </message>
+    <message id="wizard.spendlark_key.title">
+        <source>Spendlark API Key</source>
+        <translation>Spendlark API キー</translation>
+    </message>
+    <message id="wizard.provider.claude_subtitle">
+        <source>Claude.ai and Claude Code usage and spend</source>
+        <translation>Claude.ai と Claude Code の使用量と支出</translation>
+    </message>
+    <message id="wizard.provider.chatgpt_subtitle">
+        <source>ChatGPT Enterprise or Business credit balance</source>
+        <translation>ChatGPT Enterprise または Business のクレジット残高</translation>
+    </message>
+    <message id="shortcuts.unavailable">
+        <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
+        <translation>このデスクトップセッションはグローバルショートカットに対応していません。ここで設定したキーは保持され、対応するセッションで機能します。</translation>
     </message>
 </context>
 </TS>

@@ -19,17 +19,26 @@
         <source>Nothing to clean up — no legacy artifacts found</source>
         <translation>Nada a limpar: não foram encontrados elementos antigos</translation>
     </message>
-    <message id="cleanup.summary.allDeclined">
-        <source>Nothing removed — %1 item(s) skipped at your request</source>
-        <translation>Nada foi removido: elementos ignorados a seu pedido: %1</translation>
+    <message id="cleanup.summary.allDeclined" numerus="yes">
+        <source>Nothing removed — %n item(s) skipped at your request</source>
+        <translation>
+            <numerusform>Nada removido: %n elemento ignorado a seu pedido</numerusform>
+            <numerusform>Nada removido: %n elementos ignorados a seu pedido</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedFailed">
-        <source>Removed %1 item(s), %2 failed</source>
-        <translation>Elementos removidos: %1, com falha: %2</translation>
+    <message id="cleanup.summary.removedFailed" numerus="yes">
+        <source>Removed %n item(s), %1 failed</source>
+        <translation>
+            <numerusform>%n elemento removido, %1 com falha</numerusform>
+            <numerusform>%n elementos removidos, %1 com falha</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedAcross">
-        <source>Removed %1 item(s) across %2 area(s)</source>
-        <translation>Elementos removidos: %1, em %2 áreas</translation>
+    <message id="cleanup.summary.removedAcross" numerus="yes">
+        <source>Removed %n item(s) across %1</source>
+        <translation>
+            <numerusform>%n elemento removido em %1</numerusform>
+            <numerusform>%n elementos removidos em %1</numerusform>
+        </translation>
     </message>
     <message id="cleanup.summary.declinedSuffix">
         <source>, %1 skipped at your request</source>
@@ -199,9 +208,12 @@
         <source>Remove Selected</source>
         <translation>Remover selecionados</translation>
     </message>
-    <message id="debug.cleanup.remove_items">
-        <source>Remove %1 Item(s)</source>
-        <translation>Remover elementos (%1)</translation>
+    <message id="debug.cleanup.remove_items" numerus="yes">
+        <source>Remove %n Item(s)</source>
+        <translation>
+            <numerusform>Remover %n elemento</numerusform>
+            <numerusform>Remover %n elementos</numerusform>
+        </translation>
     </message>
     <message id="debug.cleanup.cleaning">
         <source>Cleaning…</source>
@@ -311,37 +323,54 @@
         <source>Never</source>
         <translation>Nunca</translation>
     </message>
-    <message id="debug.relative.seconds">
-        <source>%1 sec.</source>
-        <translation>%1 s</translation>
+    <message id="debug.relative.seconds" numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.minutes">
-        <source>%1 min.</source>
-        <translation>%1 min</translation>
+    <message id="debug.relative.minutes" numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.hours">
-        <source>%1 hr.</source>
-        <translation>%1 h</translation>
+    <message id="debug.relative.hours" numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.day">
-        <source>1 day</source>
-        <translation>1 dia</translation>
+    <message id="debug.relative.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.days">
-        <source>%1 days</source>
-        <translation>%1 dias</translation>
+    <message id="debug.relative.weeks" numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n sem.</numerusform>
+            <numerusform>%n sem.</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.weeks">
-        <source>%1 wk.</source>
-        <translation>%1 sem.</translation>
+    <message id="debug.relative.months" numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.months">
-        <source>%1 mo.</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message id="debug.relative.years">
-        <source>%1 yr.</source>
-        <translation>%1 anos</translation>
+    <message id="debug.relative.years" numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
     </message>
     <message id="debug.relative.past">
         <source>%1 ago</source>
@@ -355,13 +384,12 @@
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
-    <message id="debug.bytes.byte">
-        <source>1 byte</source>
-        <translation>1 byte</translation>
-    </message>
-    <message id="debug.bytes.bytes">
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
+    <message id="debug.bytes.bytes" numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
     <message id="debug.init.not_started">
         <source>Not started</source>
@@ -376,8 +404,8 @@
         <translation>%1/%2 OK, %3 com falha, %4 ignorados — concluído %5</translation>
     </message>
     <message id="debug.init.keychain_note">
-        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization.</source>
-        <translation>Ferramenta temporária de programação para testes em VM (a VM confia no arquivo de CA do sistema). «Registar no arquivo de confiança do sistema» instala a CA atual como raiz no arquivo de confiança do sistema, substituindo qualquer cópia registada anteriormente, e pede autorização de administrador.</translation>
+        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register in System Trust Store installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs.</source>
+        <translation>Ferramenta de desenvolvimento provisória para testes em VM (a VM confia no arquivo de CA do sistema). «Registar no arquivo de confiança do sistema» instala a CA atual como raiz no arquivo de confiança do sistema — substituindo qualquer cópia registada antes — e pede sempre autorização de administrador. A partir daí, todas as contas deste computador confiam nos certificados assinados por esta CA.</translation>
     </message>
     <message id="debug.init.register">
         <source>Register in System Trust Store</source>
@@ -471,13 +499,12 @@
         <source>Logging Inactive</source>
         <translation>Registo inativo</translation>
     </message>
-    <message id="debug.request_logged">
-        <source>1 request logged</source>
-        <translation>1 pedido registado</translation>
-    </message>
-    <message id="debug.requests_logged">
-        <source>%1 requests logged</source>
-        <translation>%1 pedidos registados</translation>
+    <message id="debug.requests_logged" numerus="yes">
+        <source>%n request(s) logged</source>
+        <translation>
+            <numerusform>%n pedido registado</numerusform>
+            <numerusform>%n pedidos registados</numerusform>
+        </translation>
     </message>
     <message id="debug.stops_in">
         <source>Stops in %1</source>
@@ -870,7 +897,6 @@
     <message id="sidebar.card.configured">
         <source>%1, configured</source>
         <translation>%1, configurado</translation>
-        <extra-Spoken>name of a credential card whose credential is set.</extra-Spoken>
     </message>
     <message id="sidebar.card.missing">
         <source>%1, missing</source>
@@ -1060,22 +1086,6 @@
         <source>Setup didn&apos;t take effect. Try restarting your computer, then contact your IT team if telemetry still isn&apos;t captured.</source>
         <translation>A configuração não produziu efeito. Experimente reiniciar o computador e contacte a sua equipa de TI se a telemetria continuar a não ser capturada.</translation>
     </message>
-    <message id="cert_health.outcome.declined_head">
-        <source>Setup was cancelled. </source>
-        <translation>A configuração foi cancelada. </translation>
-    </message>
-    <message id="cert_health.outcome.declined_popover">
-        <source>Select the option above</source>
-        <translation>Selecione a opção acima</translation>
-    </message>
-    <message id="cert_health.outcome.declined_wizard">
-        <source>Use the button below</source>
-        <translation>Utilize o botão abaixo</translation>
-    </message>
-    <message id="cert_health.outcome.declined_tail">
-        <source> whenever you&apos;re ready.</source>
-        <translation> quando quiser.</translation>
-    </message>
     <message id="cert_health.outcome.deferred">
         <source>Your keyring is still locked, so setup couldn&apos;t finish. Unlock it and try again.</source>
         <translation>O porta-chaves continua bloqueado, pelo que não foi possível concluir a configuração. Desbloqueie-o e tente novamente.</translation>
@@ -1120,9 +1130,12 @@
         <source>%1, %2% used</source>
         <translation>%1, %2% utilizado</translation>
     </message>
-    <message id="popover.spend.requests">
-        <source>%1 requests</source>
-        <translation>%1 pedidos</translation>
+    <message id="popover.spend.requests" numerus="yes">
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n pedido</numerusform>
+            <numerusform>%n pedidos</numerusform>
+        </translation>
     </message>
     <message id="popover.spend.this_month">
         <source>This month</source>
@@ -1328,9 +1341,12 @@
         <source>Can&apos;t reach Anthropic — will retry</source>
         <translation>Não é possível contactar a Anthropic: nova tentativa em breve</translation>
     </message>
-    <message id="popover.banner.updated_ago">
-        <source>Last updated %1 min ago</source>
-        <translation>Última atualização há %1 min</translation>
+    <message id="popover.banner.updated_ago" numerus="yes">
+        <source>Last updated %n min ago</source>
+        <translation>
+            <numerusform>Atualizado há %n min</numerusform>
+            <numerusform>Atualizado há %n min</numerusform>
+        </translation>
     </message>
     <message id="popover.no_profile">
         <source>No Profile</source>
@@ -1480,9 +1496,12 @@
         <source>Healthy</source>
         <translation>Em bom estado</translation>
     </message>
-    <message id="appsettings.unhealthy">
-        <source>Unhealthy (%1 failures)</source>
-        <translation>Com problemas (falhas: %1)</translation>
+    <message id="appsettings.unhealthy" numerus="yes">
+        <source>Unhealthy (%n failure(s))</source>
+        <translation>
+            <numerusform>Com problemas (%n falha)</numerusform>
+            <numerusform>Com problemas (%n falhas)</numerusform>
+        </translation>
     </message>
     <message id="appsettings.last_seen">
         <source>Last seen: %1</source>
@@ -1685,8 +1704,8 @@
         <translation>A enviar…</translation>
     </message>
     <message id="mobile.notify_me">
-        <source></source>
-        <translation>Avisar-me</translation>
+        <source>Notify Me</source>
+        <translation>Notificar-me</translation>
     </message>
     <message id="mobile.error_title">
         <source>Something went wrong</source>
@@ -1804,61 +1823,54 @@
         <source>v%1 (%2)</source>
         <translation>v%1 (%2)</translation>
     </message>
-    <message id="updates.ago_year">
-        <source>1 year ago</source>
-        <translation>há 1 ano</translation>
+    <message id="updates.ago_years" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>há %n ano</numerusform>
+            <numerusform>há %n anos</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_years">
-        <source>%1 years ago</source>
-        <translation>há %1 anos</translation>
+    <message id="updates.ago_months" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>há %n mês</numerusform>
+            <numerusform>há %n meses</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_month">
-        <source>1 month ago</source>
-        <translation>há 1 mês</translation>
+    <message id="updates.ago_weeks" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>há %n semana</numerusform>
+            <numerusform>há %n semanas</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_months">
-        <source>%1 months ago</source>
-        <translation>há %1 meses</translation>
+    <message id="updates.ago_days" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_week">
-        <source>1 week ago</source>
-        <translation>há 1 semana</translation>
+    <message id="updates.ago_hours" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_weeks">
-        <source>%1 weeks ago</source>
-        <translation>há %1 semanas</translation>
+    <message id="updates.ago_minutes" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_day">
-        <source>1 day ago</source>
-        <translation>há 1 dia</translation>
-    </message>
-    <message id="updates.ago_days">
-        <source>%1 days ago</source>
-        <translation>há %1 dias</translation>
-    </message>
-    <message id="updates.ago_hour">
-        <source>1 hour ago</source>
-        <translation>há 1 hora</translation>
-    </message>
-    <message id="updates.ago_hours">
-        <source>%1 hours ago</source>
-        <translation>há %1 horas</translation>
-    </message>
-    <message id="updates.ago_minute">
-        <source>1 minute ago</source>
-        <translation>há 1 minuto</translation>
-    </message>
-    <message id="updates.ago_minutes">
-        <source>%1 minutes ago</source>
-        <translation>há %1 minutos</translation>
-    </message>
-    <message id="updates.ago_second">
-        <source>1 second ago</source>
-        <translation>há 1 segundo</translation>
-    </message>
-    <message id="updates.ago_seconds">
-        <source>%1 seconds ago</source>
-        <translation>há %1 segundos</translation>
+    <message id="updates.ago_seconds" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
+        </translation>
     </message>
     <message id="settings.updates.never_checked">
         <source>Never</source>
@@ -2032,10 +2044,6 @@
         <source>Not connected</source>
         <translation>Não ligado</translation>
     </message>
-    <message id="Updated %@ ago">
-        <source>Updated %1 ago</source>
-        <translation>Atualizado há %1</translation>
-    </message>
     <message id="Waiting for your browser…">
         <source>Waiting for your browser…</source>
         <translation>À espera do navegador…</translation>
@@ -2192,15 +2200,11 @@
         <source>Key configured</source>
         <translation>Chave configurada</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
     <message id="Paste your API key">
         <source>Paste your API key</source>
         <translation>Cole a sua chave de API</translation>
     </message>
-    <message id="Managed by your organization — provisioned via MDM and can't be changed here.">
+    <message id="Managed by your organization — provisioned via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
         <translation>Gerida pela sua organização: definida pela política da organização e não pode ser alterada aqui.</translation>
     </message>
@@ -2428,7 +2432,7 @@
         <source>Now</source>
         <translation>Agora</translation>
     </message>
-    <message id="Managed by your organization — set via MDM and can't be changed here.">
+    <message id="Managed by your organization — set via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by its policy file and can&apos;t be changed here.</source>
         <translation>Gerido pela sua organização: definido pelo respetivo ficheiro de política e não pode ser alterado aqui.</translation>
     </message>
@@ -2560,9 +2564,12 @@
         <source>Usage alerts of this profile</source>
         <translation>Alertas de utilização deste perfil</translation>
     </message>
-    <message id="general.refresh_seconds">
-        <source>Refresh every %1 seconds</source>
-        <translation>Atualizar a cada %1 segundos</translation>
+    <message id="general.refresh_seconds" numerus="yes">
+        <source>Refresh every %n second(s)</source>
+        <translation>
+            <numerusform>Atualizar a cada %n segundo</numerusform>
+            <numerusform>Atualizar a cada %n segundos</numerusform>
+        </translation>
     </message>
     <message id="identity.title">
         <source>Identity</source>
@@ -3136,9 +3143,12 @@
         <source>Migration failed: %1</source>
         <translation>A migração falhou: %1</translation>
     </message>
-    <message id="wizard.migration_success">
-        <source>Migrated %1 settings from the earlier installation</source>
-        <translation>Definições migradas da instalação anterior: %1</translation>
+    <message id="wizard.migration_success" numerus="yes">
+        <source>Migrated %n setting(s) from the earlier installation</source>
+        <translation>
+            <numerusform>%n definição migrada da instalação anterior</numerusform>
+            <numerusform>%n definições migradas da instalação anterior</numerusform>
+        </translation>
     </message>
     <message id="wizard.migration_skipped">
         <source>Migration skipped</source>
@@ -3184,12 +3194,1548 @@
         <source>Skip</source>
         <translation>Saltar</translation>
     </message>
-</context>
-<context>
-    <name>StepIndicator</name>
-    <message>
+    <message id="cleanup.summary.areas" numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n área</numerusform>
+            <numerusform>%n áreas</numerusform>
+        </translation>
+    </message>
+    <message id="date.remaining.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_seconds" numerus="yes">
+        <source>in %n second(s)</source>
+        <translation>
+            <numerusform>daqui a %n segundo</numerusform>
+            <numerusform>daqui a %n segundos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.seconds_ago" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_minutes" numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>daqui a %n minuto</numerusform>
+            <numerusform>daqui a %n minutos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.minutes_ago" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_hours" numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>daqui a %n hora</numerusform>
+            <numerusform>daqui a %n horas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.hours_ago" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_days" numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>daqui a %n dia</numerusform>
+            <numerusform>daqui a %n dias</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.days_ago" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_weeks" numerus="yes">
+        <source>in %n week(s)</source>
+        <translation>
+            <numerusform>daqui a %n semana</numerusform>
+            <numerusform>daqui a %n semanas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.weeks_ago" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>há %n semana</numerusform>
+            <numerusform>há %n semanas</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_months" numerus="yes">
+        <source>in %n month(s)</source>
+        <translation>
+            <numerusform>daqui a %n mês</numerusform>
+            <numerusform>daqui a %n meses</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.months_ago" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>há %n mês</numerusform>
+            <numerusform>há %n meses</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_years" numerus="yes">
+        <source>in %n year(s)</source>
+        <translation>
+            <numerusform>daqui a %n ano</numerusform>
+            <numerusform>daqui a %n anos</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.years_ago" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>há %n ano</numerusform>
+            <numerusform>há %n anos</numerusform>
+        </translation>
+    </message>
+    <message id="debug.shipper.events" numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n evento</numerusform>
+            <numerusform>%n eventos</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.found_organizations" numerus="yes">
+        <source>Found %n organization(s)</source>
+        <translation>
+            <numerusform>%n organização encontrada</numerusform>
+            <numerusform>%n organizações encontradas</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.connection_success" numerus="yes">
+        <source>Connection successful! Found %n organization(s)</source>
+        <translation>
+            <numerusform>Ligação bem-sucedida! %n organização encontrada</numerusform>
+            <numerusform>Ligação bem-sucedida! %n organizações encontradas</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.shipped" numerus="yes">
+        <source>%n shipped</source>
+        <translation>
+            <numerusform>%n entregue</numerusform>
+            <numerusform>%n entregues</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.pending" numerus="yes">
+        <source>%n pending</source>
+        <translation>
+            <numerusform>%n pendente</numerusform>
+            <numerusform>%n pendentes</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.failed" numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_set" numerus="yes">
+        <source>%n header(s) set</source>
+        <translation>
+            <numerusform>%n cabeçalho definido</numerusform>
+            <numerusform>%n cabeçalhos definidos</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_removed" numerus="yes">
+        <source>%n header(s) removed</source>
+        <translation>
+            <numerusform>%n cabeçalho removido</numerusform>
+            <numerusform>%n cabeçalhos removidos</numerusform>
+        </translation>
+    </message>
+    <message id="budget.key_summary" numerus="yes">
+        <source>%1 • %n req(s) • %2</source>
+        <translation>
+            <numerusform>%1 • %n ped. • %2</numerusform>
+            <numerusform>%1 • %n ped. • %2</numerusform>
+        </translation>
+    </message>
+    <message id="error.alert.open_settings">
+        <source>Open Settings</source>
+        <translation>Abrir Definições</translation>
+    </message>
+    <message id="error.alert.copy_code">
+        <source>Copy Error Code</source>
+        <translation>Copiar código de erro</translation>
+    </message>
+    <message id="error.alert.code">
+        <source>Error Code: %1</source>
+        <translation>Código de erro: %1</translation>
+    </message>
+    <message id="error.alert.details">
+        <source>Details: %1</source>
+        <translation>Detalhes: %1</translation>
+    </message>
+    <message id="date.reset.today">
+        <source>Today %1</source>
+        <translation>Hoje %1</translation>
+    </message>
+    <message id="date.reset.tomorrow">
+        <source>Tomorrow %1</source>
+        <translation>Amanhã %1</translation>
+    </message>
+    <message id="date.reset.day_pattern">
+        <source>MMM d</source>
+        <translation>d MMM</translation>
+    </message>
+    <message id="date.reset.day_time">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="date.remaining.reset_now">
+        <source>Reset now</source>
+        <translation>Reposição agora</translation>
+    </message>
+    <message id="date.remaining.under_minute">
+        <source>&lt; 1m</source>
+        <translation>&lt; 1 min</translation>
+    </message>
+    <message id="date.remaining.minutes">
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="date.remaining.hours">
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="date.remaining.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="date.remaining.days_hours">
+        <source>%1d %2h</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message id="date.remaining.under_hour_short">
+        <source>→&lt;1H</source>
+        <translation>→&lt;1 h</translation>
+    </message>
+    <message id="date.remaining.hours_short">
+        <source>→%1H</source>
+        <translation>→%1 h</translation>
+    </message>
+    <message id="date.relative.now">
+        <source>now</source>
+        <translation>agora</translation>
+    </message>
+    <message id="date.relative.tomorrow">
+        <source>tomorrow</source>
+        <translation>amanhã</translation>
+    </message>
+    <message id="date.relative.yesterday">
+        <source>yesterday</source>
+        <translation>ontem</translation>
+    </message>
+    <message id="date.relative.next_week">
+        <source>next week</source>
+        <translation>na próxima semana</translation>
+    </message>
+    <message id="date.relative.last_week">
+        <source>last week</source>
+        <translation>na semana passada</translation>
+    </message>
+    <message id="date.relative.next_month">
+        <source>next month</source>
+        <translation>no próximo mês</translation>
+    </message>
+    <message id="date.relative.last_month">
+        <source>last month</source>
+        <translation>no mês passado</translation>
+    </message>
+    <message id="date.relative.next_year">
+        <source>next year</source>
+        <translation>no próximo ano</translation>
+    </message>
+    <message id="date.relative.last_year">
+        <source>last year</source>
+        <translation>no ano passado</translation>
+    </message>
+    <message id="popover.status.unknown_description">
+        <source>Status Unknown</source>
+        <translation>Estado desconhecido</translation>
+    </message>
+    <message id="popover.spend.today">
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message id="notification.session_info.title">
+        <source>Usage Info</source>
+        <translation>Informação de utilização</translation>
+    </message>
+    <message id="notification.session_key_expiring.title">
+        <source>API Session Expiring</source>
+        <translation>Sessão de API a expirar</translation>
+    </message>
+    <message id="notification.resets">
+        <source>Resets %1</source>
+        <translation>Repõe %1</translation>
+    </message>
+    <message id="notification.session_info.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>Utilizou %1 do limite da sessão. %2</translation>
+    </message>
+    <message id="notification.session_key_expiring.message">
+        <source>Your API session key expires %1. Please re-authenticate to avoid interruption.</source>
+        <translation>A sua chave de sessão de API expira %1. Volte a autenticar-se para evitar interrupções.</translation>
+    </message>
+    <message id="notification.session_key_expiring.soon">
+        <source>Your API session key expires soon. Please re-authenticate to avoid interruption.</source>
+        <translation>A sua chave de sessão de API expira em breve. Volte a autenticar-se para evitar interrupções.</translation>
+    </message>
+    <message id="notification.refresh_success.title">
+        <source>Spendlark Updated</source>
+        <translation>Spendlark atualizado</translation>
+    </message>
+    <message id="notification.refresh_success.message">
+        <source>Successfully loaded usage data</source>
+        <translation>Dados de utilização carregados com êxito</translation>
+    </message>
+    <message id="notification.claude_status.recovered">
+        <source>Claude API Recovered</source>
+        <translation>API do Claude recuperada</translation>
+    </message>
+    <message id="notification.claude_status.changed">
+        <source>Claude API Status Change</source>
+        <translation>Alteração do estado da API do Claude</translation>
+    </message>
+    <message id="notification.cert_health.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="notification.cert_health.attention">
+        <source>AI telemetry isn&apos;t being captured. Click to fix.</source>
+        <translation>A telemetria de IA não está a ser capturada. Clique para corrigir.</translation>
+    </message>
+    <message id="notification.cert_health.recovered">
+        <source>AI telemetry is being captured again. Click to see next steps.</source>
+        <translation>A telemetria de IA voltou a ser capturada. Clique para ver os passos seguintes.</translation>
+    </message>
+    <message id="chatgpt.usage.no_data">
+        <source>No usage data yet. Spendlark checks again shortly.</source>
+        <translation>Ainda não há dados de utilização. O Spendlark volta a verificar em breve.</translation>
+    </message>
+    <message id="chatgpt.usage.no_limit">
+        <source>No spending limit is set on this account, so there&apos;s no balance to show.</source>
+        <translation>Esta conta não tem limite de gastos definido, por isso não há saldo a mostrar.</translation>
+    </message>
+    <message id="chatgpt.usage.windows">
+        <source>Usage windows are shown in the Spendlark menu.</source>
+        <translation>As janelas de utilização são mostradas no menu do Spendlark.</translation>
+    </message>
+    <message id="chatgpt.usage.no_codex">
+        <source>You&apos;re signed in, but this seat doesn&apos;t have Codex access, so there&apos;s no usage to show.</source>
+        <translation>Tem sessão iniciada, mas este lugar não tem acesso ao Codex, por isso não há utilização a mostrar.</translation>
+    </message>
+    <message id="chatgpt.usage.expired">
+        <source>Your ChatGPT session expired. Sign in again.</source>
+        <translation>A sua sessão do ChatGPT expirou. Inicie sessão novamente.</translation>
+    </message>
+    <message id="chatgpt.usage.unreachable">
+        <source>ChatGPT is temporarily unreachable. Spendlark will try again shortly.</source>
+        <translation>O ChatGPT está temporariamente inacessível. O Spendlark tenta novamente em breve.</translation>
+    </message>
+    <message id="chatgpt.usage.credit_balance">
+        <source>Credit balance is shown in the Spendlark menu.</source>
+        <translation>O saldo de créditos é mostrado no menu do Spendlark.</translation>
+    </message>
+    <message id="appearance.metric.session">
+        <source>Session Usage</source>
+        <translation>Utilização da sessão</translation>
+    </message>
+    <message id="appearance.metric.week">
+        <source>Week Usage</source>
+        <translation>Utilização semanal</translation>
+    </message>
+    <message id="appearance.metric.api">
+        <source>API Key Spend</source>
+        <translation>Gastos da chave de API</translation>
+    </message>
+    <message id="appearance.metric.local_spend">
+        <source>Spend</source>
+        <translation>Gastos</translation>
+    </message>
+    <message id="appearance.metric.session_desc">
+        <source>5-hour rolling window usage</source>
+        <translation>Utilização na janela móvel de 5 horas</translation>
+    </message>
+    <message id="appearance.metric.week_desc">
+        <source>Weekly token usage (all models)</source>
+        <translation>Utilização semanal de tokens (todos os modelos)</translation>
+    </message>
+    <message id="appearance.metric.api_desc">
+        <source>Monthly API key spend (local telemetry)</source>
+        <translation>Gastos mensais da chave de API (telemetria local)</translation>
+    </message>
+    <message id="appearance.metric.local_spend_desc">
+        <source>Monthly cost (with cap) or today&apos;s spend</source>
+        <translation>Custo mensal (com limite) ou gastos de hoje</translation>
+    </message>
+    <message id="appearance.style.battery">
+        <source>Battery (Classic)</source>
+        <translation>Bateria (clássico)</translation>
+    </message>
+    <message id="appearance.style.progress_bar">
+        <source>Progress Bar</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message id="appearance.style.percentage">
+        <source>Percentage</source>
+        <translation>Percentagem</translation>
+    </message>
+    <message id="appearance.style.icon">
+        <source>Icon with Bar</source>
+        <translation>Ícone com barra</translation>
+    </message>
+    <message id="appearance.style.compact">
+        <source>Compact</source>
+        <translation>Compacto</translation>
+    </message>
+    <message id="appearance.week_mode.percentage">
+        <source>Percentage</source>
+        <translation>Percentagem</translation>
+    </message>
+    <message id="appearance.week_mode.tokens">
+        <source>Token Count</source>
+        <translation>Número de tokens</translation>
+    </message>
+    <message id="appearance.week_mode.percentage_desc">
+        <source>Show as percentage (e.g., 60%)</source>
+        <translation>Mostrar em percentagem (p. ex., 60%)</translation>
+    </message>
+    <message id="appearance.week_mode.tokens_desc">
+        <source>Show token numbers (e.g., 600K/1M)</source>
+        <translation>Mostrar números de tokens (p. ex., 600K/1M)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining">
+        <source>Remaining Credits</source>
+        <translation>Créditos restantes</translation>
+    </message>
+    <message id="appearance.api_mode.used">
+        <source>Used Amount</source>
+        <translation>Montante utilizado</translation>
+    </message>
+    <message id="appearance.api_mode.both">
+        <source>Both (Used / Total)</source>
+        <translation>Ambos (utilizado / total)</translation>
+    </message>
+    <message id="appearance.api_mode.remaining_desc">
+        <source>Show only remaining credits</source>
+        <translation>Mostrar apenas os créditos restantes</translation>
+    </message>
+    <message id="appearance.api_mode.used_desc">
+        <source>Show only amount spent</source>
+        <translation>Mostrar apenas o montante gasto</translation>
+    </message>
+    <message id="appearance.api_mode.both_desc">
+        <source>Show both used and total</source>
+        <translation>Mostrar o utilizado e o total</translation>
+    </message>
+    <message id="network.error.refused">
+        <source>Could not connect to the server.</source>
+        <translation>Não foi possível ligar ao servidor.</translation>
+    </message>
+    <message id="network.error.host_not_found">
+        <source>A server with the specified hostname could not be found.</source>
+        <translation>Não foi encontrado nenhum servidor com o nome de anfitrião indicado.</translation>
+    </message>
+    <message id="network.error.timed_out">
+        <source>The request timed out.</source>
+        <translation>O pedido excedeu o tempo limite.</translation>
+    </message>
+    <message id="network.error.connection_lost">
+        <source>The network connection was lost.</source>
+        <translation>A ligação de rede perdeu-se.</translation>
+    </message>
+    <message id="network.error.ssl">
+        <source>An SSL error has occurred and a secure connection to the server cannot be made.</source>
+        <translation>Ocorreu um erro de SSL e não é possível estabelecer uma ligação segura ao servidor.</translation>
+    </message>
+    <message id="network.error.offline">
+        <source>The Internet connection appears to be offline.</source>
+        <translation>A ligação à Internet parece estar desligada.</translation>
+    </message>
+    <message id="network.error.failed">
+        <source>The request failed.</source>
+        <translation>O pedido falhou.</translation>
+    </message>
+    <message id="chatgpt.signin.declined">
+        <source>ChatGPT declined the sign-in (%1).</source>
+        <translation>O ChatGPT recusou o início de sessão (%1).</translation>
+    </message>
+    <message id="chatgpt.signin.no_codex">
+        <source>This workspace doesn&apos;t have Codex enabled, so ChatGPT usage isn&apos;t available here.</source>
+        <translation>Este espaço de trabalho não tem o Codex ativado, por isso a utilização do ChatGPT não está disponível aqui.</translation>
+    </message>
+    <message id="chatgpt.signin.exchange_failed">
+        <source>ChatGPT couldn&apos;t complete the sign-in. Try again shortly.</source>
+        <translation>O ChatGPT não conseguiu concluir o início de sessão. Tente novamente em breve.</translation>
+    </message>
+    <message id="chatgpt.signin.unreachable">
+        <source>ChatGPT is temporarily unreachable. Try again shortly.</source>
+        <translation>O ChatGPT está temporariamente inacessível. Tente novamente em breve.</translation>
+    </message>
+    <message id="chatgpt.signin.ports">
+        <source>Spendlark couldn&apos;t listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.</source>
+        <translation>O Spendlark não conseguiu aguardar o início de sessão. Conclua qualquer início de sessão do Codex em curso no terminal e tente novamente.</translation>
+    </message>
+    <message id="chatgpt.signin.timed_out">
+        <source>The sign-in wasn&apos;t finished in time. Try again when you&apos;re ready.</source>
+        <translation>O início de sessão não foi concluído a tempo. Tente novamente quando estiver pronto.</translation>
+    </message>
+    <message id="chatgpt.signin.state_mismatch">
+        <source>That sign-in couldn&apos;t be verified. Start again from here rather than from an old browser tab.</source>
+        <translation>Não foi possível verificar esse início de sessão. Comece de novo a partir daqui e não de um separador antigo do navegador.</translation>
+    </message>
+    <message id="chatgpt.signin.cancelled">
+        <source>Sign-in cancelled.</source>
+        <translation>Início de sessão cancelado.</translation>
+    </message>
+    <message id="chatgpt.signin.failed">
+        <source>The sign-in failed.</source>
+        <translation>O início de sessão falhou.</translation>
+    </message>
+    <message id="claude.error.network">
+        <source>Network error: %1</source>
+        <translation>Erro de rede: %1</translation>
+    </message>
+    <message id="claude.error.server">
+        <source>Server error: HTTP %1</source>
+        <translation>Erro do servidor: HTTP %1</translation>
+    </message>
+    <message id="claude.error.no_session_key">
+        <source>No session key found. Please configure your Claude session key.</source>
+        <translation>Nenhuma chave de sessão encontrada. Configure a sua chave de sessão do Claude.</translation>
+    </message>
+    <message id="claude.error.invalid_session_key">
+        <source>Invalid session key format.</source>
+        <translation>Formato de chave de sessão inválido.</translation>
+    </message>
+    <message id="claude.error.invalid_response">
+        <source>Invalid response from Claude API.</source>
+        <translation>Resposta inválida da API do Claude.</translation>
+    </message>
+    <message id="claude.error.unauthorized">
+        <source>Unauthorized. Your session key may have expired.</source>
+        <translation>Não autorizado. A sua chave de sessão pode ter expirado.</translation>
+    </message>
+    <message id="claude.error.connect">
+        <source>Failed to connect to Claude API</source>
+        <translation>Falha ao ligar à API do Claude</translation>
+    </message>
+    <message id="claude.error.connect.suggestion">
+        <source>Please check your internet connection and try again</source>
+        <translation>Verifique a ligação à Internet e tente novamente</translation>
+    </message>
+    <message id="claude.error.unauthorized.suggestion">
+        <source>Please update your session key in Settings</source>
+        <translation>Atualize a chave de sessão nas Definições</translation>
+    </message>
+    <message id="claude.error.rate_limited">
+        <source>Rate limited by Claude API</source>
+        <translation>Limite de pedidos atingido na API do Claude</translation>
+    </message>
+    <message id="claude.error.rate_limited.suggestion">
+        <source>Please wait a few minutes before trying again</source>
+        <translation>Aguarde alguns minutos antes de tentar novamente</translation>
+    </message>
+    <message id="claude.error.server_error">
+        <source>Claude API server error</source>
+        <translation>Erro do servidor da API do Claude</translation>
+    </message>
+    <message id="claude.error.server_error.suggestion">
+        <source>Please try again later</source>
+        <translation>Tente novamente mais tarde</translation>
+    </message>
+    <message id="claude.error.unexpected">
+        <source>Unexpected API response</source>
+        <translation>Resposta inesperada da API</translation>
+    </message>
+    <message id="claude.error.no_organizations">
+        <source>No organizations found</source>
+        <translation>Nenhuma organização encontrada</translation>
+    </message>
+    <message id="claude.error.no_organizations.suggestion">
+        <source>Please ensure your Claude account has access to organizations</source>
+        <translation>Confirme que a sua conta Claude tem acesso a organizações</translation>
+    </message>
+    <message id="claude.error.parse_organizations">
+        <source>Failed to parse organizations</source>
+        <translation>Falha ao ler as organizações</translation>
+    </message>
+    <message id="claude.error.oauth">
+        <source>OAuth Messages API request failed</source>
+        <translation>O pedido à API OAuth Messages falhou</translation>
+    </message>
+    <message id="claude.error.oauth.suggestion">
+        <source>Please re-sync your CLI account in Settings</source>
+        <translation>Volte a sincronizar a sua conta da CLI nas Definições</translation>
+    </message>
+    <message id="cli.error.write_failed">
+        <source>Failed to write credentials to %1 (status: %2).</source>
+        <translation>Falha ao escrever as credenciais em %1 (estado: %2).</translation>
+    </message>
+    <message id="cli.error.no_credentials">
+        <source>No Claude Code credentials found in %1. Please log in to Claude Code first.</source>
+        <translation>Nenhuma credencial do Claude Code encontrada em %1. Inicie primeiro sessão no Claude Code.</translation>
+    </message>
+    <message id="cli.error.invalid_json">
+        <source>Claude Code credentials are corrupted or invalid.</source>
+        <translation>As credenciais do Claude Code estão danificadas ou são inválidas.</translation>
+    </message>
+    <message id="cli.error.no_profile_credentials">
+        <source>This profile has no synced CLI account.</source>
+        <translation>Este perfil não tem nenhuma conta da CLI sincronizada.</translation>
+    </message>
+    <message id="claudecode.error.no_profile">
+        <source>No active profile found. Please create or select a profile first.</source>
+        <translation>Nenhum perfil ativo encontrado. Crie ou selecione primeiro um perfil.</translation>
+    </message>
+    <message id="claudecode.error.no_session_key">
+        <source>Session key not found in active profile. Please configure your session key first.</source>
+        <translation>Não há chave de sessão no perfil ativo. Configure primeiro a sua chave de sessão.</translation>
+    </message>
+    <message id="claudecode.error.no_organization">
+        <source>Organization not configured in active profile. Please select an organization in the app settings.</source>
+        <translation>Não há organização configurada no perfil ativo. Selecione uma organização nas definições.</translation>
+    </message>
+    <message id="cert_health.outcome.capture_not_started">
+        <source>Capture didn&apos;t start after setup. Restart Spendlark from the menu.</source>
+        <translation>A captura não arrancou após a configuração. Reinicie o Spendlark a partir do menu.</translation>
+    </message>
+    <message id="debug.cleanup.gate_note">
+        <source>This file is what identifies these items as Spendlark&apos;s. Removing it without them would leave them unrecognizable to any future cleanup:
+
+%1
+
+They are checked and unchecked together.</source>
+        <translation>É este ficheiro que identifica estes elementos como sendo do Spendlark. Removê-lo sem eles tornaria os elementos irreconhecíveis para qualquer limpeza futura:
+
+%1
+
+São marcados e desmarcados em conjunto.</translation>
+    </message>
+    <message id="debug.cleanup.dependent_note">
+        <source>This item is only identifiable as Spendlark&apos;s because of:
+
+%1
+
+Keeping this item also keeps that file, so it can still be recognized later.</source>
+        <translation>Este elemento só é identificável como sendo do Spendlark graças a:
+
+%1
+
+Manter este elemento mantém também esse ficheiro, para que possa ser reconhecido mais tarde.</translation>
+    </message>
+    <message id="debug.cleanup.title">
+        <source>Legacy Artifact Cleanup</source>
+        <translation>Limpeza de artefactos antigos</translation>
+    </message>
+    <message id="debug.cleanup.view_results">
+        <source>View cleanup results</source>
+        <translation>Ver os resultados da limpeza</translation>
+    </message>
+    <message id="debug.cleanup.subtitle">
+        <source>Remove artifacts from very early versions of the Spendlark app.</source>
+        <translation>Remover artefactos das primeiras versões da aplicação Spendlark.</translation>
+    </message>
+    <message id="debug.cleanup.perform">
+        <source>Perform Cleanup</source>
+        <translation>Executar limpeza</translation>
+    </message>
+    <message id="debug.unknown_error">
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message id="debug.db.schema_version">
+        <source>Schema Version</source>
+        <translation>Versão do esquema</translation>
+    </message>
+    <message id="debug.db.total_events">
+        <source>Total Events</source>
+        <translation>Total de eventos</translation>
+    </message>
+    <message id="debug.db.file_size">
+        <source>DB File Size</source>
+        <translation>Tamanho do ficheiro da BD</translation>
+    </message>
+    <message id="debug.db.overview_title">
+        <source>Database Overview</source>
+        <translation>Visão geral da base de dados</translation>
+    </message>
+    <message id="debug.db.overview_subtitle">
+        <source>Local telemetry storage state</source>
+        <translation>Estado do armazenamento local de telemetria</translation>
+    </message>
+    <message id="debug.db.pending">
+        <source>Pending</source>
+        <translation>Pendentes</translation>
+    </message>
+    <message id="debug.db.shipped">
+        <source>Shipped</source>
+        <translation>Entregues</translation>
+    </message>
+    <message id="debug.db.failed">
+        <source>Failed</source>
+        <translation>Com falha</translation>
+    </message>
+    <message id="debug.db.delivery_title">
+        <source>Delivery Status</source>
+        <translation>Estado da entrega</translation>
+    </message>
+    <message id="debug.db.delivery_subtitle">
+        <source>Shipping state of captured rows</source>
+        <translation>Estado de envio das linhas capturadas</translation>
+    </message>
+    <message id="debug.db.recent_title">
+        <source>Recent Events</source>
+        <translation>Eventos recentes</translation>
+    </message>
+    <message id="debug.db.recent_subtitle">
+        <source>Last 10 OTel outbox rows</source>
+        <translation>Últimas 10 linhas da caixa de saída OTel</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message id="debug.db.clean">
+        <source>Clean</source>
+        <translation>Limpar</translation>
+    </message>
+    <message id="debug.db.vacuum">
+        <source>Vacuum</source>
+        <translation>Compactar</translation>
+    </message>
+    <message id="debug.elapsed.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="debug.elapsed.seconds">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="debug.elapsed.minutes_seconds">
+        <source>%1m %2s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="debug.step.env_cleanup">
+        <source>Env Cleanup</source>
+        <translation>Limpeza do ambiente</translation>
+    </message>
+    <message id="debug.step.proxy_runtime">
+        <source>Proxy Runtime</source>
+        <translation>Execução do proxy</translation>
+    </message>
+    <message id="debug.step.cert_generate">
+        <source>Cert Generate</source>
+        <translation>Gerar certificado</translation>
+    </message>
+    <message id="debug.step.cert_install">
+        <source>Cert Install</source>
+        <translation>Instalar certificado</translation>
+    </message>
+    <message id="debug.step.cert_trust">
+        <source>Cert Trust</source>
+        <translation>Confiar no certificado</translation>
+    </message>
+    <message id="debug.step.ca_bundle">
+        <source>CA Bundle</source>
+        <translation>Pacote de CA</translation>
+    </message>
+    <message id="debug.step.database">
+        <source>Database</source>
+        <translation>Base de dados</translation>
+    </message>
+    <message id="debug.step.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.step.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.step.network_extension">
+        <source>Network Extension</source>
+        <translation>Extensão de rede</translation>
+    </message>
+    <message id="debug.step.ai_interception">
+        <source>AI Interception</source>
+        <translation>Interceção de IA</translation>
+    </message>
+    <message id="debug.init.board_title">
+        <source>Infrastructure Init</source>
+        <translation>Inicialização da infraestrutura</translation>
+    </message>
+    <message id="debug.init.unregister">
+        <source>Unregister</source>
+        <translation>Anular registo</translation>
+    </message>
+    <message id="debug.init.failures_title">
+        <source>Failures</source>
+        <translation>Falhas</translation>
+    </message>
+    <message id="debug.init.failures_subtitle">
+        <source>Steps that need attention</source>
+        <translation>Passos que precisam de atenção</translation>
+    </message>
+    <message id="debug.init.failures_count">
+        <source>Failures (%1)</source>
+        <translation>Falhas (%1)</translation>
+    </message>
+    <message id="debug.history.title">
+        <source>Install &amp; Upgrade History</source>
+        <translation>Histórico de instalações e atualizações</translation>
+    </message>
+    <message id="debug.history.subtitle">
+        <source>Every version this machine has run, oldest first</source>
+        <translation>Todas as versões executadas neste computador, da mais antiga para a mais recente</translation>
+    </message>
+    <message id="debug.ne.enabled">
+        <source>Enabled</source>
+        <translation>Ativada</translation>
+    </message>
+    <message id="debug.ne.process">
+        <source>NE Process</source>
+        <translation>Processo da NE</translation>
+    </message>
+    <message id="debug.ne.uptime">
+        <source>NE Uptime</source>
+        <translation>Tempo ativo da NE</translation>
+    </message>
+    <message id="debug.ne.last_heartbeat">
+        <source>Last Heartbeat</source>
+        <translation>Último sinal de vida</translation>
+    </message>
+    <message id="debug.ne.status_title">
+        <source>Extension Status</source>
+        <translation>Estado da extensão</translation>
+    </message>
+    <message id="debug.ne.status_subtitle">
+        <source>System extension lifecycle and health</source>
+        <translation>Ciclo de vida e estado da extensão do sistema</translation>
+    </message>
+    <message id="debug.ne.total_flows">
+        <source>Total Flows Seen</source>
+        <translation>Total de fluxos vistos</translation>
+    </message>
+    <message id="debug.ne.matched">
+        <source>AI Provider Match</source>
+        <translation>Correspondências com fornecedores de IA</translation>
+    </message>
+    <message id="debug.ne.passed">
+        <source>Passed Through</source>
+        <translation>Deixados passar</translation>
+    </message>
+    <message id="debug.ne.last_flow">
+        <source>Last Flow</source>
+        <translation>Último fluxo</translation>
+    </message>
+    <message id="debug.ne.flows_title">
+        <source>Flow Statistics</source>
+        <translation>Estatísticas dos fluxos</translation>
+    </message>
+    <message id="debug.ne.flows_subtitle">
+        <source>Traffic observed by the network extension (Phase 1: observe-only)</source>
+        <translation>Tráfego observado pela extensão de rede (fase 1: só observação)</translation>
+    </message>
+    <message id="debug.ne.bypass">
+        <source>Bypass Enabled</source>
+        <translation>Desvio ativado</translation>
+    </message>
+    <message id="debug.ne.monitor_health">
+        <source>Monitor Health</source>
+        <translation>Estado do monitor</translation>
+    </message>
+    <message id="debug.ne.domains">
+        <source>Intercepted Domains</source>
+        <translation>Domínios intercetados</translation>
+    </message>
+    <message id="debug.ne.config_title">
+        <source>Extension Configuration</source>
+        <translation>Configuração da extensão</translation>
+    </message>
+    <message id="debug.ne.config_subtitle">
+        <source>Shared state via App Group defaults</source>
+        <translation>Estado partilhado através das predefinições do grupo de aplicações</translation>
+    </message>
+    <message id="debug.ne.console_title">
+        <source>Console Logging</source>
+        <translation>Registo da consola</translation>
+    </message>
+    <message id="debug.ne.console_subtitle">
+        <source>View NE logs in real time</source>
+        <translation>Ver os registos da NE em tempo real</translation>
+    </message>
+    <message id="debug.yes">
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message id="debug.no">
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message id="debug.running">
+        <source>Running</source>
+        <translation>Em execução</translation>
+    </message>
+    <message id="debug.not_running">
+        <source>Not Running</source>
+        <translation>Parado</translation>
+    </message>
+    <message id="debug.healthy">
+        <source>Healthy</source>
+        <translation>Em bom estado</translation>
+    </message>
+    <message id="debug.unhealthy">
+        <source>Unhealthy</source>
+        <translation>Com problemas</translation>
+    </message>
+    <message id="debug.ne.using_defaults">
+        <source>Using defaults</source>
+        <translation>A usar predefinições</translation>
+    </message>
+    <message id="debug.proxy.unbound">
+        <source>Process restarted but did not bind the port within 5 seconds.</source>
+        <translation>O processo reiniciou, mas não ocupou a porta em 5 segundos.</translation>
+    </message>
+    <message id="debug.proxy.port">
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message id="debug.proxy.uptime">
+        <source>Uptime</source>
+        <translation>Tempo ativo</translation>
+    </message>
+    <message id="debug.proxy.watchdog">
+        <source>Watchdog</source>
+        <translation>Watchdog</translation>
+    </message>
+    <message id="debug.proxy.owns_port">
+        <source>Owns port</source>
+        <translation>Detém a porta</translation>
+    </message>
+    <message id="debug.proxy.process_title">
+        <source>Proxy Process</source>
+        <translation>Processo do proxy</translation>
+    </message>
+    <message id="debug.proxy.process_subtitle">
+        <source>Local API monitor (sl-monitor)</source>
+        <translation>Monitor local da API (sl-monitor)</translation>
+    </message>
+    <message id="debug.proxy.log_title">
+        <source>Proxy Log</source>
+        <translation>Registo do proxy</translation>
+    </message>
+    <message id="debug.proxy.log_subtitle">
+        <source>Last 20 lines of proxy.log</source>
+        <translation>Últimas 20 linhas de proxy.log</translation>
+    </message>
+    <message id="debug.proxy.restart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="debug.stopped">
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message id="debug.proxy.unhealthy_fails">
+        <source>Unhealthy (fails: %1)</source>
+        <translation>Com problemas (falhas: %1)</translation>
+    </message>
+    <message id="debug.proxy.owns_port_yes">
+        <source>Yes (current build)</source>
+        <translation>Sim (compilação atual)</translation>
+    </message>
+    <message id="debug.shipper.delivered">
+        <source>Delivered</source>
+        <translation>Entregues</translation>
+    </message>
+    <message id="debug.shipper.last_delivery">
+        <source>Last Delivery</source>
+        <translation>Última entrega</translation>
+    </message>
+    <message id="debug.shipper.last_error">
+        <source>Last Error</source>
+        <translation>Último erro</translation>
+    </message>
+    <message id="debug.shipper.status_title">
+        <source>Shipper Status</source>
+        <translation>Estado do shipper</translation>
+    </message>
+    <message id="debug.shipper.status_subtitle">
+        <source>Telemetry delivery to Spendlark</source>
+        <translation>Entrega da telemetria ao Spendlark</translation>
+    </message>
+    <message id="debug.shipper.total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="debug.shipper.pipeline_title">
+        <source>Delivery Pipeline</source>
+        <translation>Pipeline de entrega</translation>
+    </message>
+    <message id="debug.shipper.pipeline_subtitle">
+        <source>Current event delivery counts</source>
+        <translation>Contagens atuais da entrega de eventos</translation>
+    </message>
+    <message id="debug.shipper.retry_failed_button">
+        <source>Retry Failed</source>
+        <translation>Repetir com falha</translation>
+    </message>
+    <message id="debug.tab.init">
+        <source>Init</source>
+        <translation>Init</translation>
+    </message>
+    <message id="debug.tab.database">
+        <source>Database</source>
+        <translation>Base de dados</translation>
+    </message>
+    <message id="debug.tab.shipper">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="debug.tab.proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="debug.tab.extension">
+        <source>Extension</source>
+        <translation>Extensão</translation>
+    </message>
+    <message id="debug.tab.network_log">
+        <source>Network Log</source>
+        <translation>Registo de rede</translation>
+    </message>
+    <message id="debug.tab.history">
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message id="debug.network.duration">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="kit.button.accessible">
+        <source>%1 button</source>
+        <translation>Botão %1</translation>
+    </message>
+    <message id="section.chatgpt_title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="section.spendlark_key_title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="section.privacy_title">
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message id="section.gateway_rewrite_title">
+        <source>Rewrite</source>
+        <translation>Reescrita</translation>
+    </message>
+    <message id="section.chatgpt_desc">
+        <source>ChatGPT Enterprise or Business credit balance and usage</source>
+        <translation>Saldo de créditos e utilização do ChatGPT Enterprise ou Business</translation>
+    </message>
+    <message id="section.spendlark_key_desc">
+        <source>Spendlark ingest API key for telemetry delivery</source>
+        <translation>Chave de API de ingestão do Spendlark para a entrega de telemetria</translation>
+    </message>
+    <message id="section.privacy_desc">
+        <source>Control the work context attached to your AI prompts.</source>
+        <translation>Controlar o contexto de trabalho anexado aos seus prompts de IA.</translation>
+    </message>
+    <message id="section.gateway_rewrite_desc">
+        <source>Redirect AI provider traffic and manage the secrets your rules reference</source>
+        <translation>Redirecionar o tráfego dos fornecedores de IA e gerir os segredos referidos pelas suas regras</translation>
+    </message>
+    <message id="section.debug_short">
+        <source>Debug</source>
+        <translation>Depuração</translation>
+    </message>
+    <message id="section.about_short">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="settings.window.title">
+        <source>Spendlark - Settings</source>
+        <translation>Spendlark - Definições</translation>
+    </message>
+    <message id="wizard.step_indicator.accessible">
         <source>Step %1 of %2: %3</source>
         <translation>Passo %1 de %2: %3</translation>
+    </message>
+    <message id="menubar.badge.attention">
+        <source>Spendlark — AI telemetry isn&apos;t being captured. Click for details.</source>
+        <translation>Spendlark — A telemetria de IA não está a ser capturada. Clique para ver detalhes.</translation>
+    </message>
+    <message id="menubar.badge.resolved">
+        <source>Spendlark — AI telemetry is being captured again. Click for details.</source>
+        <translation>Spendlark — A telemetria de IA voltou a ser capturada. Clique para ver detalhes.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_wizard">
+        <source>Setup was cancelled. Use the button below whenever you&apos;re ready.</source>
+        <translation>A configuração foi cancelada. Use o botão abaixo quando estiver pronto.</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_popover">
+        <source>Setup was cancelled. Select the option above whenever you&apos;re ready.</source>
+        <translation>A configuração foi cancelada. Selecione a opção acima quando estiver pronto.</translation>
+    </message>
+    <message id="popover.checked.seconds_ago">
+        <source>%1s ago</source>
+        <translation>há %1 s</translation>
+    </message>
+    <message id="popover.checked.minutes_ago">
+        <source>%1m ago</source>
+        <translation>há %1 min</translation>
+    </message>
+    <message id="popover.checked.hours_ago">
+        <source>%1h ago</source>
+        <translation>há %1 h</translation>
+    </message>
+    <message id="updates.managed_tooltip">
+        <source>Updates are managed by your organization.</source>
+        <translation>As atualizações são geridas pela sua organização.</translation>
+    </message>
+    <message id="appsettings.monitor_subtitle">
+        <source>Status of the local API monitor (sl-monitor on port %1).</source>
+        <translation>Estado do monitor local da API (sl-monitor na porta %1).</translation>
+    </message>
+    <message id="appsettings.proxy_title">
+        <source>Enable transparent proxy</source>
+        <translation>Ativar proxy transparente</translation>
+    </message>
+    <message id="appsettings.proxy_description">
+        <source>Route AI provider traffic through the local monitor system-wide. No environment variables needed.</source>
+        <translation>Encaminhar o tráfego dos fornecedores de IA pelo monitor local em todo o sistema. Sem variáveis de ambiente.</translation>
+    </message>
+    <message id="appsettings.extension_title">
+        <source>Network Extension</source>
+        <translation>Extensão de rede</translation>
+    </message>
+    <message id="appsettings.extension_description">
+        <source>System-wide interception of AI provider traffic. Replaces the proxy environment variable approach.</source>
+        <translation>Interceção em todo o sistema do tráfego dos fornecedores de IA. Substitui o método da variável de ambiente do proxy.</translation>
+    </message>
+    <message id="appsettings.health_title">
+        <source>Monitor Health</source>
+        <translation>Estado do monitor</translation>
+    </message>
+    <message id="extension.state.unknown">
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message id="extension.state.not_installed">
+        <source>Not Installed</source>
+        <translation>Não instalada</translation>
+    </message>
+    <message id="extension.state.pending_approval">
+        <source>Pending Approval</source>
+        <translation>A aguardar aprovação</translation>
+    </message>
+    <message id="extension.state.installed">
+        <source>Installed</source>
+        <translation>Instalada</translation>
+    </message>
+    <message id="extension.state.activating">
+        <source>Activating...</source>
+        <translation>A ativar…</translation>
+    </message>
+    <message id="extension.state.active">
+        <source>Active</source>
+        <translation>Ativa</translation>
+    </message>
+    <message id="extension.state.deactivating">
+        <source>Deactivating...</source>
+        <translation>A desativar…</translation>
+    </message>
+    <message id="extension.state.error">
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message id="updates.version_unknown">
+        <source>Unknown</source>
+        <translation>Desconhecida</translation>
+    </message>
+    <message id="api.signin_sheet_title">
+        <source>Sign in to Anthropic Console</source>
+        <translation>Iniciar sessão na Anthropic Console</translation>
+    </message>
+    <message id="common.failed_to_fetch">
+        <source>Failed to fetch: %1</source>
+        <translation>Falha ao obter: %1</translation>
+    </message>
+    <message id="common.failed_to_save">
+        <source>Failed to save: %1</source>
+        <translation>Falha ao guardar: %1</translation>
+    </message>
+    <message id="chatgpt.title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="chatgpt.subtitle">
+        <source>Your ChatGPT Enterprise or Business credit balance and usage windows.</source>
+        <translation>O seu saldo de créditos e as janelas de utilização do ChatGPT Enterprise ou Business.</translation>
+    </message>
+    <message id="chatgpt.note_browser">
+        <source>Sign-in opens your real browser, so your company&apos;s identity provider works the way it normally does.</source>
+        <translation>O início de sessão abre o seu próprio navegador, para que o fornecedor de identidade da sua empresa funcione como habitualmente.</translation>
+    </message>
+    <message id="chatgpt.note_privacy">
+        <source>Spendlark reads your credit balance and usage windows only. It never reads your conversations.</source>
+        <translation>O Spendlark só lê o seu saldo de créditos e as janelas de utilização. Nunca lê as suas conversas.</translation>
+    </message>
+    <message id="chatgpt.note_codex">
+        <source>Your workspace needs Codex enabled. Without it, there is no balance to show.</source>
+        <translation>O seu espaço de trabalho precisa do Codex ativado. Sem ele, não há saldo a mostrar.</translation>
+    </message>
+    <message id="chatgpt.updated_ago">
+        <source>Updated %1 ago</source>
+        <translation>Atualizado há %1</translation>
+    </message>
+    <message id="chatgpt.account">
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message id="chatgpt.workspace">
+        <source>Workspace</source>
+        <translation>Espaço de trabalho</translation>
+    </message>
+    <message id="chatgpt.signin_prompt">
+        <source>Sign in with your ChatGPT work account to see your credit balance. Your browser will open.</source>
+        <translation>Inicie sessão com a sua conta de trabalho do ChatGPT para ver o seu saldo de créditos. O navegador vai abrir-se.</translation>
+    </message>
+    <message id="chatgpt.account_signed_in">
+        <source>Signed in through your browser</source>
+        <translation>Sessão iniciada através do navegador</translation>
+    </message>
+    <message id="chatgpt.account_signed_out">
+        <source>Not signed in</source>
+        <translation>Sem sessão iniciada</translation>
+    </message>
+    <message id="spendlark_key.configured_ends_in">
+        <source>Key configured (ends in %1)</source>
+        <translation>Chave configurada (termina em %1)</translation>
+    </message>
+    <message id="spendlark_key.not_configured">
+        <source>No API key configured — telemetry delivery is paused.</source>
+        <translation>Nenhuma chave de API configurada: a entrega de telemetria está em pausa.</translation>
+    </message>
+    <message id="common.failed_to_delete">
+        <source>Failed to delete: %1</source>
+        <translation>Falha ao eliminar: %1</translation>
+    </message>
+    <message id="spendlark_key.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="spendlark_key.subtitle">
+        <source>Ingest API key for shipping telemetry to the Spendlark platform.</source>
+        <translation>Chave de API de ingestão para enviar telemetria para a plataforma Spendlark.</translation>
+    </message>
+    <message id="spendlark_key.card_title">
+        <source>Ingest API Key</source>
+        <translation>Chave de API de ingestão</translation>
+    </message>
+    <message id="spendlark_key.card_subtitle">
+        <source>Required for telemetry delivery. Events are queued locally until a valid key is configured.</source>
+        <translation>Necessária para a entrega de telemetria. Os eventos ficam em fila localmente até ser configurada uma chave válida.</translation>
+    </message>
+    <message id="spendlark_key.delivery_title">
+        <source>Delivery Status</source>
+        <translation>Estado da entrega</translation>
+    </message>
+    <message id="spendlark_key.delivery_subtitle">
+        <source>Event delivery health from local telemetry.</source>
+        <translation>Estado da entrega de eventos segundo a telemetria local.</translation>
+    </message>
+    <message id="gateway.secrets.configured">
+        <source>Configured</source>
+        <translation>Configurado</translation>
+    </message>
+    <message id="gateway.secrets.configured_ends_in">
+        <source>Configured (ends in %1)</source>
+        <translation>Configurado (termina em %1)</translation>
+    </message>
+    <message id="gateway.secrets.not_set">
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message id="gateway.secrets.none_referenced">
+        <source>No gateway-rewrite rule currently references a named secret.</source>
+        <translation>Nenhuma regra de reescrita do gateway se refere atualmente a um segredo com nome.</translation>
+    </message>
+    <message id="gateway.secrets.list_subtitle">
+        <source>Values referenced by your rules. Stored in the keyring on this device and never travel through your organization&apos;s policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.</source>
+        <translation>Valores referidos pelas suas regras. Guardados no porta-chaves deste dispositivo, nunca passam pela política da sua organização. Um valor renovado ou acabado de guardar entra em vigor da próxima vez que o Spendlark reiniciar o monitor.</translation>
+    </message>
+    <message id="gateway.secrets.title">
+        <source>Named Secrets</source>
+        <translation>Segredos com nome</translation>
+    </message>
+    <message id="gateway.editor.invalid_rule">
+        <source>Invalid rule</source>
+        <translation>Regra inválida</translation>
+    </message>
+    <message id="gateway.editor.host">
+        <source>Host</source>
+        <translation>Anfitrião</translation>
+    </message>
+    <message id="gateway.editor.path_prefix">
+        <source>Path prefix (optional)</source>
+        <translation>Prefixo do caminho (opcional)</translation>
+    </message>
+    <message id="gateway.editor.match">
+        <source>Match</source>
+        <translation>Correspondência</translation>
+    </message>
+    <message id="gateway.editor.destination">
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message id="gateway.editor.headers_set">
+        <source>Headers to set</source>
+        <translation>Cabeçalhos a definir</translation>
+    </message>
+    <message id="gateway.editor.headers_remove">
+        <source>Headers to remove</source>
+        <translation>Cabeçalhos a remover</translation>
+    </message>
+    <message id="gateway.editor.on_error">
+        <source>On error</source>
+        <translation>Em caso de erro</translation>
+    </message>
+    <message id="gateway.rules.summary.path">
+        <source>path %1</source>
+        <translation>caminho %1</translation>
+    </message>
+    <message id="common.failed_to_update">
+        <source>Failed to update: %1</source>
+        <translation>Falha ao atualizar: %1</translation>
+    </message>
+    <message id="gateway.rules.activation_failed">
+        <source>Activation failed: %1</source>
+        <translation>Falha na ativação: %1</translation>
+    </message>
+    <message id="gateway.rules.activating">
+        <source>Activating…</source>
+        <translation>A ativar…</translation>
+    </message>
+    <message id="gateway.rules.activate">
+        <source>Activate Changes</source>
+        <translation>Ativar alterações</translation>
+    </message>
+    <message id="gateway.rules.managed_subtitle">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>Gerido pela sua organização: definido pela política da organização e não pode ser alterado aqui.</translation>
+    </message>
+    <message id="gateway.rules.empty_subtitle">
+        <source>No rules configured. AI provider traffic is sent to its provider unchanged.</source>
+        <translation>Nenhuma regra configurada. O tráfego dos fornecedores de IA segue para o fornecedor sem alterações.</translation>
+    </message>
+    <message id="gateway.rules.subtitle">
+        <source>Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.</source>
+        <translation>As regras são avaliadas por ordem; prevalece a primeira correspondência. «Guardar» guarda uma regra de imediato; «Ativar alterações» põe em vigor as regras guardadas.</translation>
+    </message>
+    <message id="gateway.rules.redirect_title">
+        <source>Redirect</source>
+        <translation>Redirecionamento</translation>
+    </message>
+    <message id="gateway.rules.redirect_subtitle">
+        <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
+        <translation>Ative ou desative o redirecionamento e depois ative para aplicar as regras guardadas ao monitor em execução.</translation>
+    </message>
+    <message id="gateway.rules.title">
+        <source>Rewrite Rules</source>
+        <translation>Regras de reescrita</translation>
+    </message>
+    <message id="gateway.rules.add">
+        <source>Add Rule</source>
+        <translation>Adicionar regra</translation>
+    </message>
+    <message id="gateway.unknown_error">
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message id="gateway.tab.rules">
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message id="gateway.title">
+        <source>Rewrite</source>
+        <translation>Reescrita</translation>
+    </message>
+    <message id="gateway.subtitle">
+        <source>Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference.</source>
+        <translation>Redirecionar o tráfego correspondente dos fornecedores de IA para um gateway que controla e gerir os segredos com nome referidos pelas suas regras.</translation>
+    </message>
+    <message id="privacy.title">
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message id="privacy.subtitle">
+        <source>Control the work context Spendlark attaches to your AI prompts.</source>
+        <translation>Controlar o contexto de trabalho que o Spendlark anexa aos seus prompts de IA.</translation>
+    </message>
+    <message id="privacy.toggle_title">
+        <source>Enhance prompts with work context</source>
+        <translation>Enriquecer os prompts com contexto de trabalho</translation>
+    </message>
+    <message id="privacy.toggle_description">
+        <source>When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect.</source>
+        <translation>Quando ativado, o Spendlark marca os seus prompts de IA com contexto de atividade, projeto e ticket para atribuição de custos. Quando desativado, os prompts são enviados sem alterações. Reinicie o Spendlark (ou termine e volte a iniciar sessão) para que a alteração tenha efeito.</translation>
+    </message>
+    <message id="privacy.card_title">
+        <source>Prompt Context Enhancement</source>
+        <translation>Enriquecimento do contexto dos prompts</translation>
+    </message>
+    <message id="privacy.card_subtitle">
+        <source>Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting.</source>
+        <translation>Acrescenta um contexto de trabalho leve aos seus prompts de IA para que a utilização possa ser atribuída nos relatórios de custos.</translation>
+    </message>
+    <message id="budget.title">
+        <source>Daily Spend Budget</source>
+        <translation>Orçamento diário de gastos</translation>
+    </message>
+    <message id="budget.subtitle">
+        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <translation>Defina um limite de gastos diário. A bateria na área de notificação enche-se e muda de cor à medida que se aproxima do orçamento.</translation>
+    </message>
+    <message id="uninstall.step.remove_launch_agent">
+        <source>Remove LaunchAgent</source>
+        <translation>Remover o serviço de arranque automático</translation>
+    </message>
+    <message id="uninstall.step.disable_launch_at_login">
+        <source>Disable Launch at Login</source>
+        <translation>Desativar o arranque ao iniciar sessão</translation>
+    </message>
+    <message id="uninstall.step.stop_network_tunnel">
+        <source>Stop the network tunnel</source>
+        <translation>Parar o túnel de rede</translation>
+    </message>
+    <message id="uninstall.step.remove_tunnel_config">
+        <source>Remove tunnel configuration</source>
+        <translation>Remover a configuração do túnel</translation>
+    </message>
+    <message id="uninstall.step.deactivate_system_extension">
+        <source>Deactivate system extension</source>
+        <translation>Desativar a extensão do sistema</translation>
+    </message>
+    <message id="uninstall.step.remove_trusted_certificate">
+        <source>Remove trusted certificate</source>
+        <translation>Remover o certificado fidedigno</translation>
+    </message>
+    <message id="uninstall.step.remove_system_certificate">
+        <source>Remove certificate from System keychain</source>
+        <translation>Remover o certificado do arquivo de confiança do sistema</translation>
+    </message>
+    <message id="uninstall.step.delete_keychain_items">
+        <source>Delete keychain items</source>
+        <translation>Eliminar os itens do porta-chaves</translation>
+    </message>
+    <message id="uninstall.step.wipe_app_data">
+        <source>Delete Spendlark data</source>
+        <translation>Eliminar os dados do Spendlark</translation>
+    </message>
+    <message id="uninstall.step.clear_preferences">
+        <source>Clear user preferences</source>
+        <translation>Limpar as preferências do utilizador</translation>
+    </message>
+    <message id="uninstall.step.clear_trust_env_vars">
+        <source>Clear CA-trust environment variables</source>
+        <translation>Limpar as variáveis de ambiente de confiança na CA</translation>
+    </message>
+    <message id="uninstall.step.remove_statusline">
+        <source>Remove Claude Code statusline</source>
+        <translation>Remover a linha de estado do Claude Code</translation>
+    </message>
+    <message id="uninstall.step.remove_library_artifacts">
+        <source>Remove Library caches and data</source>
+        <translation>Remover caches e dados da aplicação</translation>
+    </message>
+    <message id="uninstall.step.trash_app">
+        <source>Move app to Trash</source>
+        <translation>Mover a aplicação para o lixo</translation>
+    </message>
+    <message id="uninstall.summary.not_uninstalled">
+        <source>Spendlark was not uninstalled</source>
+        <translation>O Spendlark não foi desinstalado</translation>
+    </message>
+    <message id="uninstall.summary.partial">
+        <source>Spendlark has been partially uninstalled</source>
+        <translation>O Spendlark foi parcialmente desinstalado</translation>
+    </message>
+    <message id="uninstall.summary.done">
+        <source>Spendlark has been uninstalled</source>
+        <translation>O Spendlark foi desinstalado</translation>
+    </message>
+    <message id="wizard.cert.title_needs_action">
+        <source>One last step</source>
+        <translation>Um último passo</translation>
+    </message>
+    <message id="wizard.cert.title_done">
+        <source>You&apos;re all set</source>
+        <translation>Está tudo pronto</translation>
+    </message>
+    <message id="wizard.cert.title_issue">
+        <source>Almost there</source>
+        <translation>Quase lá</translation>
+    </message>
+    <message id="wizard.cert.already_trusted">
+        <source>Spendlark&apos;s certificate is already trusted on this computer. Nothing else to do here.</source>
+        <translation>O certificado do Spendlark já é fidedigno neste computador. Não há mais nada a fazer aqui.</translation>
+    </message>
+    <message id="wizard.cert.explanation">
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
+        <translation>O Spendlark mede a sua utilização de IA inspecionando o tráfego de rede local, o que requer um certificado em que este computador confie. Este último passo configura-o. Poderá ser-lhe pedida a palavra-passe do porta-chaves.</translation>
+    </message>
+    <message id="wizard.cert.finish">
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message id="wizard.cert.later">
+        <source>I&apos;ll do this later</source>
+        <translation>Faço isto mais tarde</translation>
+    </message>
+    <message id="wizard.cert.later_note">
+        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <translation>Pode concluir isto a qualquer momento a partir do ícone do Spendlark na área de notificação.</translation>
+    </message>
+    <message id="wizard.spendlark_key.title">
+        <source>Spendlark API Key</source>
+        <translation>Chave de API do Spendlark</translation>
+    </message>
+    <message id="wizard.provider.claude_subtitle">
+        <source>Claude.ai and Claude Code usage and spend</source>
+        <translation>Utilização e gastos do Claude.ai e do Claude Code</translation>
+    </message>
+    <message id="wizard.provider.chatgpt_subtitle">
+        <source>ChatGPT Enterprise or Business credit balance</source>
+        <translation>Saldo de créditos do ChatGPT Enterprise ou Business</translation>
+    </message>
+    <message id="shortcuts.unavailable">
+        <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
+        <translation>Esta sessão do ambiente de trabalho não oferece atalhos globais. As teclas definidas aqui são guardadas e funcionam numa sessão que os ofereça.</translation>
     </message>
 </context>
 </TS>

@@ -19,17 +19,23 @@
         <source>Nothing to clean up — no legacy artifacts found</source>
         <translation>无需清理 — 未发现旧版本遗留项</translation>
     </message>
-    <message id="cleanup.summary.allDeclined">
-        <source>Nothing removed — %1 item(s) skipped at your request</source>
-        <translation>未移除任何项 — 已按你的要求跳过 %1 项</translation>
+    <message id="cleanup.summary.allDeclined" numerus="yes">
+        <source>Nothing removed — %n item(s) skipped at your request</source>
+        <translation>
+            <numerusform>未删除任何内容 — 已按你的要求跳过 %n 个项目</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedFailed">
-        <source>Removed %1 item(s), %2 failed</source>
-        <translation>已移除 %1 项，%2 项失败</translation>
+    <message id="cleanup.summary.removedFailed" numerus="yes">
+        <source>Removed %n item(s), %1 failed</source>
+        <translation>
+            <numerusform>已删除 %n 个项目，%1 个失败</numerusform>
+        </translation>
     </message>
-    <message id="cleanup.summary.removedAcross">
-        <source>Removed %1 item(s) across %2 area(s)</source>
-        <translation>已在 %2 个区域移除 %1 项</translation>
+    <message id="cleanup.summary.removedAcross" numerus="yes">
+        <source>Removed %n item(s) across %1</source>
+        <translation>
+            <numerusform>已在 %1 中删除 %n 个项目</numerusform>
+        </translation>
     </message>
     <message id="cleanup.summary.declinedSuffix">
         <source>, %1 skipped at your request</source>
@@ -199,9 +205,11 @@
         <source>Remove Selected</source>
         <translation>移除所选项</translation>
     </message>
-    <message id="debug.cleanup.remove_items">
-        <source>Remove %1 Item(s)</source>
-        <translation>移除 %1 项</translation>
+    <message id="debug.cleanup.remove_items" numerus="yes">
+        <source>Remove %n Item(s)</source>
+        <translation>
+            <numerusform>删除 %n 个项目</numerusform>
+        </translation>
     </message>
     <message id="debug.cleanup.cleaning">
         <source>Cleaning…</source>
@@ -311,37 +319,47 @@
         <source>Never</source>
         <translation>从未</translation>
     </message>
-    <message id="debug.relative.seconds">
-        <source>%1 sec.</source>
-        <translation>%1 秒</translation>
+    <message id="debug.relative.seconds" numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.minutes">
-        <source>%1 min.</source>
-        <translation>%1 分钟</translation>
+    <message id="debug.relative.minutes" numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.hours">
-        <source>%1 hr.</source>
-        <translation>%1 小时</translation>
+    <message id="debug.relative.hours" numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.day">
-        <source>1 day</source>
-        <translation>1 天</translation>
+    <message id="debug.relative.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.days">
-        <source>%1 days</source>
-        <translation>%1 天</translation>
+    <message id="debug.relative.weeks" numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n 周</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.weeks">
-        <source>%1 wk.</source>
-        <translation>%1 周</translation>
+    <message id="debug.relative.months" numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
     </message>
-    <message id="debug.relative.months">
-        <source>%1 mo.</source>
-        <translation>%1 个月</translation>
-    </message>
-    <message id="debug.relative.years">
-        <source>%1 yr.</source>
-        <translation>%1 年</translation>
+    <message id="debug.relative.years" numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n 年</numerusform>
+        </translation>
     </message>
     <message id="debug.relative.past">
         <source>%1 ago</source>
@@ -355,13 +373,11 @@
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
-    <message id="debug.bytes.byte">
-        <source>1 byte</source>
-        <translation>1 字节</translation>
-    </message>
-    <message id="debug.bytes.bytes">
-        <source>%1 bytes</source>
-        <translation>%1 字节</translation>
+    <message id="debug.bytes.bytes" numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n 字节</numerusform>
+        </translation>
     </message>
     <message id="debug.init.not_started">
         <source>Not started</source>
@@ -376,8 +392,8 @@
         <translation>%1/%2 成功，%3 失败，%4 跳过 — 完成于 %5</translation>
     </message>
     <message id="debug.init.keychain_note">
-        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization.</source>
-        <translation>用于虚拟机测试的临时开发者工具（虚拟机信任系统 CA 存储）。“注册到系统信任存储”会将当前 CA 作为根证书安装到系统信任存储中（替换之前注册的副本），并请求管理员授权。</translation>
+        <source>Temporary developer tooling for VM testing (the VM trusts the system CA store). Register in System Trust Store installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs.</source>
+        <translation>用于虚拟机测试的临时开发工具（虚拟机信任系统 CA 存储）。“注册到系统信任存储”会将当前 CA 作为根证书安装到系统信任存储中（替换先前注册的副本），并且每次都会请求管理员授权。此后，本机上的所有账户都会信任此 CA 签发的证书。</translation>
     </message>
     <message id="debug.init.register">
         <source>Register in System Trust Store</source>
@@ -471,13 +487,11 @@
         <source>Logging Inactive</source>
         <translation>未在记录</translation>
     </message>
-    <message id="debug.request_logged">
-        <source>1 request logged</source>
-        <translation>已记录 1 个请求</translation>
-    </message>
-    <message id="debug.requests_logged">
-        <source>%1 requests logged</source>
-        <translation>已记录 %1 个请求</translation>
+    <message id="debug.requests_logged" numerus="yes">
+        <source>%n request(s) logged</source>
+        <translation>
+            <numerusform>已记录 %n 个请求</numerusform>
+        </translation>
     </message>
     <message id="debug.stops_in">
         <source>Stops in %1</source>
@@ -870,7 +884,6 @@
     <message id="sidebar.card.configured">
         <source>%1, configured</source>
         <translation>%1，已配置</translation>
-        <extra-Spoken>name of a credential card whose credential is set.</extra-Spoken>
     </message>
     <message id="sidebar.card.missing">
         <source>%1, missing</source>
@@ -1060,22 +1073,6 @@
         <source>Setup didn&apos;t take effect. Try restarting your computer, then contact your IT team if telemetry still isn&apos;t captured.</source>
         <translation>设置没有生效。请尝试重启电脑；如果遥测仍未被采集，请联系你的 IT 团队。</translation>
     </message>
-    <message id="cert_health.outcome.declined_head">
-        <source>Setup was cancelled. </source>
-        <translation>设置已取消。</translation>
-    </message>
-    <message id="cert_health.outcome.declined_popover">
-        <source>Select the option above</source>
-        <translation>准备好后，随时可以选择上方的选项</translation>
-    </message>
-    <message id="cert_health.outcome.declined_wizard">
-        <source>Use the button below</source>
-        <translation>准备好后，随时可以使用下方的按钮</translation>
-    </message>
-    <message id="cert_health.outcome.declined_tail">
-        <source> whenever you&apos;re ready.</source>
-        <translation>。</translation>
-    </message>
     <message id="cert_health.outcome.deferred">
         <source>Your keyring is still locked, so setup couldn&apos;t finish. Unlock it and try again.</source>
         <translation>你的密钥环仍处于锁定状态，设置未能完成。请解锁后重试。</translation>
@@ -1120,9 +1117,11 @@
         <source>%1, %2% used</source>
         <translation>%1，已用 %2%</translation>
     </message>
-    <message id="popover.spend.requests">
-        <source>%1 requests</source>
-        <translation>%1 个请求</translation>
+    <message id="popover.spend.requests" numerus="yes">
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n 个请求</numerusform>
+        </translation>
     </message>
     <message id="popover.spend.this_month">
         <source>This month</source>
@@ -1328,9 +1327,11 @@
         <source>Can&apos;t reach Anthropic — will retry</source>
         <translation>无法连接 Anthropic — 将会重试</translation>
     </message>
-    <message id="popover.banner.updated_ago">
-        <source>Last updated %1 min ago</source>
-        <translation>上次更新于 %1 分钟前</translation>
+    <message id="popover.banner.updated_ago" numerus="yes">
+        <source>Last updated %n min ago</source>
+        <translation>
+            <numerusform>%n 分钟前更新</numerusform>
+        </translation>
     </message>
     <message id="popover.no_profile">
         <source>No Profile</source>
@@ -1480,9 +1481,11 @@
         <source>Healthy</source>
         <translation>正常</translation>
     </message>
-    <message id="appsettings.unhealthy">
-        <source>Unhealthy (%1 failures)</source>
-        <translation>异常（失败 %1 次）</translation>
+    <message id="appsettings.unhealthy" numerus="yes">
+        <source>Unhealthy (%n failure(s))</source>
+        <translation>
+            <numerusform>异常（%n 次失败）</numerusform>
+        </translation>
     </message>
     <message id="appsettings.last_seen">
         <source>Last seen: %1</source>
@@ -1685,7 +1688,7 @@
         <translation>正在提交…</translation>
     </message>
     <message id="mobile.notify_me">
-        <source></source>
+        <source>Notify Me</source>
         <translation>通知我</translation>
     </message>
     <message id="mobile.error_title">
@@ -1804,61 +1807,47 @@
         <source>v%1 (%2)</source>
         <translation>v%1 (%2)</translation>
     </message>
-    <message id="updates.ago_year">
-        <source>1 year ago</source>
-        <translation>1 年前</translation>
+    <message id="updates.ago_years" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_years">
-        <source>%1 years ago</source>
-        <translation>%1 年前</translation>
+    <message id="updates.ago_months" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n 个月前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_month">
-        <source>1 month ago</source>
-        <translation>1 个月前</translation>
+    <message id="updates.ago_weeks" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 周前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_months">
-        <source>%1 months ago</source>
-        <translation>%1 个月前</translation>
+    <message id="updates.ago_days" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_week">
-        <source>1 week ago</source>
-        <translation>1 周前</translation>
+    <message id="updates.ago_hours" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_weeks">
-        <source>%1 weeks ago</source>
-        <translation>%1 周前</translation>
+    <message id="updates.ago_minutes" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
+        </translation>
     </message>
-    <message id="updates.ago_day">
-        <source>1 day ago</source>
-        <translation>1 天前</translation>
-    </message>
-    <message id="updates.ago_days">
-        <source>%1 days ago</source>
-        <translation>%1 天前</translation>
-    </message>
-    <message id="updates.ago_hour">
-        <source>1 hour ago</source>
-        <translation>1 小时前</translation>
-    </message>
-    <message id="updates.ago_hours">
-        <source>%1 hours ago</source>
-        <translation>%1 小时前</translation>
-    </message>
-    <message id="updates.ago_minute">
-        <source>1 minute ago</source>
-        <translation>1 分钟前</translation>
-    </message>
-    <message id="updates.ago_minutes">
-        <source>%1 minutes ago</source>
-        <translation>%1 分钟前</translation>
-    </message>
-    <message id="updates.ago_second">
-        <source>1 second ago</source>
-        <translation>1 秒前</translation>
-    </message>
-    <message id="updates.ago_seconds">
-        <source>%1 seconds ago</source>
-        <translation>%1 秒前</translation>
+    <message id="updates.ago_seconds" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
+        </translation>
     </message>
     <message id="settings.updates.never_checked">
         <source>Never</source>
@@ -2032,10 +2021,6 @@
         <source>Not connected</source>
         <translation>未连接</translation>
     </message>
-    <message id="Updated %@ ago">
-        <source>Updated %1 ago</source>
-        <translation>%1前更新</translation>
-    </message>
     <message id="Waiting for your browser…">
         <source>Waiting for your browser…</source>
         <translation>正在等待浏览器…</translation>
@@ -2192,15 +2177,11 @@
         <source>Key configured</source>
         <translation>密钥已配置</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
     <message id="Paste your API key">
         <source>Paste your API key</source>
         <translation>粘贴你的 API 密钥</translation>
     </message>
-    <message id="Managed by your organization — provisioned via MDM and can't be changed here.">
+    <message id="Managed by your organization — provisioned via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
         <translation>由你的组织管理 — 通过组织策略设置，无法在此更改。</translation>
     </message>
@@ -2428,7 +2409,7 @@
         <source>Now</source>
         <translation>现在</translation>
     </message>
-    <message id="Managed by your organization — set via MDM and can't be changed here.">
+    <message id="Managed by your organization — set via MDM and can&apos;t be changed here.">
         <source>Managed by your organization — set by its policy file and can&apos;t be changed here.</source>
         <translation>由你的组织管理 — 通过组织的策略文件设置，无法在此更改。</translation>
     </message>
@@ -2560,9 +2541,11 @@
         <source>Usage alerts of this profile</source>
         <translation>此配置文件的用量提醒</translation>
     </message>
-    <message id="general.refresh_seconds">
-        <source>Refresh every %1 seconds</source>
-        <translation>每 %1 秒刷新一次</translation>
+    <message id="general.refresh_seconds" numerus="yes">
+        <source>Refresh every %n second(s)</source>
+        <translation>
+            <numerusform>每 %n 秒刷新一次</numerusform>
+        </translation>
     </message>
     <message id="identity.title">
         <source>Identity</source>
@@ -3136,9 +3119,11 @@
         <source>Migration failed: %1</source>
         <translation>迁移失败：%1</translation>
     </message>
-    <message id="wizard.migration_success">
-        <source>Migrated %1 settings from the earlier installation</source>
-        <translation>已从之前的安装迁移 %1 项设置</translation>
+    <message id="wizard.migration_success" numerus="yes">
+        <source>Migrated %n setting(s) from the earlier installation</source>
+        <translation>
+            <numerusform>已从先前的安装迁移 %n 项设置</numerusform>
+        </translation>
     </message>
     <message id="wizard.migration_skipped">
         <source>Migration skipped</source>
@@ -3184,12 +3169,1523 @@
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
-</context>
-<context>
-    <name>StepIndicator</name>
-    <message>
+    <message id="cleanup.summary.areas" numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n 个区域</numerusform>
+        </translation>
+    </message>
+    <message id="date.remaining.days" numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_seconds" numerus="yes">
+        <source>in %n second(s)</source>
+        <translation>
+            <numerusform>%n 秒后</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.seconds_ago" numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_minutes" numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟后</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.minutes_ago" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_hours" numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>%n 小时后</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.hours_ago" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_days" numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>%n 天后</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.days_ago" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_weeks" numerus="yes">
+        <source>in %n week(s)</source>
+        <translation>
+            <numerusform>%n 周后</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.weeks_ago" numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 周前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_months" numerus="yes">
+        <source>in %n month(s)</source>
+        <translation>
+            <numerusform>%n 个月后</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.months_ago" numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n 个月前</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.in_years" numerus="yes">
+        <source>in %n year(s)</source>
+        <translation>
+            <numerusform>%n 年后</numerusform>
+        </translation>
+    </message>
+    <message id="date.relative.years_ago" numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
+    </message>
+    <message id="debug.shipper.events" numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n 个事件</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.found_organizations" numerus="yes">
+        <source>Found %n organization(s)</source>
+        <translation>
+            <numerusform>找到 %n 个组织</numerusform>
+        </translation>
+    </message>
+    <message id="wizard.connection_success" numerus="yes">
+        <source>Connection successful! Found %n organization(s)</source>
+        <translation>
+            <numerusform>连接成功！找到 %n 个组织</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.shipped" numerus="yes">
+        <source>%n shipped</source>
+        <translation>
+            <numerusform>已上报 %n 个</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.pending" numerus="yes">
+        <source>%n pending</source>
+        <translation>
+            <numerusform>待上报 %n 个</numerusform>
+        </translation>
+    </message>
+    <message id="spendlark_key.delivery.failed" numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>失败 %n 个</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_set" numerus="yes">
+        <source>%n header(s) set</source>
+        <translation>
+            <numerusform>设置了 %n 个请求头</numerusform>
+        </translation>
+    </message>
+    <message id="gateway.rules.summary.headers_removed" numerus="yes">
+        <source>%n header(s) removed</source>
+        <translation>
+            <numerusform>移除了 %n 个请求头</numerusform>
+        </translation>
+    </message>
+    <message id="budget.key_summary" numerus="yes">
+        <source>%1 • %n req(s) • %2</source>
+        <translation>
+            <numerusform>%1 • %n 个请求 • %2</numerusform>
+        </translation>
+    </message>
+    <message id="error.alert.open_settings">
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message id="error.alert.copy_code">
+        <source>Copy Error Code</source>
+        <translation>复制错误代码</translation>
+    </message>
+    <message id="error.alert.code">
+        <source>Error Code: %1</source>
+        <translation>错误代码：%1</translation>
+    </message>
+    <message id="error.alert.details">
+        <source>Details: %1</source>
+        <translation>详情：%1</translation>
+    </message>
+    <message id="date.reset.today">
+        <source>Today %1</source>
+        <translation>今天 %1</translation>
+    </message>
+    <message id="date.reset.tomorrow">
+        <source>Tomorrow %1</source>
+        <translation>明天 %1</translation>
+    </message>
+    <message id="date.reset.day_pattern">
+        <source>MMM d</source>
+        <translation>M月d日</translation>
+    </message>
+    <message id="date.reset.day_time">
+        <source>%1, %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="date.remaining.reset_now">
+        <source>Reset now</source>
+        <translation>已重置</translation>
+    </message>
+    <message id="date.remaining.under_minute">
+        <source>&lt; 1m</source>
+        <translation>&lt; 1 分钟</translation>
+    </message>
+    <message id="date.remaining.minutes">
+        <source>%1m</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message id="date.remaining.hours">
+        <source>%1h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message id="date.remaining.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message id="date.remaining.days_hours">
+        <source>%1d %2h</source>
+        <translation>%1 天 %2 小时</translation>
+    </message>
+    <message id="date.remaining.under_hour_short">
+        <source>→&lt;1H</source>
+        <translation>→&lt;1 小时</translation>
+    </message>
+    <message id="date.remaining.hours_short">
+        <source>→%1H</source>
+        <translation>→%1 小时</translation>
+    </message>
+    <message id="date.relative.now">
+        <source>now</source>
+        <translation>现在</translation>
+    </message>
+    <message id="date.relative.tomorrow">
+        <source>tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message id="date.relative.yesterday">
+        <source>yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message id="date.relative.next_week">
+        <source>next week</source>
+        <translation>下周</translation>
+    </message>
+    <message id="date.relative.last_week">
+        <source>last week</source>
+        <translation>上周</translation>
+    </message>
+    <message id="date.relative.next_month">
+        <source>next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message id="date.relative.last_month">
+        <source>last month</source>
+        <translation>上个月</translation>
+    </message>
+    <message id="date.relative.next_year">
+        <source>next year</source>
+        <translation>明年</translation>
+    </message>
+    <message id="date.relative.last_year">
+        <source>last year</source>
+        <translation>去年</translation>
+    </message>
+    <message id="popover.status.unknown_description">
+        <source>Status Unknown</source>
+        <translation>状态未知</translation>
+    </message>
+    <message id="popover.spend.today">
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message id="notification.session_info.title">
+        <source>Usage Info</source>
+        <translation>用量信息</translation>
+    </message>
+    <message id="notification.session_key_expiring.title">
+        <source>API Session Expiring</source>
+        <translation>API 会话即将过期</translation>
+    </message>
+    <message id="notification.resets">
+        <source>Resets %1</source>
+        <translation>%1 重置</translation>
+    </message>
+    <message id="notification.session_info.message">
+        <source>You&apos;ve used %1 of your session limit. %2</source>
+        <translation>你已使用会话限额的 %1。%2</translation>
+    </message>
+    <message id="notification.session_key_expiring.message">
+        <source>Your API session key expires %1. Please re-authenticate to avoid interruption.</source>
+        <translation>你的 API 会话密钥将于 %1 过期。请重新认证，以免中断。</translation>
+    </message>
+    <message id="notification.session_key_expiring.soon">
+        <source>Your API session key expires soon. Please re-authenticate to avoid interruption.</source>
+        <translation>你的 API 会话密钥即将过期。请重新认证，以免中断。</translation>
+    </message>
+    <message id="notification.refresh_success.title">
+        <source>Spendlark Updated</source>
+        <translation>Spendlark 已更新</translation>
+    </message>
+    <message id="notification.refresh_success.message">
+        <source>Successfully loaded usage data</source>
+        <translation>已成功加载用量数据</translation>
+    </message>
+    <message id="notification.claude_status.recovered">
+        <source>Claude API Recovered</source>
+        <translation>Claude API 已恢复</translation>
+    </message>
+    <message id="notification.claude_status.changed">
+        <source>Claude API Status Change</source>
+        <translation>Claude API 状态变化</translation>
+    </message>
+    <message id="notification.cert_health.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="notification.cert_health.attention">
+        <source>AI telemetry isn&apos;t being captured. Click to fix.</source>
+        <translation>AI 遥测未在采集。点击修复。</translation>
+    </message>
+    <message id="notification.cert_health.recovered">
+        <source>AI telemetry is being captured again. Click to see next steps.</source>
+        <translation>AI 遥测已恢复采集。点击查看后续步骤。</translation>
+    </message>
+    <message id="chatgpt.usage.no_data">
+        <source>No usage data yet. Spendlark checks again shortly.</source>
+        <translation>暂无用量数据。Spendlark 稍后会再次检查。</translation>
+    </message>
+    <message id="chatgpt.usage.no_limit">
+        <source>No spending limit is set on this account, so there&apos;s no balance to show.</source>
+        <translation>此账户未设置支出上限，因此没有可显示的余额。</translation>
+    </message>
+    <message id="chatgpt.usage.windows">
+        <source>Usage windows are shown in the Spendlark menu.</source>
+        <translation>用量窗口显示在 Spendlark 菜单中。</translation>
+    </message>
+    <message id="chatgpt.usage.no_codex">
+        <source>You&apos;re signed in, but this seat doesn&apos;t have Codex access, so there&apos;s no usage to show.</source>
+        <translation>你已登录，但此席位没有 Codex 访问权限，因此没有可显示的用量。</translation>
+    </message>
+    <message id="chatgpt.usage.expired">
+        <source>Your ChatGPT session expired. Sign in again.</source>
+        <translation>你的 ChatGPT 会话已过期。请重新登录。</translation>
+    </message>
+    <message id="chatgpt.usage.unreachable">
+        <source>ChatGPT is temporarily unreachable. Spendlark will try again shortly.</source>
+        <translation>暂时无法连接 ChatGPT。Spendlark 稍后会重试。</translation>
+    </message>
+    <message id="chatgpt.usage.credit_balance">
+        <source>Credit balance is shown in the Spendlark menu.</source>
+        <translation>额度余额显示在 Spendlark 菜单中。</translation>
+    </message>
+    <message id="appearance.metric.session">
+        <source>Session Usage</source>
+        <translation>会话用量</translation>
+    </message>
+    <message id="appearance.metric.week">
+        <source>Week Usage</source>
+        <translation>每周用量</translation>
+    </message>
+    <message id="appearance.metric.api">
+        <source>API Key Spend</source>
+        <translation>API 密钥支出</translation>
+    </message>
+    <message id="appearance.metric.local_spend">
+        <source>Spend</source>
+        <translation>支出</translation>
+    </message>
+    <message id="appearance.metric.session_desc">
+        <source>5-hour rolling window usage</source>
+        <translation>5 小时滚动窗口用量</translation>
+    </message>
+    <message id="appearance.metric.week_desc">
+        <source>Weekly token usage (all models)</source>
+        <translation>每周令牌用量（所有模型）</translation>
+    </message>
+    <message id="appearance.metric.api_desc">
+        <source>Monthly API key spend (local telemetry)</source>
+        <translation>每月 API 密钥支出（本地遥测）</translation>
+    </message>
+    <message id="appearance.metric.local_spend_desc">
+        <source>Monthly cost (with cap) or today&apos;s spend</source>
+        <translation>每月费用（含上限）或今日支出</translation>
+    </message>
+    <message id="appearance.style.battery">
+        <source>Battery (Classic)</source>
+        <translation>电池（经典）</translation>
+    </message>
+    <message id="appearance.style.progress_bar">
+        <source>Progress Bar</source>
+        <translation>进度条</translation>
+    </message>
+    <message id="appearance.style.percentage">
+        <source>Percentage</source>
+        <translation>百分比</translation>
+    </message>
+    <message id="appearance.style.icon">
+        <source>Icon with Bar</source>
+        <translation>带条形的图标</translation>
+    </message>
+    <message id="appearance.style.compact">
+        <source>Compact</source>
+        <translation>紧凑</translation>
+    </message>
+    <message id="appearance.week_mode.percentage">
+        <source>Percentage</source>
+        <translation>百分比</translation>
+    </message>
+    <message id="appearance.week_mode.tokens">
+        <source>Token Count</source>
+        <translation>令牌数</translation>
+    </message>
+    <message id="appearance.week_mode.percentage_desc">
+        <source>Show as percentage (e.g., 60%)</source>
+        <translation>以百分比显示（例如：60%）</translation>
+    </message>
+    <message id="appearance.week_mode.tokens_desc">
+        <source>Show token numbers (e.g., 600K/1M)</source>
+        <translation>显示令牌数（例如：600K/1M）</translation>
+    </message>
+    <message id="appearance.api_mode.remaining">
+        <source>Remaining Credits</source>
+        <translation>剩余额度</translation>
+    </message>
+    <message id="appearance.api_mode.used">
+        <source>Used Amount</source>
+        <translation>已用金额</translation>
+    </message>
+    <message id="appearance.api_mode.both">
+        <source>Both (Used / Total)</source>
+        <translation>两者（已用 / 总额）</translation>
+    </message>
+    <message id="appearance.api_mode.remaining_desc">
+        <source>Show only remaining credits</source>
+        <translation>仅显示剩余额度</translation>
+    </message>
+    <message id="appearance.api_mode.used_desc">
+        <source>Show only amount spent</source>
+        <translation>仅显示已花费金额</translation>
+    </message>
+    <message id="appearance.api_mode.both_desc">
+        <source>Show both used and total</source>
+        <translation>同时显示已用和总额</translation>
+    </message>
+    <message id="network.error.refused">
+        <source>Could not connect to the server.</source>
+        <translation>无法连接到服务器。</translation>
+    </message>
+    <message id="network.error.host_not_found">
+        <source>A server with the specified hostname could not be found.</source>
+        <translation>找不到指定主机名的服务器。</translation>
+    </message>
+    <message id="network.error.timed_out">
+        <source>The request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message id="network.error.connection_lost">
+        <source>The network connection was lost.</source>
+        <translation>网络连接已断开。</translation>
+    </message>
+    <message id="network.error.ssl">
+        <source>An SSL error has occurred and a secure connection to the server cannot be made.</source>
+        <translation>发生 SSL 错误，无法与服务器建立安全连接。</translation>
+    </message>
+    <message id="network.error.offline">
+        <source>The Internet connection appears to be offline.</source>
+        <translation>似乎未连接到互联网。</translation>
+    </message>
+    <message id="network.error.failed">
+        <source>The request failed.</source>
+        <translation>请求失败。</translation>
+    </message>
+    <message id="chatgpt.signin.declined">
+        <source>ChatGPT declined the sign-in (%1).</source>
+        <translation>ChatGPT 拒绝了登录（%1）。</translation>
+    </message>
+    <message id="chatgpt.signin.no_codex">
+        <source>This workspace doesn&apos;t have Codex enabled, so ChatGPT usage isn&apos;t available here.</source>
+        <translation>此工作区未启用 Codex，因此这里无法查看 ChatGPT 用量。</translation>
+    </message>
+    <message id="chatgpt.signin.exchange_failed">
+        <source>ChatGPT couldn&apos;t complete the sign-in. Try again shortly.</source>
+        <translation>ChatGPT 无法完成登录。请稍后重试。</translation>
+    </message>
+    <message id="chatgpt.signin.unreachable">
+        <source>ChatGPT is temporarily unreachable. Try again shortly.</source>
+        <translation>暂时无法连接 ChatGPT。请稍后重试。</translation>
+    </message>
+    <message id="chatgpt.signin.ports">
+        <source>Spendlark couldn&apos;t listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.</source>
+        <translation>Spendlark 无法监听登录回调。请先完成终端中正在进行的 Codex 登录，然后重试。</translation>
+    </message>
+    <message id="chatgpt.signin.timed_out">
+        <source>The sign-in wasn&apos;t finished in time. Try again when you&apos;re ready.</source>
+        <translation>登录未在规定时间内完成。准备好后请重试。</translation>
+    </message>
+    <message id="chatgpt.signin.state_mismatch">
+        <source>That sign-in couldn&apos;t be verified. Start again from here rather than from an old browser tab.</source>
+        <translation>无法验证该登录。请从这里重新开始，不要使用旧的浏览器标签页。</translation>
+    </message>
+    <message id="chatgpt.signin.cancelled">
+        <source>Sign-in cancelled.</source>
+        <translation>已取消登录。</translation>
+    </message>
+    <message id="chatgpt.signin.failed">
+        <source>The sign-in failed.</source>
+        <translation>登录失败。</translation>
+    </message>
+    <message id="claude.error.network">
+        <source>Network error: %1</source>
+        <translation>网络错误：%1</translation>
+    </message>
+    <message id="claude.error.server">
+        <source>Server error: HTTP %1</source>
+        <translation>服务器错误：HTTP %1</translation>
+    </message>
+    <message id="claude.error.no_session_key">
+        <source>No session key found. Please configure your Claude session key.</source>
+        <translation>未找到会话密钥。请配置你的 Claude 会话密钥。</translation>
+    </message>
+    <message id="claude.error.invalid_session_key">
+        <source>Invalid session key format.</source>
+        <translation>会话密钥格式无效。</translation>
+    </message>
+    <message id="claude.error.invalid_response">
+        <source>Invalid response from Claude API.</source>
+        <translation>Claude API 返回的响应无效。</translation>
+    </message>
+    <message id="claude.error.unauthorized">
+        <source>Unauthorized. Your session key may have expired.</source>
+        <translation>未授权。你的会话密钥可能已过期。</translation>
+    </message>
+    <message id="claude.error.connect">
+        <source>Failed to connect to Claude API</source>
+        <translation>无法连接到 Claude API</translation>
+    </message>
+    <message id="claude.error.connect.suggestion">
+        <source>Please check your internet connection and try again</source>
+        <translation>请检查网络连接后重试</translation>
+    </message>
+    <message id="claude.error.unauthorized.suggestion">
+        <source>Please update your session key in Settings</source>
+        <translation>请在设置中更新会话密钥</translation>
+    </message>
+    <message id="claude.error.rate_limited">
+        <source>Rate limited by Claude API</source>
+        <translation>已被 Claude API 限流</translation>
+    </message>
+    <message id="claude.error.rate_limited.suggestion">
+        <source>Please wait a few minutes before trying again</source>
+        <translation>请等待几分钟后重试</translation>
+    </message>
+    <message id="claude.error.server_error">
+        <source>Claude API server error</source>
+        <translation>Claude API 服务器错误</translation>
+    </message>
+    <message id="claude.error.server_error.suggestion">
+        <source>Please try again later</source>
+        <translation>请稍后重试</translation>
+    </message>
+    <message id="claude.error.unexpected">
+        <source>Unexpected API response</source>
+        <translation>API 响应异常</translation>
+    </message>
+    <message id="claude.error.no_organizations">
+        <source>No organizations found</source>
+        <translation>未找到组织</translation>
+    </message>
+    <message id="claude.error.no_organizations.suggestion">
+        <source>Please ensure your Claude account has access to organizations</source>
+        <translation>请确认你的 Claude 账户可以访问组织</translation>
+    </message>
+    <message id="claude.error.parse_organizations">
+        <source>Failed to parse organizations</source>
+        <translation>无法解析组织信息</translation>
+    </message>
+    <message id="claude.error.oauth">
+        <source>OAuth Messages API request failed</source>
+        <translation>OAuth Messages API 请求失败</translation>
+    </message>
+    <message id="claude.error.oauth.suggestion">
+        <source>Please re-sync your CLI account in Settings</source>
+        <translation>请在设置中重新同步 CLI 账户</translation>
+    </message>
+    <message id="cli.error.write_failed">
+        <source>Failed to write credentials to %1 (status: %2).</source>
+        <translation>无法将凭据写入 %1（状态：%2）。</translation>
+    </message>
+    <message id="cli.error.no_credentials">
+        <source>No Claude Code credentials found in %1. Please log in to Claude Code first.</source>
+        <translation>在 %1 中未找到 Claude Code 凭据。请先登录 Claude Code。</translation>
+    </message>
+    <message id="cli.error.invalid_json">
+        <source>Claude Code credentials are corrupted or invalid.</source>
+        <translation>Claude Code 凭据已损坏或无效。</translation>
+    </message>
+    <message id="cli.error.no_profile_credentials">
+        <source>This profile has no synced CLI account.</source>
+        <translation>此配置文件没有已同步的 CLI 账户。</translation>
+    </message>
+    <message id="claudecode.error.no_profile">
+        <source>No active profile found. Please create or select a profile first.</source>
+        <translation>未找到当前配置文件。请先创建或选择一个配置文件。</translation>
+    </message>
+    <message id="claudecode.error.no_session_key">
+        <source>Session key not found in active profile. Please configure your session key first.</source>
+        <translation>当前配置文件中没有会话密钥。请先配置会话密钥。</translation>
+    </message>
+    <message id="claudecode.error.no_organization">
+        <source>Organization not configured in active profile. Please select an organization in the app settings.</source>
+        <translation>当前配置文件未设置组织。请在应用设置中选择一个组织。</translation>
+    </message>
+    <message id="cert_health.outcome.capture_not_started">
+        <source>Capture didn&apos;t start after setup. Restart Spendlark from the menu.</source>
+        <translation>设置完成后采集未启动。请从菜单重新启动 Spendlark。</translation>
+    </message>
+    <message id="debug.cleanup.gate_note">
+        <source>This file is what identifies these items as Spendlark&apos;s. Removing it without them would leave them unrecognizable to any future cleanup:
+
+%1
+
+They are checked and unchecked together.</source>
+        <translation>正是此文件将这些项目标识为 Spendlark 所有。只删除它而保留这些项目，将来的清理就无法再识别它们：
+
+%1
+
+它们会一起勾选和取消勾选。</translation>
+    </message>
+    <message id="debug.cleanup.dependent_note">
+        <source>This item is only identifiable as Spendlark&apos;s because of:
+
+%1
+
+Keeping this item also keeps that file, so it can still be recognized later.</source>
+        <translation>此项目只能通过以下文件识别为 Spendlark 所有：
+
+%1
+
+保留此项目也会保留该文件，以便日后仍能识别。</translation>
+    </message>
+    <message id="debug.cleanup.title">
+        <source>Legacy Artifact Cleanup</source>
+        <translation>旧版残留清理</translation>
+    </message>
+    <message id="debug.cleanup.view_results">
+        <source>View cleanup results</source>
+        <translation>查看清理结果</translation>
+    </message>
+    <message id="debug.cleanup.subtitle">
+        <source>Remove artifacts from very early versions of the Spendlark app.</source>
+        <translation>删除 Spendlark 应用早期版本留下的残留文件。</translation>
+    </message>
+    <message id="debug.cleanup.perform">
+        <source>Perform Cleanup</source>
+        <translation>执行清理</translation>
+    </message>
+    <message id="debug.unknown_error">
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message id="debug.db.schema_version">
+        <source>Schema Version</source>
+        <translation>架构版本</translation>
+    </message>
+    <message id="debug.db.total_events">
+        <source>Total Events</source>
+        <translation>事件总数</translation>
+    </message>
+    <message id="debug.db.file_size">
+        <source>DB File Size</source>
+        <translation>数据库文件大小</translation>
+    </message>
+    <message id="debug.db.overview_title">
+        <source>Database Overview</source>
+        <translation>数据库概览</translation>
+    </message>
+    <message id="debug.db.overview_subtitle">
+        <source>Local telemetry storage state</source>
+        <translation>本地遥测存储状态</translation>
+    </message>
+    <message id="debug.db.pending">
+        <source>Pending</source>
+        <translation>待上报</translation>
+    </message>
+    <message id="debug.db.shipped">
+        <source>Shipped</source>
+        <translation>已上报</translation>
+    </message>
+    <message id="debug.db.failed">
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="debug.db.delivery_title">
+        <source>Delivery Status</source>
+        <translation>投递状态</translation>
+    </message>
+    <message id="debug.db.delivery_subtitle">
+        <source>Shipping state of captured rows</source>
+        <translation>已采集行的上报状态</translation>
+    </message>
+    <message id="debug.db.recent_title">
+        <source>Recent Events</source>
+        <translation>最近事件</translation>
+    </message>
+    <message id="debug.db.recent_subtitle">
+        <source>Last 10 OTel outbox rows</source>
+        <translation>最近 10 行 OTel 发件箱记录</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="debug.db.clean">
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message id="debug.db.vacuum">
+        <source>Vacuum</source>
+        <translation>压缩</translation>
+    </message>
+    <message id="debug.elapsed.hours_minutes">
+        <source>%1h %2m</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message id="debug.elapsed.seconds">
+        <source>%1s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="debug.elapsed.minutes_seconds">
+        <source>%1m %2s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message id="debug.step.env_cleanup">
+        <source>Env Cleanup</source>
+        <translation>环境清理</translation>
+    </message>
+    <message id="debug.step.proxy_runtime">
+        <source>Proxy Runtime</source>
+        <translation>代理运行</translation>
+    </message>
+    <message id="debug.step.cert_generate">
+        <source>Cert Generate</source>
+        <translation>生成证书</translation>
+    </message>
+    <message id="debug.step.cert_install">
+        <source>Cert Install</source>
+        <translation>安装证书</translation>
+    </message>
+    <message id="debug.step.cert_trust">
+        <source>Cert Trust</source>
+        <translation>信任证书</translation>
+    </message>
+    <message id="debug.step.ca_bundle">
+        <source>CA Bundle</source>
+        <translation>CA 证书包</translation>
+    </message>
+    <message id="debug.step.database">
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message id="debug.step.proxy">
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message id="debug.step.shipper">
+        <source>Shipper</source>
+        <translation>上报程序</translation>
+    </message>
+    <message id="debug.step.network_extension">
+        <source>Network Extension</source>
+        <translation>网络扩展</translation>
+    </message>
+    <message id="debug.step.ai_interception">
+        <source>AI Interception</source>
+        <translation>AI 拦截</translation>
+    </message>
+    <message id="debug.init.board_title">
+        <source>Infrastructure Init</source>
+        <translation>基础设施初始化</translation>
+    </message>
+    <message id="debug.init.unregister">
+        <source>Unregister</source>
+        <translation>取消注册</translation>
+    </message>
+    <message id="debug.init.failures_title">
+        <source>Failures</source>
+        <translation>失败</translation>
+    </message>
+    <message id="debug.init.failures_subtitle">
+        <source>Steps that need attention</source>
+        <translation>需要处理的步骤</translation>
+    </message>
+    <message id="debug.init.failures_count">
+        <source>Failures (%1)</source>
+        <translation>失败（%1）</translation>
+    </message>
+    <message id="debug.history.title">
+        <source>Install &amp; Upgrade History</source>
+        <translation>安装与升级历史</translation>
+    </message>
+    <message id="debug.history.subtitle">
+        <source>Every version this machine has run, oldest first</source>
+        <translation>本机运行过的所有版本，从旧到新</translation>
+    </message>
+    <message id="debug.ne.enabled">
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message id="debug.ne.process">
+        <source>NE Process</source>
+        <translation>NE 进程</translation>
+    </message>
+    <message id="debug.ne.uptime">
+        <source>NE Uptime</source>
+        <translation>NE 运行时间</translation>
+    </message>
+    <message id="debug.ne.last_heartbeat">
+        <source>Last Heartbeat</source>
+        <translation>上次心跳</translation>
+    </message>
+    <message id="debug.ne.status_title">
+        <source>Extension Status</source>
+        <translation>扩展状态</translation>
+    </message>
+    <message id="debug.ne.status_subtitle">
+        <source>System extension lifecycle and health</source>
+        <translation>系统扩展的生命周期与健康状况</translation>
+    </message>
+    <message id="debug.ne.total_flows">
+        <source>Total Flows Seen</source>
+        <translation>已见流量总数</translation>
+    </message>
+    <message id="debug.ne.matched">
+        <source>AI Provider Match</source>
+        <translation>匹配 AI 提供商</translation>
+    </message>
+    <message id="debug.ne.passed">
+        <source>Passed Through</source>
+        <translation>直接放行</translation>
+    </message>
+    <message id="debug.ne.last_flow">
+        <source>Last Flow</source>
+        <translation>最近流量</translation>
+    </message>
+    <message id="debug.ne.flows_title">
+        <source>Flow Statistics</source>
+        <translation>流量统计</translation>
+    </message>
+    <message id="debug.ne.flows_subtitle">
+        <source>Traffic observed by the network extension (Phase 1: observe-only)</source>
+        <translation>网络扩展观察到的流量（第 1 阶段：仅观察）</translation>
+    </message>
+    <message id="debug.ne.bypass">
+        <source>Bypass Enabled</source>
+        <translation>已启用绕过</translation>
+    </message>
+    <message id="debug.ne.monitor_health">
+        <source>Monitor Health</source>
+        <translation>监控程序健康状况</translation>
+    </message>
+    <message id="debug.ne.domains">
+        <source>Intercepted Domains</source>
+        <translation>拦截的域名</translation>
+    </message>
+    <message id="debug.ne.config_title">
+        <source>Extension Configuration</source>
+        <translation>扩展配置</translation>
+    </message>
+    <message id="debug.ne.config_subtitle">
+        <source>Shared state via App Group defaults</source>
+        <translation>通过 App Group 默认值共享的状态</translation>
+    </message>
+    <message id="debug.ne.console_title">
+        <source>Console Logging</source>
+        <translation>控制台日志</translation>
+    </message>
+    <message id="debug.ne.console_subtitle">
+        <source>View NE logs in real time</source>
+        <translation>实时查看 NE 日志</translation>
+    </message>
+    <message id="debug.yes">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="debug.no">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="debug.running">
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message id="debug.not_running">
+        <source>Not Running</source>
+        <translation>未运行</translation>
+    </message>
+    <message id="debug.healthy">
+        <source>Healthy</source>
+        <translation>正常</translation>
+    </message>
+    <message id="debug.unhealthy">
+        <source>Unhealthy</source>
+        <translation>异常</translation>
+    </message>
+    <message id="debug.ne.using_defaults">
+        <source>Using defaults</source>
+        <translation>使用默认值</translation>
+    </message>
+    <message id="debug.proxy.unbound">
+        <source>Process restarted but did not bind the port within 5 seconds.</source>
+        <translation>进程已重启，但未在 5 秒内绑定端口。</translation>
+    </message>
+    <message id="debug.proxy.port">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="debug.proxy.uptime">
+        <source>Uptime</source>
+        <translation>运行时间</translation>
+    </message>
+    <message id="debug.proxy.watchdog">
+        <source>Watchdog</source>
+        <translation>看门狗</translation>
+    </message>
+    <message id="debug.proxy.owns_port">
+        <source>Owns port</source>
+        <translation>占用端口</translation>
+    </message>
+    <message id="debug.proxy.process_title">
+        <source>Proxy Process</source>
+        <translation>代理进程</translation>
+    </message>
+    <message id="debug.proxy.process_subtitle">
+        <source>Local API monitor (sl-monitor)</source>
+        <translation>本地 API 监控程序（sl-monitor）</translation>
+    </message>
+    <message id="debug.proxy.log_title">
+        <source>Proxy Log</source>
+        <translation>代理日志</translation>
+    </message>
+    <message id="debug.proxy.log_subtitle">
+        <source>Last 20 lines of proxy.log</source>
+        <translation>proxy.log 的最后 20 行</translation>
+    </message>
+    <message id="debug.proxy.restart">
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message id="debug.stopped">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="debug.proxy.unhealthy_fails">
+        <source>Unhealthy (fails: %1)</source>
+        <translation>异常（失败：%1）</translation>
+    </message>
+    <message id="debug.proxy.owns_port_yes">
+        <source>Yes (current build)</source>
+        <translation>是（当前构建）</translation>
+    </message>
+    <message id="debug.shipper.delivered">
+        <source>Delivered</source>
+        <translation>已投递</translation>
+    </message>
+    <message id="debug.shipper.last_delivery">
+        <source>Last Delivery</source>
+        <translation>上次投递</translation>
+    </message>
+    <message id="debug.shipper.last_error">
+        <source>Last Error</source>
+        <translation>上次错误</translation>
+    </message>
+    <message id="debug.shipper.status_title">
+        <source>Shipper Status</source>
+        <translation>上报程序状态</translation>
+    </message>
+    <message id="debug.shipper.status_subtitle">
+        <source>Telemetry delivery to Spendlark</source>
+        <translation>向 Spendlark 投递遥测</translation>
+    </message>
+    <message id="debug.shipper.total">
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message id="debug.shipper.pipeline_title">
+        <source>Delivery Pipeline</source>
+        <translation>投递管道</translation>
+    </message>
+    <message id="debug.shipper.pipeline_subtitle">
+        <source>Current event delivery counts</source>
+        <translation>当前事件投递计数</translation>
+    </message>
+    <message id="debug.shipper.retry_failed_button">
+        <source>Retry Failed</source>
+        <translation>重试失败项</translation>
+    </message>
+    <message id="debug.tab.init">
+        <source>Init</source>
+        <translation>初始化</translation>
+    </message>
+    <message id="debug.tab.database">
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message id="debug.tab.shipper">
+        <source>Shipper</source>
+        <translation>上报程序</translation>
+    </message>
+    <message id="debug.tab.proxy">
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message id="debug.tab.extension">
+        <source>Extension</source>
+        <translation>扩展</translation>
+    </message>
+    <message id="debug.tab.network_log">
+        <source>Network Log</source>
+        <translation>网络日志</translation>
+    </message>
+    <message id="debug.tab.history">
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message id="debug.network.duration">
+        <source>%1s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="kit.button.accessible">
+        <source>%1 button</source>
+        <translation>%1 按钮</translation>
+    </message>
+    <message id="section.chatgpt_title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="section.spendlark_key_title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="section.privacy_title">
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message id="section.gateway_rewrite_title">
+        <source>Rewrite</source>
+        <translation>重写</translation>
+    </message>
+    <message id="section.chatgpt_desc">
+        <source>ChatGPT Enterprise or Business credit balance and usage</source>
+        <translation>ChatGPT Enterprise 或 Business 的额度余额和用量</translation>
+    </message>
+    <message id="section.spendlark_key_desc">
+        <source>Spendlark ingest API key for telemetry delivery</source>
+        <translation>用于投递遥测的 Spendlark 上报 API 密钥</translation>
+    </message>
+    <message id="section.privacy_desc">
+        <source>Control the work context attached to your AI prompts.</source>
+        <translation>管理附加到 AI 提示词中的工作上下文。</translation>
+    </message>
+    <message id="section.gateway_rewrite_desc">
+        <source>Redirect AI provider traffic and manage the secrets your rules reference</source>
+        <translation>重定向 AI 提供商流量，并管理规则引用的密钥</translation>
+    </message>
+    <message id="section.debug_short">
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message id="section.about_short">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="settings.window.title">
+        <source>Spendlark - Settings</source>
+        <translation>Spendlark - 设置</translation>
+    </message>
+    <message id="wizard.step_indicator.accessible">
         <source>Step %1 of %2: %3</source>
         <translation>第 %1 步，共 %2 步：%3</translation>
+    </message>
+    <message id="menubar.badge.attention">
+        <source>Spendlark — AI telemetry isn&apos;t being captured. Click for details.</source>
+        <translation>Spendlark — AI 遥测未在采集。点击查看详情。</translation>
+    </message>
+    <message id="menubar.badge.resolved">
+        <source>Spendlark — AI telemetry is being captured again. Click for details.</source>
+        <translation>Spendlark — AI 遥测已恢复采集。点击查看详情。</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_wizard">
+        <source>Setup was cancelled. Use the button below whenever you&apos;re ready.</source>
+        <translation>设置已取消。准备好后请使用下方的按钮。</translation>
+    </message>
+    <message id="cert_health.outcome.declined_in_popover">
+        <source>Setup was cancelled. Select the option above whenever you&apos;re ready.</source>
+        <translation>设置已取消。准备好后请选择上方的选项。</translation>
+    </message>
+    <message id="popover.checked.seconds_ago">
+        <source>%1s ago</source>
+        <translation>%1 秒前</translation>
+    </message>
+    <message id="popover.checked.minutes_ago">
+        <source>%1m ago</source>
+        <translation>%1 分钟前</translation>
+    </message>
+    <message id="popover.checked.hours_ago">
+        <source>%1h ago</source>
+        <translation>%1 小时前</translation>
+    </message>
+    <message id="updates.managed_tooltip">
+        <source>Updates are managed by your organization.</source>
+        <translation>更新由你的组织管理。</translation>
+    </message>
+    <message id="appsettings.monitor_subtitle">
+        <source>Status of the local API monitor (sl-monitor on port %1).</source>
+        <translation>本地 API 监控程序的状态（端口 %1 上的 sl-monitor）。</translation>
+    </message>
+    <message id="appsettings.proxy_title">
+        <source>Enable transparent proxy</source>
+        <translation>启用透明代理</translation>
+    </message>
+    <message id="appsettings.proxy_description">
+        <source>Route AI provider traffic through the local monitor system-wide. No environment variables needed.</source>
+        <translation>在整个系统范围内让 AI 提供商流量经过本地监控程序。无需环境变量。</translation>
+    </message>
+    <message id="appsettings.extension_title">
+        <source>Network Extension</source>
+        <translation>网络扩展</translation>
+    </message>
+    <message id="appsettings.extension_description">
+        <source>System-wide interception of AI provider traffic. Replaces the proxy environment variable approach.</source>
+        <translation>在整个系统范围内拦截 AI 提供商流量。取代通过代理环境变量的方式。</translation>
+    </message>
+    <message id="appsettings.health_title">
+        <source>Monitor Health</source>
+        <translation>监控程序健康状况</translation>
+    </message>
+    <message id="extension.state.unknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="extension.state.not_installed">
+        <source>Not Installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message id="extension.state.pending_approval">
+        <source>Pending Approval</source>
+        <translation>等待批准</translation>
+    </message>
+    <message id="extension.state.installed">
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message id="extension.state.activating">
+        <source>Activating...</source>
+        <translation>正在激活…</translation>
+    </message>
+    <message id="extension.state.active">
+        <source>Active</source>
+        <translation>已激活</translation>
+    </message>
+    <message id="extension.state.deactivating">
+        <source>Deactivating...</source>
+        <translation>正在停用…</translation>
+    </message>
+    <message id="extension.state.error">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="updates.version_unknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="api.signin_sheet_title">
+        <source>Sign in to Anthropic Console</source>
+        <translation>登录 Anthropic Console</translation>
+    </message>
+    <message id="common.failed_to_fetch">
+        <source>Failed to fetch: %1</source>
+        <translation>获取失败：%1</translation>
+    </message>
+    <message id="common.failed_to_save">
+        <source>Failed to save: %1</source>
+        <translation>保存失败：%1</translation>
+    </message>
+    <message id="chatgpt.title">
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message id="chatgpt.subtitle">
+        <source>Your ChatGPT Enterprise or Business credit balance and usage windows.</source>
+        <translation>你的 ChatGPT Enterprise 或 Business 额度余额和用量窗口。</translation>
+    </message>
+    <message id="chatgpt.note_browser">
+        <source>Sign-in opens your real browser, so your company&apos;s identity provider works the way it normally does.</source>
+        <translation>登录会打开你自己的浏览器，因此公司的身份提供商会照常工作。</translation>
+    </message>
+    <message id="chatgpt.note_privacy">
+        <source>Spendlark reads your credit balance and usage windows only. It never reads your conversations.</source>
+        <translation>Spendlark 只读取你的额度余额和用量窗口，从不读取你的对话。</translation>
+    </message>
+    <message id="chatgpt.note_codex">
+        <source>Your workspace needs Codex enabled. Without it, there is no balance to show.</source>
+        <translation>你的工作区需要启用 Codex。否则没有可显示的余额。</translation>
+    </message>
+    <message id="chatgpt.updated_ago">
+        <source>Updated %1 ago</source>
+        <translation>%1前更新</translation>
+    </message>
+    <message id="chatgpt.account">
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message id="chatgpt.workspace">
+        <source>Workspace</source>
+        <translation>工作区</translation>
+    </message>
+    <message id="chatgpt.signin_prompt">
+        <source>Sign in with your ChatGPT work account to see your credit balance. Your browser will open.</source>
+        <translation>使用你的 ChatGPT 工作账户登录以查看额度余额。浏览器将会打开。</translation>
+    </message>
+    <message id="chatgpt.account_signed_in">
+        <source>Signed in through your browser</source>
+        <translation>已通过浏览器登录</translation>
+    </message>
+    <message id="chatgpt.account_signed_out">
+        <source>Not signed in</source>
+        <translation>未登录</translation>
+    </message>
+    <message id="spendlark_key.configured_ends_in">
+        <source>Key configured (ends in %1)</source>
+        <translation>密钥已配置（末尾为 %1）</translation>
+    </message>
+    <message id="spendlark_key.not_configured">
+        <source>No API key configured — telemetry delivery is paused.</source>
+        <translation>未配置 API 密钥 — 遥测投递已暂停。</translation>
+    </message>
+    <message id="common.failed_to_delete">
+        <source>Failed to delete: %1</source>
+        <translation>删除失败：%1</translation>
+    </message>
+    <message id="spendlark_key.title">
+        <source>Spendlark</source>
+        <translation>Spendlark</translation>
+    </message>
+    <message id="spendlark_key.subtitle">
+        <source>Ingest API key for shipping telemetry to the Spendlark platform.</source>
+        <translation>用于向 Spendlark 平台上报遥测的上报 API 密钥。</translation>
+    </message>
+    <message id="spendlark_key.card_title">
+        <source>Ingest API Key</source>
+        <translation>上报 API 密钥</translation>
+    </message>
+    <message id="spendlark_key.card_subtitle">
+        <source>Required for telemetry delivery. Events are queued locally until a valid key is configured.</source>
+        <translation>投递遥测所必需。在配置有效密钥之前，事件会在本地排队。</translation>
+    </message>
+    <message id="spendlark_key.delivery_title">
+        <source>Delivery Status</source>
+        <translation>投递状态</translation>
+    </message>
+    <message id="spendlark_key.delivery_subtitle">
+        <source>Event delivery health from local telemetry.</source>
+        <translation>根据本地遥测得出的事件投递健康状况。</translation>
+    </message>
+    <message id="gateway.secrets.configured">
+        <source>Configured</source>
+        <translation>已配置</translation>
+    </message>
+    <message id="gateway.secrets.configured_ends_in">
+        <source>Configured (ends in %1)</source>
+        <translation>已配置（末尾为 %1）</translation>
+    </message>
+    <message id="gateway.secrets.not_set">
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message id="gateway.secrets.none_referenced">
+        <source>No gateway-rewrite rule currently references a named secret.</source>
+        <translation>目前没有网关重写规则引用命名密钥。</translation>
+    </message>
+    <message id="gateway.secrets.list_subtitle">
+        <source>Values referenced by your rules. Stored in the keyring on this device and never travel through your organization&apos;s policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.</source>
+        <translation>规则引用的值。存储在本设备的密钥环中，绝不经过你所在组织的策略。轮换或新保存的值将在 Spendlark 下次重启监控程序时生效。</translation>
+    </message>
+    <message id="gateway.secrets.title">
+        <source>Named Secrets</source>
+        <translation>命名密钥</translation>
+    </message>
+    <message id="gateway.editor.invalid_rule">
+        <source>Invalid rule</source>
+        <translation>无效规则</translation>
+    </message>
+    <message id="gateway.editor.host">
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message id="gateway.editor.path_prefix">
+        <source>Path prefix (optional)</source>
+        <translation>路径前缀（可选）</translation>
+    </message>
+    <message id="gateway.editor.match">
+        <source>Match</source>
+        <translation>匹配</translation>
+    </message>
+    <message id="gateway.editor.destination">
+        <source>Destination</source>
+        <translation>目标</translation>
+    </message>
+    <message id="gateway.editor.headers_set">
+        <source>Headers to set</source>
+        <translation>要设置的请求头</translation>
+    </message>
+    <message id="gateway.editor.headers_remove">
+        <source>Headers to remove</source>
+        <translation>要移除的请求头</translation>
+    </message>
+    <message id="gateway.editor.on_error">
+        <source>On error</source>
+        <translation>出错时</translation>
+    </message>
+    <message id="gateway.rules.summary.path">
+        <source>path %1</source>
+        <translation>路径 %1</translation>
+    </message>
+    <message id="common.failed_to_update">
+        <source>Failed to update: %1</source>
+        <translation>更新失败：%1</translation>
+    </message>
+    <message id="gateway.rules.activation_failed">
+        <source>Activation failed: %1</source>
+        <translation>激活失败：%1</translation>
+    </message>
+    <message id="gateway.rules.activating">
+        <source>Activating…</source>
+        <translation>正在激活…</translation>
+    </message>
+    <message id="gateway.rules.activate">
+        <source>Activate Changes</source>
+        <translation>激活更改</translation>
+    </message>
+    <message id="gateway.rules.managed_subtitle">
+        <source>Managed by your organization — set by your organization&apos;s policy and can&apos;t be changed here.</source>
+        <translation>由你的组织管理 — 由组织策略设置，无法在此更改。</translation>
+    </message>
+    <message id="gateway.rules.empty_subtitle">
+        <source>No rules configured. AI provider traffic is sent to its provider unchanged.</source>
+        <translation>未配置规则。AI 提供商流量将原样发送给其提供商。</translation>
+    </message>
+    <message id="gateway.rules.subtitle">
+        <source>Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.</source>
+        <translation>规则按顺序评估，第一个匹配的规则生效。“保存”会立即保存规则；“激活更改”使已保存的规则生效。</translation>
+    </message>
+    <message id="gateway.rules.redirect_title">
+        <source>Redirect</source>
+        <translation>重定向</translation>
+    </message>
+    <message id="gateway.rules.redirect_subtitle">
+        <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
+        <translation>打开或关闭重定向，然后激活，将已保存的规则应用到正在运行的监控程序。</translation>
+    </message>
+    <message id="gateway.rules.title">
+        <source>Rewrite Rules</source>
+        <translation>重写规则</translation>
+    </message>
+    <message id="gateway.rules.add">
+        <source>Add Rule</source>
+        <translation>添加规则</translation>
+    </message>
+    <message id="gateway.unknown_error">
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message id="gateway.tab.rules">
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message id="gateway.title">
+        <source>Rewrite</source>
+        <translation>重写</translation>
+    </message>
+    <message id="gateway.subtitle">
+        <source>Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference.</source>
+        <translation>将匹配的 AI 提供商流量重定向到你控制的网关，并管理规则引用的命名密钥。</translation>
+    </message>
+    <message id="privacy.title">
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message id="privacy.subtitle">
+        <source>Control the work context Spendlark attaches to your AI prompts.</source>
+        <translation>管理 Spendlark 附加到 AI 提示词中的工作上下文。</translation>
+    </message>
+    <message id="privacy.toggle_title">
+        <source>Enhance prompts with work context</source>
+        <translation>用工作上下文增强提示词</translation>
+    </message>
+    <message id="privacy.toggle_description">
+        <source>When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect.</source>
+        <translation>开启后，Spendlark 会为 AI 提示词标注活动、项目和工单上下文，以便分摊费用。关闭后，提示词将原样发送。更改需重新启动 Spendlark（或注销后重新登录）才会生效。</translation>
+    </message>
+    <message id="privacy.card_title">
+        <source>Prompt Context Enhancement</source>
+        <translation>提示词上下文增强</translation>
+    </message>
+    <message id="privacy.card_subtitle">
+        <source>Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting.</source>
+        <translation>为 AI 提示词添加轻量的工作上下文，以便在费用报告中归属用量。</translation>
+    </message>
+    <message id="budget.title">
+        <source>Daily Spend Budget</source>
+        <translation>每日支出预算</translation>
+    </message>
+    <message id="budget.subtitle">
+        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <translation>设置每日支出上限。接近预算时，菜单栏中的电池会逐渐填满并改变颜色。</translation>
+    </message>
+    <message id="uninstall.step.remove_launch_agent">
+        <source>Remove LaunchAgent</source>
+        <translation>移除自动启动服务</translation>
+    </message>
+    <message id="uninstall.step.disable_launch_at_login">
+        <source>Disable Launch at Login</source>
+        <translation>停用登录时启动</translation>
+    </message>
+    <message id="uninstall.step.stop_network_tunnel">
+        <source>Stop the network tunnel</source>
+        <translation>停止网络隧道</translation>
+    </message>
+    <message id="uninstall.step.remove_tunnel_config">
+        <source>Remove tunnel configuration</source>
+        <translation>移除隧道配置</translation>
+    </message>
+    <message id="uninstall.step.deactivate_system_extension">
+        <source>Deactivate system extension</source>
+        <translation>停用系统扩展</translation>
+    </message>
+    <message id="uninstall.step.remove_trusted_certificate">
+        <source>Remove trusted certificate</source>
+        <translation>移除受信任的证书</translation>
+    </message>
+    <message id="uninstall.step.remove_system_certificate">
+        <source>Remove certificate from System keychain</source>
+        <translation>从系统信任存储中移除证书</translation>
+    </message>
+    <message id="uninstall.step.delete_keychain_items">
+        <source>Delete keychain items</source>
+        <translation>删除密钥环条目</translation>
+    </message>
+    <message id="uninstall.step.wipe_app_data">
+        <source>Delete Spendlark data</source>
+        <translation>删除 Spendlark 数据</translation>
+    </message>
+    <message id="uninstall.step.clear_preferences">
+        <source>Clear user preferences</source>
+        <translation>清除用户偏好设置</translation>
+    </message>
+    <message id="uninstall.step.clear_trust_env_vars">
+        <source>Clear CA-trust environment variables</source>
+        <translation>清除 CA 信任环境变量</translation>
+    </message>
+    <message id="uninstall.step.remove_statusline">
+        <source>Remove Claude Code statusline</source>
+        <translation>移除 Claude Code 状态栏</translation>
+    </message>
+    <message id="uninstall.step.remove_library_artifacts">
+        <source>Remove Library caches and data</source>
+        <translation>移除应用缓存和数据</translation>
+    </message>
+    <message id="uninstall.step.trash_app">
+        <source>Move app to Trash</source>
+        <translation>将应用移到回收站</translation>
+    </message>
+    <message id="uninstall.summary.not_uninstalled">
+        <source>Spendlark was not uninstalled</source>
+        <translation>Spendlark 未卸载</translation>
+    </message>
+    <message id="uninstall.summary.partial">
+        <source>Spendlark has been partially uninstalled</source>
+        <translation>Spendlark 已部分卸载</translation>
+    </message>
+    <message id="uninstall.summary.done">
+        <source>Spendlark has been uninstalled</source>
+        <translation>Spendlark 已卸载</translation>
+    </message>
+    <message id="wizard.cert.title_needs_action">
+        <source>One last step</source>
+        <translation>最后一步</translation>
+    </message>
+    <message id="wizard.cert.title_done">
+        <source>You&apos;re all set</source>
+        <translation>一切就绪</translation>
+    </message>
+    <message id="wizard.cert.title_issue">
+        <source>Almost there</source>
+        <translation>就快完成了</translation>
+    </message>
+    <message id="wizard.cert.already_trusted">
+        <source>Spendlark&apos;s certificate is already trusted on this computer. Nothing else to do here.</source>
+        <translation>Spendlark 的证书已在这台电脑上受信任。这里无需再做什么。</translation>
+    </message>
+    <message id="wizard.cert.explanation">
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
+        <translation>Spendlark 通过检查本地网络流量来衡量你的 AI 用量，这需要一个这台电脑信任的证书。最后这一步将完成设置。系统可能会要求你输入密钥环密码。</translation>
+    </message>
+    <message id="wizard.cert.finish">
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message id="wizard.cert.later">
+        <source>I&apos;ll do this later</source>
+        <translation>稍后再说</translation>
+    </message>
+    <message id="wizard.cert.later_note">
+        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <translation>你可以随时通过菜单栏中的 Spendlark 图标完成此操作。</translation>
+    </message>
+    <message id="wizard.spendlark_key.title">
+        <source>Spendlark API Key</source>
+        <translation>Spendlark API 密钥</translation>
+    </message>
+    <message id="wizard.provider.claude_subtitle">
+        <source>Claude.ai and Claude Code usage and spend</source>
+        <translation>Claude.ai 和 Claude Code 的用量与支出</translation>
+    </message>
+    <message id="wizard.provider.chatgpt_subtitle">
+        <source>ChatGPT Enterprise or Business credit balance</source>
+        <translation>ChatGPT Enterprise 或 Business 额度余额</translation>
+    </message>
+    <message id="shortcuts.unavailable">
+        <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
+        <translation>此桌面会话不支持全局快捷键。在此设置的按键会保留，并在支持全局快捷键的会话中生效。</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "InfrastructureBringUp.h"
 
 #include "AppLog.h"
+#include "AppPaths.h"
 #include "CertHealth.h"
 #include "DatabaseManager.h"
 #include "MainThread.h"
@@ -45,7 +46,8 @@ void buildBundleAndEnvironment(const BringUpContext& c)
         // Only a bundle that passed the size check goes into the login environment: a truncated
         // one would make every command-line AI client reject every certificate.
         c.monitor.setProxyEnvironment();
-        const QString text = QLocale::c().formattedDataSize(size, 0, QLocale::DataSizeSIFormat);
+        // File-style byte count: decimal units, written "KB".
+        const QString text = QLocale::c().formattedDataSize(size, 0, QLocale::DataSizeSIFormat).replace(QStringLiteral("kB"), QStringLiteral("KB"));
         c.monitor.updateBoard(InfraStep::certBundle, InfraState::ok, QStringLiteral("Combined bundle ready (%1)").arg(text));
     } else {
         c.monitor.updateBoard(InfraStep::certBundle, InfraState::failed, QStringLiteral("Combined bundle too small or missing"));
@@ -87,7 +89,7 @@ void startMonitor(const BringUpContext& c)
         }
         detail = QStringLiteral("Port %1 owned by a stale sl-monitor — current build did not take over").arg(port);
     } else {
-        detail = QStringLiteral("Port %1 not responding — possible port collision (see docs/operations/debugging.md)").arg(port);
+        detail = QStringLiteral("Port %1 not responding — possible port collision (see %2)").arg(port).arg(debuggingPagePath());
     }
     AppLog::logWarning(QStringLiteral("AppDelegate: ") + detail);
     monitor.updateBoard(InfraStep::proxy, InfraState::failed, detail);
@@ -99,6 +101,8 @@ void startMonitor(const BringUpContext& c)
 }
 
 } // namespace
+
+QString debuggingPagePath() { return AppPaths::shareDir() + QStringLiteral("/docs/operations/debugging.md"); }
 
 void runInfrastructureBody(const BringUpContext& c)
 {

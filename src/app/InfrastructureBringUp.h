@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -29,6 +30,9 @@ struct BringUpContext {
 // stale-extension detector, the monitor's supervisors, the extension sequence and the
 // certificate-health monitor. Runs on a worker thread and blocks it; never throws.
 void runInfrastructureBody(const BringUpContext& context);
+
+// The page, shipped with the program, that the "port not responding" detail sends the user to.
+QString debuggingPagePath();
 
 // Loads, activates or enables the network extension and reports it on the board. Main thread.
 QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust);

@@ -21,14 +21,9 @@ public:
     QString certDirectoryPath() override { return service().certDirectoryPath(); }
     QString caCertPemPath() override { return service().caCertPemPath(); }
     QString combinedBundlePath() override { return service().combinedBundlePath(); }
-    QByteArray loadPrivateKeyPEM() override
-    {
-        try {
-            return service().loadPrivateKeyPEM();
-        } catch (const CertificateError& e) {
-            throw MonitorAuthorityError(e.status());
-        }
-    }
+    // The certificate service's own error goes through as it is: its text says what failed
+    // (no keyring, a locked one, no key), which a status number alone does not.
+    QByteArray loadPrivateKeyPEM() override { return service().loadPrivateKeyPEM(); }
 
 private:
     static CertificateService& service() { return CertificateService::shared(); }

@@ -6,8 +6,8 @@ class QWidget;
 
 // The setup wizard's root view, hosted by the shell's "Spendlark Setup" window. `dismiss`
 // closes that window (and so runs the shell's close hook). The wizard installs its maker at
-// start with install(); until then shared() makes a placeholder that says the wizard is not
-// part of this build, with a Close button.
+// start with install() (main does, before anything opens the window); until then shared()
+// makes an empty placeholder with a Close button, which only the shell's own tests reach.
 class WizardSeam
 {
 public:

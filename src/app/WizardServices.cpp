@@ -15,10 +15,11 @@ public:
         SetupWizardServices services = SetupWizardServices::standard();
         // The credential pages' web sign-in sheet, window-modal over the wizard.
         services.openAuthSheet = [](QWidget* parent, const QString& title, const QUrl& loginURL, const QString& cookieDomain,
-                                    std::function<void(const QString&)> onSuccess, std::function<void()> onCancel) -> QWidget* {
+                                    std::function<void(const QString&)> onSuccess, std::function<void()> onCancel,
+                                    std::function<void(const QString&)> onFailure) -> QWidget* {
             auto* sheet = new ConsoleAuthSheet(
                 title, loginURL, cookieDomain, [onSuccess](const ConsoleCookieResult& result) { onSuccess(result.sessionKey); },
-                std::move(onCancel));
+                std::move(onCancel), nullptr, std::move(onFailure));
             return ConsoleAuthSheet::present(parent->window(), sheet);
         };
         return new SetupWizardView(std::move(services), std::move(dismiss));

@@ -1,6 +1,5 @@
 #include "ClaudeProviderServices.h"
 #include "CleanupServices.h"
-#include "ConsoleAuthSheet.h"
 #include "Entry.h"
 #include "ExtensionControlServices.h"
 #include "HubServices.h"
@@ -18,9 +17,6 @@ int main(int argc, char** argv)
 {
     // A tool or peer that closes its end of a pipe must not kill the whole program.
     std::signal(SIGPIPE, SIG_IGN);
-    // The web sign-in's embedded browser needs its settings before the application object.
-    prepareWebSignIn();
-
     // The subsystems install their services here, before the entry picks a run mode.
     installMonitorServices();
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);

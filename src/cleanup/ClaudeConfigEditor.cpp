@@ -1,6 +1,8 @@
 #include "ClaudeConfigEditor.h"
 
 #include "AtomicFile.h"
+#include "JsonNumbers.h"
+#include "RegularFile.h"
 #include "SafeRemove.h"
 
 #include <QFile>
@@ -15,13 +17,14 @@ namespace {
 
 const QString kNotJSON = QStringLiteral("not valid JSON \u2014 left untouched");
 
+// Only a regular file is read: a FIFO or a device in its place is left alone, never waited on.
 bool readAll(const QString& path, QByteArray* bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto read = RegularFile::read(path);
+    if (!read)
         return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    *bytes = std::move(*read);
+    return true;
 }
 
 std::optional<nlohmann::json> parseObject(const QByteArray& bytes)
@@ -58,10 +61,8 @@ QString ClaudeConfigEditor::backUp(const QString& path) const
     if (SafeRemove::exists(backup))
         return {};
     QByteArray bytes;
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("Could not back up ") + path + QStringLiteral(": ") + source.errorString();
-    bytes = source.readAll();
+    if (!readAll(path, &bytes))
+        return QStringLiteral("Could not back up ") + path + QStringLiteral(": not a readable regular file");
     // O_EXCL: never written through something planted at the backup path meanwhile.
     const int fd = ::open(QFile::encodeName(backup).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                           0600);
@@ -91,8 +92,10 @@ ClaudeConfigEditor::Outcome ClaudeConfigEditor::editJSONObject(const QString& pa
     QByteArray bytes;
     if (!readAll(path, &bytes))
         return Outcome::failed(kNotJSON);
-    const auto object = parseObject(bytes);
-    if (!object)
+    // The numbers the edit does not touch are written back exactly as they were.
+    Json::VerbatimNumbers numbers;
+    const auto object = numbers.parse<nlohmann::json>(bytes);
+    if (!object || !object->is_object())
         return Outcome::failed(kNotJSON);
     const auto changed = transform(*object);
     if (!changed)
@@ -101,7 +104,7 @@ ClaudeConfigEditor::Outcome ClaudeConfigEditor::editJSONObject(const QString& pa
         return Outcome::failed(error);
     std::string text;
     try {
-        text = changed->dump(2) + "\n";
+        text = numbers.dump(*changed, 2) + "\n";
     } catch (const std::exception& e) {
         return Outcome::failed(QString::fromUtf8(e.what()));
     }

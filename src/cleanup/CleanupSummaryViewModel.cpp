@@ -35,18 +35,19 @@ CleanupSummaryViewModel::CleanupSummaryViewModel(const QList<ReconcileResult>& r
     }
     showResultsAffordance = true;
     if (removed == 0 && declined > 0 && failed == 0) {
-        //% "Nothing removed — %1 item(s) skipped at your request"
-        summary = translatedFormat(qtTrId("cleanup.summary.allDeclined"), {QString::number(declined)});
+        //% "Nothing removed — %n item(s) skipped at your request"
+        summary = qtTrId("cleanup.summary.allDeclined", declined);
         return;
     }
     if (failed > 0) {
-        //% "Removed %1 item(s), %2 failed"
-        summary = translatedFormat(qtTrId("cleanup.summary.removedFailed"),
-                                   {QString::number(removed), QString::number(failed)});
+        //% "Removed %n item(s), %1 failed"
+        summary = translatedFormat(qtTrId("cleanup.summary.removedFailed", removed), {QString::number(failed)});
     } else {
-        //% "Removed %1 item(s) across %2 area(s)"
-        summary = translatedFormat(qtTrId("cleanup.summary.removedAcross"),
-                                   {QString::number(removed), QString::number(areas)});
+        //: %1 is the number of areas, as "%n area(s)".
+        //% "Removed %n item(s) across %1"
+        const QString across = qtTrId("cleanup.summary.removedAcross", removed);
+        //% "%n area(s)"
+        summary = translatedFormat(across, {qtTrId("cleanup.summary.areas", areas)});
     }
     if (declined > 0) {
         //% ", %1 skipped at your request"

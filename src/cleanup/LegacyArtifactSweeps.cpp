@@ -7,6 +7,7 @@
 #include "KeychainService.h"
 #include "ProcessRunner.h"
 #include "ProxyConfiguration.h"
+#include "RegularFile.h"
 #include "SafeRemove.h"
 #include "SecretStore.h"
 
@@ -94,8 +95,9 @@ PendingReconcileAction removalAction(const QString& description, const QString& 
 
 bool DefaultPreferenceDomainClient::domainExists(const QString& domain)
 {
+    // Only a regular file is opened: QSettings would wait for ever on a FIFO.
     const CleanupPlace file = plistURL(domain);
-    if (!file.ok() || !QFile::exists(file.path))
+    if (!file.ok() || !RegularFile::isRegular(file.path))
         return false;
     return !QSettings(file.path, QSettings::IniFormat).allKeys().isEmpty();
 }
@@ -108,7 +110,7 @@ CleanupPlace DefaultPreferenceDomainClient::plistURL(const QString& domain)
 void DefaultPreferenceDomainClient::removeDomain(const QString& domain)
 {
     const CleanupPlace file = plistURL(domain);
-    if (!file.ok() || !QFile::exists(file.path))
+    if (!file.ok() || !RegularFile::isRegular(file.path))
         return;
     QSettings settings(file.path, QSettings::IniFormat);
     settings.clear();
@@ -117,7 +119,7 @@ void DefaultPreferenceDomainClient::removeDomain(const QString& domain)
 void DefaultPreferenceDomainClient::synchronize(const QString& domain)
 {
     const CleanupPlace file = plistURL(domain);
-    if (file.ok() && QFile::exists(file.path))
+    if (file.ok() && RegularFile::isRegular(file.path))
         QSettings(file.path, QSettings::IniFormat).sync();
 }
 
@@ -374,7 +376,9 @@ bool DefaultLegacyCertificateClient::loginKeychainContains(const QString& label)
 
 bool DefaultLegacyCertificateClient::systemKeychainContains(const QString& commonName)
 {
-    return CertificateService::shared().systemKeychainContains(commonName);
+    // Only what this user registered there is ours to remove: a certificate of the same name
+    // that another user or another program put in the store stays, unmentioned.
+    return CertificateService::shared().systemStoreHoldsOwnCopy(commonName);
 }
 
 void DefaultLegacyCertificateClient::removeFromLoginKeychain(const QString& label)

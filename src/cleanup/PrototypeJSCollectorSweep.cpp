@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "FileIdentity.h"
 #include "ProcessRunner.h"
+#include "RegularFile.h"
 #include "SafeRemove.h"
 
 #include <QDir>
@@ -244,12 +245,10 @@ bool PrototypeJSCollectorSweep::isTelemetryDataFileName(const QString& name)
 
 bool PrototypeJSCollectorSweep::hasPrototypeEventContent(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto read = RegularFile::read(path, kFirstRecordLimit);
+    if (!read || read->isEmpty())
         return false;
-    const QByteArray head = file.read(kFirstRecordLimit);
-    if (head.isEmpty())
-        return false;
+    const QByteArray& head = *read;
     const qsizetype newline = head.indexOf('\n');
     const QByteArray record = newline >= 0 ? head.left(newline) : head;
     const json value = json::parse(record.constBegin(), record.constEnd(), nullptr, false, false);
@@ -329,15 +328,12 @@ QCoro::Task<QList<PendingReconcileAction>> PrototypeJSCollectorSweep::detect()
 
     // 4. The marked block in CLAUDE.md.
     const QString claudeMd = claude + QStringLiteral("/CLAUDE.md");
-    {
-        QFile file(claudeMd);
-        if (file.open(QIODevice::ReadOnly)) {
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString textContent = decoder.decode(file.readAll());
-            if (!decoder.hasError() && textContent.contains(kStartMarker))
-                found << editPending(claudeMd, QStringLiteral("removed quillpost marker block"),
-                                     [editor, claudeMd] { return editor.stripBlock(claudeMd, kStartMarker, kEndMarker); });
-        }
+    if (const auto bytes = RegularFile::read(claudeMd)) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString textContent = decoder.decode(*bytes);
+        if (!decoder.hasError() && textContent.contains(kStartMarker))
+            found << editPending(claudeMd, QStringLiteral("removed quillpost marker block"),
+                                 [editor, claudeMd] { return editor.stripBlock(claudeMd, kStartMarker, kEndMarker); });
     }
 
     // 5. A stray .mcp.json.
@@ -404,7 +400,7 @@ QCoro::Task<QList<PendingReconcileAction>> PrototypeJSCollectorSweep::detect()
     }
 
     // 9. An unparsable settings.json, reported only beside other traces of the prototype.
-    if (!found.isEmpty() && exists(settingsPath) && !ClaudeConfigEditor::readJSONObject(settingsPath)) {
+    if (!found.isEmpty() && RegularFile::isRegular(settingsPath) && !ClaudeConfigEditor::readJSONObject(settingsPath)) {
         found << editPending(settingsPath, QStringLiteral("could not be parsed"),
                              [editor, settingsPath, settingsTransform] { return editor.editJSONObject(settingsPath, settingsTransform); });
     }

@@ -1,5 +1,7 @@
 #include "SafeRemove.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -137,26 +139,11 @@ QString removeItem(const QString& path)
 
 bool readNoFollow(const QString& path, QByteArray* bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    auto read = RegularFile::read(path, -1, RegularFile::Links::refuse);
+    if (!read)
         return false;
-    QByteArray out;
-    char chunk[65536];
-    bool ok = true;
-    while (true) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        out.append(chunk, n);
-    }
-    ::close(fd);
-    if (ok)
-        *bytes = out;
-    return ok;
+    *bytes = std::move(*read);
+    return true;
 }
 
 } // namespace SafeRemove

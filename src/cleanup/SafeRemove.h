@@ -12,7 +12,8 @@ bool exists(const QString& path);
 // Removes the item and everything under it. A missing item is success. Returns the empty
 // string on success, else what failed ("Could not remove <path>: <reason>").
 QString removeItem(const QString& path);
-// Reads a regular file that is not a link; false when it cannot (missing, a link, unreadable).
+// Reads a regular file that is not a link; false when it cannot (missing, a link, a FIFO or
+// other special file, unreadable).
 bool readNoFollow(const QString& path, QByteArray* bytes);
 
 } // namespace SafeRemove

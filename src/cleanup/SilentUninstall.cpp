@@ -10,6 +10,7 @@
 #include <QDBusVariant>
 #include <QDBusArgument>
 #include "ChildSpawn.h"
+#include "TestSwitches.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,8 +85,8 @@ namespace ConsoleUserResolver {
 
 std::optional<ConsoleUser> current()
 {
-    if (qEnvironmentVariableIsSet("SPENDLARK_CONSOLE_USER")) {
-        const QStringList parts = qEnvironmentVariable("SPENDLARK_CONSOLE_USER").split(u':');
+    if (const char* consoleUser = TestSwitches::value("SPENDLARK_CONSOLE_USER")) {
+        const QStringList parts = QString::fromUtf8(consoleUser).split(u':');
         bool ok = false;
         const uint uid = parts.value(0).toUInt(&ok);
         if (!ok || uid == 0 || parts.value(1).isEmpty())
@@ -128,7 +129,8 @@ namespace SilentUninstallReexec {
 QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath)
 {
     const QString runtime = QStringLiteral("/run/user/") + QString::number(user.uid);
-    QStringList command{qEnvironmentVariable("SPENDLARK_RUNUSER", QStringLiteral("/usr/sbin/runuser")),
+    const char* runuser = TestSwitches::value("SPENDLARK_RUNUSER");
+    QStringList command{runuser ? QFile::decodeName(runuser) : QStringLiteral("/usr/sbin/runuser"),
                         QStringLiteral("-u"), user.name, QStringLiteral("--"), QStringLiteral("/usr/bin/env")};
     // Root's own folders must not leak into the user's phase.
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "CLAUDE_CONFIG_DIR"})

@@ -1,7 +1,9 @@
 #include "UninstallAdmin.h"
 
 #include "AppPaths.h"
+#include "TestSwitches.h"
 
+#include <QFile>
 #include <unistd.h>
 
 namespace {
@@ -12,9 +14,8 @@ public:
     ProcessRunResult run(const QStringList& verb) override
     {
         // SPENDLARK_UNINSTALL_ADMIN: a stand-in run directly, so tests never reach the real helper.
-        const QString standIn = qEnvironmentVariable("SPENDLARK_UNINSTALL_ADMIN");
-        if (!standIn.isEmpty())
-            return ProcessRunner::runWithTimeout(standIn, verb, 600);
+        if (const char* standIn = TestSwitches::value("SPENDLARK_UNINSTALL_ADMIN"))
+            return ProcessRunner::runWithTimeout(QFile::decodeName(standIn), verb, 600);
         const QString helper = helperPath();
         if (::geteuid() == 0)
             return ProcessRunner::runWithTimeout(helper, verb, 600);

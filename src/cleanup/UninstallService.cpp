@@ -1,8 +1,12 @@
 #include "UninstallService.h"
 
+#include "ExtensionUnit.h"
 #include "LoggingService.h"
+#include "SilentUninstall.h"
 #include "UninstallError.h"
 #include "UninstallLog.h"
+
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -89,15 +93,27 @@ QString refusal(const QString& detail)
         + QStringLiteral(". Nothing has been removed. Re-run with --force to remove everything else anyway.");
 }
 
-QString survivorNotice(const QString& description)
+QString survivorNotice(const QString& description) { return survivorNotice(description, ::getuid()); }
+
+QString survivorNotice(const QString& description, unsigned runningAs)
 {
-    const uid_t uid = ::getuid();
-    const QString instance = QStringLiteral("com.spendlark.Proxy.network-extension@")
-        + (uid == 0 ? QStringLiteral("UID") : QString::number(uid)) + QStringLiteral(".service");
-    return description
-        + QStringLiteral(" The extension remains active and running; it is removed once an administrator runs "
-                         "sudo systemctl disable --now ")
-        + instance;
+    // The instances that stay: this user's own; as root (which deactivates every user's), those
+    // the uninstall helper named, else the console user's.
+    QStringList units;
+    if (runningAs != 0) {
+        units << SystemdExtensionUnit::unitName(runningAs);
+    } else {
+        static const QRegularExpression named(QStringLiteral("the extension of user (\\d+) could not be deactivated"));
+        for (auto it = named.globalMatch(description); it.hasNext();)
+            units << SystemdExtensionUnit::unitName(it.next().captured(1).toUInt());
+        if (units.isEmpty())
+            if (const auto user = ConsoleUserResolver::current())
+                units << SystemdExtensionUnit::unitName(user->uid);
+    }
+    const QString tail = units.isEmpty()
+        ? QStringLiteral("disables the extension's service of each user (com.spendlark.Proxy.network-extension@ and the user id)")
+        : QStringLiteral("runs sudo systemctl disable --now ") + units.join(u' ');
+    return description + QStringLiteral(" The extension remains active and running; it is removed once an administrator ") + tail;
 }
 
 Decision evaluate(const std::exception_ptr& error, bool force)

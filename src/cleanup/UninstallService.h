@@ -22,6 +22,10 @@ Decision evaluate(const std::exception_ptr& error, bool force);
 
 QString profileRefusal();
 QString refusal(const QString& detail);
+// The error's text and how an administrator removes what stays: the instance of the user the
+// process runs as, or, for root, of each user the uninstall helper named (else the console
+// user's).
+QString survivorNotice(const QString& description, unsigned runningAs);
 QString survivorNotice(const QString& description);
 
 } // namespace SysExtRemovalGate

@@ -22,6 +22,24 @@ ErrorPresenter& ErrorPresenter::shared()
     return *presenter;
 }
 
+QString ErrorPresenter::okButton()
+{
+    //% "OK"
+    return qtTrId("common.ok");
+}
+
+QString ErrorPresenter::openSettingsButton()
+{
+    //% "Open Settings"
+    return qtTrId("error.alert.open_settings");
+}
+
+QString ErrorPresenter::copyErrorCodeButton()
+{
+    //% "Copy Error Code"
+    return qtTrId("error.alert.copy_code");
+}
+
 void ErrorPresenter::setDisplay(std::shared_ptr<ErrorAlertDisplay> display) { m_c.display = std::move(display); }
 
 ErrorAlert ErrorPresenter::buildAlert(const AppError& error)
@@ -30,11 +48,11 @@ ErrorAlert ErrorPresenter::buildAlert(const AppError& error)
     alert.messageText = error.message;
     alert.informativeText = buildInformativeText(error);
     alert.style = error.isRecoverable ? ErrorAlertStyle::warning : ErrorAlertStyle::critical;
-    alert.buttons << okButton;
+    alert.buttons << okButton();
     const ErrorCategory category = error.code.category();
     if (category == ErrorCategory::sessionKey || category == ErrorCategory::api)
-        alert.buttons << openSettingsButton;
-    alert.buttons << copyErrorCodeButton;
+        alert.buttons << openSettingsButton();
+    alert.buttons << copyErrorCodeButton();
     return alert;
 }
 
@@ -43,9 +61,11 @@ QString ErrorPresenter::buildInformativeText(const AppError& error)
     QString text;
     if (error.recoverySuggestion)
         text += *error.recoverySuggestion + QStringLiteral("\n\n");
-    text += QStringLiteral("Error Code: ") + error.copyableErrorCode();
+    //% "Error Code: %1"
+    text += qtTrId("error.alert.code").arg(error.copyableErrorCode());
     if (error.technicalDetails)
-        text += QStringLiteral("\n\nDetails: ") + *error.technicalDetails;
+        //% "Details: %1"
+        text += QStringLiteral("\n\n") + qtTrId("error.alert.details").arg(*error.technicalDetails);
     return text;
 }
 
@@ -69,7 +89,7 @@ void ErrorPresenter::showAlert(const AppError& error, QObject* window)
 
 void ErrorPresenter::handleAlertResponse(const QString& button, const AppError& error)
 {
-    if (button == copyErrorCodeButton) {
+    if (button == copyErrorCodeButton()) {
         const QString code = error.copyableErrorCode();
         if (m_c.writeClipboard) {
             m_c.writeClipboard(code);
@@ -79,7 +99,7 @@ void ErrorPresenter::handleAlertResponse(const QString& button, const AppError& 
             clipboard->setText(code);
         }
         showTooltip(QStringLiteral("Error code copied to clipboard"));
-    } else if (button == openSettingsButton) {
+    } else if (button == openSettingsButton()) {
         if (m_c.postOpenSettings)
             m_c.postOpenSettings();
         Q_EMIT openSettingsRequested();

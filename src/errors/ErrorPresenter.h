@@ -35,9 +35,10 @@ class ErrorPresenter : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString okButton = QStringLiteral("OK");
-    static inline const QString openSettingsButton = QStringLiteral("Open Settings");
-    static inline const QString copyErrorCodeButton = QStringLiteral("Copy Error Code");
+    // The buttons' titles, which also tell which one was pressed (in the language in force).
+    static QString okButton();
+    static QString openSettingsButton();
+    static QString copyErrorCodeButton();
 
     struct Collaborators {
         std::shared_ptr<ErrorAlertDisplay> display;

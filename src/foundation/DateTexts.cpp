@@ -16,44 +16,68 @@ QString DateTexts::resetTimeString(const QDateTime& reset, const QTimeZone& time
     const QString timePart = env.uses24HourTime ? QStringLiteral("HH:mm") : QStringLiteral("h:mmAP");
     const QDate resetDay = reset.toTimeZone(env.systemTimeZone).date();
     const QDate today = env.now.toTimeZone(env.systemTimeZone).date();
-    QString dayPart;
+    const QDateTime local = reset.toTimeZone(timezone);
+    const QString time = env.locale.toString(local, timePart);
     if (resetDay == today)
-        dayPart = QStringLiteral("'Today' ");
-    else if (resetDay == today.addDays(1))
-        dayPart = QStringLiteral("'Tomorrow' ");
-    else
-        dayPart = QStringLiteral("MMM d, ");
-    return env.locale.toString(reset.toTimeZone(timezone), dayPart + timePart);
+        //% "Today %1"
+        return qtTrId("date.reset.today").arg(time);
+    if (resetDay == today.addDays(1))
+        //% "Tomorrow %1"
+        return qtTrId("date.reset.tomorrow").arg(time);
+    //: A date pattern of QDateTime::toString (MMM = short month name, d = day of the month).
+    //% "MMM d"
+    const QString day = env.locale.toString(local, qtTrId("date.reset.day_pattern"));
+    //: %1 is the day ("Mar 3"), %2 the clock time.
+    //% "%1, %2"
+    return qtTrId("date.reset.day_time").arg(day, time);
 }
 
 QString DateTexts::timeRemainingString(const QDateTime& reset, const QDateTime& now)
 {
     const qint64 ms = now.msecsTo(reset);
     if (ms < 0)
-        return QStringLiteral("Reset now");
+        //% "Reset now"
+        return qtTrId("date.remaining.reset_now");
     const qint64 t = ms / 1000;
     const qint64 h = t / 3600;
     const qint64 m = (t % 3600) / 60;
-    if (t < 3600)
-        return t < 60 ? QStringLiteral("< 1m") : QString::number(m) + QLatin1Char('m');
+    if (t < 3600) {
+        if (t < 60)
+            //% "< 1m"
+            return qtTrId("date.remaining.under_minute");
+        //: Minutes, abbreviated.
+        //% "%1m"
+        return qtTrId("date.remaining.minutes").arg(m);
+    }
     if (t < 86400) {
         if (t % 3600 < 60)
-            return QString::number(h) + QLatin1Char('h');
-        return QString::number(h) + QStringLiteral("h ") + QString::number(m) + QLatin1Char('m');
+            //: Hours, abbreviated.
+            //% "%1h"
+            return qtTrId("date.remaining.hours").arg(h);
+        //: Hours and minutes, abbreviated.
+        //% "%1h %2m"
+        return qtTrId("date.remaining.hours_minutes").arg(h).arg(m);
     }
     const qint64 days = t / 86400;
     const qint64 hours = h % 24;
     if (hours == 0)
-        return t < 172800 ? QStringLiteral("1 day") : QString::number(days) + QStringLiteral(" days");
-    return QString::number(days) + QStringLiteral("d ") + QString::number(hours) + QLatin1Char('h');
+        //% "%n day(s)"
+        return qtTrId("date.remaining.days", int(days));
+    //: Days and hours, abbreviated.
+    //% "%1d %2h"
+    return qtTrId("date.remaining.days_hours").arg(days).arg(hours);
 }
 
 QString DateTexts::timeRemainingHoursString(const QDateTime& reset, const QDateTime& now)
 {
     const double d = static_cast<double>(now.msecsTo(reset)) / 1000.0;
     if (d <= 0.0 || d < 3600.0)
-        return QStringLiteral("\u2192<1H");
-    return QStringLiteral("\u2192") + QString::number(static_cast<qint64>(std::ceil(d / 3600.0))) + QLatin1Char('H');
+        //: Under an hour left, in a tray icon only a few letters wide.
+        //% "\u2192<1H"
+        return qtTrId("date.remaining.under_hour_short");
+    //: Whole hours left, in a tray icon only a few letters wide.
+    //% "\u2192%1H"
+    return qtTrId("date.remaining.hours_short").arg(static_cast<qint64>(std::ceil(d / 3600.0)));
 }
 
 QDateTime DateTexts::nextMonday1259pm(const QDateTime& date, const QTimeZone& timezone)
@@ -72,40 +96,91 @@ QString FormatterHelper::timeUntilReset(const QDateTime& reset, const QDateTime&
     const qint64 secs = now.secsTo(reset);
     const bool future = secs >= 0;
     const qint64 a = std::llabs(secs);
-    auto phrase = [future](qint64 n, const char* unit) {
-        const QString text = QString::number(n) + QLatin1Char(' ') + QLatin1String(unit) + (n == 1 ? "" : "s");
-        return future ? QStringLiteral("in ") + text : text + QStringLiteral(" ago");
-    };
     if (a < 1)
-        return QStringLiteral("now");
-    if (a < 60)
-        return phrase(a, "second");
-    if (a < 3600)
-        return phrase(a / 60, "minute");
-    if (a < 86400)
-        return phrase(a / 3600, "hour");
+        //% "now"
+        return qtTrId("date.relative.now");
+    if (a < 60) {
+        const int n = int(a);
+        if (future)
+            //% "in %n second(s)"
+            return qtTrId("date.relative.in_seconds", n);
+        //% "%n second(s) ago"
+        return qtTrId("date.relative.seconds_ago", n);
+    }
+    if (a < 3600) {
+        const int n = int(a / 60);
+        if (future)
+            //% "in %n minute(s)"
+            return qtTrId("date.relative.in_minutes", n);
+        //% "%n minute(s) ago"
+        return qtTrId("date.relative.minutes_ago", n);
+    }
+    if (a < 86400) {
+        const int n = int(a / 3600);
+        if (future)
+            //% "in %n hour(s)"
+            return qtTrId("date.relative.in_hours", n);
+        //% "%n hour(s) ago"
+        return qtTrId("date.relative.hours_ago", n);
+    }
     if (a < 7 * 86400) {
-        const qint64 d = a / 86400;
-        if (d == 1)
-            return future ? QStringLiteral("tomorrow") : QStringLiteral("yesterday");
-        return phrase(d, "day");
+        const int n = int(a / 86400);
+        if (n == 1) {
+            if (future)
+                //% "tomorrow"
+                return qtTrId("date.relative.tomorrow");
+            //% "yesterday"
+            return qtTrId("date.relative.yesterday");
+        }
+        if (future)
+            //% "in %n day(s)"
+            return qtTrId("date.relative.in_days", n);
+        //% "%n day(s) ago"
+        return qtTrId("date.relative.days_ago", n);
     }
     if (a < 30 * 86400) {
-        const qint64 w = a / (7 * 86400);
-        if (w == 1)
-            return future ? QStringLiteral("next week") : QStringLiteral("last week");
-        return phrase(w, "week");
+        const int n = int(a / (7 * 86400));
+        if (n == 1) {
+            if (future)
+                //% "next week"
+                return qtTrId("date.relative.next_week");
+            //% "last week"
+            return qtTrId("date.relative.last_week");
+        }
+        if (future)
+            //% "in %n week(s)"
+            return qtTrId("date.relative.in_weeks", n);
+        //% "%n week(s) ago"
+        return qtTrId("date.relative.weeks_ago", n);
     }
     if (a < 365 * 86400) {
-        const qint64 mo = a / (30 * 86400);
-        if (mo == 1)
-            return future ? QStringLiteral("next month") : QStringLiteral("last month");
-        return phrase(mo, "month");
+        const int n = int(a / (30 * 86400));
+        if (n == 1) {
+            if (future)
+                //% "next month"
+                return qtTrId("date.relative.next_month");
+            //% "last month"
+            return qtTrId("date.relative.last_month");
+        }
+        if (future)
+            //% "in %n month(s)"
+            return qtTrId("date.relative.in_months", n);
+        //% "%n month(s) ago"
+        return qtTrId("date.relative.months_ago", n);
     }
-    const qint64 y = a / (365 * 86400);
-    if (y == 1)
-        return future ? QStringLiteral("next year") : QStringLiteral("last year");
-    return phrase(y, "year");
+    const int n = int(a / (365 * 86400));
+    if (n == 1) {
+        if (future)
+            //% "next year"
+            return qtTrId("date.relative.next_year");
+        //% "last year"
+        return qtTrId("date.relative.last_year");
+    }
+    if (future)
+        //% "in %n year(s)"
+        return qtTrId("date.relative.in_years", n);
+    //% "%n year(s) ago"
+    return qtTrId("date.relative.years_ago", n);
 }
 
 QColor adaptiveGreen(bool darkAppearance)

@@ -12,14 +12,15 @@
 #include "HubLog.h"
 #include "InfrastructureStatus.h"
 #include "JsonSupport.h"
-#include "LocalTelemetryService.h"
+#include "LocalSpendRefresher.h"
 #include "MainThread.h"
 #include "NetworkMonitor.h"
 #include "NotificationManager.h"
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
+#include "ProfileRotation.h"
+#include "RefreshCoordinator.h"
 #include "ProfileServices.h"
-#include "Settled.h"
 #include "RawValueEnum.h"
 #include "Scheduler.h"
 #include "SharedDataStore.h"
@@ -32,71 +33,19 @@
 #include <QScreen>
 #include <QTimeZone>
 
-#include <cmath>
-#include <limits>
-
 using namespace std::chrono;
 
 namespace {
 
 constexpr auto kFirstRefreshDelay = milliseconds(1000);
-constexpr auto kWakeDelay = milliseconds(3000);
 constexpr auto kDebounce = milliseconds(150);
 constexpr auto kSettingsDelay = milliseconds(150);
 constexpr auto kFeedbackCloseDelay = milliseconds(1500);
-constexpr double kUserTriggerWindow = 5.0;
-constexpr double kNetworkSkipWindow = 2.0;
-constexpr double kWakeDebounce = 10.0;
 // A popup closes itself on the press that lands on its own status item; the click that follows
 // is the same gesture and must not open it again.
 constexpr auto kSameClickWindow = milliseconds(400);
 
-const QString kAutoSwitchKey = QStringLiteral("autoSwitchProfileEnabled");
-
-QCoro::Task<void> pollChatGPT(ChatGPTUsagePolling* poller, QDateTime now)
-{
-    try {
-        co_await poller->refreshIfDue(now);
-    } catch (...) {
-        HubLog::logError(QStringLiteral("MenuBarManager: ChatGPT usage poll failed"), localizedDescription(std::current_exception()));
-    }
-}
-
 QString idText(const std::optional<QUuid>& id) { return id ? Json::uuidText(*id) : QStringLiteral("nil"); }
-
-QString shortId(const QUuid& id) { return Json::uuidText(id).left(8); }
-
-// Seconds from `then` to `now`; a never-set time lies in the distant past.
-double secondsSince(const QDateTime& then, const QDateTime& now)
-{
-    if (!then.isValid())
-        return std::numeric_limits<double>::infinity();
-    return then.msecsTo(now) / 1000.0;
-}
-
-// Repeats `work` every `every` until it is deleted; the next run is armed before the work runs.
-class RepeatingWork final : public QObject
-{
-public:
-    RepeatingWork(Scheduler& scheduler, milliseconds every, std::function<void()> work, QObject* parent)
-        : QObject(parent), m_scheduler(scheduler), m_every(every), m_work(std::move(work))
-    {
-        arm();
-    }
-
-private:
-    void arm()
-    {
-        m_scheduler.schedule(m_every, this, [this] {
-            auto work = m_work;
-            arm();
-            work();
-        });
-    }
-    Scheduler& m_scheduler;
-    milliseconds m_every;
-    std::function<void()> m_work;
-};
 
 } // namespace
 
@@ -110,7 +59,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.networkMonitor = &NetworkMonitor::shared();
     s.notifications = &NotificationManager::shared();
     s.usageHistory = &UsageHistoryService::shared();
-    s.telemetry = &LocalTelemetryService::shared();
+    s.spendRefresher = &LocalSpendRefresher::shared();
     s.errorLogger = &ErrorLogger::shared();
     s.errorPresenter = &ErrorPresenter::shared();
     s.defaults = &PreferenceStore::shared();
@@ -131,12 +80,35 @@ MenuBarManager::Services MenuBarManager::Services::standard()
 }
 
 MenuBarManager::MenuBarManager(Services services, QObject* parent)
-    : QObject(parent), m(std::move(services))
+    : HubState(services.clock->now(), parent), m(std::move(services))
 {
-    m_usage = ClaudeUsage::empty(now(), QTimeZone::systemTimeZone());
-    m_status.indicator = ClaudeStatus::StatusIndicator::unknown;
-    m_status.description = QStringLiteral("Status Unknown");
-    m_spendLarkStatus.indicator = SpendlarkStatus::StatusIndicator::unknown;
+    m_rotation = new ProfileRotation({m.profileManager, m.usageHistory, m.notifications, m.defaults, m.clock}, this);
+    QPointer<MenuBarManager> self(this);
+    RefreshCoordinator::Services refresh;
+    refresh.profileManager = m.profileManager;
+    refresh.apiService = m.apiService;
+    refresh.statusService = m.statusService;
+    refresh.spendLarkStatusService = m.spendLarkStatusService;
+    refresh.notifications = m.notifications;
+    refresh.usageHistory = m.usageHistory;
+    refresh.spendRefresher = m.spendRefresher;
+    refresh.errorLogger = m.errorLogger;
+    refresh.errorPresenter = m.errorPresenter;
+    refresh.cliSync = m.cliSync;
+    refresh.sleepWake = m.sleepWake;
+    refresh.chatGPT = m.chatGPT;
+    refresh.statusline = m.statusline;
+    refresh.clock = m.clock;
+    refresh.scheduler = m.scheduler;
+    refresh.redrawStatusItems = [self] {
+        if (self)
+            self->updateAllStatusBarIcons();
+    };
+    refresh.redrawProfileItems = [self] {
+        if (self && self->m_statusBar)
+            self->m_statusBar->updateMultiProfileButtons(self->m.profileManager->profiles(), self->m.profileManager->multiProfileConfig());
+    };
+    m_refresh = new RefreshCoordinator(std::move(refresh), *this, *m_rotation, this);
     // An alert's "Open Settings" and the other callers that post the request.
     AppEvents::shared().observe(AppEvents::openSettings, this, [this] { preferencesClicked(); });
 }
@@ -145,15 +117,6 @@ MenuBarManager::~MenuBarManager()
 {
     delete m_registrations;
     m_windows.reset();
-}
-
-template <typename T>
-void MenuBarManager::assign(T& field, const T& value, void (MenuBarManager::*changed)())
-{
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(this->*changed)();
 }
 
 QDateTime MenuBarManager::now() const { return m.clock->now(); }
@@ -169,20 +132,6 @@ std::optional<QUuid> MenuBarManager::activeProfileId() const
     return active ? std::optional<QUuid>(active->id) : std::nullopt;
 }
 
-bool MenuBarManager::isActive(const std::optional<QUuid>& id) const { return id && activeProfileId() == id; }
-
-double MenuBarManager::refreshIntervalOf(const std::optional<Profile>& profile) const
-{
-    if (!profile)
-        return defaultRefreshInterval;
-    const double interval = profile->refreshInterval;
-    // A zero, negative or non-numeric interval would make the timer fire without pause.
-    if (!std::isfinite(interval) || interval <= 0)
-        return defaultRefreshInterval;
-    return interval;
-}
-
-bool MenuBarManager::autoSwitchEnabled() const { return m.defaults && m.defaults->boolean(kAutoSwitchKey); }
 
 StatusBarUI::Action MenuBarManager::toggleAction()
 {
@@ -219,9 +168,9 @@ void MenuBarManager::setup()
         m.autoStartService->stop();
         delete m_registrations;
         m_registrations = nullptr;
-        m_refreshTimer = nullptr;
     }
     m_registrations = new QObject(this);
+    m_refresh->attach(m_registrations);
     QPointer<MenuBarManager> self(this);
 
     // 1. Subscriptions.
@@ -257,14 +206,14 @@ void MenuBarManager::setup()
     // 5. Seed the published usage.
     if (active) {
         if (!active->hasUsageCredentials(now())) {
-            assign(m_usage, ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()), &MenuBarManager::usageChanged);
-            assign(m_apiUsage, std::optional<APIUsage>(), &MenuBarManager::apiUsageChanged);
+            setUsage(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()));
+            setApiUsage(std::optional<APIUsage>());
             HubLog::log(QStringLiteral("MenuBarManager: Profile has no usage credentials, showing default logo"));
         } else {
             if (active->claudeUsage)
-                assign(m_usage, *active->claudeUsage, &MenuBarManager::usageChanged);
+                setUsage(*active->claudeUsage);
             if (active->apiUsage)
-                assign(m_apiUsage, active->apiUsage, &MenuBarManager::apiUsageChanged);
+                setApiUsage(active->apiUsage);
         }
         updateAllStatusBarIcons();
     }
@@ -272,24 +221,28 @@ void MenuBarManager::setup()
     // 6. Network trigger.
     m.networkMonitor->onNetworkAvailable = [self] {
         if (self)
-            self->handleNetworkAvailable();
+            self->m_refresh->handleNetworkAvailable();
     };
     m.networkMonitor->startMonitoring();
 
-    // 7. First refresh.
+    // 7. First refresh. It is the start's one pass: the network's first report does not add
+    // another before it.
+    m_refresh->setFirstRefreshPending(true);
     schedule(kFirstRefreshDelay, m_registrations, [self] {
-        if (self)
-            self->refreshUsage();
+        if (!self)
+            return;
+        self->m_refresh->setFirstRefreshPending(false);
+        self->refreshUsage();
     });
 
     // 8–11.
-    startAutoRefresh();
+    m_refresh->startAutoRefresh();
     m.autoStartService->start();
     observeIconConfigChanges();
     observeCredentialChanges();
     observeDisplayModeChanges();
     setupHeadlessModeObserver();
-    setupWakeObserver();
+    m_refresh->setupWakeObserver();
     setupShortcuts();
 }
 
@@ -319,8 +272,7 @@ void MenuBarManager::setupShortcuts()
 void MenuBarManager::cleanup()
 {
     m.shortcuts->stopListening();
-    delete m_refreshTimer;
-    m_refreshTimer = nullptr;
+    m_refresh->stopAutoRefresh();
     m.networkMonitor->stopMonitoring();
     m.autoStartService->stop();
     // Subscriptions, observers and the wake registration all hang off the run's object.
@@ -333,10 +285,7 @@ void MenuBarManager::cleanup()
         m_statusBar->cleanup();
         m_statusBar.reset();
     }
-    m_lastKnownSessionResetTime.clear();
-    m_lastKnownWeeklyResetTime.clear();
-    m_lastKnownAPIResetTime.clear();
-    m_resetJustRecorded.clear();
+    m_rotation->clearResetTracking();
 }
 
 // MARK: - Observers and timers
@@ -363,16 +312,16 @@ void MenuBarManager::observeProfileChanges()
     if (infrastructure) {
         const bool current = infrastructure->proxyStartupFailed();
         QMetaObject::invokeMethod(
-            run, [this, current] { assign(m_hasProxyStartupError, current, &MenuBarManager::hasProxyStartupErrorChanged); },
+            run, [this, current] { setHasProxyStartupError(current); },
             Qt::QueuedConnection);
         connect(infrastructure, &InfrastructureStatus::proxyStartupFailedChanged, run,
-                [this](bool failed) { assign(m_hasProxyStartupError, failed, &MenuBarManager::hasProxyStartupErrorChanged); },
+                [this](bool failed) { setHasProxyStartupError(failed); },
                 Qt::QueuedConnection);
     }
 
     CertHealthSource* health = m.certHealth;
     auto onHealth = [this, health] {
-        assign(m_hasCertHealthIssue, !health->isHealthy(), &MenuBarManager::hasCertHealthIssueChanged);
+        setHasCertHealthIssue(!health->isHealthy());
         updateAllStatusBarIcons();
     };
     QMetaObject::invokeMethod(run, onHealth, Qt::QueuedConnection);
@@ -399,97 +348,27 @@ void MenuBarManager::handleProfileSwitch(const Profile& profile)
 {
     HubLog::log(QStringLiteral("MenuBarManager: Handling profile switch to: ") + profile.name);
     clearRefreshErrorState();
-    assign(m_usage, profile.claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone())),
-           &MenuBarManager::usageChanged);
-    assign(m_apiUsage, profile.apiUsage, &MenuBarManager::apiUsageChanged);
-    restartAutoRefreshWithInterval(refreshIntervalOf(profile));
+    setUsage(profile.claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone())));
+    setApiUsage(profile.apiUsage);
+    m_refresh->restartAutoRefreshWithInterval(RefreshCoordinator::refreshIntervalOf(profile));
     if (m.profileManager->displayMode() == ProfileDisplayMode::multi)
         setupMultiProfileMode();
     else
         updateMenuBarDisplay(profile.iconConfig);
     recreatePopover();
     if (profile.hasUsageCredentials(now())) {
-        m_lastRefreshTriggerTime = now();
+        m_refresh->markUserTrigger();
         refreshUsage();
     } else {
         HubLog::log(QStringLiteral("MenuBarManager: Skipping refresh for profile without usage credentials"));
     }
 }
 
-void MenuBarManager::startRepeatingRefresh(double interval, bool stampsAutoRefresh)
-{
-    delete m_refreshTimer;
-    QPointer<MenuBarManager> self(this);
-    m_refreshTimer = new RepeatingWork(*m.scheduler, milliseconds(qint64(std::llround(interval * 1000))),
-                                       [self, stampsAutoRefresh] {
-                                           if (!self)
-                                               return;
-                                           if (stampsAutoRefresh)
-                                               self->m_lastAutoRefreshTime = self->now();
-                                           self->refreshUsage();
-                                       },
-                                       m_registrations ? m_registrations : this);
-    m_refreshTimerInterval = interval;
-}
 
-void MenuBarManager::startAutoRefresh()
-{
-    const double interval = refreshIntervalOf(m.profileManager->activeProfile());
-    startRepeatingRefresh(interval, true);
-    m_refreshTimerTolerance = interval * 0.1;
-    HubLog::log(QStringLiteral("Started auto-refresh with interval: ") + shortestDecimalText(interval) + QStringLiteral("s"));
-}
 
-void MenuBarManager::restartAutoRefreshWithInterval(double interval)
-{
-    if (!std::isfinite(interval) || interval <= 0)
-        interval = defaultRefreshInterval;
-    startRepeatingRefresh(interval, false);
-    m_refreshTimerTolerance = 0;
-    HubLog::log(QStringLiteral("Updated refresh interval to ") + shortestDecimalText(interval) + QStringLiteral("s"));
-}
 
-void MenuBarManager::handleNetworkAvailable()
-{
-    const auto& active = m.profileManager->activeProfile();
-    if (active && active->hasUsageCredentials(now())) {
-        if (secondsSince(m_lastRefreshTriggerTime, now()) <= kNetworkSkipWindow) {
-            HubLog::log(QStringLiteral("Skipping network-available refresh (too soon after last refresh)"));
-            return;
-        }
-        refreshUsage();
-        return;
-    }
-    HubLog::log(QStringLiteral("Network-available refresh: no usage credentials; pulling local telemetry only"));
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self] {
-        if (self)
-            self->refreshLocalSpend();
-    });
-}
 
-void MenuBarManager::setupWakeObserver()
-{
-    if (!m.sleepWake)
-        return;
-    connect(m.sleepWake, &SleepWakeMonitor::didWake, m_registrations, [this] { handleWake(); });
-}
 
-void MenuBarManager::handleWake()
-{
-    if (secondsSince(m_lastAutoRefreshTime, now()) <= kWakeDebounce) {
-        HubLog::log(QStringLiteral("MenuBarManager: Skipping wake refresh (debounce)"));
-        return;
-    }
-    HubLog::log(QStringLiteral("MenuBarManager: Wake from sleep detected, refreshing after delay"));
-    QPointer<MenuBarManager> self(this);
-    schedule(kWakeDelay, m_registrations, [self] {
-        if (!self)
-            return;
-        self->m_lastAutoRefreshTime = self->now();
-        self->refreshUsage();
-    });
-}
 
 void MenuBarManager::observeCredentialChanges()
 {
@@ -507,13 +386,13 @@ void MenuBarManager::handleCredentialsChanged()
     clearRefreshErrorState();
     const std::optional<Profile> active = m.profileManager->activeProfile();
     if (!active || !active->hasClaudeAI())
-        assign(m_usage, ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()), &MenuBarManager::usageChanged);
+        setUsage(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()));
     if (!active || !active->hasAPIConsole())
-        assign(m_apiUsage, std::optional<APIUsage>(), &MenuBarManager::apiUsageChanged);
+        setApiUsage(std::optional<APIUsage>());
     if (active && active->hasUsageCredentials(now())) {
         HubLog::logInfo(QStringLiteral("Credentials changed - triggering immediate refresh"));
         updateMenuBarDisplay(active->iconConfig);
-        m_lastRefreshTriggerTime = now();
+        m_refresh->markUserTrigger();
         refreshUsage();
     } else {
         HubLog::logInfo(QStringLiteral("Credentials changed but no usage credentials - showing default logo"));
@@ -643,7 +522,7 @@ void MenuBarManager::updateAllStatusBarIcons()
     if (m.profileManager->displayMode() == ProfileDisplayMode::multi)
         m_statusBar->updateMultiProfileButtons(m.profileManager->profiles(), m.profileManager->multiProfileConfig());
     else
-        m_statusBar->updateAllButtons(m_usage, m_apiUsage, m_localSpend, m_apiKeyMonthlySpend);
+        m_statusBar->updateAllButtons(usage(), apiUsage(), localSpend(), apiKeyMonthlySpend());
 }
 
 void MenuBarManager::statusBarAppearanceDidChange()
@@ -659,520 +538,74 @@ void MenuBarManager::statusBarAppearanceDidChange()
 
 // MARK: - Refresh pass
 
-void MenuBarManager::clearRefreshErrorState()
-{
-    assign(m_consecutiveRefreshFailures, 0, &MenuBarManager::consecutiveRefreshFailuresChanged);
-    assign(m_lastRefreshError, std::optional<QString>(), &MenuBarManager::lastRefreshErrorChanged);
-    assign(m_hasCredentialError, false, &MenuBarManager::hasCredentialErrorChanged);
-}
 
-void MenuBarManager::refreshLocalSpend()
-{
-    if (!m.telemetry)
-        return;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    auto midnight = [this, &zone] { return QDateTime(now().toTimeZone(zone).date(), QTime(0, 0), zone).toSecsSinceEpoch(); };
-    assign(m_localSpend, std::optional<LocalSpendUsage>(m.telemetry->fetchUsage(midnight(), QStringLiteral("Today"))),
-           &MenuBarManager::localSpendChanged);
-    assign(m_apiKeyMonthlySpend, std::optional<ApiKeyMonthlySpend>(m.telemetry->fetchMonthApiKeySpend()),
-           &MenuBarManager::apiKeyMonthlySpendChanged);
-    assign(m_subscriptionSpend, std::optional<SubscriptionMonthlySpend>(m.telemetry->fetchMonthSubscriptionSpend()),
-           &MenuBarManager::subscriptionSpendChanged);
-    m_vendorSpends = m.telemetry->fetchUsageByVendor(midnight(), QStringLiteral("Today"));
-    Q_EMIT vendorSpendsChanged();
-}
 
-void MenuBarManager::refreshUsage()
-{
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self] {
-        if (self)
-            self->refreshLocalSpend();
-    });
-    QCoro::connect(pollChatGPT(m.chatGPT, now()), this, [] {});
 
-    if (m.profileManager->displayMode() == ProfileDisplayMode::multi) {
-        refreshMultiProfileRemoteUsage();
-        return;
-    }
-    const std::optional<Profile> active = m.profileManager->activeProfile();
-    if (!active) {
-        HubLog::log(QStringLiteral("MenuBarManager.refreshUsage: No active profile"));
-        return;
-    }
-    const bool hasCredentials = active->hasUsageCredentials(now());
-    HubLog::log(QStringLiteral("MenuBarManager.refreshUsage called:"));
-    HubLog::log(QStringLiteral("  - Profile: '") + active->name + QStringLiteral("'"));
-    HubLog::log(QStringLiteral("  - hasUsageCredentials: ") + (hasCredentials ? QStringLiteral("true") : QStringLiteral("false")));
-    if (!hasCredentials) {
-        HubLog::log(QStringLiteral("MenuBarManager: Skipping refresh - no usage credentials"));
-        updateAllStatusBarIcons();
-        return;
-    }
-    HubLog::log(QStringLiteral("MenuBarManager: Proceeding with refresh"));
-    QCoro::connect(runSingleProfilePass(++m_passCounter), this, [] {});
-}
 
-void MenuBarManager::beginPass()
-{
-    ++m_runningPasses;
-    assign(m_isRefreshing, true, &MenuBarManager::isRefreshingChanged);
-}
 
-void MenuBarManager::endPass()
-{
-    // Passes may overlap; the flag falls with the last one.
-    if (m_runningPasses > 0)
-        --m_runningPasses;
-    if (m_runningPasses == 0)
-        assign(m_isRefreshing, false, &MenuBarManager::isRefreshingChanged);
-}
 
-bool MenuBarManager::isUserTriggered() const
-{
-    return std::abs(secondsSince(m_lastRefreshTriggerTime, now())) < kUserTriggerWindow;
-}
 
-void MenuBarManager::reportUsageFailure(const AppError& error, bool userTriggered)
-{
-    assign(m_consecutiveRefreshFailures, m_consecutiveRefreshFailures + 1, &MenuBarManager::consecutiveRefreshFailuresChanged);
-    assign(m_lastRefreshError, std::optional<QString>(error.message), &MenuBarManager::lastRefreshErrorChanged);
-    const QString code = error.code.rawValue();
-    if (code == QLatin1String("E3000") || code == QLatin1String("E1002"))
-        assign(m_hasCredentialError, true, &MenuBarManager::hasCredentialErrorChanged);
-    if (userTriggered && m.errorPresenter)
-        m.errorPresenter->showAlert(error, nullptr);
-    else
-        HubLog::logError(QStringLiteral("MenuBarManager: Failed to fetch usage - [") + code + QStringLiteral("] ") + error.message);
-}
 
-QCoro::Task<void> MenuBarManager::runSingleProfilePass(quint64 pass)
-{
-    QPointer<MenuBarManager> self(this);
-    const std::shared_ptr<ClaudeAPIService> api = m.apiService;
-    const std::shared_ptr<ClaudeStatusService> statusService = m.statusService;
-    const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
-
-    beginPass();
-    const std::optional<ClaudeUsage> previousUsage = m_usage;
-    const std::optional<APIUsage> previousAPI = m_apiUsage;
-    // Results belong to the profile active when the pass began, whatever happens meanwhile.
-    const std::optional<Profile> startProfile = m.profileManager->activeProfile();
-    const std::optional<QUuid> startId = startProfile ? std::optional<QUuid>(startProfile->id) : std::nullopt;
-
-    auto usageTask = settle(api->fetchUsageData());
-    auto statusTask = settle(statusService->fetchStatus());
-    auto makerTask = settle(makerService->fetchStatus());
-
-    const Settled<ClaudeUsage> usageResult = co_await std::move(usageTask);
-    bool usageSucceeded = false;
-    if (self) {
-        if (usageResult.value) {
-            usageSucceeded = true;
-            const ClaudeUsage& usage = *usageResult.value;
-            if (startId) {
-                checkAndRecordSessionReset(*startId, previousUsage, usage);
-                checkAndRecordWeeklyReset(*startId, previousUsage, usage);
-                m.usageHistory->recordSessionPeriodic(*startId, usage);
-                m.usageHistory->recordWeeklyPeriodic(*startId, usage);
-            }
-            const bool stillActive = isActive(startId);
-            if (stillActive && pass >= m_usagePublishedBy) {
-                m_usagePublishedBy = pass;
-                assign(m_usage, usage, &MenuBarManager::usageChanged);
-            }
-            if (startId)
-                m.profileManager->saveClaudeUsage(usage, *startId);
-            if (m.statusline->isInstalled())
-                m.statusline->writeUsageCache(usage, startProfile ? std::optional<QString>(startProfile->name) : std::nullopt);
-            updateAllStatusBarIcons();
-            if (startProfile) {
-                m.notifications->checkAndNotify(usage, startProfile->name, startProfile->notificationSettings);
-                if (stillActive)
-                    checkAutoSwitchIfNeeded(usage, *startProfile);
-            }
-            if (stillActive) {
-                clearRefreshErrorState();
-                assign(m_lastSuccessfulRefreshTime, std::optional<QDateTime>(now()), &MenuBarManager::lastSuccessfulRefreshTimeChanged);
-            }
-        } else {
-            const AppError error = AppError::wrap(usageResult.error);
-            m.errorLogger->log(error, ErrorSeverity::error);
-            if (isActive(startId))
-                reportUsageFailure(error, isUserTriggered());
-            else
-                HubLog::logError(QStringLiteral("MenuBarManager: Failed to fetch usage - [") + error.code.rawValue()
-                                 + QStringLiteral("] ") + error.message);
-        }
-    }
-
-    const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
-    if (self) {
-        if (statusResult.value) {
-            notifyIfStatusChanged(*statusResult.value);
-            if (pass >= m_statusPublishedBy) {
-                m_statusPublishedBy = pass;
-                assign(m_status, *statusResult.value, &MenuBarManager::statusChanged);
-                assign(m_lastStatusCheckTime, std::optional<QDateTime>(now()), &MenuBarManager::lastStatusCheckTimeChanged);
-            }
-        } else {
-            const AppError error = AppError::wrap(statusResult.error);
-            m.errorLogger->log(error, ErrorSeverity::info);
-            HubLog::log(QStringLiteral("MenuBarManager: Failed to fetch status - [") + error.code.rawValue() + QStringLiteral("] ")
-                        + error.message);
-        }
-    }
-
-    const Settled<SpendlarkStatus> makerResult = co_await std::move(makerTask);
-    if (!self) {
-        co_return;
-    }
-    if (makerResult.value && pass >= m_spendLarkPublishedBy) {
-        m_spendLarkPublishedBy = pass;
-        assign(m_spendLarkStatus, *makerResult.value, &MenuBarManager::spendLarkStatusChanged);
-    }
-
-    std::optional<Profile> consoleProfile;
-    for (const Profile& p : m.profileManager->profiles())
-        if (startId && p.id == *startId)
-            consoleProfile = p;
-    if (consoleProfile && consoleProfile->hasAPIConsole()) {
-        const Settled<APIUsage> apiResult
-            = co_await settle(api->fetchAPIUsageData(*consoleProfile->apiOrganizationId, *consoleProfile->apiSessionKey));
-        if (!self)
-            co_return;
-        if (apiResult.value) {
-            checkAndRecordBillingCycleReset(*startId, previousAPI, *apiResult.value);
-            if (isActive(startId) && pass >= m_apiPublishedBy) {
-                m_apiPublishedBy = pass;
-                assign(m_apiUsage, apiResult.value, &MenuBarManager::apiUsageChanged);
-            }
-            m.profileManager->saveAPIUsage(*apiResult.value, *startId);
-        } else {
-            const AppError error = AppError::wrap(apiResult.error);
-            m.errorLogger->log(error, ErrorSeverity::info);
-            HubLog::log(QStringLiteral("MenuBarManager: Failed to fetch API usage - [") + error.code.rawValue()
-                        + QStringLiteral("] ") + error.message);
-        }
-    }
-
-    updateAllStatusBarIcons();
-    const bool userTriggered = isUserTriggered();
-    endPass();
-    if (usageSucceeded && userTriggered)
-        m.notifications->sendSuccessNotification();
-}
 
 // MARK: - Multi-profile pass
 
-void MenuBarManager::refreshMultiProfileRemoteUsage()
-{
-    const QDateTime at = now();
-    QList<Profile> selected;
-    for (const Profile& p : m.profileManager->profiles())
-        if (p.isSelectedForDisplay && p.hasUsageCredentials(at))
-            selected << p;
-    if (selected.isEmpty()) {
-        HubLog::log(QStringLiteral("MenuBarManager: No selected profiles with usage credentials to refresh"));
-        updateAllStatusBarIcons();
-        return;
-    }
-    HubLog::log(QStringLiteral("MenuBarManager: Refreshing ") + QString::number(selected.size())
-                + QStringLiteral(" selected profiles for multi-profile mode"));
-    QCoro::connect(runMultiProfilePass(++m_passCounter, selected), this, [] {});
-}
 
-QCoro::Task<void> MenuBarManager::runMultiProfilePass(quint64 pass, QList<Profile> selected)
-{
-    QPointer<MenuBarManager> self(this);
-    const std::shared_ptr<ClaudeAPIService> api = m.apiService;
-    const std::shared_ptr<ClaudeStatusService> statusService = m.statusService;
-    const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
-    beginPass();
-    auto statusTask = settle(statusService->fetchStatus());
-    auto makerTask = settle(makerService->fetchStatus());
-    const Settled<ClaudeStatus> statusResult = co_await std::move(statusTask);
-    const Settled<SpendlarkStatus> makerResult = co_await std::move(makerTask);
-    if (!self)
-        co_return;
-    if (statusResult.value) {
-        notifyIfStatusChanged(*statusResult.value);
-        if (pass >= m_statusPublishedBy) {
-            m_statusPublishedBy = pass;
-            assign(m_status, *statusResult.value, &MenuBarManager::statusChanged);
-            assign(m_lastStatusCheckTime, std::optional<QDateTime>(now()), &MenuBarManager::lastStatusCheckTimeChanged);
-        }
-        if (makerResult.value && pass >= m_spendLarkPublishedBy) {
-            m_spendLarkPublishedBy = pass;
-            assign(m_spendLarkStatus, *makerResult.value, &MenuBarManager::spendLarkStatusChanged);
-        }
-    } else {
-        const AppError error = AppError::wrap(statusResult.error);
-        HubLog::log(QStringLiteral("MenuBarManager: Failed to fetch status - [") + error.code.rawValue() + QStringLiteral("] ")
-                    + error.message);
-    }
 
-    int arrived = 0;
-    for (const Profile& profile : selected) {
-        HubLog::log(QStringLiteral("MenuBarManager: Fetching usage for profile '") + profile.name + QStringLiteral("'"));
-        const std::optional<ClaudeUsage> previous = profile.claudeUsage;
-        const Settled<ClaudeUsage> result = co_await settle(fetchUsageForProfile(profile));
-        if (!self)
-            co_return;
-        if (result.value) {
-            ++arrived;
-            const ClaudeUsage& usage = *result.value;
-            checkAndRecordSessionReset(profile.id, previous, usage);
-            checkAndRecordWeeklyReset(profile.id, previous, usage);
-            const ResetFlags flags = m_resetJustRecorded.value(profile.id);
-            if (!flags.session)
-                m.usageHistory->recordSessionPeriodic(profile.id, usage);
-            if (!flags.weekly)
-                m.usageHistory->recordWeeklyPeriodic(profile.id, usage);
-            m_resetJustRecorded[profile.id] = ResetFlags{};
-            m.profileManager->saveClaudeUsage(usage, profile.id);
-            HubLog::log(QStringLiteral("MenuBarManager: Saved usage for profile '") + profile.name + QStringLiteral("' - session: ")
-                        + shortestDecimalText(usage.sessionPercentage) + QStringLiteral("%"));
-            if (isActive(profile.id) && pass >= m_usagePublishedBy) {
-                m_usagePublishedBy = pass;
-                assign(m_usage, usage, &MenuBarManager::usageChanged);
-            }
-        } else {
-            HubLog::logError(QStringLiteral("Failed to refresh profile '") + profile.name + QStringLiteral("': ")
-                             + localizedDescription(result.error));
-        }
 
-        if (profile.hasAPIConsole()) {
-            const std::optional<APIUsage> previousAPI = profile.apiUsage;
-            const Settled<APIUsage> apiResult
-                = co_await settle(api->fetchAPIUsageData(*profile.apiOrganizationId, *profile.apiSessionKey));
-            if (!self)
-                co_return;
-            if (apiResult.value) {
-                checkAndRecordBillingCycleReset(profile.id, previousAPI, *apiResult.value);
-                m.profileManager->saveAPIUsage(*apiResult.value, profile.id);
-                if (isActive(profile.id) && pass >= m_apiPublishedBy) {
-                    m_apiPublishedBy = pass;
-                    assign(m_apiUsage, apiResult.value, &MenuBarManager::apiUsageChanged);
-                }
-            } else {
-                HubLog::logError(QStringLiteral("Failed to refresh API usage for profile '") + profile.name + QStringLiteral("': ")
-                                 + localizedDescription(apiResult.error));
-            }
-        }
-    }
+// MARK: - Refresh
 
-    if (m_statusBar)
-        m_statusBar->updateMultiProfileButtons(m.profileManager->profiles(), m.profileManager->multiProfileConfig());
-    // Only a pass that brought usage counts as a success.
-    if (arrived > 0) {
-        clearRefreshErrorState();
-        assign(m_lastSuccessfulRefreshTime, std::optional<QDateTime>(now()), &MenuBarManager::lastSuccessfulRefreshTimeChanged);
-    }
-    endPass();
-    const std::optional<Profile> active = m.profileManager->activeProfile();
-    if (active && active->claudeUsage)
-        checkAutoSwitchIfNeeded(*active->claudeUsage, *active);
-}
+void MenuBarManager::refreshUsage() { m_refresh->refreshUsage(); }
 
-QCoro::Task<ClaudeUsage> MenuBarManager::fetchUsageForProfile(Profile profile)
-{
-    const std::shared_ptr<ClaudeAPIService> api = m.apiService;
-    ClaudeCodeCredentialSync* cli = m.cliSync;
-    if (profile.claudeSessionKey && profile.organizationId)
-        co_return co_await api->fetchUsageData(*profile.claudeSessionKey, *profile.organizationId);
-    if (profile.cliCredentialsJSON && !cli->isTokenExpired(*profile.cliCredentialsJSON)) {
-        if (const auto token = cli->extractAccessToken(*profile.cliCredentialsJSON))
-            co_return co_await api->fetchUsageData(*token);
-    }
-    std::optional<QString> system;
-    try {
-        system = cli->readSystemCredentials();
-    } catch (...) {
-        system.reset();
-    }
-    if (system && !cli->isTokenExpired(*system)) {
-        if (const auto token = cli->extractAccessToken(*system))
-            co_return co_await api->fetchUsageData(*token);
-    }
-    throw AppError(ErrorCode::sessionKeyNotFound, QStringLiteral("Missing credentials for profile '") + profile.name + QStringLiteral("'"),
-                   std::nullopt, nullptr, false, std::nullopt);
-}
+void MenuBarManager::refreshLocalSpend() { m_refresh->refreshLocalSpend(); }
 
-void MenuBarManager::notifyIfStatusChanged(const ClaudeStatus& status)
-{
-    const auto previous = m_previousStatusIndicator;
-    m_previousStatusIndicator = status.indicator;
-    if (!previous || *previous == status.indicator)
-        return;
-    if (*previous == ClaudeStatus::StatusIndicator::unknown || status.indicator == ClaudeStatus::StatusIndicator::unknown)
-        return;
-    m.notifications->sendStatusChangeNotification(status, *previous == ClaudeStatus::StatusIndicator::none);
-}
+void MenuBarManager::refreshMultiProfileRemoteUsage() { m_refresh->refreshMultiProfileRemoteUsage(); }
 
-// MARK: - Reset tracking
+void MenuBarManager::clearRefreshErrorState() { m_refresh->clearRefreshErrorState(); }
 
-QDateTime MenuBarManager::normalizeToMinute(const QDateTime& date)
-{
-    if (!date.isValid())
-        return date;
-    const QDateTime local = date.toLocalTime();
-    QDateTime truncated(local.date(), QTime(local.time().hour(), local.time().minute()), local.timeZone());
-    return truncated.isValid() ? truncated : date;
-}
+void MenuBarManager::notifyIfStatusChanged(const ClaudeStatus& status) { m_refresh->notifyIfStatusChanged(status); }
 
-namespace {
+bool MenuBarManager::hasRefreshTimer() const { return m_refresh->hasRefreshTimer(); }
 
-// One window's reset check: true when the reset time moved to another minute since the last
-// fetch of the profile. The first sight only primes the map (logging `initialLog` if given).
-bool resetTimeMoved(QHash<QUuid, QDateTime>& lastKnown, const QUuid& profileId, const QDateTime& resetTime,
-                    const QString& initialLog, const QString& changeLog)
-{
-    const QDateTime fresh = MenuBarManager::normalizeToMinute(resetTime);
-    const auto known = lastKnown.constFind(profileId);
-    if (known == lastKnown.constEnd()) {
-        if (!initialLog.isEmpty())
-            HubLog::log(initialLog + shortId(profileId) + QStringLiteral(": ") + fresh.toString(Qt::ISODate));
-        lastKnown.insert(profileId, fresh);
-        return false;
-    }
-    const QDateTime old = MenuBarManager::normalizeToMinute(*known);
-    lastKnown.insert(profileId, fresh);
-    if (fresh == old)
-        return false;
-    HubLog::log(changeLog + shortId(profileId) + QStringLiteral(". Old: ") + old.toString(Qt::ISODate) + QStringLiteral(", New: ")
-                + fresh.toString(Qt::ISODate));
-    return true;
-}
+double MenuBarManager::refreshTimerInterval() const { return m_refresh->refreshTimerInterval(); }
 
-} // namespace
+double MenuBarManager::refreshTimerTolerance() const { return m_refresh->refreshTimerTolerance(); }
+
+// MARK: - Reset tracking and profile switching
+
+QDateTime MenuBarManager::normalizeToMinute(const QDateTime& date) { return ProfileRotation::normalizeToMinute(date); }
 
 void MenuBarManager::checkAndRecordSessionReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
                                                 const ClaudeUsage& newUsage)
 {
-    if (!resetTimeMoved(m_lastKnownSessionResetTime, profileId, newUsage.sessionResetTime, {},
-                        QStringLiteral("History: Session reset detected for profile ")))
-        return;
-    if (previousUsage) {
-        UsageHistoryService* history = m.usageHistory;
-        const ClaudeUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordSessionReset(profileId, previous, previous.sessionResetTime); });
-    }
-    m_resetJustRecorded[profileId].session = true;
+    m_rotation->checkAndRecordSessionReset(profileId, previousUsage, newUsage);
 }
 
 void MenuBarManager::checkAndRecordWeeklyReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
                                                const ClaudeUsage& newUsage)
 {
-    if (!resetTimeMoved(m_lastKnownWeeklyResetTime, profileId, newUsage.weeklyResetTime,
-                        QStringLiteral("History: Initial weekly reset time for profile "),
-                        QStringLiteral("History: Weekly reset detected for profile ")))
-        return;
-    if (previousUsage) {
-        UsageHistoryService* history = m.usageHistory;
-        const ClaudeUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordWeeklyReset(profileId, previous, previous.weeklyResetTime); });
-    }
-    m_resetJustRecorded[profileId].weekly = true;
+    m_rotation->checkAndRecordWeeklyReset(profileId, previousUsage, newUsage);
 }
 
 void MenuBarManager::checkAndRecordBillingCycleReset(const QUuid& profileId, const std::optional<APIUsage>& previousUsage,
                                                      const APIUsage& newUsage)
 {
-    if (!resetTimeMoved(m_lastKnownAPIResetTime, profileId, newUsage.resetsAt, QStringLiteral("History: Initial API reset time for profile "),
-                        QStringLiteral("History: Billing cycle reset detected for profile ")))
-        return;
-    if (previousUsage) {
-        UsageHistoryService* history = m.usageHistory;
-        const APIUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordBillingCycleReset(profileId, previous, previous.resetsAt); });
-    }
+    m_rotation->checkAndRecordBillingCycleReset(profileId, previousUsage, newUsage);
 }
-
-// MARK: - Profile switching
 
 void MenuBarManager::checkAutoSwitchIfNeeded(const ClaudeUsage& usage, const Profile& currentProfile)
 {
-    if (!autoSwitchEnabled())
-        return;
-    if (m.profileManager->profiles().size() < 2)
-        return;
-    if (usage.sessionResetTime < now() || usage.sessionPercentage < 100.0) {
-        m_autoSwitchedProfileIds.remove(currentProfile.id);
-        return;
-    }
-    if (m_autoSwitchedProfileIds.contains(currentProfile.id))
-        return;
-    m_autoSwitchedProfileIds.insert(currentProfile.id);
-    const std::optional<Profile> target = findNextAvailableProfile(currentProfile);
-    if (!target) {
-        HubLog::log(QStringLiteral("AutoSwitch: All profiles at 100% or unavailable, staying on '") + currentProfile.name
-                    + QStringLiteral("'"));
-        return;
-    }
-    HubLog::log(QStringLiteral("AutoSwitch: Switching from '") + currentProfile.name + QStringLiteral("' to '") + target->name
-                + QStringLiteral("'"));
-    QPointer<MenuBarManager> self(this);
-    const QUuid targetId = target->id;
-    const QString from = currentProfile.name;
-    const QString to = target->name;
-    MainThread::post(this, [self, targetId, from, to] {
-        if (!self)
-            return;
-        self->m.profileManager->activateProfile(targetId);
-        // The profile manager may have refused (a switch already running): only a switch that
-        // happened is announced.
-        if (self->activeProfileId() != targetId)
-            return;
-        self->m.notifications->sendAutoSwitchNotification(from, to);
-        AppEvents::shared().post(AppEvents::autoSwitchProfileTriggered);
-    });
+    m_rotation->checkAutoSwitchIfNeeded(usage, currentProfile);
 }
 
 std::optional<Profile> MenuBarManager::findNextAvailableProfile(const Profile& after) const
 {
-    const QList<Profile>& profiles = m.profileManager->profiles();
-    const int n = int(profiles.size());
-    int index = -1;
-    for (int i = 0; i < n; ++i)
-        if (profiles[i].id == after.id)
-            index = i;
-    if (index < 0)
-        return std::nullopt;
-    const QDateTime at = now();
-    for (int k = 1; k < n; ++k) {
-        const Profile& candidate = profiles[(index + k) % n];
-        const bool usable = candidate.hasClaudeAI() || candidate.hasAPIConsole()
-                            || (candidate.cliCredentialsJSON && !isCliTokenExpired(*candidate.cliCredentialsJSON, at));
-        if (!usable)
-            continue;
-        if (!candidate.claudeUsage || candidate.claudeUsage->sessionResetTime < at
-            || candidate.claudeUsage->sessionPercentage < 100.0)
-            return candidate;
-    }
-    return std::nullopt;
+    return m_rotation->findNextAvailableProfile(after);
 }
 
-void MenuBarManager::switchToNextProfile()
-{
-    const QList<Profile>& profiles = m.profileManager->profiles();
-    const auto active = activeProfileId();
-    if (profiles.size() < 2 || !active)
-        return;
-    int index = -1;
-    for (int i = 0; i < profiles.size(); ++i)
-        if (profiles[i].id == *active)
-            index = i;
-    if (index < 0)
-        return;
-    const QUuid next = profiles[(index + 1) % profiles.size()].id;
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self, next] {
-        if (self)
-            self->m.profileManager->activateProfile(next);
-    });
-}
+void MenuBarManager::switchToNextProfile() { m_rotation->switchToNextProfile(); }
+
+QSet<QUuid> MenuBarManager::autoSwitchedProfileIds() const { return m_rotation->autoSwitchedProfileIds(); }
 
 // MARK: - Popover
 
@@ -1215,16 +648,14 @@ void MenuBarManager::togglePopover(StatusButton* sender)
         }
     }
     if (clicked) {
-        assign(m_clickedProfileId, std::optional<QUuid>(clicked->id), &MenuBarManager::clickedProfileIdChanged);
-        assign(m_clickedProfileUsage,
-               std::optional<ClaudeUsage>(clicked->claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()))),
-               &MenuBarManager::clickedProfileUsageChanged);
-        assign(m_clickedProfileAPIUsage, clicked->apiUsage, &MenuBarManager::clickedProfileAPIUsageChanged);
+        setClickedProfileId(std::optional<QUuid>(clicked->id));
+        setClickedProfileUsage(std::optional<ClaudeUsage>(clicked->claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()))));
+        setClickedProfileAPIUsage(clicked->apiUsage);
         HubLog::log(QStringLiteral("Multi-profile popover: showing data for '") + clicked->name + QStringLiteral("'"));
     } else {
-        assign(m_clickedProfileId, activeProfileId(), &MenuBarManager::clickedProfileIdChanged);
-        assign(m_clickedProfileUsage, std::optional<ClaudeUsage>(), &MenuBarManager::clickedProfileUsageChanged);
-        assign(m_clickedProfileAPIUsage, std::optional<APIUsage>(), &MenuBarManager::clickedProfileAPIUsageChanged);
+        setClickedProfileId(activeProfileId());
+        setClickedProfileUsage(std::optional<ClaudeUsage>());
+        setClickedProfileAPIUsage(std::optional<APIUsage>());
     }
 
     if (m_windows && m_windows->hasDetachedWindow()) {

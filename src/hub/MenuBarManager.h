@@ -3,6 +3,7 @@
 #include "APIUsage.h"
 #include "ClaudeStatus.h"
 #include "ClaudeUsage.h"
+#include "HubState.h"
 #include "LocalSpendUsage.h"
 #include "MenuBarIconConfiguration.h"
 #include "MenuBarSeams.h"
@@ -34,11 +35,13 @@ class Clock;
 class ErrorLogger;
 class ErrorPresenter;
 class InfrastructureStatus;
-class LocalTelemetryService;
+class LocalSpendRefresher;
 class NetworkMonitor;
 class NotificationManager;
 class PreferenceStore;
 class ProfileManager;
+class ProfileRotation;
+class RefreshCoordinator;
 class Scheduler;
 class SharedDataStore;
 class ShortcutManager;
@@ -46,11 +49,11 @@ class SleepWakeMonitor;
 class SpendlarkStatusService;
 class UsageHistoryService;
 
-// The hub of the menu-bar application: the published usage, spend, status and error state that
-// the status items and the popover render, the refresh passes that fill it, the triggers that
+// The hub of the menu-bar application: the published state (its base) that the status items
+// and the popover render, the refresh passes that fill it, the triggers that
 // start them, and the status items, popover and windows it drives through the menu-bar UI.
 // One instance between set-up and teardown; main thread only.
-class MenuBarManager : public QObject
+class MenuBarManager : public HubState
 {
     Q_OBJECT
 public:
@@ -63,7 +66,8 @@ public:
         NetworkMonitor* networkMonitor = nullptr;
         NotificationManager* notifications = nullptr;
         UsageHistoryService* usageHistory = nullptr;
-        LocalTelemetryService* telemetry = nullptr;
+        // Reads the local spend figures off the main thread; none: no local spend.
+        LocalSpendRefresher* spendRefresher = nullptr;
         ErrorLogger* errorLogger = nullptr;
         ErrorPresenter* errorPresenter = nullptr;
         PreferenceStore* defaults = nullptr;
@@ -93,27 +97,6 @@ public:
 
     explicit MenuBarManager(Services services, QObject* parent = nullptr);
     ~MenuBarManager() override;
-
-    // Published state.
-    const ClaudeUsage& usage() const { return m_usage; }
-    const ClaudeStatus& status() const { return m_status; }
-    const SpendlarkStatus& spendLarkStatus() const { return m_spendLarkStatus; }
-    const std::optional<QDateTime>& lastStatusCheckTime() const { return m_lastStatusCheckTime; }
-    const std::optional<APIUsage>& apiUsage() const { return m_apiUsage; }
-    const std::optional<LocalSpendUsage>& localSpend() const { return m_localSpend; }
-    const std::optional<ApiKeyMonthlySpend>& apiKeyMonthlySpend() const { return m_apiKeyMonthlySpend; }
-    const std::optional<SubscriptionMonthlySpend>& subscriptionSpend() const { return m_subscriptionSpend; }
-    const std::vector<VendorSpend>& vendorSpends() const { return m_vendorSpends; }
-    bool isRefreshing() const { return m_isRefreshing; }
-    bool hasCredentialError() const { return m_hasCredentialError; }
-    bool hasProxyStartupError() const { return m_hasProxyStartupError; }
-    bool hasCertHealthIssue() const { return m_hasCertHealthIssue; }
-    int consecutiveRefreshFailures() const { return m_consecutiveRefreshFailures; }
-    const std::optional<QString>& lastRefreshError() const { return m_lastRefreshError; }
-    const std::optional<QDateTime>& lastSuccessfulRefreshTime() const { return m_lastSuccessfulRefreshTime; }
-    const std::optional<QUuid>& clickedProfileId() const { return m_clickedProfileId; }
-    const std::optional<ClaudeUsage>& clickedProfileUsage() const { return m_clickedProfileUsage; }
-    const std::optional<APIUsage>& clickedProfileAPIUsage() const { return m_clickedProfileAPIUsage; }
 
     ProfileManager& profileManager() const { return *m.profileManager; }
 
@@ -176,125 +159,51 @@ public:
     StatusBarUI* statusBarUIManager() const { return m_statusBar.get(); }
     MenuBarWindows* windows() const { return m_windows.get(); }
     StatusButton* currentPopoverButton() const { return m_currentPopoverButton; }
-    bool hasRefreshTimer() const { return m_refreshTimer != nullptr; }
-    double refreshTimerInterval() const { return m_refreshTimerInterval; }
-    double refreshTimerTolerance() const { return m_refreshTimerTolerance; }
+    bool hasRefreshTimer() const;
+    double refreshTimerInterval() const;
+    double refreshTimerTolerance() const;
     bool isMonitoringPopoverDismissal() const { return m_dismissalMonitors; }
-    QSet<QUuid> autoSwitchedProfileIds() const { return m_autoSwitchedProfileIds; }
-
-Q_SIGNALS:
-    void usageChanged();
-    void statusChanged();
-    void spendLarkStatusChanged();
-    void lastStatusCheckTimeChanged();
-    void apiUsageChanged();
-    void localSpendChanged();
-    void apiKeyMonthlySpendChanged();
-    void subscriptionSpendChanged();
-    void vendorSpendsChanged();
-    void isRefreshingChanged();
-    void hasCredentialErrorChanged();
-    void hasProxyStartupErrorChanged();
-    void hasCertHealthIssueChanged();
-    void consecutiveRefreshFailuresChanged();
-    void lastRefreshErrorChanged();
-    void lastSuccessfulRefreshTimeChanged();
-    void clickedProfileIdChanged();
-    void clickedProfileUsageChanged();
-    void clickedProfileAPIUsageChanged();
+    QSet<QUuid> autoSwitchedProfileIds() const;
 
 private:
-    struct ResetFlags {
-        bool session = false;
-        bool weekly = false;
-    };
-
     // Registrations.
     void observeProfileChanges();
     void handleActiveProfileValue(const std::optional<Profile>& profile);
     void handleProfileSwitch(const Profile& profile);
-    void startAutoRefresh();
-    void restartAutoRefreshWithInterval(double interval);
-    void startRepeatingRefresh(double interval, bool stampsAutoRefresh);
-    void setupWakeObserver();
-    void handleWake();
     void observeCredentialChanges();
     void observeIconConfigChanges();
     void observeDisplayModeChanges();
     void setupHeadlessModeObserver();
     void setupShortcuts();
-    void handleNetworkAvailable();
     void handleCredentialsChanged();
     void handleIconConfigChanged();
 
-    // Passes.
-    QCoro::Task<void> runSingleProfilePass(quint64 pass);
-    QCoro::Task<void> runMultiProfilePass(quint64 pass, QList<Profile> selected);
-    QCoro::Task<ClaudeUsage> fetchUsageForProfile(Profile profile);
-    void beginPass();
-    void endPass();
-    bool isUserTriggered() const;
-    bool isActive(const std::optional<QUuid>& id) const;
     std::optional<QUuid> activeProfileId() const;
-    void reportUsageFailure(const AppError& error, bool userTriggered);
 
     // Popover.
     void showPopoverUnder(StatusButton* button);
     void startMonitoringForPopoverDismissal();
     void stopMonitoringForPopoverDismissal();
 
-    bool autoSwitchEnabled() const;
-    double refreshIntervalOf(const std::optional<Profile>& profile) const;
     StatusBarUI::Action toggleAction();
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> work);
     QDateTime now() const;
 
-    template <typename T>
-    void assign(T& field, const T& value, void (MenuBarManager::*changed)());
-
     Services m;
-
-    // Published.
-    ClaudeUsage m_usage;
-    ClaudeStatus m_status;
-    SpendlarkStatus m_spendLarkStatus;
-    std::optional<QDateTime> m_lastStatusCheckTime;
-    std::optional<APIUsage> m_apiUsage;
-    std::optional<LocalSpendUsage> m_localSpend;
-    std::optional<ApiKeyMonthlySpend> m_apiKeyMonthlySpend;
-    std::optional<SubscriptionMonthlySpend> m_subscriptionSpend;
-    std::vector<VendorSpend> m_vendorSpends;
-    bool m_isRefreshing = false;
-    bool m_hasCredentialError = false;
-    bool m_hasProxyStartupError = false;
-    bool m_hasCertHealthIssue = false;
-    int m_consecutiveRefreshFailures = 0;
-    std::optional<QString> m_lastRefreshError;
-    std::optional<QDateTime> m_lastSuccessfulRefreshTime;
-    std::optional<QUuid> m_clickedProfileId;
-    std::optional<ClaudeUsage> m_clickedProfileUsage;
-    std::optional<APIUsage> m_clickedProfileAPIUsage;
 
     // Plain state.
     std::unique_ptr<StatusBarUI> m_statusBar;
     std::unique_ptr<MenuBarWindows> m_windows;
-    std::optional<ClaudeStatus::StatusIndicator> m_previousStatusIndicator;
-    QDateTime m_lastRefreshTriggerTime;
-    QDateTime m_lastAutoRefreshTime;
-    QHash<QUuid, QDateTime> m_lastKnownSessionResetTime;
-    QHash<QUuid, QDateTime> m_lastKnownWeeklyResetTime;
-    QHash<QUuid, QDateTime> m_lastKnownAPIResetTime;
-    QHash<QUuid, ResetFlags> m_resetJustRecorded;
-    QSet<QUuid> m_autoSwitchedProfileIds;
+    // Reset tracking and auto-switch (a child object).
+    ProfileRotation* m_rotation = nullptr;
+    // Timers, triggers and passes (a child object).
+    RefreshCoordinator* m_refresh = nullptr;
     bool m_hasHandledFirstProfileSwitch = false;
     std::optional<QUuid> m_initialProfileId;
     std::optional<QUuid> m_lastSeenActiveId;
 
     // Everything one set-up registered hangs off this object; deleting it unregisters.
     QObject* m_registrations = nullptr;
-    QObject* m_refreshTimer = nullptr;
-    double m_refreshTimerInterval = 0;
-    double m_refreshTimerTolerance = 0;
     QObject* m_updateDebounceTimer = nullptr;
 
     QPointer<StatusButton> m_currentPopoverButton;
@@ -302,12 +211,4 @@ private:
     QPointer<StatusButton> m_lastDismissedAnchor;
     std::chrono::steady_clock::time_point m_lastDismissedAt{};
     bool m_settingsPending = false;
-
-    // Passes: a sequence number each, the newest that published each group, and how many run.
-    quint64 m_passCounter = 0;
-    quint64 m_usagePublishedBy = 0;
-    quint64 m_statusPublishedBy = 0;
-    quint64 m_spendLarkPublishedBy = 0;
-    quint64 m_apiPublishedBy = 0;
-    int m_runningPasses = 0;
 };

@@ -91,7 +91,8 @@ public:
     virtual void showFeedbackPrompt(FeedbackPromptActions actions) = 0;
     virtual void closeFeedbackPrompt() = 0;
 
-    virtual void openURL(const QUrl& url) = 0;
+    // Hands the address to the desktop's browser; false when the desktop refused it.
+    virtual bool openURL(const QUrl& url) = 0;
 };
 
 // Certificate health as the hub reads it. Until certificate trust is part of the build the

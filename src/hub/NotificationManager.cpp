@@ -51,7 +51,8 @@ QString NotificationManager::title(AlertType type)
 {
     switch (type) {
     case AlertType::sessionInfo:
-        return QStringLiteral("Usage Info");
+        //% "Usage Info"
+        return qtTrId("notification.session_info.title");
     case AlertType::sessionWarning:
         //% "Session Usage Warning"
         return qtTrId("notification.session_warning.title");
@@ -74,7 +75,8 @@ QString NotificationManager::title(AlertType type)
         //% "Opus Limit Almost Reached"
         return qtTrId("notification.opus_critical.title");
     case AlertType::sessionKeyExpiring:
-        return QStringLiteral("API Session Expiring");
+        //% "API Session Expiring"
+        return qtTrId("notification.session_key_expiring.title");
     case AlertType::notificationsEnabled:
         //% "Notifications Enabled"
         return qtTrId("notification.enabled.title");
@@ -87,12 +89,14 @@ QString NotificationManager::message(AlertType type, double percentage, const st
 {
     // asprintf formats in the C locale, whatever the user's.
     const QString p = QString::asprintf("%.1f%%", percentage);
-    const QString r = resetTime && resetTime->isValid()
-        ? QStringLiteral("Resets ") + FormatterHelper::timeUntilReset(*resetTime, now)
-        : QString();
+    //: %1 is when, as a phrase such as "in 2 hours" or "tomorrow".
+    //% "Resets %1"
+    const QString resets = qtTrId("notification.resets");
+    const QString r = resetTime && resetTime->isValid() ? resets.arg(FormatterHelper::timeUntilReset(*resetTime, now)) : QString();
     switch (type) {
     case AlertType::sessionInfo:
-        return QStringLiteral("You've used ") + p + QStringLiteral(" of your session limit. ") + r;
+        //% "You've used %1 of your session limit. %2"
+        return translatedFormat(qtTrId("notification.session_info.message"), {p, r});
     case AlertType::sessionWarning:
         //% "You've used %1 of your session limit. %2"
         return translatedFormat(qtTrId("notification.session_warning.message"), {p, r});
@@ -116,9 +120,11 @@ QString NotificationManager::message(AlertType type, double percentage, const st
         return translatedFormat(qtTrId("notification.opus_critical.message"), {p, r});
     case AlertType::sessionKeyExpiring:
         if (resetTime && resetTime->isValid())
-            return QStringLiteral("Your API session key expires ") + FormatterHelper::timeUntilReset(*resetTime, now)
-                + QStringLiteral(". Please re-authenticate to avoid interruption.");
-        return QStringLiteral("Your API session key expires soon. Please re-authenticate to avoid interruption.");
+            //: %1 is when, as a phrase such as "in 2 hours" or "tomorrow".
+            //% "Your API session key expires %1. Please re-authenticate to avoid interruption."
+            return qtTrId("notification.session_key_expiring.message").arg(FormatterHelper::timeUntilReset(*resetTime, now));
+        //% "Your API session key expires soon. Please re-authenticate to avoid interruption."
+        return qtTrId("notification.session_key_expiring.soon");
     case AlertType::notificationsEnabled:
         //% "You'll be notified when your usage reaches the thresholds you set."
         return qtTrId("notification.enabled.message");
@@ -260,7 +266,10 @@ void NotificationManager::sendSuccessNotification()
 {
     const QString identifier = QStringLiteral("usage_refresh_success_") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     m_center.add(identifier,
-                 content(QStringLiteral("Spendlark Updated"), QStringLiteral("Successfully loaded usage data"),
+                 //% "Spendlark Updated"
+                 content(qtTrId("notification.refresh_success.title"),
+                         //% "Successfully loaded usage data"
+                         qtTrId("notification.refresh_success.message"),
                          NotificationSound::none(), successCategory),
                  NotificationTrigger::after(100ms), [](std::optional<QString> error) {
                      if (error)
@@ -294,7 +303,7 @@ void NotificationManager::scheduleSessionKeyExpiryNotification(const QDateTime& 
     minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
     const QString body = message(AlertType::sessionKeyExpiring, 0, expiryDate, triggerMoment);
     m_center.add(QLatin1String(sessionKeyExpiryId),
-                 content(QStringLiteral("API Session Expiring"), body, NotificationSound::systemDefault(), infoCategory),
+                 content(title(AlertType::sessionKeyExpiring), body, NotificationSound::systemDefault(), infoCategory),
                  NotificationTrigger::atMinute(minute), [](std::optional<QString> error) {
                      if (error)
                          HubLog::logError(QStringLiteral("Failed to schedule session key expiry notification"), *error);
@@ -313,9 +322,11 @@ void NotificationManager::sendStatusChangeNotification(const ClaudeStatus& newSt
         return;
     const QString identifier = QStringLiteral("claude_status_") + ::rawValue(newStatus.indicator) + QLatin1Char('_')
         + QString::number(m_clock.now().toSecsSinceEpoch());
-    const QString title = newStatus.indicator == ClaudeStatus::StatusIndicator::none
-        ? QStringLiteral("Claude API Recovered")
-        : QStringLiteral("Claude API Status Change");
+    //% "Claude API Recovered"
+    const QString recovered = qtTrId("notification.claude_status.recovered");
+    //% "Claude API Status Change"
+    const QString changed = qtTrId("notification.claude_status.changed");
+    const QString title = newStatus.indicator == ClaudeStatus::StatusIndicator::none ? recovered : changed;
     post(identifier, content(title, newStatus.description, NotificationSound::systemDefault(), statusCategory),
          QStringLiteral("Failed to send status change notification"));
 }
@@ -324,7 +335,10 @@ void NotificationManager::sendCertHealthAttentionNotification()
 {
     m_center.removeDeliveredNotifications({QLatin1String(certHealthRecoveredId)});
     post(QLatin1String(certHealthAttentionId),
-         content(QStringLiteral("Spendlark"), QStringLiteral("AI telemetry isn't being captured. Click to fix."),
+         //% "Spendlark"
+         content(qtTrId("notification.cert_health.title"),
+                 //% "AI telemetry isn't being captured. Click to fix."
+                 qtTrId("notification.cert_health.attention"),
                  NotificationSound::systemDefault(), {}),
          QStringLiteral("Failed to send cert-health attention notification"));
 }
@@ -333,8 +347,10 @@ void NotificationManager::sendCertHealthRecoveredNotification()
 {
     m_center.removeDeliveredNotifications({QLatin1String(certHealthAttentionId)});
     post(QLatin1String(certHealthRecoveredId),
-         content(QStringLiteral("Spendlark"),
-                 QStringLiteral("AI telemetry is being captured again. Click to see next steps."),
+         //% "Spendlark"
+         content(qtTrId("notification.cert_health.title"),
+                 //% "AI telemetry is being captured again. Click to see next steps."
+                 qtTrId("notification.cert_health.recovered"),
                  NotificationSound::systemDefault(), {}),
          QStringLiteral("Failed to send cert-health recovered notification"));
 }

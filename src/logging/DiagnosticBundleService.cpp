@@ -82,6 +82,7 @@ bool copyFile(const QString& from, const QString& to, QString* error)
 
 constexpr const char* kUpdateLogDetail = "journalctl --since -7d";
 constexpr const char* kExtensionLogDetail = "journalctl -o json";
+constexpr double kJournalSourceTimeout = 60;
 
 } // namespace
 
@@ -210,13 +211,17 @@ QList<DiagnosticSource> DiagnosticBundleService::defaultSources()
     const QString home = AppPaths::home();
     const QString lifecycle = data + QStringLiteral("/proxy-lifecycle.jsonl");
     const QString groupStore = QFileInfo(AppPaths::appGroupFile()).fileName();
+    const QStringList agentJournal = {QStringLiteral("--user"), QStringLiteral("-b"), QStringLiteral("-u"),
+                                      QStringLiteral("com.spendlark.Proxy.agent.service")};
     return {
         {QStringLiteral("proxy.log"), data + QStringLiteral("/proxy.log")},
         {QStringLiteral("proxy-lifecycle.jsonl"), lifecycle},
         {QStringLiteral("proxy-lifecycle.jsonl.1"), lifecycle + QStringLiteral(".1")},
         {QStringLiteral("install-history.json"), data + QStringLiteral("/install-history.json")},
-        {QStringLiteral("launchd-agent.out.log"), QStringLiteral("/tmp/com.spendlark.Proxy.agent.out.log")},
-        {QStringLiteral("launchd-agent.err.log"), QStringLiteral("/tmp/com.spendlark.Proxy.agent.err.log")},
+        // The agent's unit writes to the journal, not to files: what it wrote since this boot,
+        // and the part of it at error priority or worse.
+        {QStringLiteral("launchd-agent.out.log"), QString(), agentJournal},
+        {QStringLiteral("launchd-agent.err.log"), QString(), agentJournal + QStringList {QStringLiteral("-p"), QStringLiteral("err")}},
         {QStringLiteral("preinstall.log"), QStringLiteral("/var/log/spendlark-preinstall.log")},
         {QStringLiteral("postinstall.log"), QStringLiteral("/var/log/spendlark-postinstall.log")},
         {QStringLiteral("group-prefs.plist"), AppPaths::appGroupFile()},
@@ -472,6 +477,23 @@ DiagnosticSourceResult DiagnosticBundleService::collectUpgradeLog(const QString&
     return m_c.runLogShow(request, staging + QLatin1Char('/') + request.name);
 }
 
+DiagnosticSourceResult DiagnosticBundleService::collectJournalSource(const DiagnosticSource& source, const QString& staging,
+                                                                     double timeout) const
+{
+    LogShowRequest request;
+    request.name = source.name;
+    request.extraArgs = source.journal;
+    request.timeout = timeout;
+    request.successDetail = QStringLiteral("journalctl ") + source.journal.join(QLatin1Char(' '));
+    const QString output = staging + QLatin1Char('/') + request.name;
+    DiagnosticSourceResult result = m_c.runLogShow(request, output);
+    if (result.status == DiagnosticSourceStatus::collected && QFileInfo(output).size() == 0) {
+        QFile::remove(output);
+        return {request.name, DiagnosticSourceStatus::empty, QStringLiteral("no records")};
+    }
+    return result;
+}
+
 DiagnosticSourceResult DiagnosticBundleService::collectNetworkExtensionLog(const QString& staging, double timeout) const
 {
     LogShowRequest request;
@@ -642,7 +664,10 @@ QString DiagnosticBundleService::collect(const DiagnosticCollectOptions& o) cons
     if (o.dbPath)
         steps.append({QStringLiteral("database"), [&](auto& r) { r.append(snapshotDatabase(*o.dbPath, staging)); }});
     for (const DiagnosticSource& source : o.sources)
-        steps.append({source.name, [&, source](auto& r) { r.append(copySource(source, staging)); }});
+        steps.append({source.name, [&, source](auto& r) {
+                          r.append(source.journal.isEmpty() ? copySource(source, staging)
+                                                            : collectJournalSource(source, staging, kJournalSourceTimeout));
+                      }});
     if (o.crashReportsDirectory) {
         steps.append({QStringLiteral("crash reports"), [&](auto& r) {
                           r.append(sweepCrashReports(*o.crashReportsDirectory, o.crashReportMaxAge, staging));

@@ -25,6 +25,9 @@ std::optional<DiagnosticSourceStatus> diagnosticSourceStatusFromRawValue(const Q
 struct DiagnosticSource {
     QString name; // its name in the archive and in the manifest
     QString path;
+    // Not a file but an extract of the journal, made with these journalctl arguments (path
+    // empty): the launch agent's output, which its unit hands to the journal.
+    QStringList journal = {};
     bool operator==(const DiagnosticSource&) const = default;
 };
 
@@ -157,6 +160,8 @@ public:
     static std::optional<QString> crashReportProcessName(const QString& path);
     DiagnosticSourceResult collectLogsDirectory(const QString& logsDirectory, const QString& staging) const;
     DiagnosticSourceResult collectUpgradeLog(const QString& staging, double timeout) const;
+    // A source given as a journal extract; a run that finds no record gives an empty entry.
+    DiagnosticSourceResult collectJournalSource(const DiagnosticSource& source, const QString& staging, double timeout) const;
     DiagnosticSourceResult collectNetworkExtensionLog(const QString& staging, double timeout) const;
     static DiagnosticSourceResult defaultLogShow(const QString& journalctl, const LogShowRequest& request,
                                                  const QString& outputPath);

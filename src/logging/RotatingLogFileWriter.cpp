@@ -140,7 +140,18 @@ void RotatingLogFileWriter::openFile()
     }
 
     closeHandle();
-    m_handle = ::open(m_encodedPath.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    // Opened without waiting and kept only when it is a regular file: a FIFO in its place would
+    // block the first log line for ever.
+    m_handle = ::open(m_encodedPath.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (m_handle >= 0) {
+        struct stat st {};
+        if (::fstat(m_handle, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(m_handle);
+            m_handle = -1;
+        } else if (const int flags = ::fcntl(m_handle, F_GETFL); flags >= 0) {
+            ::fcntl(m_handle, F_SETFL, flags & ~O_NONBLOCK);
+        }
+    }
     if (m_handle < 0) {
         if (!m_sinkFailureReported) {
             m_sinkFailureReported = true;

@@ -62,19 +62,26 @@ QString ChatGPTUsageState::message() const
 {
     switch (kind) {
     case Kind::noData:
-        return QStringLiteral("No usage data yet. Spendlark checks again shortly.");
+        //% "No usage data yet. Spendlark checks again shortly."
+        return qtTrId("chatgpt.usage.no_data");
     case Kind::noSpendingLimit:
-        return QStringLiteral("No spending limit is set on this account, so there's no balance to show.");
+        //% "No spending limit is set on this account, so there's no balance to show."
+        return qtTrId("chatgpt.usage.no_limit");
     case Kind::usageWindows:
-        return QStringLiteral("Usage windows are shown in the Spendlark menu.");
+        //% "Usage windows are shown in the Spendlark menu."
+        return qtTrId("chatgpt.usage.windows");
     case Kind::noCodexAccess:
-        return QStringLiteral("You're signed in, but this seat doesn't have Codex access, so there's no usage to show.");
+        //% "You're signed in, but this seat doesn't have Codex access, so there's no usage to show."
+        return qtTrId("chatgpt.usage.no_codex");
     case Kind::sessionExpired:
-        return QStringLiteral("Your ChatGPT session expired. Sign in again.");
+        //% "Your ChatGPT session expired. Sign in again."
+        return qtTrId("chatgpt.usage.expired");
     case Kind::unreachable:
-        return QStringLiteral("ChatGPT is temporarily unreachable. Spendlark will try again shortly.");
+        //% "ChatGPT is temporarily unreachable. Spendlark will try again shortly."
+        return qtTrId("chatgpt.usage.unreachable");
     case Kind::creditBalance:
         break;
     }
-    return QStringLiteral("Credit balance is shown in the Spendlark menu.");
+    //% "Credit balance is shown in the Spendlark menu."
+    return qtTrId("chatgpt.usage.credit_balance");
 }

@@ -26,6 +26,36 @@ QString description(MenuBarMetricType type)
     return {};
 }
 
+QString localizedName(MenuBarMetricType type)
+{
+    switch (type) {
+    //% "Session Usage"
+    case MenuBarMetricType::session: return qtTrId("appearance.metric.session");
+    //% "Week Usage"
+    case MenuBarMetricType::week: return qtTrId("appearance.metric.week");
+    //% "API Key Spend"
+    case MenuBarMetricType::api: return qtTrId("appearance.metric.api");
+    //% "Spend"
+    case MenuBarMetricType::localSpend: return qtTrId("appearance.metric.local_spend");
+    }
+    return {};
+}
+
+QString localizedDescription(MenuBarMetricType type)
+{
+    switch (type) {
+    //% "5-hour rolling window usage"
+    case MenuBarMetricType::session: return qtTrId("appearance.metric.session_desc");
+    //% "Weekly token usage (all models)"
+    case MenuBarMetricType::week: return qtTrId("appearance.metric.week_desc");
+    //% "Monthly API key spend (local telemetry)"
+    case MenuBarMetricType::api: return qtTrId("appearance.metric.api_desc");
+    //% "Monthly cost (with cap) or today's spend"
+    case MenuBarMetricType::localSpend: return qtTrId("appearance.metric.local_spend_desc");
+    }
+    return {};
+}
+
 QString icon(MenuBarMetricType type)
 {
     switch (type) {
@@ -52,11 +82,16 @@ QString prefixText(MenuBarMetricType type)
 QString displayName(MenuBarIconStyle style)
 {
     switch (style) {
-    case MenuBarIconStyle::battery: return QStringLiteral("Battery (Classic)");
-    case MenuBarIconStyle::progressBar: return QStringLiteral("Progress Bar");
-    case MenuBarIconStyle::percentageOnly: return QStringLiteral("Percentage");
-    case MenuBarIconStyle::icon: return QStringLiteral("Icon with Bar");
-    case MenuBarIconStyle::compact: return QStringLiteral("Compact");
+    //% "Battery (Classic)"
+    case MenuBarIconStyle::battery: return qtTrId("appearance.style.battery");
+    //% "Progress Bar"
+    case MenuBarIconStyle::progressBar: return qtTrId("appearance.style.progress_bar");
+    //% "Percentage"
+    case MenuBarIconStyle::percentageOnly: return qtTrId("appearance.style.percentage");
+    //% "Icon with Bar"
+    case MenuBarIconStyle::icon: return qtTrId("appearance.style.icon");
+    //% "Compact"
+    case MenuBarIconStyle::compact: return qtTrId("appearance.style.compact");
     }
     return {};
 }
@@ -64,8 +99,10 @@ QString displayName(MenuBarIconStyle style)
 QString displayName(WeekDisplayMode mode)
 {
     switch (mode) {
-    case WeekDisplayMode::percentage: return QStringLiteral("Percentage");
-    case WeekDisplayMode::tokens: return QStringLiteral("Token Count");
+    //% "Percentage"
+    case WeekDisplayMode::percentage: return qtTrId("appearance.week_mode.percentage");
+    //% "Token Count"
+    case WeekDisplayMode::tokens: return qtTrId("appearance.week_mode.tokens");
     }
     return {};
 }
@@ -73,8 +110,10 @@ QString displayName(WeekDisplayMode mode)
 QString description(WeekDisplayMode mode)
 {
     switch (mode) {
-    case WeekDisplayMode::percentage: return QStringLiteral("Show as percentage (e.g., 60%)");
-    case WeekDisplayMode::tokens: return QStringLiteral("Show token numbers (e.g., 600K/1M)");
+    //% "Show as percentage (e.g., 60%)"
+    case WeekDisplayMode::percentage: return qtTrId("appearance.week_mode.percentage_desc");
+    //% "Show token numbers (e.g., 600K/1M)"
+    case WeekDisplayMode::tokens: return qtTrId("appearance.week_mode.tokens_desc");
     }
     return {};
 }
@@ -82,9 +121,12 @@ QString description(WeekDisplayMode mode)
 QString displayName(APIDisplayMode mode)
 {
     switch (mode) {
-    case APIDisplayMode::remaining: return QStringLiteral("Remaining Credits");
-    case APIDisplayMode::used: return QStringLiteral("Used Amount");
-    case APIDisplayMode::both: return QStringLiteral("Both (Used / Total)");
+    //% "Remaining Credits"
+    case APIDisplayMode::remaining: return qtTrId("appearance.api_mode.remaining");
+    //% "Used Amount"
+    case APIDisplayMode::used: return qtTrId("appearance.api_mode.used");
+    //% "Both (Used / Total)"
+    case APIDisplayMode::both: return qtTrId("appearance.api_mode.both");
     }
     return {};
 }
@@ -92,9 +134,12 @@ QString displayName(APIDisplayMode mode)
 QString description(APIDisplayMode mode)
 {
     switch (mode) {
-    case APIDisplayMode::remaining: return QStringLiteral("Show only remaining credits");
-    case APIDisplayMode::used: return QStringLiteral("Show only amount spent");
-    case APIDisplayMode::both: return QStringLiteral("Show both used and total");
+    //% "Show only remaining credits"
+    case APIDisplayMode::remaining: return qtTrId("appearance.api_mode.remaining_desc");
+    //% "Show only amount spent"
+    case APIDisplayMode::used: return qtTrId("appearance.api_mode.used_desc");
+    //% "Show both used and total"
+    case APIDisplayMode::both: return qtTrId("appearance.api_mode.both_desc");
     }
     return {};
 }

@@ -26,6 +26,9 @@ SL_RAW_VALUE_ENUM_JSON(MenuBarMetricType)
 
 QString displayName(MenuBarMetricType type);
 QString description(MenuBarMetricType type);
+// The same in the language in force, for the settings pages (logs keep the English above).
+QString localizedName(MenuBarMetricType type);
+QString localizedDescription(MenuBarMetricType type);
 QString icon(MenuBarMetricType type); // system symbol name
 QString prefixText(MenuBarMetricType type);
 

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 MonitorAuthorityError::MonitorAuthorityError(std::int32_t status)
-    : std::runtime_error("Failed to load private key from keychain: OSStatus " + std::to_string(status))
+    : std::runtime_error("Failed to load private key from keyring: OSStatus " + std::to_string(status))
     , m_status(status)
 {
 }

@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 
+#include "TestSwitches.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -69,22 +71,16 @@ QString AppPaths::preferencesFile() { return configDir() + QStringLiteral("/com.
 QString AppPaths::appGroupFile() { return configDir() + QStringLiteral("/group.com.spendlark.Proxy.conf"); }
 QString AppPaths::crashDir() { return appSupportDir() + QStringLiteral("/crashes"); }
 
-QString AppPaths::policyFile()
-{
-    const QString overridden = qEnvironmentVariable("SPENDLARK_POLICY_FILE");
-    return overridden.isEmpty() ? QStringLiteral("/etc/spendlark/managed.json") : overridden;
-}
-
-QString AppPaths::proxyConfigDir() { return configDir() + QStringLiteral("/proxy.d"); }
-
 namespace {
 QString overridable(const char* variable, const QString& standard)
 {
-    const QString overridden = qEnvironmentVariable(variable);
-    return overridden.isEmpty() ? standard : overridden;
+    const char* overridden = TestSwitches::value(variable);
+    return overridden ? QFile::decodeName(overridden) : standard;
 }
 } // namespace
 
+QString AppPaths::policyFile() { return overridable("SPENDLARK_POLICY_FILE", QStringLiteral("/etc/spendlark/managed.json")); }
+QString AppPaths::proxyConfigDir() { return configDir() + QStringLiteral("/proxy.d"); }
 QString AppPaths::managedProxyConfigDir() { return overridable("SPENDLARK_MANAGED_PROXY_DIR", QStringLiteral("/etc/spendlark/proxy.d")); }
 QString AppPaths::pkexecPath() { return overridable("SPENDLARK_PKEXEC", QStringLiteral("/usr/bin/pkexec")); }
 
@@ -92,17 +88,8 @@ QString AppPaths::executablePath() { return executableFile(); }
 
 QString AppPaths::packagedExecutable() { return QStringLiteral(SL_INSTALL_PREFIX "/bin/spendlark"); }
 
-QString AppPaths::systemUserUnitDir()
-{
-    const QString overridden = qEnvironmentVariable("SPENDLARK_SYSTEMD_USER_DIR");
-    return overridden.isEmpty() ? QStringLiteral("/etc/systemd/user") : overridden;
-}
-
-QString AppPaths::systemctlPath()
-{
-    const QString overridden = qEnvironmentVariable("SPENDLARK_SYSTEMCTL");
-    return overridden.isEmpty() ? QStringLiteral("/usr/bin/systemctl") : overridden;
-}
+QString AppPaths::systemUserUnitDir() { return overridable("SPENDLARK_SYSTEMD_USER_DIR", QStringLiteral("/etc/systemd/user")); }
+QString AppPaths::systemctlPath() { return overridable("SPENDLARK_SYSTEMCTL", QStringLiteral("/usr/bin/systemctl")); }
 
 QString AppPaths::installPrefix()
 {

@@ -21,8 +21,8 @@ public:
     static QString appGroupFile();    // <config>/Spendlark/group.com.spendlark.Proxy.conf
     static QString crashDir();        // <data>/Spendlark/crashes
 
-    // Root-owned policy of managed (forced) preferences. SPENDLARK_POLICY_FILE overrides the
-    // location for tests; the ownership check in the policy reader still applies.
+    // Root-owned policy of managed (forced) preferences: /etc/spendlark/managed.json. In test
+    // programs only, the test switch SPENDLARK_POLICY_FILE names a test's own file instead.
     static QString policyFile();
 
     // Transparent-proxy configurations: the application's own (<config>/Spendlark/proxy.d) and
@@ -44,7 +44,7 @@ public:
 
     // The system's folder of user units installed by the administrator (/etc/systemd/user) and
     // the systemctl tool (/usr/bin/systemctl). SPENDLARK_SYSTEMD_USER_DIR and SPENDLARK_SYSTEMCTL
-    // override them for tests, as SPENDLARK_POLICY_FILE does the policy file.
+    // override them for tests.
     static QString systemUserUnitDir();
     static QString systemctlPath();
 

@@ -42,20 +42,27 @@ QString describe(QNetworkReply::NetworkError error, const QString& fallback)
 {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("Could not connect to the server.");
+        //% "Could not connect to the server."
+        return qtTrId("network.error.refused");
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("A server with the specified hostname could not be found.");
+        //% "A server with the specified hostname could not be found."
+        return qtTrId("network.error.host_not_found");
     case QNetworkReply::TimeoutError:
-        return QStringLiteral("The request timed out.");
+        //% "The request timed out."
+        return qtTrId("network.error.timed_out");
     case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("The network connection was lost.");
+        //% "The network connection was lost."
+        return qtTrId("network.error.connection_lost");
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("An SSL error has occurred and a secure connection to the server cannot be made.");
+        //% "An SSL error has occurred and a secure connection to the server cannot be made."
+        return qtTrId("network.error.ssl");
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
-        return QStringLiteral("The Internet connection appears to be offline.");
+        //% "The Internet connection appears to be offline."
+        return qtTrId("network.error.offline");
     default:
-        return fallback.isEmpty() ? QStringLiteral("The request failed.") : fallback;
+        return fallback.isEmpty() ? //% "The request failed."
+                                    qtTrId("network.error.failed") : fallback;
     }
 }
 
@@ -124,7 +131,11 @@ HTTPTransportError::HTTPTransportError(Kind kind, QString description)
 {
 }
 
-HTTPTransportError HTTPTransportError::timedOut() { return {Kind::timedOut, QStringLiteral("The request timed out.")}; }
+HTTPTransportError HTTPTransportError::timedOut()
+{
+    //% "The request timed out."
+    return {Kind::timedOut, qtTrId("network.error.timed_out")};
+}
 HTTPTransportError HTTPTransportError::cancelled() { return {Kind::cancelled, QStringLiteral("cancelled")}; }
 
 HTTPTransport::HTTPTransport(ProxyUse proxy)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -18,13 +19,23 @@ public:
     static constexpr int noDisplayStatus = -1;
     // Registration status for a key the display server has no key for (X's BadValue).
     static constexpr int unknownKeyStatus = 2;
+    // Registration status of a key that was asked for and whose answer comes later, through
+    // hotKeyBound or hotKeyRefused (the desktop portal asks the user). It holds its identifier.
+    static constexpr int pendingStatus = -2;
+
+    // Whether this session can have global hot keys at all. `unknown` while the registrar is
+    // still finding out; availabilityChanged reports the answer.
+    enum class Availability { available, unavailable, unknown };
 
     using QObject::QObject;
     ~HotKeyRegistrar() override = default;
 
-    // The X11 registrar when the application runs on X11, else one whose every registration
-    // fails with noDisplayStatus.
+    // The X11 registrar in an X11 session; in a Wayland session (or without X) the desktop
+    // portal's GlobalShortcuts on the session bus, which finds out whether the portal offers
+    // it; without a session bus, one that is unavailable.
     static std::unique_ptr<HotKeyRegistrar> createDefault();
+
+    virtual Availability availability() const { return Availability::available; }
 
     // Starts and stops delivering key presses.
     virtual void installHandler() = 0;
@@ -37,6 +48,10 @@ public:
     struct Binding {
         std::uint16_t keyCode;
         std::uint64_t modifierFlags;
+        // A stable name for the binding and what it does, for registrars that show them to the
+        // user (the portal keeps the user's choice of key under the name).
+        QString name = {};
+        QString description = {};
     };
     // Registers the bindings in order: one that is held takes the next identifier from firstId
     // up, one that fails takes none. One status per binding, as registerHotKey gives it.
@@ -52,7 +67,15 @@ public:
 
 Q_SIGNALS:
     void hotKeyPressed(std::uint32_t id);
+    // The answer for a registration that was pending.
+    void hotKeyBound(std::uint32_t id);
+    void hotKeyRefused(std::uint32_t id, int status);
+    void availabilityChanged();
 };
 
 // The X11 keysym of a stored key code, or 0 when the key has none.
 std::uint32_t keysymForKeyCode(std::uint16_t keyCode);
+
+// A stored binding as the shortcuts specification writes a trigger ("CTRL+SHIFT+slash": the
+// modifiers CTRL, ALT, SHIFT, LOGO, then the key's keysym name); empty for a key without one.
+QString portalTrigger(std::uint16_t keyCode, std::uint64_t modifierFlags);

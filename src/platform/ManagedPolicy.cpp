@@ -1,5 +1,7 @@
 #include "ManagedPolicy.h"
 
+#include "TestSwitches.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,12 +53,24 @@ bool userCanWrite(const struct stat& st)
     return (st.st_mode & S_IWOTH) != 0;
 }
 
+// A test's own policy file: in test programs only, the file that the test switch
+// SPENDLARK_POLICY_FILE names may belong to the user running the test.
+bool isTestsOwnFile(const struct stat& st)
+{
+    const char* fixture = TestSwitches::value("SPENDLARK_POLICY_FILE");
+    struct stat named {};
+    return fixture && st.st_uid == geteuid() && ::stat(fixture, &named) == 0 && named.st_dev == st.st_dev
+        && named.st_ino == st.st_ino;
+}
+
 QString trustProblem(const struct stat& st)
 {
     if (!S_ISREG(st.st_mode))
         return QStringLiteral("not a regular file");
     if (st.st_mode & S_IWOTH)
         return QStringLiteral("world-writable");
+    if (isTestsOwnFile(st))
+        return {};
     const bool rootOnly = st.st_uid == 0 && !(st.st_mode & (S_IWGRP | S_IWOTH));
     if (userCanWrite(st) && !rootOnly)
         return QStringLiteral("writable by the current user");

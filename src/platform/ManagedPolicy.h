@@ -14,7 +14,8 @@ class QFileSystemWatcher;
 // A file that the current user could change is not trusted and forces nothing: it must be
 // a regular file, not world-writable, and either root-owned and not group-writable, or out
 // of the user's reach (not owned by the user, no write bit the user holds). Root can write
-// anything, so for root only the root-owned, not group/world-writable form counts.
+// anything, so for root only the root-owned, not group/world-writable form counts. Test
+// programs also trust the user's own file that their SPENDLARK_POLICY_FILE switch names.
 //
 // The file is watched (with its folder, so an atomic replace or a later creation is seen);
 // changed() carries the keys whose forced value appeared, vanished or changed.

@@ -73,7 +73,28 @@ std::optional<QByteArray> bytesOf(const QVariant& v)
         return v.toString().toUtf8();
     return std::nullopt;
 }
+// Whether the list decodes as the profile store decodes the list in use: a JSON array of
+// profiles. One that does not would leave no profiles at all once it is in use.
+bool decodesAsProfileList(const QVariant& stored)
+{
+    const auto bytes = bytesOf(stored);
+    const auto list = bytes ? Json::parse(*bytes) : std::nullopt;
+    if (!list || !list->is_array())
+        return false;
+    try {
+        for (const auto& element : *list)
+            (void)element.get<Profile>();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
 } // namespace
+
+MigrationError::MigrationError()
+    : std::runtime_error("The profile list of the earlier installation could not be read, so nothing was imported; your profiles are unchanged.")
+{
+}
 
 DataStore& DataStore::shared()
 {
@@ -236,6 +257,13 @@ int MigrationService::migrateFromAppGroup()
     }
     const QStringList keys = suite->keys();
     SettingsLog::log(QStringLiteral("MigrationService: Found ") + QString::number(keys.size()) + QStringLiteral(" keys to migrate"));
+
+    // The list is checked before anything is stored: one that does not decode refuses the
+    // whole import, and the list in use stays.
+    if (suite->contains(kProfiles) && !decodesAsProfileList(suite->value(kProfiles))) {
+        SettingsLog::logError(QStringLiteral("MigrationService: The imported profile list could not be decoded; nothing was imported"));
+        throw MigrationError();
+    }
 
     // Secrets first, into the keyring: when one cannot go there, nothing is imported.
     int imported = 0;

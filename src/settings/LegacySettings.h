@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 class KeychainService;
 class PreferenceStore;
@@ -48,6 +49,13 @@ private:
     KeychainService& m_keychain;
 };
 
+// The import was refused: the older suite's profile list does not decode.
+class MigrationError : public std::runtime_error
+{
+public:
+    MigrationError();
+};
+
 // The one-time import of the older shared suite and the reset of all preferences.
 //
 // The import takes only the preference keys this application knows (allowedKeys()): a secret
@@ -72,8 +80,9 @@ public:
     bool hasMigrated() const;
     bool shouldShowMigrationOption() const { return !hasMigrated(); }
     // The number of entries imported. Throws the keyring's error (KeychainError or
-    // SecretStoreError) when a secret of the suite cannot be stored there; nothing is imported
-    // then and the import stays on offer.
+    // SecretStoreError) when a secret of the suite cannot be stored there, and MigrationError
+    // when the suite's profile list does not decode as profiles; nothing is imported then and
+    // the import stays on offer.
     int migrateFromAppGroup();
     void resetAppData();
 

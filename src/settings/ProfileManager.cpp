@@ -150,9 +150,13 @@ void ProfileManager::refreshActiveFrom(int index)
         assignActive(m_profiles[index]);
 }
 
-void ProfileManager::save() { m_services.store->saveProfiles(m_profiles); }
+void ProfileManager::save()
+{
+    m_usageUnsaved = false;
+    m_services.store->saveProfiles(m_profiles);
+}
 
-bool ProfileManager::changeEntry(const QUuid& id, const std::function<void(Profile&)>& change)
+bool ProfileManager::changeEntry(const QUuid& id, const std::function<void(Profile&)>& change, bool usageOnly)
 {
     const int index = indexOf(id);
     if (index < 0)
@@ -161,8 +165,27 @@ bool ProfileManager::changeEntry(const QUuid& id, const std::function<void(Profi
     change(list[index]);
     assignProfiles(std::move(list));
     refreshActiveFrom(index);
-    save();
+    if (usageOnly && m_usageSaveDeferrals > 0)
+        m_usageUnsaved = true;
+    else
+        save();
     return true;
+}
+
+ProfileManager::DeferredUsageSaves::DeferredUsageSaves(ProfileManager* manager)
+    : m_manager(manager)
+{
+    if (manager)
+        ++manager->m_usageSaveDeferrals;
+}
+
+ProfileManager::DeferredUsageSaves::~DeferredUsageSaves()
+{
+    ProfileManager* manager = m_manager.data();
+    if (!manager || --manager->m_usageSaveDeferrals > 0)
+        return;
+    if (manager->m_usageUnsaved)
+        manager->save();
 }
 
 bool ProfileManager::pushStaticContext(const Profile& profile, const QString& restartReason)
@@ -649,7 +672,7 @@ void ProfileManager::updateChatGPTIdentity(const std::optional<OpenAIIdentity>& 
 
 void ProfileManager::saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.claudeUsage = withFiniteNumbers(usage); })) {
+    if (!changeEntry(id, [&](Profile& p) { p.claudeUsage = withFiniteNumbers(usage); }, true)) {
         SettingsLog::logError(QStringLiteral("saveClaudeUsage: Profile not found with ID: ") + idText(id));
         return;
     }
@@ -658,7 +681,7 @@ void ProfileManager::saveClaudeUsage(const ClaudeUsage& usage, const QUuid& id)
 
 void ProfileManager::saveAPIUsage(const APIUsage& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.apiUsage = withFiniteNumbers(usage); })) {
+    if (!changeEntry(id, [&](Profile& p) { p.apiUsage = withFiniteNumbers(usage); }, true)) {
         SettingsLog::logError(QStringLiteral("saveAPIUsage: Profile not found with ID: ") + idText(id));
         return;
     }
@@ -667,7 +690,7 @@ void ProfileManager::saveAPIUsage(const APIUsage& usage, const QUuid& id)
 
 void ProfileManager::saveOpenAIUsage(const std::optional<OpenAIUsage>& usage, const QUuid& id)
 {
-    if (!changeEntry(id, [&](Profile& p) { p.openAIUsage = usage ? std::optional(withFiniteNumbers(*usage)) : std::nullopt; }))
+    if (!changeEntry(id, [&](Profile& p) { p.openAIUsage = usage ? std::optional(withFiniteNumbers(*usage)) : std::nullopt; }, true))
         SettingsLog::logError(QStringLiteral("saveOpenAIUsage: Profile not found with ID: ") + idText(id));
 }
 

@@ -7,11 +7,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 class Clock;
@@ -125,6 +127,25 @@ public:
     void updateOrganizationId(const std::optional<QString>& organizationId, const QUuid& id);
     void updateAPIOrganizationId(const std::optional<QString>& organizationId, const QUuid& id);
 
+    // While one of these is held, the usage saves above (Claude, Console, ChatGPT usage) change
+    // the profiles at once but write the stored list only once, when the last one is dropped: a
+    // refresh pass stores each profile's usage as it arrives. Any other change writes at once,
+    // the usage held back included.
+    class DeferredUsageSaves
+    {
+    public:
+        explicit DeferredUsageSaves(ProfileManager* manager);
+        DeferredUsageSaves(DeferredUsageSaves&& other) noexcept : m_manager(std::exchange(other.m_manager, nullptr)) {}
+        DeferredUsageSaves(const DeferredUsageSaves&) = delete;
+        DeferredUsageSaves& operator=(const DeferredUsageSaves&) = delete;
+        DeferredUsageSaves& operator=(DeferredUsageSaves&&) = delete;
+        ~DeferredUsageSaves();
+
+    private:
+        QPointer<ProfileManager> m_manager;
+    };
+    [[nodiscard]] DeferredUsageSaves deferUsageSaves() { return DeferredUsageSaves(this); }
+
     // Runs the action up to `attempts` times (at least once); the last failure, or null.
     static std::exception_ptr mirrorWithRetry(int attempts, const std::function<void()>& action);
     // Rewrites the database's active-identity table from the profile (the shared mirror).
@@ -146,7 +167,8 @@ private:
     void refreshActiveFrom(int index);
     void save();
     // Finds the entry, changes it, refreshes the active copy and saves; false when not found.
-    bool changeEntry(const QUuid& id, const std::function<void(Profile&)>& change);
+    // A usage cache change waits for the last deferral to end when there is one.
+    bool changeEntry(const QUuid& id, const std::function<void(Profile&)>& change, bool usageOnly = false);
     // Hands the profile's context to the proxy; a running proxy restarts to pick it up. True
     // when it restarted.
     bool pushStaticContext(const Profile& profile, const QString& restartReason);
@@ -170,4 +192,6 @@ private:
     bool m_isSwitchingProfile = false;
     bool m_switchingSemaphore = false;
     bool m_storedListUnreadable = false;
+    int m_usageSaveDeferrals = 0;
+    bool m_usageUnsaved = false;
 };

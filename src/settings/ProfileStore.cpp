@@ -102,6 +102,9 @@ void ProfileStore::saveProfiles(const QList<Profile>& profiles)
         SettingsLog::logStorageError(QStringLiteral("saveProfiles"), SettingsLog::describe(e));
         return;
     }
+    // A list that did not change is not written again (each write rewrites the preference file).
+    if (m_defaults.data(QString::fromLatin1(profilesKey)) == bytes)
+        return;
     m_defaults.set(QString::fromLatin1(profilesKey), bytes);
 
     const auto readBack = m_defaults.data(QString::fromLatin1(profilesKey));

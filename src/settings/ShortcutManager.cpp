@@ -7,6 +7,30 @@
 
 #include <QStringList>
 
+namespace {
+
+// What the action does, as the desktop shows it beside the key it holds for us.
+QString description(ShortcutAction action)
+{
+    switch (action) {
+    case ShortcutAction::togglePopover:
+        //% "Open popover"
+        return qtTrId("shortcuts.toggle_popover");
+    case ShortcutAction::refresh:
+        //% "Refresh"
+        return qtTrId("shortcuts.refresh");
+    case ShortcutAction::openSettings:
+        //% "Open settings"
+        return qtTrId("shortcuts.open_settings");
+    case ShortcutAction::nextProfile:
+        //% "Next profile"
+        return qtTrId("shortcuts.next_profile");
+    }
+    return rawValue(action);
+}
+
+} // namespace
+
 ShortcutManager& ShortcutManager::shared()
 {
     static ShortcutManager* manager = new ShortcutManager(SharedDataStore::shared(), HotKeyRegistrar::createDefault());
@@ -19,6 +43,9 @@ ShortcutManager::ShortcutManager(SharedDataStore& store, std::unique_ptr<HotKeyR
     , m_registrar(std::move(registrar))
 {
     connect(m_registrar.get(), &HotKeyRegistrar::hotKeyPressed, this, &ShortcutManager::onHotKeyPressed);
+    connect(m_registrar.get(), &HotKeyRegistrar::hotKeyBound, this, &ShortcutManager::onHotKeyBound);
+    connect(m_registrar.get(), &HotKeyRegistrar::hotKeyRefused, this, &ShortcutManager::onHotKeyRefused);
+    connect(m_registrar.get(), &HotKeyRegistrar::availabilityChanged, this, &ShortcutManager::onAvailabilityChanged);
     seedDefaultsIfNeeded();
     loadBindings();
 }
@@ -74,9 +101,14 @@ void ShortcutManager::startListening()
     }
     m_registrar->installHandler();
     m_listening = true;
+    if (m_registrar->availability() == HotKeyRegistrar::Availability::unavailable) {
+        // Nothing in this session can hold a global key: one line, not a failure per key.
+        logUnavailable();
+        return;
+    }
     std::vector<HotKeyRegistrar::Binding> table;
     for (const auto& [action, combo] : m_shortcuts)
-        table.push_back({combo.keyCode, combo.modifierFlags});
+        table.push_back({combo.keyCode, combo.modifierFlags, rawValue(action), description(action)});
     const std::vector<int> statuses = m_registrar->registerHotKeys(table, m_nextHotKeyID);
     QStringList bindings;
     std::size_t i = 0;
@@ -92,6 +124,13 @@ void ShortcutManager::startListening()
 void ShortcutManager::noteRegistration(ShortcutAction action, const KeyCombo& combo, int status)
 {
     const std::uint32_t id = m_nextHotKeyID;
+    if (status == HotKeyRegistrar::pendingStatus) {
+        // The answer comes later (the desktop asks the user); the identifier is taken now.
+        m_registered[id] = action;
+        m_pending[id] = {action, combo};
+        ++m_nextHotKeyID;
+        return;
+    }
     if (status != 0) {
         SettingsLog::log(QStringLiteral("ShortcutManager: Failed to register hotkey %1, status=%2")
                              .arg(combo.displayString())
@@ -111,12 +150,67 @@ void ShortcutManager::stopListening()
     for (const auto& [id, action] : m_registered)
         m_registrar->unregisterHotKey(id);
     m_registered.clear();
+    m_pending.clear();
     m_failed.clear();
     m_nextHotKeyID = 1;
     if (m_listening) {
         m_registrar->removeHandler();
         m_listening = false;
     }
+}
+
+bool ShortcutManager::shortcutsAvailable() const
+{
+    return m_registrar->availability() == HotKeyRegistrar::Availability::available;
+}
+
+bool ShortcutManager::shortcutsUnavailable() const
+{
+    return m_registrar->availability() == HotKeyRegistrar::Availability::unavailable;
+}
+
+void ShortcutManager::onHotKeyBound(std::uint32_t id)
+{
+    const auto it = m_pending.find(id);
+    if (it == m_pending.end())
+        return;
+    const auto [action, combo] = it->second;
+    m_pending.erase(it);
+    SettingsLog::log(QStringLiteral("ShortcutManager: Registered hotkey %1 for %2 (id=%3)")
+                         .arg(combo.displayString(), rawValue(action))
+                         .arg(id));
+    Q_EMIT registrationsChanged();
+}
+
+void ShortcutManager::onHotKeyRefused(std::uint32_t id, int status)
+{
+    const auto it = m_pending.find(id);
+    if (it == m_pending.end())
+        return;
+    const auto [action, combo] = it->second;
+    m_pending.erase(it);
+    m_registered.erase(id);
+    m_failed.insert(action);
+    SettingsLog::log(QStringLiteral("ShortcutManager: Failed to register hotkey %1, status=%2").arg(combo.displayString()).arg(status));
+    Q_EMIT registrationsChanged();
+}
+
+void ShortcutManager::onAvailabilityChanged()
+{
+    if (m_registrar->availability() == HotKeyRegistrar::Availability::unavailable && !m_pending.empty()) {
+        // The registrar dropped what was waiting: the keys were never anyone's to refuse.
+        for (const auto& [id, binding] : m_pending)
+            m_registered.erase(id);
+        m_pending.clear();
+        logUnavailable();
+    }
+    Q_EMIT registrationsChanged();
+}
+
+void ShortcutManager::logUnavailable()
+{
+    SettingsLog::log(QStringLiteral("ShortcutManager: Global shortcuts are not available in this session; %1 shortcut(s) kept for when they are")
+                         .arg(m_shortcuts.size()));
 }
 
 void ShortcutManager::onHotKeyPressed(std::uint32_t id)

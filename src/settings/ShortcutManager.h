@@ -44,6 +44,11 @@ public:
     void stopListening();
 
     bool isListening() const { return m_listening; }
+    // Whether this session can have global shortcuts at all (X11, or the desktop portal that
+    // offers them). False also while that is still being found out.
+    bool shortcutsAvailable() const;
+    // Whether this session is known to offer no global shortcuts at all.
+    bool shortcutsUnavailable() const;
     // What is registered now: hot-key identifier → action.
     const std::map<std::uint32_t, ShortcutAction>& registeredHotKeys() const { return m_registered; }
     std::uint32_t nextHotKeyID() const { return m_nextHotKeyID; }
@@ -52,11 +57,17 @@ public:
 
 Q_SIGNALS:
     void shortcutsChanged();
+    // A registration was answered later, or the session's availability became known.
+    void registrationsChanged();
 
 private:
     void loadBindings();
     // Records and logs the registrar's answer for one binding.
     void noteRegistration(ShortcutAction action, const KeyCombo& combo, int status);
+    void onHotKeyBound(std::uint32_t id);
+    void onHotKeyRefused(std::uint32_t id, int status);
+    void onAvailabilityChanged();
+    void logUnavailable();
     void onHotKeyPressed(std::uint32_t id);
     void execute(ShortcutAction action);
 
@@ -67,4 +78,6 @@ private:
     std::uint32_t m_nextHotKeyID = 1;
     bool m_listening = false;
     std::set<ShortcutAction> m_failed;
+    // Registrations whose answer comes later: identifier → the binding, for its log line.
+    std::map<std::uint32_t, std::pair<ShortcutAction, KeyCombo>> m_pending;
 };

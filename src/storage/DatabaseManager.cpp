@@ -79,18 +79,34 @@ QThreadPool& DatabaseManager::queue()
     return *m_queue;
 }
 
-bool DatabaseManager::isOpen() const
-{
-    std::lock_guard guard(m_mutex);
-    return m_db != nullptr;
-}
+bool DatabaseManager::isOpen() const { return m_open.load(std::memory_order_acquire); }
 
 void DatabaseManager::open()
 {
-    std::lock_guard guard(m_mutex);
-    if (m_db)
-        return;
-    openLocked();
+    {
+        std::lock_guard guard(m_mutex);
+        if (m_db)
+            return;
+        openLocked();
+        m_open.store(true, std::memory_order_release);
+    }
+    std::lock_guard observers(m_observersMutex);
+    for (const auto& [id, observer] : m_openObservers)
+        observer();
+}
+
+int DatabaseManager::addOpenObserver(std::function<void()> observer)
+{
+    std::lock_guard guard(m_observersMutex);
+    const int id = ++m_nextObserver;
+    m_openObservers.emplace(id, std::move(observer));
+    return id;
+}
+
+void DatabaseManager::removeOpenObserver(int id)
+{
+    std::lock_guard guard(m_observersMutex);
+    m_openObservers.erase(id);
 }
 
 void DatabaseManager::openLocked()
@@ -133,6 +149,7 @@ void DatabaseManager::close()
 
 void DatabaseManager::closeLocked()
 {
+    m_open.store(false, std::memory_order_release);
     if (m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;

@@ -7,6 +7,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -50,7 +53,14 @@ public:
     // itself open over a schema that is not whole; the next open() tries again.
     void open();
     void close();
+    // Whether open() has finished (migrations included) and close() has not run since. Takes no
+    // lock, so a caller never waits here for an open that is migrating on another thread.
     bool isOpen() const;
+
+    // Called on the opening thread after each open() that opened the connection. Returns an id
+    // for removeOpenObserver(); once that returns, the observer is not running and never runs.
+    int addOpenObserver(std::function<void()> observer);
+    void removeOpenObserver(int id);
 
     void exec(const QString& sql);
     qint64 execute(const QString& sql, const Params& params = {});
@@ -102,7 +112,11 @@ private:
     const QString m_dbPath;
     const QString m_migrationsDir;
     sqlite3* m_db = nullptr;
+    std::atomic<bool> m_open{false};
     mutable std::recursive_mutex m_mutex;
+    std::mutex m_observersMutex;
+    std::map<int, std::function<void()>> m_openObservers;
+    int m_nextObserver = 0;
     QThreadPool* m_queue = nullptr;
     std::once_flag m_queueOnce;
 };

@@ -165,6 +165,12 @@ LocalSpendSummaries::LocalSpendSummaries(DatabaseManager& db, Executor executor,
 {
 }
 
+LocalSpendSummaries& LocalSpendSummaries::shared()
+{
+    static LocalSpendSummaries instance(DatabaseManager::shared());
+    return instance;
+}
+
 LocalSpendSummaries::~LocalSpendSummaries()
 {
     m_stopping = true;

@@ -64,6 +64,9 @@ public:
     LocalSpendSummaries(DatabaseManager& db, Executor executor, Limits limits);
     ~LocalSpendSummaries();
     LocalSpendSummaries(const LocalSpendSummaries&) = delete;
+
+    // The summaries of the shared database.
+    static LocalSpendSummaries& shared();
     LocalSpendSummaries& operator=(const LocalSpendSummaries&) = delete;
 
     // Before a read, on the reader's thread: folds in the round trips recorded since the last

@@ -55,9 +55,8 @@ LocalTelemetryService::LocalTelemetryService(DatabaseManager& db, BudgetService&
 
 LocalTelemetryService& LocalTelemetryService::shared()
 {
-    static LocalSpendSummaries summaries(DatabaseManager::shared());
     static LocalTelemetryService instance(DatabaseManager::shared(), BudgetService::shared(), Clock::system(),
-                                          [] { return QTimeZone::systemTimeZone(); }, &summaries);
+                                          [] { return QTimeZone::systemTimeZone(); }, &LocalSpendSummaries::shared());
     return instance;
 }
 
@@ -85,6 +84,7 @@ auto LocalTelemetryService::reading(qint64 since, Read&& read) -> decltype(read(
     m_lastFailure.reset();
     m_pendingFailure.reset();
     m_lastReadFromSummaries = false;
+    m_lastNotCovered = false;
     if (!m_summaries || !m_db.isOpen())
         return read(LocalSpendStatements::kStatements);
 
@@ -119,6 +119,10 @@ auto LocalTelemetryService::reading(qint64 since, Read&& read) -> decltype(read(
         m_summaries->afterRead(period);
     if (result)
         return std::move(*result);
+    if (m_reading == Reading::summariesOnly && !m_pendingFailure) {
+        m_lastNotCovered = true;
+        return {};
+    }
     return read(LocalSpendStatements::kStatements);
 }
 
@@ -269,12 +273,21 @@ SubscriptionMonthlySpend LocalTelemetryService::subscriptionSpend(const Statemen
     return spend;
 }
 
+namespace {
+QString todayLabel()
+{
+    //: The period of the day's spend, shown beside its number of requests.
+    //% "Today"
+    return qtTrId("popover.spend.today");
+}
+} // namespace
+
 LocalSpendUsage LocalTelemetryService::fetchTodayUsage()
 {
-    return fetchUsage(startOfDayEpoch(), QStringLiteral("Today"));
+    return fetchUsage(startOfDayEpoch(), todayLabel());
 }
 
 std::vector<VendorSpend> LocalTelemetryService::fetchTodayUsageByVendor()
 {
-    return fetchUsageByVendor(startOfDayEpoch(), QStringLiteral("Today"));
+    return fetchUsageByVendor(startOfDayEpoch(), todayLabel());
 }

@@ -15,13 +15,16 @@
 
 class BudgetService;
 
-// Spend figures read from the monitor's round trips. Main thread only. Never throws: a failed
-// statement is logged and its part of the result falls back to empty, and lastFailure() tells
-// the caller that the figures are not a reading of the database.
+// Spend figures read from the monitor's round trips. One thread at a time (the menu bar's figures
+// are read on the database's queue, see LocalSpendRefresher). Never throws: a failed statement is
+// logged and its part of the result falls back to empty, and lastFailure() tells the caller that
+// the figures are not a reading of the database.
 //
 // With summaries, an operation whose bound the day summaries cover reads them plus the round
 // trips recorded since, in one transaction with the summaries' check; otherwise, and without
 // summaries, it runs the plain statements over the round trips. Both give the same figures.
+// A service made to read the summaries only leaves the plain statements to its caller: an
+// operation they do not cover returns an empty value and says so through lastNotCovered().
 class LocalTelemetryService
 {
 public:
@@ -30,6 +33,9 @@ public:
     LocalTelemetryService(DatabaseManager& db, BudgetService& budgets, const Clock& clock = Clock::system(),
                           TimeZoneSource timeZone = [] { return QTimeZone::systemTimeZone(); },
                           LocalSpendSummaries* summaries = nullptr);
+
+    enum class Reading { summariesOrStatements, summariesOnly };
+    void setReading(Reading reading) { m_reading = reading; }
 
     static LocalTelemetryService& shared();
 
@@ -45,6 +51,11 @@ public:
     const std::optional<QString>& lastFailure() const { return m_lastFailure; }
     // Whether the most recent fetch call read its time-bounded figures from the day summaries.
     bool lastReadFromSummaries() const { return m_lastReadFromSummaries; }
+    // Whether the most recent fetch call found its bound not covered by the summaries and, made to
+    // read them only, returned nothing.
+    bool lastNotCovered() const { return m_lastNotCovered; }
+    // The period the summaries serve now (time zone, start of the month and of today).
+    LocalSpendSummaries::Period summaryPeriod() const { return period(); }
 
     // Start of the current local day / month (Gregorian, in the time zone at the time of the
     // call), as Unix seconds.
@@ -73,4 +84,6 @@ private:
     // A failure met before the statements: the operation's first statement reports it.
     std::optional<QString> m_pendingFailure;
     bool m_lastReadFromSummaries = false;
+    bool m_lastNotCovered = false;
+    Reading m_reading = Reading::summariesOrStatements;
 };

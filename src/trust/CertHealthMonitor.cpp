@@ -147,7 +147,8 @@ QCoro::Task<CertRecoveryOutcome> CertHealthMonitor::recover()
             if (!self)
                 co_return CertRecoveryOutcome::of(CertRecoveryOutcome::Kind::notNeeded);
             outcome = started ? CertRecoveryOutcome::of(CertRecoveryOutcome::Kind::recovered)
-                              : CertRecoveryOutcome::failed(QStringLiteral("Capture didn't start after setup. Restart Spendlark from the menu."));
+                              : CertRecoveryOutcome::failed(//% "Capture didn't start after setup. Restart Spendlark from the menu."
+                                                            qtTrId("cert_health.outcome.capture_not_started"));
         } else {
             outcome = CertRecoveryOutcome::stillUnhealthy(m_health);
         }

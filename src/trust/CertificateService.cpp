@@ -19,6 +19,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -603,6 +604,12 @@ void CertificateService::removeSystemKeychainCert(const QString& fingerprint)
     runTrustAdmin({QStringLiteral("remove"), fingerprint.toUpper()}, std::nullopt);
 }
 
+bool CertificateService::systemStoreHoldsOwnCopy(const QString& name) const
+{
+    const auto der = X509Support::firstCertDER(systemCopyPath());
+    return der && X509Support::subjectCommonName(*der) == name;
+}
+
 void CertificateService::removeSystemKeychainCerts(const QString& name)
 {
     // Only this user's registration; another user's certificate of the same name stays.
@@ -661,18 +668,74 @@ void CertificateService::removeCertificate(bool skipTrustRemoval)
     withLifecycleLock([this, skipTrustRemoval] { removeCertificateLocked(skipTrustRemoval); });
 }
 
-void CertificateService::removeCertificateLocked(bool skipTrustRemoval)
+QList<QByteArray> CertificateService::ownCertificates() const
 {
-    const QString name = QString::fromLatin1(commonName);
-    if (!skipTrustRemoval && hasCertificate()) {
-        // The trust in the Firefox profiles; the user database's copy goes with the
-        // certificates below.
-        for (NSSDatabase& db : userDatabases().mid(1))
-            if (const auto error = deleteAllNamed(db, name))
-                throw CertificateError::trustRemovalFailed(*error);
+    QList<QByteArray> out;
+    for (const QString& path : {caCertPemPath(), systemCopyPath()})
+        if (const auto der = X509Support::firstCertDER(path); der && !out.contains(*der))
+            out << *der;
+    return out;
+}
+
+namespace {
+
+// The nicknames in the database that hold the authority: its own name, and any other name
+// whose certificates are all copies of ours (imported by hand under a name of the person's).
+// None when the database cannot be listed.
+std::optional<QStringList> nicknamesHoldingOurs(NSSDatabase& db, const QString& name, const QList<QByteArray>& ours)
+{
+    QStringList out;
+    const auto entries = db.list();
+    if (!entries)
+        return std::nullopt;
+    for (const NSSDatabase::Entry& e : *entries) {
+        if (out.contains(e.nickname))
+            continue;
+        if (e.nickname == name) {
+            out << e.nickname;
+            continue;
+        }
+        const QList<QByteArray> held = ours.isEmpty() ? QList<QByteArray>() : db.certificatesNamed(e.nickname);
+        if (!held.isEmpty() && std::all_of(held.begin(), held.end(), [&](const QByteArray& der) { return ours.contains(der); }))
+            out << e.nickname;
     }
-    deleteAllCertificates(name, loginKeychainSearchList());
+    return out;
+}
+
+} // namespace
+
+void CertificateService::removeCertificateLocked(bool)
+{
+    // The user's databases need no prompt here, so a silent run removes the authority from
+    // every one of them as well; what can be found of it is found whether or not its file is
+    // still there (by its name, and by the fingerprints of the copies of it that remain).
+    const QString name = QString::fromLatin1(commonName);
+    const QList<QByteArray> ours = ownCertificates();
+    QStringList remaining;
+    for (NSSDatabase& db : userDatabases()) {
+        if (!db.exists())
+            continue;
+        try {
+            for (const QString& nickname : nicknamesHoldingOurs(db, name, ours).value_or(QStringList {name}))
+                if (const auto error = deleteAllNamed(db, nickname))
+                    TrustLog::logError(QStringLiteral("CertificateService: deleting \"") + nickname + QStringLiteral("\" from ")
+                                           + db.directory() + QStringLiteral(" failed"),
+                                       *error);
+            const auto left = nicknamesHoldingOurs(db, name, ours);
+            if (!left || !left->isEmpty())
+                remaining << db.directory();
+        } catch (const ProcessRunError& e) {
+            TrustLog::logError(QStringLiteral("CertificateService: couldn't look through ") + db.directory(), QString::fromUtf8(e.what()));
+            remaining << db.directory();
+        }
+    }
+    if (!remaining.isEmpty())
+        throw CertificateError::trustRemovalFailed(QStringLiteral("the certificate is still trusted in ") + remaining.join(QStringLiteral(", ")));
+    // Throws when no keyring answers: the key's removal could not be told from its absence.
+    loginKeychainSearchList();
     deletePrivateKey();
+    if (privateKeyStatus() == KeychainStatus::success)
+        throw CertificateError::trustRemovalFailed(QStringLiteral("the private key is still in the keyring"));
     clearTrustEnvVars();
 }
 

@@ -114,6 +114,9 @@ public:
     QStringList systemKeychainSHA1s(const QString& commonName);
     void removeSystemKeychainCert(const QString& sha1);
     void removeSystemKeychainCerts(const QString& commonName);
+    // This user's registered copy (the one removeSystemKeychainCerts() removes) bears the name.
+    // Another user's certificate of that name, or a foreign one, is not ours.
+    bool systemStoreHoldsOwnCopy(const QString& commonName) const;
     // Where the helper keeps this user's copy.
     QString systemCopyPath() const;
 
@@ -124,9 +127,15 @@ public:
     void buildCombinedBundle();
     void buildCombinedBundleLocked();
 
-    // Removal.
+    // Removal: the authority leaves the user's NSS database and every Firefox profile (found
+    // by its name and by the fingerprints of ownCertificates(), also when its file has gone),
+    // then its key and the trust variables. Throws when any of it is still there afterwards.
+    // skipTrustRemoval is the silent run's flag; no step here needs a prompt, so it changes
+    // nothing.
     void removeCertificate(bool skipTrustRemoval);
     void removeCertificateLocked(bool skipTrustRemoval);
+    // The DER of each copy of the authority still on disk: its file, this user's registered copy.
+    QList<QByteArray> ownCertificates() const;
     void clearTrustEnvVars();
 
     // The lifecycle lock.

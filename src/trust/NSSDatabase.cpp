@@ -1,6 +1,7 @@
 #include "NSSDatabase.h"
 
 #include "AppPaths.h"
+#include "RegularFile.h"
 #include "X509Support.h"
 
 #include <QDir>
@@ -15,7 +16,8 @@ NSSDatabase::NSSDatabase(QString certutil, QString directory, double timeout)
 {
 }
 
-bool NSSDatabase::exists() const { return QFileInfo::exists(m_directory + QStringLiteral("/cert9.db")); }
+// A regular file only: certutil would wait on a FIFO left in its place.
+bool NSSDatabase::exists() const { return RegularFile::isRegular(m_directory + QStringLiteral("/cert9.db")); }
 
 ProcessRunResult NSSDatabase::run(const QStringList& arguments, double timeout) const
 {

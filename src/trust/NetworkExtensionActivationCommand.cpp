@@ -1,5 +1,7 @@
 #include "NetworkExtensionActivationCommand.h"
 
+#include "TestSwitches.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -184,7 +186,8 @@ QCoro::Task<Code> run(bool force)
 {
     Options options;
     bool ok = false;
-    const qint64 ms = qEnvironmentVariableIntValue("SPENDLARK_ACTIVATE_NE_DEADLINE_MS", &ok);
+    const char* deadline = TestSwitches::value("SPENDLARK_ACTIVATE_NE_DEADLINE_MS");
+    const qint64 ms = deadline ? QByteArray(deadline).toLongLong(&ok) : 0;
     if (ok && ms > 0)
         options.deadline = std::chrono::milliseconds(ms);
     return run(force, NetworkExtensionManager::shared(), std::move(options));

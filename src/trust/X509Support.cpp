@@ -1,5 +1,7 @@
 #include "X509Support.h"
 
+#include "RegularFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
@@ -93,18 +95,18 @@ QList<QByteArray> parsePEMChain(const QString& text)
 
 QList<QByteArray> certificatesInFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto bytes = RegularFile::read(path);
+    if (!bytes)
         return {};
-    return parsePEMChain(QString::fromUtf8(f.readAll()));
+    return parsePEMChain(QString::fromUtf8(*bytes));
 }
 
 std::optional<QByteArray> firstCertDER(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto bytes = RegularFile::read(path);
+    if (!bytes)
         return std::nullopt;
-    const auto chain = parsePEMChain(QString::fromUtf8(f.readAll()));
+    const auto chain = parsePEMChain(QString::fromUtf8(*bytes));
     if (chain.isEmpty())
         return std::nullopt;
     return chain.first();

@@ -7,6 +7,8 @@
 #include <QCoroTask>
 #include <QObject>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -89,9 +91,12 @@ struct BringUpCase {
 
 TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
 {
-    const QString ready = QStringLiteral("Combined bundle ready (1 kB)");
+    const QString ready = QStringLiteral("Combined bundle ready (1 KB)");
     const QString stale = QStringLiteral("Port 9443 owned by a stale sl-monitor — current build did not take over");
-    const QString silent = QStringLiteral("Port 9443 not responding — possible port collision (see docs/operations/debugging.md)");
+    // The page the detail names is shipped with the program, at the path it names.
+    const QString silent = QStringLiteral("Port 9443 not responding — possible port collision (see %1)").arg(debuggingPagePath());
+    EXPECT_TRUE(debuggingPagePath().startsWith(QLatin1Char('/'))) << debuggingPagePath().toStdString();
+    EXPECT_TRUE(QFileInfo(debuggingPagePath()).isFile()) << debuggingPagePath().toStdString();
     const QList<BringUpCase> cases{
         {"trusted, monitor owns its port",
          [](BringUp& b) { b.trust.bundleBytes = 1001; },
@@ -118,7 +123,7 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
          [](BringUp& b) { b.trust.trusted = false; },
          join({kHead,
                {{S::certInstall, T::skipped, "Awaiting approval — use Approve Certificate in the menu bar"},
-                {S::certTrust, T::failed, "CA cert not trusted — proxy will cause SSL errors"}, kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}},
+                {S::certTrust, T::failed, "CA cert not trusted — proxy will cause SSL errors"}, kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}},
                kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
          {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "certHealth.start"},
          true},
@@ -134,21 +139,21 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
          false},
         {"another process owns the port",
          [](BringUp& b) { b.monitor.listeners = {77}; },
-         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}}, kDatabase,
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
                {kProxyStart, {S::proxy, T::failed, stale}, kShipper}, kExtension}),
          {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
           "staleBundle.start", "certHealth.start"},
          true},
         {"the port never answers",
          [](BringUp& b) { b.monitor.portAnswers = false; },
-         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}}, kDatabase,
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
                {kProxyStart, {S::proxy, T::failed, silent}, kShipper}, kExtension}),
          {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
           "staleBundle.start", "certHealth.start"},
          true},
         {"the monitor does not start",
          [](BringUp& b) { b.monitor.startFails = true; },
-         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 kB)"}}, kDatabase,
+         join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
                {kProxyStart, {S::proxy, T::failed, "sl-monitor exited with status 2"}, kShipper}, kExtension}),
          {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "certHealth.start"},
          true},

@@ -4,6 +4,7 @@
 #include "IniPreferenceStore.h"
 #include "QuitReason.h"
 #include "SleepWakeMonitor.h"
+#include "settings/TestPolicyFile.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -31,6 +32,7 @@ TEST(ManagedPort, APolicyReplacedAtRunTimeReachesTheGroupStoreAtOnce)
 {
     DelegateHarness h;
     const QString policy = h.dir.filePath(QStringLiteral("managed.json"));
+    const TestPolicyFile named(policy);
     writePolicy(policy, R"({"SpendlarkMonitorPort": 9443})");
     IniPreferenceStore prefs(h.dir.filePath(QStringLiteral("prefs.conf")), policy);
     auto services = h.services();
@@ -172,6 +174,7 @@ TEST(SleepWake, LogindPrepareForSleepIsRecordedAsSleepAndWake)
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("sleep-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-login1"));
-    bus.kill();
+    // Stopped, not killed: a killed daemon leaves its socket behind.
+    bus.terminate();
     bus.waitForFinished();
 }

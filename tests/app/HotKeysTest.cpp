@@ -86,7 +86,7 @@ TEST(HotKeys, AKeyHeldByAnotherClientFailsWithTheXErrorAndTheNextBindingTakesId1
     EXPECT_FALSE(ours.lines().contains(QStringLiteral("toggle")));
 }
 
-TEST(HotKeys, WithoutX11EveryBindingFailsWithItsLine)
+TEST(HotKeys, WithoutADesktopToHoldKeysOneLineSaysSoAndNoKeyFails)
 {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -97,7 +97,7 @@ TEST(HotKeys, WithoutX11EveryBindingFailsWithItsLine)
     const QByteArray out = process.readAllStandardOutput();
     process.kill();
     process.waitForFinished();
-    EXPECT_TRUE(out.contains("ShortcutManager: Failed to register hotkey \xE2\x8C\x83\xE2\x87\xA7/, status=-1")) << out.constData();
-    EXPECT_TRUE(out.contains("ShortcutManager: Failed to register hotkey \xE2\x8C\x83\xE2\x87\xA7], status=-1"));
-    EXPECT_TRUE(out.contains("ShortcutManager: Started listening for 2 shortcut(s)"));
+    EXPECT_TRUE(out.contains("ShortcutManager: Global shortcuts are not available in this session; 2 shortcut(s) kept for when they are"))
+        << out.constData();
+    EXPECT_FALSE(out.contains("Failed to register hotkey")) << "no error per key";
 }

@@ -28,11 +28,15 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kInside = "SL_FULL_UNINSTALL_SANDBOX";
 const QString kInstance = QStringLiteral("com.spendlark.Proxy.network-extension@0.service");
 const QString kTemplate = QStringLiteral("com.spendlark.Proxy.network-extension@.service");
+// The privileged helpers run for real, as root, each under a root of its own.
+constexpr const char* kNeedsRoot = "needs root to run the privileged helpers";
 const QByteArray kUserSettings = R"JSON({"permissions":{"allow":["Bash(ls)"]},"theme":"dark"})JSON";
 
 void writeFile(const QString& path, const QByteArray& bytes, bool executable = false)
@@ -104,6 +108,7 @@ struct Installation {
     QString monitor() const { return libexec() + QStringLiteral("/sl-monitor"); }
     QString groupFile() const { return home + QStringLiteral("/.config/Spendlark/group.com.spendlark.Proxy.conf"); }
     QString nssDatabase() const { return QStringLiteral("sql:") + home + QStringLiteral("/.pki/nssdb"); }
+    QString firefoxDatabase() const { return QStringLiteral("sql:") + home + QStringLiteral("/.mozilla/firefox/abcd1234.default-release"); }
 
     void layOut() const
     {
@@ -116,7 +121,8 @@ struct Installation {
         QFile::copy(QStringLiteral(SL_BUILD_DIR "/tests/fixtures/sl-uninstall-window-driver"),
                     prefix + QStringLiteral("/bin/sl-uninstall-window-driver"));
         for (const char* helper : {"spendlark-uninstall-admin", "spendlark-extension-admin", "spendlark-trust-admin"})
-            QFile::copy(QStringLiteral(SL_BUILD_DIR "/libexec/spendlark/") + QLatin1String(helper), libexec() + u'/' + QLatin1String(helper));
+            QFile::copy(QStringLiteral(SL_BUILD_DIR "/libexec/spendlark/") + QLatin1String(helper) + QStringLiteral("-testing"),
+                        libexec() + u'/' + QLatin1String(helper));
         QFile::copy(QStringLiteral(SL_BUILD_DIR "/tests/fixtures/fake-sl-monitor"), monitor());
         writeFile(monitor() + QStringLiteral(".control"), "api-port 0\n"); // leave 9091 to others
         // The package's copy of the extension's unit template.
@@ -218,9 +224,9 @@ exit 0
     }
     static QString ownItems() { return secretSearch({QStringLiteral("xdg:schema"), QStringLiteral("com.spendlark.GenericPassword")}); }
 
-    QString nssListing() const
+    QString nssListing(const QString& database = {}) const
     {
-        const ToolRun r = run(QStringLiteral("certutil"), {QStringLiteral("-L"), QStringLiteral("-d"), nssDatabase()},
+        const ToolRun r = run(QStringLiteral("certutil"), {QStringLiteral("-L"), QStringLiteral("-d"), database.isEmpty() ? nssDatabase() : database},
                           QProcessEnvironment::systemEnvironment(), 30000);
         return QString::fromUtf8(r.out);
     }
@@ -254,6 +260,19 @@ exit 0
                       .exitCode,
                   0);
         ASSERT_EQ(run(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), nssDatabase(), QStringLiteral("-n"),
+                                                   QStringLiteral("Other Root CA"), QStringLiteral("-t"), QStringLiteral("C,,"), QStringLiteral("-i"), cert},
+                      env)
+                      .exitCode,
+                  0);
+
+        // A Firefox profile with a database of its own, which the installation trusts the CA in.
+        writeFile(home + QStringLiteral("/.mozilla/firefox/profiles.ini"),
+                  "[Profile0]\nName=default-release\nIsRelative=1\nPath=abcd1234.default-release\nDefault=1\n");
+        QDir().mkpath(firefoxDatabase().mid(4));
+        ASSERT_EQ(run(QStringLiteral("certutil"), {QStringLiteral("-N"), QStringLiteral("-d"), firefoxDatabase(), QStringLiteral("--empty-password")}, env)
+                      .exitCode,
+                  0);
+        ASSERT_EQ(run(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), firefoxDatabase(), QStringLiteral("-n"),
                                                    QStringLiteral("Other Root CA"), QStringLiteral("-t"), QStringLiteral("C,,"), QStringLiteral("-i"), cert},
                       env)
                       .exitCode,
@@ -313,6 +332,7 @@ exit 0
         EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.local/share/Spendlark/certs/sl-monitor-ca-cert.pem")));
         EXPECT_TRUE(ownItems().contains(QLatin1String("ca-private-key"))) << ownItems().toStdString();
         EXPECT_TRUE(nssListing().contains(QLatin1String("Spendlark"))) << nssListing().toStdString();
+        EXPECT_TRUE(nssListing(firefoxDatabase()).contains(QLatin1String("Spendlark"))) << nssListing(firefoxDatabase()).toStdString();
         EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/Spendlark/proxy.d")));
         EXPECT_TRUE(exists(QStringLiteral("ext.enabled")));
         EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/autostart/com.spendlark.Proxy.desktop")));
@@ -350,6 +370,10 @@ exit 0
         const QString nss = nssListing();
         EXPECT_TRUE(nss.contains(QRegularExpression(QStringLiteral("Other Root CA\\s+C,,")))) << nss.toStdString();
         EXPECT_FALSE(nss.contains(QLatin1String("Spendlark"))) << nss.toStdString();
+        // Firefox no longer trusts the CA either; its own entries stay.
+        const QString firefox = nssListing(firefoxDatabase());
+        EXPECT_TRUE(firefox.contains(QRegularExpression(QStringLiteral("Other Root CA\\s+C,,")))) << firefox.toStdString();
+        EXPECT_FALSE(firefox.contains(QLatin1String("Spendlark"))) << firefox.toStdString();
         EXPECT_EQ(QJsonDocument::fromJson(readFile(home + QStringLiteral("/.claude/settings.json"))), QJsonDocument::fromJson(kUserSettings));
         EXPECT_EQ(readFile(home + QStringLiteral("/outside/canary.txt")), "keep");
         EXPECT_FALSE(exists(QStringLiteral("ext.enabled")) || exists(QStringLiteral("ext.active")));
@@ -385,6 +409,8 @@ bool insideSandbox(const char* testName)
 
 TEST(FullUninstall, TheWindowLeavesTheSandboxAsBeforeTheInstallation)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
     if (!insideSandbox("TheWindowLeavesTheSandboxAsBeforeTheInstallation"))
         return;
     const Installation s {qEnvironmentVariable(kInside)};
@@ -403,12 +429,17 @@ TEST(FullUninstall, TheWindowLeavesTheSandboxAsBeforeTheInstallation)
 
 TEST(FullUninstall, TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
     if (!insideSandbox("TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation"))
         return;
     const Installation s {qEnvironmentVariable(kInside)};
     QStringList before;
     ASSERT_NO_FATAL_FAILURE(s.setUp(&before));
 
+    // The CA file is gone already (the user removed the data folder): the CA is still found
+    // and taken out of the NSS database and the Firefox profile.
+    ASSERT_TRUE(QFile::remove(s.home + QStringLiteral("/.local/share/Spendlark/certs/sl-monitor-ca-cert.pem")));
     const ToolRun r = run(s.program(), {QStringLiteral("--uninstall"), QStringLiteral("--silent")}, s.environment());
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     QStringList lines;

@@ -47,6 +47,35 @@ TEST(ClaudeConfigEditor, EditsWithOneTimeBackupAndSortedKeys)
     EXPECT_EQ(parse(SandboxHome::read(file)), parse("{\"z\": {\"b\": [true, 1.5, null], \"y\": 1}}"));
 }
 
+TEST(ClaudeConfigEditor, NumbersTheEditDoesNotTouchKeepTheirExactText)
+{
+    SandboxHome sandbox;
+    const ClaudeConfigEditor editor;
+    const QString file = sandbox.home() + "/.claude.json";
+    // Integers past 64 bits, texts a reader would write differently, and plain ones.
+    const QByteArray numbers[] = {"123456789012345678901234567890", "-98765432109876543210987654321", "18446744073709551616",
+                                  "1.50", "1e3", "2E-7", "-0", "0.1", "-0.0", "1.0", "42", "-7", "3.14159265358979323846264338327950288"};
+    QByteArray original = "{\"mcpServers\": {\"quillpost\": {\"command\": \"node\"}, \"other\": {\"port\": 8080}}, \"values\": [";
+    for (const QByteArray& n : numbers)
+        original += n + (&n == &numbers[std::size(numbers) - 1] ? "" : ", ");
+    original += "], \"big\": {\"id\": 123456789012345678901234567890}, \"note\": \"1e3 stays text\"}";
+    sandbox.writeAt(file, original);
+
+    EXPECT_EQ(editor.editJSONObject(file, PrototypeJSCollectorSweep::removingMcpEntry), Outcome::edited());
+    const QByteArray edited = SandboxHome::read(file);
+    for (const QByteArray& n : numbers)
+        EXPECT_TRUE(edited.contains(n)) << n.constData() << " in " << edited.constData();
+    EXPECT_TRUE(edited.contains("\"id\": 123456789012345678901234567890")) << edited.constData();
+    EXPECT_TRUE(edited.contains("\"note\": \"1e3 stays text\"")) << edited.constData();
+    EXPECT_FALSE(edited.contains("e+29")) << edited.constData();
+    EXPECT_FALSE(edited.contains("sl-verbatim")) << edited.constData();
+    // Still JSON, the entry gone, the rest in place.
+    const json after = parse(edited);
+    EXPECT_FALSE(after["mcpServers"].contains("quillpost"));
+    EXPECT_EQ(after["mcpServers"]["other"]["port"], 8080);
+    EXPECT_EQ(after["values"].size(), std::size(numbers));
+}
+
 TEST(ClaudeConfigEditor, StripsTheFirstMarkedBlockOnly)
 {
     SandboxHome sandbox;

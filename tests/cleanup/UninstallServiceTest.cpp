@@ -108,6 +108,24 @@ TEST(UninstallService, RemovalGateDecidesWhetherTheRunGoesOn)
     }
 }
 
+TEST(SysExtRemovalGate, TheForcedNoticeNamesTheRealInstances)
+{
+    const QString user = SysExtRemovalGate::survivorNotice(QStringLiteral("the request failed"), 1000);
+    EXPECT_EQ(user, QStringLiteral("the request failed The extension remains active and running; it is removed once an administrator runs "
+                                   "sudo systemctl disable --now com.spendlark.Proxy.network-extension@1000.service"));
+    // As root: the users the uninstall helper could not deactivate.
+    const QString root = SysExtRemovalGate::survivorNotice(
+        QStringLiteral("Privileged uninstall operations failed (admin privileges required): "
+                       "spendlark-uninstall-admin: the extension of user 1001 could not be deactivated\n"
+                       "spendlark-uninstall-admin: the extension of user 1002 could not be deactivated"),
+        0);
+    EXPECT_TRUE(root.endsWith(QStringLiteral("sudo systemctl disable --now com.spendlark.Proxy.network-extension@1001.service "
+                                             "com.spendlark.Proxy.network-extension@1002.service")))
+        << root.toStdString();
+    for (const QString& notice : {user, root, SysExtRemovalGate::survivorNotice(QStringLiteral("boom"))})
+        EXPECT_FALSE(notice.contains(QLatin1String("@UID"))) << notice.toStdString();
+}
+
 TEST(UninstallService, SingleStepsNeitherGateNorClassify)
 {
     Harness h;

@@ -72,7 +72,7 @@ TEST(ErrorPresenter, InformativeText)
 TEST(ErrorPresenter, CopyErrorCodeCopiesTheShownCodeAndPostsNothing)
 {
     auto display = std::make_shared<ScriptedDisplay>();
-    display->answer = ErrorPresenter::copyErrorCodeButton;
+    display->answer = ErrorPresenter::copyErrorCodeButton();
     QStringList clipboard, logs;
     int opened = 0;
     ErrorPresenter presenter({display, [&](const QString& t) { clipboard << t; }, [&](const QString& t) { logs << t; },
@@ -94,7 +94,7 @@ TEST(ErrorPresenter, CopyErrorCodeCopiesTheShownCodeAndPostsNothing)
 TEST(ErrorPresenter, OpenSettingsPostsTheEvent)
 {
     auto display = std::make_shared<ScriptedDisplay>();
-    display->answer = ErrorPresenter::openSettingsButton;
+    display->answer = ErrorPresenter::openSettingsButton();
     int opened = 0;
     ErrorPresenter presenter({display, [](const QString&) {}, {}, [&] { ++opened; }});
     QSignalSpy spy(&presenter, &ErrorPresenter::openSettingsRequested);
@@ -103,7 +103,7 @@ TEST(ErrorPresenter, OpenSettingsPostsTheEvent)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(spy.count(), 1);
 
-    display->answer = ErrorPresenter::okButton;
+    display->answer = ErrorPresenter::okButton();
     presenter.showAlert(AppError::apiUnauthorized());
     drainEvents();
     EXPECT_EQ(opened, 1);
@@ -123,7 +123,7 @@ TEST(ErrorPresenter, AlertForAClosedWindowIsDropped)
 TEST(ErrorPresenter, OpenSettingsReachesTheAppEventObservers)
 {
     auto display = std::make_shared<ScriptedDisplay>();
-    display->answer = ErrorPresenter::openSettingsButton;
+    display->answer = ErrorPresenter::openSettingsButton();
     ErrorPresenter presenter({display, [](const QString&) {}, [](const QString&) {}, {}});
     QObject context;
     int observed = 0;

@@ -1,385 +1,10 @@
-// The real extension binary inside a private network namespace, started as its unit starts
-// it (its own user, the bypass group, ambient CAP_NET_ADMIN only, the service's default
-// descriptor limit): its nftables table redirects TLS clients' connections to AI-provider
-// addresses onto the extension, which tunnels them through a fake monitor that terminates
-// TLS, or straight to a fake origin when the monitor is gone.
-#include <gtest/gtest.h>
+// The real extension binary inside a private network namespace: its nftables table hands the
+// TLS clients' connections to the extension, which tunnels those for AI hosts through a fake
+// monitor that terminates TLS, or straight to a fake origin when the monitor is gone; its
+// resource limits, its store and its stop.
+#include "EndToEndSupport.h"
 
-#include <csignal>
-#include <cstring>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
-#include <sstream>
-#include <thread>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "ExtensionFakes.h"
-#include "NftRules.h"
-#include "SharedStore.h"
-
-using namespace slne;
-using namespace std::chrono_literals;
-
-namespace {
-
-constexpr const char* kHost = "api.e2e.test";
-constexpr const char* kOriginAddress = "203.0.113.7";
-constexpr const char* kHost6 = "api6.e2e.test";
-constexpr const char* kOriginAddress6 = "2001:db8::7";
-constexpr unsigned kExtensionUid = 4243; // the unit's User=
-constexpr unsigned kBypassGid = 4242;    // the unit's Group=
-
-using Results = std::map<std::string, std::string>;
-
-std::string findTool(const char* name)
-{
-    for (const char* dir : {"/usr/sbin/", "/sbin/", "/usr/bin/", "/bin/"}) {
-        std::string p = std::string(dir) + name;
-        if (::access(p.c_str(), X_OK) == 0)
-            return p;
-    }
-    return {};
-}
-
-int run(const std::vector<std::string>& args)
-{
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int devnull = ::open("/dev/null", O_WRONLY);
-        ::dup2(devnull, STDOUT_FILENO);
-        ::dup2(devnull, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::size_t occurrences(const std::string& text, const std::string& needle)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
-        ++count;
-    return count;
-}
-
-template <typename Pred>
-bool waitUntil(Pred pred, std::chrono::milliseconds timeout)
-{
-    auto deadline = Clock::now() + timeout;
-    while (!pred()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
-bool tableStands()
-{
-    return run({NftRuleInstaller::nftPath(), "list", "table", "inet", "spendlark"}) == 0;
-}
-
-// UDP to port 443 of the origin's address: "refused" when the send or the answer fails
-// with EPERM or ECONNREFUSED, "delivered" when the listener got it.
-std::string udpProbe(int listener)
-{
-    int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_storage ss{};
-    socklen_t len = 0;
-    net::toSockaddr(Endpoint{kOriginAddress, 443}, ss, len);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&ss), len);
-    std::string outcome = "lost";
-    if (::send(fd, "quic", 4, 0) < 0) {
-        outcome = errno == EPERM || errno == ECONNREFUSED ? "refused" : std::string("send: ") + std::strerror(errno);
-    } else {
-        pollfd p{fd, POLLIN, 0};
-        ::poll(&p, 1, 500);
-        char b[16];
-        if (::recv(fd, b, sizeof b, MSG_DONTWAIT) < 0 && errno == ECONNREFUSED)
-            outcome = "refused";
-    }
-    char buf[16];
-    pollfd p{listener, POLLIN, 0};
-    if (::poll(&p, 1, outcome == "refused" ? 100 : 500) > 0 && ::recv(listener, buf, sizeof buf, MSG_DONTWAIT) > 0)
-        outcome = outcome == "refused" ? "refused but delivered" : "delivered";
-    ::close(fd);
-    return outcome;
-}
-
-// TCP connections to the origin's address that send nothing, as a silent local process holds them.
-std::vector<int> silentClients(int count)
-{
-    std::vector<int> fds;
-    for (int i = 0; i < count; ++i) {
-        auto conn = net::connectWithin(Endpoint{kOriginAddress, 443}, 2000ms);
-        if (conn.fd >= 0)
-            fds.push_back(conn.fd);
-    }
-    return fds;
-}
-
-// One scenario's world inside the namespace: certificates, the store the application wrote,
-// and the extension process.
-class Lab {
-public:
-    Lab(std::string dir, fakes::TlsFiles monitorTls, fakes::TlsFiles originTls)
-        : dir(std::move(dir)), monitorTls(std::move(monitorTls)), originTls(std::move(originTls))
-    {
-        config = this->dir + "/config";
-        storeDir = config + "/Spendlark";
-        storePath = storeDir + "/group.com.spendlark.Proxy.conf";
-        logPath = this->dir + "/extension.log";
-        ::mkdir(config.c_str(), 0700);
-        ::mkdir(storeDir.c_str(), 0700);
-        // The extension writes the store as its own user.
-        if (::chown(config.c_str(), kExtensionUid, kBypassGid) != 0 ||
-            ::chown(storeDir.c_str(), kExtensionUid, kBypassGid) != 0)
-            std::perror("chown");
-    }
-
-    ~Lab()
-    {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-
-    void writeStore(const std::string& general)
-    {
-        std::ofstream(storePath + ".new") << "[General]\n" << general;
-        ::rename((storePath + ".new").c_str(), storePath.c_str());
-    }
-
-    // Starts the binary as the unit does and waits until its table stands.
-    bool launch(const std::vector<std::string>& extra = {})
-    {
-        std::string setpriv = findTool("setpriv");
-        if (setpriv.empty())
-            return false;
-        pid = ::fork();
-        if (pid == 0) {
-            int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(log, STDOUT_FILENO);
-            ::dup2(log, STDERR_FILENO);
-            // systemd's default soft limit for services; the hard one as high as this sandbox allows.
-            rlimit limit{};
-            ::getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_max = std::min<rlim_t>(limit.rlim_max, hardLimit);
-            limit.rlim_cur = std::min<rlim_t>(1024, limit.rlim_max);
-            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
-                ::_exit(125);
-            std::string xdg = "XDG_CONFIG_HOME=" + config;
-            std::string home = "HOME=" + dir;
-            std::string uid = std::to_string(kExtensionUid), gid = std::to_string(kBypassGid);
-            std::vector<std::string> args = {setpriv, "--reuid", uid, "--regid", gid, "--clear-groups",
-                                             "--inh-caps=-all,+net_admin", "--ambient-caps=+net_admin",
-                                             "--bounding-set=-all,+net_admin", "--no-new-privs", "--",
-                                             SLNE_EXTENSION_BINARY, "--uid", "0", "--bypass-group", gid};
-            args.insert(args.end(), extra.begin(), extra.end());
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            char* const envp[] = {xdg.data(), home.data(), const_cast<char*>("PATH=/usr/sbin:/usr/bin:/sbin:/bin"),
-                                  nullptr};
-            ::execve(setpriv.c_str(), argv.data(), envp);
-            ::_exit(127);
-        }
-        return waitUntil([&] { return log().find("NE network settings applied") != std::string::npos; }, 10s);
-    }
-
-    // SIGTERM; how long the process took to exit, or -1 when it had to be killed.
-    long long terminate(std::chrono::milliseconds limit)
-    {
-        auto begin = Clock::now();
-        ::kill(pid, SIGTERM);
-        bool exited = waitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, limit);
-        auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begin).count();
-        if (!exited) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-        return exited ? took : -1;
-    }
-
-    std::string log() const { return slurp(logPath); }
-
-    // The application's keys in the store, then the binary as its unit starts it.
-    bool start(Results& r, const std::string& storeGeneral)
-    {
-        writeStore(storeGeneral);
-        r["started"] = launch() ? "yes" : "no";
-        return r["started"] == "yes";
-    }
-
-    std::string dir, config, storeDir, storePath, logPath;
-    fakes::TlsFiles monitorTls, originTls;
-    rlim_t hardLimit = 524288;
-    pid_t pid = -1;
-};
-
-// Runs body in a forked child inside fresh network and mount namespaces, with the origin's
-// addresses on loopback and a hosts file naming them; returns the results it reported.
-Results inNamespace(const std::function<void(Lab&, Results&)>& body)
-{
-    char tmpl[] = "/tmp/slne-e2e.XXXXXX";
-    std::string dir = ::mkdtemp(tmpl);
-    ::chmod(dir.c_str(), 0755);
-    auto monitorTls = fakes::makeTestCertificates(dir, kHost, "monitor", {kHost6});
-    auto originTls = fakes::makeTestCertificates(dir, kHost, "origin");
-    if (monitorTls.caPem.empty() || originTls.caPem.empty())
-        return {{"skip", "openssl could not make test certificates"}};
-
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {{"skip", "no pipe"}};
-    std::fflush(nullptr);
-    pid_t child = ::fork();
-    if (child == 0) {
-        // Its own process group, so a scenario that overruns goes with everything it started.
-        ::setpgid(0, 0);
-        ::close(pipeFds[0]);
-        Results r;
-        [&] {
-            if (::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) {
-                r["skip"] = std::string("cannot create network and mount namespaces: ") + std::strerror(errno);
-                return;
-            }
-            std::string hosts = dir + "/hosts";
-            std::ofstream(hosts) << "127.0.0.1 localhost\n::1 localhost\n"
-                                 << kOriginAddress << " " << kHost << "\n"
-                                 << kOriginAddress6 << " " << kHost6 << "\n";
-            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount(hosts.c_str(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) {
-                r["skip"] = std::string("cannot bind a hosts file in the namespace: ") + std::strerror(errno);
-                return;
-            }
-            std::string ip = findTool("ip");
-            if (ip.empty() || run({ip, "link", "set", "lo", "up"}) != 0 ||
-                run({ip, "addr", "add", std::string(kOriginAddress) + "/32", "dev", "lo"}) != 0 ||
-                run({ip, "addr", "add", std::string(kOriginAddress6) + "/128", "dev", "lo", "nodad"}) != 0) {
-                r["skip"] = "cannot configure the loopback interface in the namespace";
-                return;
-            }
-            if (findTool("setpriv").empty()) {
-                r["skip"] = "setpriv is not installed";
-                return;
-            }
-            // The clients and fakes here hold many connections at once.
-            rlimit limit{};
-            ::getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = limit.rlim_max;
-            ::setrlimit(RLIMIT_NOFILE, &limit);
-            Lab lab(dir, monitorTls, originTls);
-            body(lab, r);
-            if (lab.pid > 0)
-                r["stopped.ms"] = std::to_string(lab.terminate(5s));
-            r["log"] = lab.log();
-        }();
-        std::string out;
-        for (const auto& [k, v] : r) {
-            std::string escaped;
-            for (char c : v)
-                escaped += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
-            out += k + "=" + escaped + "\n";
-        }
-        for (std::size_t off = 0; off < out.size();) {
-            ssize_t n = ::write(pipeFds[1], out.data() + off, out.size() - off);
-            if (n <= 0)
-                break;
-            off += std::size_t(n);
-        }
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string text;
-    auto deadline = Clock::now() + 50s;
-    char buf[4096];
-    for (;;) {
-        if (!net::waitFor(pipeFds[0], POLLIN, deadline))
-            break;
-        ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
-        if (n <= 0)
-            break;
-        text.append(buf, size_t(n));
-    }
-    ::close(pipeFds[0]);
-    if (::waitpid(child, nullptr, WNOHANG) != child) {
-        ::kill(-child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-    }
-    int ignored = std::system(("rm -rf '" + dir + "'").c_str());
-    (void)ignored;
-
-    Results r;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        auto eq = line.find('=');
-        if (eq != std::string::npos)
-            r[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    if (std::getenv("SLNE_E2E_LOG"))
-        std::fprintf(stderr, "%s\n", r["log"].c_str());
-    return r;
-}
-
-// The end of a log, enough to see what went wrong without pages of relay lines.
-std::string logTail(const std::string& log)
-{
-    return log.size() > 6000 ? "…" + log.substr(log.size() - 6000) : log;
-}
-
-std::string appKeys(std::uint16_t monitorPort)
-{
-    return "monitorPort=" + std::to_string(monitorPort) + "\ninterceptedDomains=" + kHost + ", " + kHost6 + "\n";
-}
-
-} // namespace
-
-class ExtensionEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "needs root to create a network namespace and install nftables rules";
-        if (NftRuleInstaller::nftPath().empty())
-            GTEST_SKIP() << "nft is not installed";
-    }
-};
-
-#define SKIP_OR_EXPECT_STARTED(r)                                                                                    \
-    do {                                                                                                             \
-        if ((r).count("skip"))                                                                                       \
-            GTEST_SKIP() << (r)["skip"];                                                                             \
-        ASSERT_EQ((r)["started"], "yes") << "extension log: " << logTail((r)["log"]);                                \
-    } while (0)
+using namespace e2e;
 
 TEST_F(ExtensionEndToEnd, RedirectsRelaysFailsOpenAndRefusesQuicInsideANetworkNamespace)
 {
@@ -696,7 +321,10 @@ TEST_F(ExtensionEndToEnd, StopWithSilentClientsQueuedEndsWithinTwoSecondsAndRemo
 
 // The kernel refuses claimed UDP 443 before the extension sees it; the table's counter
 // still brings those blocks into the flow counts.
-TEST_F(ExtensionEndToEnd, RefusedQuicDatagramsAreCountedAndLoggedOncePerPoll)
+// The kernel refuses claimed UDP 443 before the extension sees it; the table's counter
+// still brings those blocks into the flow counts, once per flow however often its first
+// packet is sent again, and UDP 443 to other addresses is refused uncounted.
+TEST_F(ExtensionEndToEnd, RefusedQuicFlowsAreCountedOnceEachAndLoggedOncePerPoll)
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
         if (!lab.start(r, appKeys(9)))
@@ -706,12 +334,13 @@ TEST_F(ExtensionEndToEnd, RefusedQuicDatagramsAreCountedAndLoggedOncePerPoll)
         socklen_t len = 0;
         net::toSockaddr(Endpoint{kOriginAddress, 443}, ss, len);
         ::bind(udp, reinterpret_cast<sockaddr*>(&ss), len);
-        r["first"] = udpProbe(udp);
-        r["second"] = udpProbe(udp);
-        r["third"] = udpProbe(udp);
+        r["first"] = udpProbe(udp, 3);  // one flow, its Initial sent three times
+        r["second"] = udpProbe(udp, 2); // another flow (another port)
+        r["elsewhere"] = udpProbe(udp, 1, kPlainAddress); // no claimed name there
         ::close(udp);
         IniSharedStore store(lab.storePath);
-        waitUntil([&] { return store.integer("extensionMatchedFlows").value_or(0) >= 3; }, 8s);
+        waitUntil([&] { return store.integer("extensionMatchedFlows").value_or(0) >= 2; }, 8s);
+        std::this_thread::sleep_for(3500ms); // one more poll: nothing is counted late
         r["total"] = std::to_string(store.integer("extensionTotalFlows").value_or(0));
         r["matched"] = std::to_string(store.integer("extensionMatchedFlows").value_or(0));
         r["passed"] = std::to_string(store.integer("extensionPassedFlows").value_or(0));
@@ -719,11 +348,12 @@ TEST_F(ExtensionEndToEnd, RefusedQuicDatagramsAreCountedAndLoggedOncePerPoll)
     SKIP_OR_EXPECT_STARTED(r);
     SCOPED_TRACE("extension log: " + logTail(r["log"]));
     EXPECT_EQ(r["first"], "refused");
-    EXPECT_EQ(r["third"], "refused");
-    EXPECT_EQ(r["total"], "3");
-    EXPECT_EQ(r["matched"], "3");
+    EXPECT_EQ(r["second"], "refused");
+    EXPECT_EQ(r["elsewhere"], "refused");
+    EXPECT_EQ(r["total"], "2");
+    EXPECT_EQ(r["matched"], "2");
     EXPECT_EQ(r["passed"], "0");
-    // The three refusals lie within a moment of each other: one poll sees them, or two at most.
+    // Two flows within a moment of each other: one poll sees them, or two at most.
     auto lines = occurrences(r["log"], "QUIC blocked");
     EXPECT_GE(lines, 1u);
     EXPECT_LE(lines, 2u);

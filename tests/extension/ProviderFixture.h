@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -112,6 +113,26 @@ public:
     std::string failWith;
 };
 
+// Tells whatever owner the test sets; none set: the owner the kernel tells.
+class FakeSocketOwners : public SocketOwners {
+public:
+    std::optional<unsigned> peerOwner(int fd, bool& localShortage) override
+    {
+        std::lock_guard lock(mutex);
+        ++asked;
+        return owner ? *owner : kernel.peerOwner(fd, localShortage);
+    }
+    void set(std::optional<std::optional<unsigned>> o)
+    {
+        std::lock_guard lock(mutex);
+        owner = o;
+    }
+    std::mutex mutex;
+    std::optional<std::optional<unsigned>> owner;
+    int asked = 0;
+    KernelSocketOwners kernel;
+};
+
 } // namespace slne::fakes
 
 class ProviderTest : public ::testing::Test {
@@ -128,6 +149,7 @@ protected:
         original = std::make_shared<slne::fakes::FakeOriginalDestination>();
         sources = std::make_shared<slne::fakes::FakeSourceApps>();
         rules = std::make_shared<slne::fakes::FakeRules>();
+        owners = std::make_shared<slne::fakes::FakeSocketOwners>();
         resolver->set("api.test.example", {"127.0.0.1"});
     }
 
@@ -177,10 +199,13 @@ protected:
         deps.originalDestination = original;
         deps.sourceApps = sources;
         deps.rules = rules;
+        deps.socketOwners = owners;
         deps.timeouts = shortTimeouts();
-        deps.logger = slne::Logger([this](slne::LogLevel, const std::string& line) {
+        deps.logger = slne::Logger([this](slne::LogLevel level, const std::string& line) {
             std::lock_guard lock(linesMutex);
             lines.push_back(line);
+            if (level != slne::LogLevel::Debug)
+                defaultLines.push_back(line);
         });
         if (useClock) {
             deps.now = [this] {
@@ -196,7 +221,8 @@ protected:
         provider = std::make_unique<Provider>(std::move(deps));
         slne::StartOptions options;
         options.listenAddress6.clear();
-        options.uid = 1000;
+        // The fake monitors listen as this process's user: the user whose flows are claimed.
+        options.uid = ::getuid();
         options.bypassGid = 977;
         options.workers = 4;
         options.pumpThreads = 1;
@@ -236,6 +262,20 @@ protected:
         return answer;
     }
 
+    std::size_t loggedCount(const std::string& needle)
+    {
+        std::lock_guard lock(linesMutex);
+        return std::size_t(std::count_if(lines.begin(), lines.end(),
+                                         [&](const auto& l) { return l.find(needle) != std::string::npos; }));
+    }
+
+    bool loggedAtDefault(const std::string& needle)
+    {
+        std::lock_guard lock(linesMutex);
+        return std::any_of(defaultLines.begin(), defaultLines.end(),
+                           [&](const auto& l) { return l.find(needle) != std::string::npos; });
+    }
+
     bool logged(const std::string& needle)
     {
         std::lock_guard lock(linesMutex);
@@ -258,8 +298,10 @@ protected:
     std::shared_ptr<slne::fakes::FakeOriginalDestination> original;
     std::shared_ptr<slne::fakes::FakeSourceApps> sources;
     std::shared_ptr<slne::fakes::FakeRules> rules;
+    std::shared_ptr<slne::fakes::FakeSocketOwners> owners;
     std::mutex linesMutex;
     std::vector<std::string> lines;
+    std::vector<std::string> defaultLines; // the lines above the debug level
     bool useClock = false;
     bool jitterClock = false;
     std::atomic<double> clock{1765700000.0};

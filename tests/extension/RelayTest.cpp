@@ -1,5 +1,6 @@
-// The provider end to end on loopback, with injected original destinations: relay through
-// the monitor, fail-open to the origin, passing, counters and store keys.
+// The provider end to end on loopback, with injected original destinations: selection by the
+// name in the ClientHello, relay through the user's own monitor, fail-open to the origin,
+// passing, counters and store keys.
 #include "ProviderFixture.h"
 
 using namespace slne;
@@ -16,6 +17,18 @@ std::uint16_t closedPort()
     ::close(fd);
     return port;
 }
+template <typename Text>
+bool endsWithSoon(Text text, const std::string& suffix)
+{
+    auto endsWith = [&] {
+        std::string t = text();
+        return t.size() >= suffix.size() && t.compare(t.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    auto deadline = Clock::now() + 3s;
+    while (!endsWith() && Clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    return endsWith();
+}
 bool waitForBytes(FakeMonitor& monitor, const std::string& expected)
 {
     auto deadline = Clock::now() + 3s;
@@ -25,7 +38,7 @@ bool waitForBytes(FakeMonitor& monitor, const std::string& expected)
 }
 } // namespace
 
-TEST_F(ProviderTest, RelaysThroughTheMonitorWithTheExactConnectAndTheReplayedClientHello)
+TEST_F(ProviderTest, RelaysAClaimedNameThroughTheMonitorWithTheExactConnectAndTheReplayedClientHello)
 {
     FakeMonitor monitor(FakeMonitor::Mode::Accept);
     FakeOrigin origin(Endpoint{"127.0.0.1", 0});
@@ -34,7 +47,7 @@ TEST_F(ProviderTest, RelaysThroughTheMonitorWithTheExactConnectAndTheReplayedCli
     start();
     std::string port = std::to_string(origin.port());
 
-    std::string hello = buildClientHello("sni.test.example");
+    std::string hello = buildClientHello("api.test.example");
     int fd = connectClient();
     ASSERT_GE(fd, 0);
     net::writeAll(fd, hello.data(), hello.size(), Clock::now() + 2s);
@@ -44,54 +57,127 @@ TEST_F(ProviderTest, RelaysThroughTheMonitorWithTheExactConnectAndTheReplayedCli
     ::close(fd);
     settle();
 
-    // The server name wins over the mapped name; the address never reaches the origin.
     ASSERT_EQ(monitor.requests().size(), 1u);
     EXPECT_EQ(monitor.requests()[0],
-              "CONNECT sni.test.example:" + port + " HTTP/1.1\r\nHost: sni.test.example:" + port + "\r\n\r\n");
+              "CONNECT api.test.example:" + port + " HTTP/1.1\r\nHost: api.test.example:" + port + "\r\n\r\n");
     EXPECT_EQ(monitor.tunnelBytes(), hello + "more bytes");
     EXPECT_EQ(origin.connections(), 0);
 
-    // Without a server name the mapped host name is used.
-    EXPECT_EQ(exchange("GET / HTTP/1.1\r\n\r\n"), "monitor:hello\n");
-    settle();
-    ASSERT_EQ(monitor.requests().size(), 2u);
-    EXPECT_EQ(monitor.requests()[1].rfind("CONNECT api.test.example:" + port + " HTTP/1.1\r\n", 0), 0u);
-
     auto s = provider->stats();
-    EXPECT_EQ(s.totalFlowsSeen, 2);
-    EXPECT_EQ(s.matchedFlows, 2);
+    EXPECT_EQ(s.totalFlowsSeen, 1);
+    EXPECT_EQ(s.matchedFlows, 1);
     EXPECT_EQ(s.passedFlows, 0);
     EXPECT_EQ(s.failOpenAttempts, 0);
     EXPECT_EQ(s.activeRelayFlows, 0u);
-    EXPECT_EQ(store->integer("extensionTotalFlows"), 2);
-    EXPECT_EQ(store->integer("extensionMatchedFlows"), 2);
+    EXPECT_EQ(store->integer("extensionTotalFlows"), 1);
+    EXPECT_EQ(store->integer("extensionMatchedFlows"), 1);
     EXPECT_EQ(store->integer("extensionPassedFlows"), 0);
     EXPECT_GT(store->real("extensionLastFlowAt").value_or(0), 0);
     EXPECT_FALSE(store->integer("extensionFailOpenFlows"));
     EXPECT_TRUE(logged("🔀 RELAY flow #1: api.test.example:" + port + " | matched=1 passed=0"));
-    EXPECT_TRUE(logged("Relay #1: SNI sni.test.example (endpoint host was api.test.example)"));
-    EXPECT_TRUE(logged("✅ Relay #2: tunnel active — api.test.example:" + port));
+    EXPECT_TRUE(logged("Relay #1: SNI api.test.example (endpoint host was api.test.example)"));
+    EXPECT_TRUE(logged("✅ Relay #1: tunnel active — api.test.example:" + port));
 }
 
-TEST_F(ProviderTest, AConfiguredNameThatIsNoHostNameNeverReachesTheConnectLine)
+// The address tells nothing (AI hosts share their front ends with every other site): only
+// the name in the ClientHello decides, against exact names and both wildcard forms.
+TEST_F(ProviderTest, OnlyAClientHelloNamingAConfiguredHostIsRelayedWhateverTheAddress)
+{
+    FakeMonitor monitor(FakeMonitor::Mode::Accept);
+    FakeOrigin origin(Endpoint{"127.0.0.1", 0});
+    original->set(Endpoint{"127.0.0.1", origin.port()}); // the same address for every name
+    writeStore("monitorPort=" + std::to_string(monitor.port()) +
+               "\ninterceptedDomains=api.test.example, *.wild.example, bedrock-runtime.*.cloud.example\n");
+    start();
+    std::string hello = buildClientHello("api.test.example");
+    // Sent in two writes: the record is read whole before its name is looked for.
+    std::string split = buildClientHello("x.wild.example");
+    struct Case {
+        std::string name;
+        std::vector<std::string> writes;
+        bool relayed;
+    } cases[] = {
+        {"exact name", {hello}, true},
+        {"exact name in capitals", {buildClientHello("API.Test.Example")}, true},
+        {"leading wildcard", {buildClientHello("a.b.wild.example")}, true},
+        {"inner wildcard", {buildClientHello("bedrock-runtime.eu-west-1.cloud.example")}, true},
+        {"a record in two pieces", {split.substr(0, 20), split.substr(20)}, true},
+        {"another site on the same address", {buildClientHello("www.bank.example")}, false},
+        {"the wildcard's own domain", {buildClientHello("wild.example")}, false},
+        {"a subdomain of an exact name", {buildClientHello("x.api.test.example")}, false},
+        {"a ClientHello without a name", {buildClientHello("")}, false},
+        {"plain bytes", {"GET / HTTP/1.1\r\nHost: api.test.example\r\n\r\n"}, false},
+    };
+    std::int64_t relayed = 0, passed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int fd = connectClient();
+        ASSERT_GE(fd, 0);
+        for (const auto& w : c.writes) {
+            net::writeAll(fd, w.data(), w.size(), Clock::now() + 2s);
+            std::this_thread::sleep_for(20ms);
+        }
+        std::string all;
+        for (const auto& w : c.writes)
+            all += w;
+        std::string greeting = c.relayed ? "monitor:hello\n" : "origin:hello\n";
+        EXPECT_EQ(fakes::readFor(fd, greeting.size(), 3000ms), greeting);
+        ::close(fd);
+        settle();
+        (c.relayed ? relayed : passed) += 1;
+        EXPECT_EQ(monitor.requests().size(), std::size_t(relayed));
+        EXPECT_EQ(origin.connections(), passed);
+        // Whichever way, the first bytes arrive whole and unchanged.
+        EXPECT_TRUE(endsWithSoon([&] { return c.relayed ? monitor.tunnelBytes() : origin.received(); }, all));
+    }
+    EXPECT_EQ(monitor.requests()[1].rfind("CONNECT API.Test.Example:", 0), 0u);
+    auto s = provider->stats();
+    EXPECT_EQ(s.totalFlowsSeen, relayed + passed);
+    EXPECT_EQ(s.matchedFlows, relayed);
+    EXPECT_EQ(s.passedFlows, passed);
+    EXPECT_EQ(s.failOpenAttempts, 0);
+    EXPECT_EQ(store->integer("extensionPassedFlows"), passed);
+    // Passing flows write nothing to the log at its default level.
+    EXPECT_FALSE(loggedAtDefault("www.bank.example"));
+    EXPECT_TRUE(logged("www.bank.example"));
+}
+
+// Another local user who listens on the monitor port first gets nothing of this user's flows,
+// not even a name: the flow fails open, and the reason is said once.
+TEST_F(ProviderTest, AListenerOfAnotherUserOnTheMonitorPortGetsNothingAndTheFlowFailsOpen)
 {
     FakeMonitor monitor(FakeMonitor::Mode::Accept);
     FakeOrigin origin(Endpoint{"127.0.0.1", 0});
     original->set(Endpoint{"127.0.0.1", origin.port()});
-    const std::string name = "api.test.example\r\nX-Injected: yes";
-    resolver->set(name, {"127.0.0.1"});
-    writeStore("monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=\"api.test.example\\r\\n"
-               "X-Injected: yes\"\n");
+    writeStore("monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=api.test.example\n");
     start();
-    ASSERT_EQ(provider->configuredDomains(), std::vector<std::string>{name});
-    ASSERT_EQ(provider->hostnameForIP("127.0.0.1"), name);
-    std::string port = std::to_string(origin.port());
+    std::string hello = buildClientHello("api.test.example");
+    std::string mport = std::to_string(monitor.port());
 
-    // No server name in the first bytes: the address stands in for the unusable name.
-    EXPECT_EQ(exchange("GET / HTTP/1.1\r\n\r\n"), "monitor:hello\n");
+    owners->set(std::optional<unsigned>(::getuid() + 1));
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
+    owners->set(std::optional<unsigned>()); // an owner the kernel does not tell
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
     settle();
-    ASSERT_EQ(monitor.requests().size(), 1u);
-    EXPECT_EQ(monitor.requests()[0], "CONNECT 127.0.0.1:" + port + " HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n");
+    EXPECT_TRUE(monitor.requests().empty());
+    EXPECT_EQ(monitor.tunnelBytes(), "");
+    EXPECT_EQ(origin.received(), hello + hello + hello);
+    EXPECT_EQ(provider->stats().failOpenAttempts, 3);
+    EXPECT_EQ(store->integer("extensionFailOpenFlows"), 3);
+    EXPECT_EQ(store->stringList("extensionLastFailOpenReason"), std::vector<std::string>{"monitorUnreachable"});
+    EXPECT_EQ(loggedCount("NE will not relay to 127.0.0.1:" + mport + ": its listener belongs to uid " +
+                          std::to_string(::getuid() + 1) + ", not to uid " + std::to_string(::getuid())),
+              1u);
+    EXPECT_EQ(loggedCount("its listener has an owner the kernel does not tell"), 1u);
+
+    // The user's own monitor listens again (the kernel's answer): relayed.
+    owners->set(std::nullopt);
+    EXPECT_EQ(exchange(hello), "monitor:hello\n");
+    settle();
+    EXPECT_EQ(monitor.requests().size(), 1u);
+    EXPECT_TRUE(logged("NE relays to 127.0.0.1:" + mport + " again: its listener belongs to uid " +
+                       std::to_string(::getuid())));
 }
 
 TEST_F(ProviderTest, MonitorFailuresFailOpenToTheOriginAndAreCounted)
@@ -175,7 +261,9 @@ TEST_F(ProviderTest, ConcurrentFailOpensLeaveTheLatestCountsInTheStore)
     }
 }
 
-TEST_F(ProviderTest, ClientsThatSendNothingAreClosedWithoutAFailOpen)
+// A client that ends, or says nothing within the first-bytes limit, carries no name: it goes
+// straight to its origin, whatever it sends later, and no fail-open is counted.
+TEST_F(ProviderTest, ClientsThatSayNothingInTimeGoStraightToTheirOrigin)
 {
     FakeMonitor monitor(FakeMonitor::Mode::Accept);
     FakeOrigin origin(Endpoint{"127.0.0.1", 0});
@@ -188,20 +276,26 @@ TEST_F(ProviderTest, ClientsThatSendNothingAreClosedWithoutAFailOpen)
     EXPECT_EQ(fakes::readFor(quitter, 1, 3000ms), "");
     ::close(quitter);
 
-    // A client that stays silent is closed at the first-read deadline rather than held.
+    // The limit is 500 ms here: the origin is dialled then, and what comes later goes there.
     int silent = connectClient();
     auto begin = Clock::now();
-    EXPECT_EQ(fakes::readFor(silent, 1, 5000ms), "");
-    EXPECT_LT(Clock::now() - begin, 4000ms);
+    auto deadline = Clock::now() + 3s;
+    while (origin.connections() < 2 && Clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(origin.connections(), 2);
+    EXPECT_GE(Clock::now() - begin, 400ms);
+    std::string late = buildClientHello("api.test.example");
+    net::writeAll(silent, late.data(), late.size(), Clock::now() + 2s);
+    EXPECT_EQ(fakes::readFor(silent, 13, 3000ms), "origin:hello\n");
     ::close(silent);
     settle();
 
-    EXPECT_EQ(provider->stats().failOpenAttempts, 0);
-    EXPECT_EQ(provider->stats().totalFlowsSeen, 2);
+    EXPECT_EQ(origin.received(), late);
     EXPECT_TRUE(monitor.requests().empty());
-    EXPECT_EQ(origin.connections(), 0);
-    EXPECT_TRUE(logged("Relay #1: closing api.test.example:" + std::to_string(origin.port()) +
-                       " — noInitialClientData, no client connection left to rescue"));
+    auto s = provider->stats();
+    EXPECT_EQ(s.failOpenAttempts, 0);
+    EXPECT_EQ(s.totalFlowsSeen, 2);
+    EXPECT_EQ(s.passedFlows, 2);
     EXPECT_FALSE(store->integer("extensionFailOpenFlows"));
 }
 
@@ -214,19 +308,20 @@ TEST_F(ProviderTest, UnhealthyMonitorOrPausedCapturePassesFlowsStraightToTheOrig
     std::string port = std::to_string(origin.port());
     writeStore(base + "monitorHealthy=false\n");
     start();
+    std::string hello = buildClientHello("api.test.example");
 
-    EXPECT_EQ(exchange("plain bytes\n"), "origin:hello\n");
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
     settle();
     EXPECT_TRUE(logged("⚠️ FAILOPEN flow #1: api.test.example ip=127.0.0.1 [TCP:" + port +
                        "] app= — monitor unhealthy"));
 
     writeStore(base + "monitorHealthy=true\nbypassEnabled=true\n");
-    EXPECT_EQ(exchange("plain bytes\n"), "origin:hello\n");
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
     settle();
     EXPECT_TRUE(logged("⏭️ BYPASS flow #2: api.test.example ip=127.0.0.1 [TCP:" + port + "] app="));
 
     writeStore(base); // health never written: counts as healthy
-    EXPECT_EQ(exchange("plain bytes\n"), "monitor:hello\n");
+    EXPECT_EQ(exchange(hello), "monitor:hello\n");
     settle();
 
     auto s = provider->stats();
@@ -236,7 +331,7 @@ TEST_F(ProviderTest, UnhealthyMonitorOrPausedCapturePassesFlowsStraightToTheOrig
     EXPECT_EQ(s.failOpenAttempts, 0);
     EXPECT_EQ(store->integer("extensionPassedFlows"), 2);
     EXPECT_EQ(store->integer("extensionMatchedFlows"), 1);
-    EXPECT_EQ(origin.received(), "plain bytes\nplain bytes\n");
+    EXPECT_EQ(origin.received(), hello + hello);
     EXPECT_EQ(monitor.requests().size(), 1u);
 }
 
@@ -250,14 +345,15 @@ TEST_F(ProviderTest, OurOwnProgramsAreNeverTouchedAndProbeHostBypassesAreStamped
     useClock = true;
     start();
 
+    std::string hello = buildClientHello("api.anthropic.com");
     sources->set("sl-monitor");
-    EXPECT_EQ(exchange("x\n"), "origin:hello\n");
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
     settle();
     EXPECT_FALSE(store->real("fpd.selfCheckBypassedProbeAt.api.anthropic.com"));
 
     clock = 1765700123.5;
     sources->set("com.spendlark.Proxy");
-    EXPECT_EQ(exchange("y\n"), "origin:hello\n");
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
     settle();
     EXPECT_EQ(store->real("fpd.selfCheckBypassedProbeAt.api.anthropic.com"), 1765700123.5);
     EXPECT_TRUE(logged("FPD self-check: bypassed a probe-host flow to api.anthropic.com attributed to our own app id"));
@@ -275,14 +371,15 @@ TEST_F(ProviderTest, ProbeHostFlowsStampTheLastAIFlowAtMostEveryFiveSeconds)
     writeStore("monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=api.openai.com\n");
     useClock = true;
     start();
+    std::string hello = buildClientHello("api.openai.com");
     for (double t : {1000.0, 1001.0, 1002.5, 1004.9}) {
         clock = t;
-        EXPECT_EQ(exchange("z\n"), "monitor:hello\n");
+        EXPECT_EQ(exchange(hello), "monitor:hello\n");
         settle();
         EXPECT_EQ(store->real("fpd.lastAIFlowAt"), 1000.0) << t;
     }
     clock = 1005.0;
-    EXPECT_EQ(exchange("z\n"), "monitor:hello\n");
+    EXPECT_EQ(exchange(hello), "monitor:hello\n");
     settle();
     EXPECT_EQ(store->real("fpd.lastAIFlowAt"), 1005.0);
 }
@@ -292,7 +389,7 @@ TEST_F(ProviderTest, FailOpenDialsTheEndpointThenAtMostTwoAlternatesOtherFamilyF
     FakeOrigin origin(Endpoint{"127.0.0.3", 0});
     std::string port = std::to_string(origin.port());
     original->set(Endpoint{"127.0.0.2", origin.port()});
-    writeStore("monitorPort=" + std::to_string(closedPort()) + "\ninterceptedDomains=api.test.example\n");
+    writeStore("monitorPort=" + std::to_string(closedPort()) + "\ninterceptedDomains=*.test.example\n");
     start();
     std::string hello = buildClientHello("alt.test.example");
 
@@ -357,7 +454,8 @@ TEST_F(ProviderTest, StartAndStopPublishHealthRulesAndTheSeededFailOpenCount)
     EXPECT_EQ(provider->stats().failOpenAttempts, 4);
     EXPECT_EQ(provider->monitorPort(), 9090);
     EXPECT_TRUE(logged("NE resuming with 4 prior fail-open flows recorded"));
-    EXPECT_TRUE(logged("NE rules: 10 (8 hostname TCP + UDP/443 v4+v6)"));
+    EXPECT_TRUE(logged("NE rules: TCP/443 v4 redirected to the relay + UDP/443 v4+v6 refused — claiming by name: "
+                       "8 patterns (4 exact, 4 wildcard)"));
     EXPECT_TRUE(logged("NE config: appGroup=group.com.spendlark.Proxy, monitorPort=9090"));
     EXPECT_TRUE(logged("DNS resolve failed for api.openai.com (startup DNS map)"));
     EXPECT_EQ(store->boolean("extensionRunning"), true);
@@ -366,12 +464,17 @@ TEST_F(ProviderTest, StartAndStopPublishHealthRulesAndTheSeededFailOpenCount)
 
     ASSERT_EQ(rules->installed.size(), 1u);
     const std::string& table = rules->installed[0];
-    // The probe host under the *.googleapis.com rule is claimed; IPv6 is not listened on here.
-    EXPECT_NE(table.find("set tcp4 { type ipv4_addr; elements = { 192.0.2.10, 192.0.2.20, 192.0.2.30 }; }"),
+    // Refusals of UDP 443 count for the addresses of claimed names, the probe host under the
+    // *.googleapis.com pattern among them; TCP is not told apart by address at all.
+    EXPECT_NE(table.find("set udp4 { type ipv4_addr; elements = { 192.0.2.10, 192.0.2.20, 192.0.2.30 }; }"),
               std::string::npos)
         << table;
-    EXPECT_EQ(table.find("2001:db8::10"), std::string::npos);
-    EXPECT_NE(table.find("redirect to :" + std::to_string(provider->listenPort())), std::string::npos);
+    EXPECT_NE(table.find("set udp6 { type ipv6_addr; elements = { 2001:db8::10 }; }"), std::string::npos) << table;
+    EXPECT_NE(table.find("table inet spendlark_" + std::to_string(::getuid()) + " {\n"), std::string::npos);
+    // IPv6 is not listened on here, so it is not redirected.
+    EXPECT_NE(table.find("meta nfproto ipv4 tcp dport 443 redirect to :" + std::to_string(provider->listenPort())),
+              std::string::npos);
+    EXPECT_EQ(table.find("meta nfproto ipv6 tcp dport 443"), std::string::npos);
 
     // The heartbeat keeps a last-seen time fresh while running.
     clock = 2010.0;
@@ -409,9 +512,11 @@ TEST_F(ProviderTest, WithoutAStoreTheMonitorCountsAsUnhealthyAndHealthCannotBeWr
     ASSERT_EQ(provider->startProxy(options), "");
     EXPECT_TRUE(logged("NE cannot write health: shared defaults unavailable"));
     EXPECT_EQ(provider->monitorPort(), 9090);
-    EXPECT_EQ(exchange("q\n"), "origin:hello\n");
+    // A built-in name is claimed, then passed: the monitor counts as unhealthy.
+    EXPECT_EQ(exchange(buildClientHello("api.anthropic.com")), "origin:hello\n");
     ASSERT_TRUE(provider->waitForIdle(5s));
     EXPECT_EQ(provider->stats().passedFlows, 1);
+    EXPECT_TRUE(logged("⚠️ FAILOPEN flow #1: api.anthropic.com ip=127.0.0.1"));
 }
 
 TEST_F(ProviderTest, CopyingEndsEachDirectionOnItsOwnAndNeverWaitsForAStalledReader)
@@ -422,11 +527,12 @@ TEST_F(ProviderTest, CopyingEndsEachDirectionOnItsOwnAndNeverWaitsForAStalledRea
     start();
 
     // The monitor ends its side: the client sees the end, and can still send.
+    std::string hello = buildClientHello("api.test.example");
     int fd = connectClient();
-    net::writeAll(fd, "first", 5, Clock::now() + 1s);
+    net::writeAll(fd, hello.data(), hello.size(), Clock::now() + 1s);
     EXPECT_EQ(fakes::readFor(fd, 64, 3000ms), "monitor:hello\n"); // then end of stream
     net::writeAll(fd, "after", 5, Clock::now() + 1s);
-    ASSERT_TRUE(waitForBytes(halfClose, "firstafter"));
+    ASSERT_TRUE(waitForBytes(halfClose, hello + "after"));
     ::close(fd);
     settle();
     EXPECT_TRUE(logged("Relay #1 proxy→flow: EOF"));
@@ -439,7 +545,7 @@ TEST_F(ProviderTest, CopyingEndsEachDirectionOnItsOwnAndNeverWaitsForAStalledRea
     int stuck = connectClient();
     int small = 4096;
     ::setsockopt(stuck, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    net::writeAll(stuck, "hello", 5, Clock::now() + 1s);
+    net::writeAll(stuck, hello.data(), hello.size(), Clock::now() + 1s);
     auto deadline = Clock::now() + 3s;
     while (provider->stats().activeRelayFlows == 0 && Clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
@@ -459,7 +565,8 @@ TEST_F(ProviderTest, TraceLinesOnlyFromLogLevelTwo)
     std::string base = "monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=api.test.example\n";
     writeStore(base + "logLevel=1\n");
     start();
-    EXPECT_EQ(exchange("a\n"), "monitor:hello\n");
+    std::string hello = buildClientHello("api.test.example");
+    EXPECT_EQ(exchange(hello), "monitor:hello\n");
     settle();
     auto traces = [&] {
         std::lock_guard lock(linesMutex);
@@ -467,7 +574,7 @@ TEST_F(ProviderTest, TraceLinesOnlyFromLogLevelTwo)
     };
     EXPECT_EQ(traces(), 0);
     writeStore(base + "logLevel=2\n");
-    EXPECT_EQ(exchange("a\n"), "monitor:hello\n");
+    EXPECT_EQ(exchange(hello), "monitor:hello\n");
     settle();
     EXPECT_EQ(traces(), 3);
     EXPECT_TRUE(logged("[TRACE] Flow #2: shouldRelay=true healthy=true bypass=false monitorPort=" +
@@ -483,18 +590,21 @@ TEST_F(ProviderTest, ConcurrentRelaysCarryEveryByteUnchangedBothWays)
 
     constexpr int kClients = 8;
     constexpr std::size_t kBytes = 3 << 20;
+    const std::string hello = buildClientHello("api.test.example");
     std::vector<std::string> errors(kClients);
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c) {
         clients.emplace_back([&, c] {
             std::string data(kBytes, '\0');
             std::uint32_t x = 2463534242u + std::uint32_t(c);
+            // The ClientHello first: it names the host that is relayed.
             for (auto& ch : data) {
                 x ^= x << 13;
                 x ^= x >> 17;
                 x ^= x << 5;
                 ch = char(x);
             }
+            data.replace(0, hello.size(), hello);
             int fd = connectClient();
             if (fd < 0) {
                 errors[c] = "connect failed";
@@ -517,13 +627,14 @@ TEST_F(ProviderTest, ConcurrentRelaysCarryEveryByteUnchangedBothWays)
     EXPECT_EQ(provider->stats().activeRelayFlows, 0u);
 }
 
-TEST_F(ProviderTest, AddressesANameMovesToAreClaimedToo)
+TEST_F(ProviderTest, RefusalsToAddressesANameMovesToAreCountedToo)
 {
     resolver->set("api.test.example", {"192.0.2.1"});
     writeStore("interceptedDomains=api.test.example, *.wild.example\n");
     start(60000ms, 100ms);
+    std::string table = "spendlark_" + std::to_string(::getuid());
     ASSERT_EQ(rules->installed.size(), 1u);
-    EXPECT_NE(rules->installed[0].find("set tcp4 { type ipv4_addr; elements = { 192.0.2.1 }; }"), std::string::npos);
+    EXPECT_NE(rules->installed[0].find("set udp4 { type ipv4_addr; elements = { 192.0.2.1 }; }"), std::string::npos);
 
     resolver->set("api.test.example", {"192.0.2.1", "192.0.2.2", "2001:db8::2"});
     auto deadline = Clock::now() + 3s;
@@ -534,9 +645,9 @@ TEST_F(ProviderTest, AddressesANameMovesToAreClaimedToo)
     while (installs().size() < 2 && Clock::now() < deadline)
         std::this_thread::sleep_for(20ms);
     ASSERT_EQ(installs().size(), 2u);
-    // Only the new address, and no IPv6 while nothing listens on ::1.
-    EXPECT_EQ(installs()[1], "add element inet spendlark tcp4 { 192.0.2.2 }\n"
-                             "add element inet spendlark udp4 { 192.0.2.2 }\n");
+    // Only the new addresses, into this user's table alone.
+    EXPECT_EQ(installs()[1], "add element inet " + table + " udp4 { 192.0.2.2 }\n"
+                             "add element inet " + table + " udp6 { 2001:db8::2 }\n");
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(installs().size(), 2u); // nothing new, nothing installed
 }

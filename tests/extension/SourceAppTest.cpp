@@ -1,5 +1,5 @@
 // Finding which of our programs opened a connection, through the kernel's socket table and
-// /proc, with a real process under the monitor's program name.
+// /proc, with real processes under the monitor's and the application's program names.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,20 +20,23 @@
 using namespace slne;
 using namespace std::chrono_literals;
 
-TEST(ExtensionSourceApps, NamesOurMonitorByItsProgramAndNobodyElse)
+TEST(ExtensionSourceApps, NamesOurProgramsFromTheirFirstConnectionAndNobodyElse)
 {
     const char* socat = "/usr/bin/socat";
     if (::access(socat, X_OK) != 0)
         GTEST_SKIP() << "socat is not installed";
     char tmpl[] = "/tmp/slne-source.XXXXXX";
     std::string dir = ::mkdtemp(tmpl);
+    // socat under our programs' names.
     std::string monitorPath = dir + "/sl-monitor";
-    {
+    std::string appPath = dir + "/spendlark";
+    for (const auto& path : {monitorPath, appPath}) {
         std::ifstream in(socat, std::ios::binary);
-        std::ofstream out(monitorPath, std::ios::binary);
+        std::ofstream out(path, std::ios::binary);
         out << in.rdbuf();
+        out.close();
+        ::chmod(path.c_str(), 0755);
     }
-    ::chmod(monitorPath.c_str(), 0755);
 
     int listener = net::listenOn(Endpoint{"127.0.0.1", 0});
     ASSERT_GE(listener, 0);
@@ -44,7 +48,7 @@ TEST(ExtensionSourceApps, NamesOurMonitorByItsProgramAndNobodyElse)
         int accepted = -1;
         Endpoint client;
     };
-    auto startMonitor = [&](std::optional<gid_t> group) {
+    auto startProgram = [&](const std::string& path, std::optional<gid_t> group) {
         Monitor m;
         int stdinPipe[2];
         if (::pipe(stdinPipe) != 0)
@@ -56,7 +60,7 @@ TEST(ExtensionSourceApps, NamesOurMonitorByItsProgramAndNobodyElse)
             if (group && ::setgid(*group) != 0)
                 ::_exit(126);
             std::string target = "TCP:127.0.0.1:" + std::to_string(server.port);
-            ::execl(monitorPath.c_str(), "sl-monitor", "-u", "-", target.c_str(), nullptr);
+            ::execl(path.c_str(), path.c_str(), "-u", "-", target.c_str(), nullptr);
             ::_exit(127);
         }
         ::close(stdinPipe[0]);
@@ -73,6 +77,7 @@ TEST(ExtensionSourceApps, NamesOurMonitorByItsProgramAndNobodyElse)
         ::kill(m.pid, SIGTERM);
         ::waitpid(m.pid, nullptr, 0);
     };
+    auto startMonitor = [&](std::optional<gid_t> group) { return startProgram(monitorPath, group); };
     Monitor monitor = startMonitor(std::nullopt);
     ASSERT_NE(monitor.client.port, 0);
     Endpoint client = monitor.client;
@@ -97,10 +102,55 @@ TEST(ExtensionSourceApps, NamesOurMonitorByItsProgramAndNobodyElse)
     int ownAccepted = ::accept(listener, nullptr, nullptr);
     EXPECT_EQ(resolver.identify(*net::localEndpoint(own.fd), server), "");
 
+    // The application started after the last look at the processes: its very first
+    // connection is known as its own, without waiting for the next look.
+    Monitor app = startProgram(appPath, std::nullopt);
+    ASSERT_NE(app.client.port, 0);
+    EXPECT_EQ(resolver.identify(app.client, server), "com.spendlark.Proxy");
+    stopMonitor(app);
+
     ::close(own.fd);
     ::close(ownAccepted);
     stopMonitor(monitor);
     ::close(listener);
     ::unlink(monitorPath.c_str());
+    ::unlink(appPath.c_str());
     ::rmdir(dir.c_str());
+}
+
+// The monitor port's listener is told apart by its owner, as the kernel keeps it for the
+// connection it accepted.
+TEST(ExtensionSourceApps, TheOwnerOfTheListenerAConnectionReachedComesFromTheKernel)
+{
+    auto ownerOfListenerMadeAs = [](std::optional<uid_t> fsuid) -> std::optional<unsigned> {
+        std::optional<unsigned> owner;
+        // The socket takes the file-system user of the thread that makes it; this thread alone.
+        std::thread([&] {
+            if (fsuid)
+                ::syscall(SYS_setfsuid, *fsuid);
+            int listener = net::listenOn(Endpoint{"127.0.0.1", 0});
+            if (fsuid)
+                ::syscall(SYS_setfsuid, 0);
+            if (listener < 0)
+                return;
+            auto conn = net::connectWithin(*net::localEndpoint(listener), 1000ms);
+            bool shortage = false;
+            if (conn.fd >= 0) {
+                owner = KernelSocketOwners().peerOwner(conn.fd, shortage);
+                ::close(conn.fd);
+            }
+            ::close(listener);
+        }).join();
+        return owner;
+    };
+    EXPECT_EQ(ownerOfListenerMadeAs(std::nullopt), ::getuid());
+    if (::geteuid() == 0) {
+        EXPECT_EQ(ownerOfListenerMadeAs(65534), 65534u);
+    }
+    // A socket that is no connection has no other end.
+    int udp = ::socket(AF_INET, SOCK_DGRAM, 0);
+    bool shortage = false;
+    EXPECT_FALSE(KernelSocketOwners().peerOwner(udp, shortage));
+    EXPECT_FALSE(shortage);
+    ::close(udp);
 }

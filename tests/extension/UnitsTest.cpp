@@ -1,6 +1,8 @@
 // The extension's small units: probe hosts, bypass policy, dial order, failure outcomes,
-// host patterns and rule hosts, the ClientHello parser, the CONNECT exchange, the table.
+// host patterns, the ClientHello parser, the CONNECT exchange, the table.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "ExtensionFakes.h"
 #include "ForeignProxyProbeTargets.h"
@@ -12,6 +14,16 @@
 
 using namespace slne;
 using P = TransparentProxyProvider;
+
+namespace {
+std::size_t occurrencesOf(const std::string& text, const std::string& needle)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++count;
+    return count;
+}
+} // namespace
 
 TEST(ExtensionUnits, ProbeTargetsAndBypassPolicy)
 {
@@ -80,18 +92,11 @@ TEST(ExtensionUnits, HostPatterns)
         EXPECT_EQ(P::matchesPattern(c.host, c.pattern), c.match) << c.host << " ~ " << c.pattern;
 }
 
-TEST(ExtensionUnits, TcpRuleHosts)
+TEST(ExtensionUnits, BuiltInDomainsHaveFourExactNamesAndFourPatterns)
 {
-    EXPECT_EQ(P::tcpRuleHost("api.anthropic.com"), "api.anthropic.com");
-    EXPECT_EQ(P::tcpRuleHost("*.chatgpt.com"), ".chatgpt.com");
-    EXPECT_EQ(P::tcpRuleHost("bedrock-runtime.*.amazonaws.com"), ".amazonaws.com");
-    EXPECT_EQ(P::tcpRuleHost("a*b*.c.d."), ".c.d");
-    EXPECT_FALSE(P::tcpRuleHost("*"));
-    EXPECT_FALSE(P::tcpRuleHost("***"));
-    EXPECT_TRUE(P::ruleCovers(".googleapis.com", "generativelanguage.googleapis.com"));
-    EXPECT_FALSE(P::ruleCovers(".googleapis.com", "googleapis.com"));
-    EXPECT_TRUE(P::ruleCovers("Claude.AI", "claude.ai"));
-    EXPECT_EQ(P::builtInDomains().size(), 8u);
+    const auto& domains = P::builtInDomains();
+    ASSERT_EQ(domains.size(), 8u);
+    EXPECT_EQ(std::count_if(domains.begin(), domains.end(), [](const auto& d) { return d.find('*') != std::string::npos; }), 4);
 }
 
 TEST(ExtensionUnits, ClientHelloServerName)
@@ -161,20 +166,42 @@ TEST(ExtensionUnits, BareAddressesNeverLookedUp)
     EXPECT_TRUE(P::isNotBareIP("api.anthropic.com"));
 }
 
-TEST(ExtensionUnits, NftTableRedirectsRejectsAndExemptsTheBypassGroup)
+TEST(ExtensionUnits, NftTableOfOneUserHandsOverAllItsTcp443AndRefusesItsUdp443)
 {
-    NftRuleSpec spec{1000, 977, 40123, {"203.0.113.7", "2001:db8::7", "203.0.113.7", "not-an-address;"},
-                     {"203.0.113.7"}};
+    NftRuleSpec spec{1000, 977, kOwnSocketMark, 40123, true, {"203.0.113.7", "2001:db8::7", "203.0.113.7", "not-an-address;"}};
     std::string s = buildNftRuleset(spec);
-    EXPECT_NE(s.find("delete table inet spendlark\n"), std::string::npos);
-    EXPECT_NE(s.find("set tcp4 { type ipv4_addr; elements = { 203.0.113.7 }; }"), std::string::npos) << s;
-    EXPECT_NE(s.find("set tcp6 { type ipv6_addr; elements = { 2001:db8::7 }; }"), std::string::npos) << s;
-    EXPECT_NE(s.find("set udp6 { type ipv6_addr; }"), std::string::npos) << s;
+    // Only this user's table is replaced; other users' tables are never named.
+    EXPECT_EQ(s.rfind("table inet spendlark_1000 {}\ndelete table inet spendlark_1000\ntable inet spendlark_1000 {\n", 0), 0u)
+        << s;
+    EXPECT_EQ(s.find("table inet spendlark "), std::string::npos);
+    EXPECT_NE(s.find("set udp4 { type ipv4_addr; elements = { 203.0.113.7 }; }"), std::string::npos) << s;
+    EXPECT_NE(s.find("set udp6 { type ipv6_addr; elements = { 2001:db8::7 }; }"), std::string::npos) << s;
     EXPECT_EQ(s.find("not-an-address"), std::string::npos);
-    EXPECT_NE(s.find("meta skgid 977 return"), std::string::npos);
-    EXPECT_NE(s.find("meta skuid 1000 ip daddr @tcp4 tcp dport 443 redirect to :40123"), std::string::npos);
-    EXPECT_NE(s.find("meta skuid 1000 ip daddr @udp4 udp dport 443 counter name quic_blocked reject"),
+    // Both chains exempt the extension's own sockets, the monitor's group and loopback before
+    // anything else.
+    EXPECT_EQ(occurrencesOf(s, "    meta mark 0x534c0000 return\n    meta skgid 977 return\n    ip daddr 127.0.0.0/8 "
+                               "return\n    ip6 daddr ::1 return\n"),
+              2u);
+    // Every TCP 443 connection of the user, whatever its address: the name decides.
+    EXPECT_NE(s.find("meta skuid 1000 meta nfproto ipv4 tcp dport 443 redirect to :40123\n"), std::string::npos);
+    EXPECT_NE(s.find("meta skuid 1000 meta nfproto ipv6 tcp dport 443 redirect to :40123\n"), std::string::npos);
+    // A refused flow to a claimed address is counted at its first datagram only.
+    EXPECT_NE(s.find("set quic4 { type ipv4_addr . inet_service . ipv4_addr; flags dynamic, timeout; timeout 60s; }"),
               std::string::npos);
-    EXPECT_NE(s.find("counter quic_blocked { }"), std::string::npos);
+    EXPECT_NE(s.find("meta skuid 1000 ip daddr @udp4 udp dport 443 ip saddr . udp sport . ip daddr @quic4 reject\n"),
+              std::string::npos);
+    EXPECT_NE(s.find("meta skuid 1000 ip daddr @udp4 udp dport 443 add @quic4 { ip saddr . udp sport . ip daddr } "
+                     "counter name quic_blocked reject\n"),
+              std::string::npos);
+    EXPECT_LT(s.find("@quic4 reject"), s.find("add @quic4"));
+    // Every other UDP 443 of the user is refused, uncounted, last.
+    EXPECT_NE(s.find("    meta skuid 1000 udp dport 443 reject\n  }\n}\n"), std::string::npos);
 
+    // Without a listener on ::1 the user's IPv6 is left alone.
+    spec.redirectIPv6 = false;
+    EXPECT_EQ(buildNftRuleset(spec).find("nfproto ipv6"), std::string::npos);
+
+    EXPECT_EQ(buildNftAddElements(1000, {"192.0.2.2", "2001:db8::2", "x"}),
+              "add element inet spendlark_1000 udp4 { 192.0.2.2 }\nadd element inet spendlark_1000 udp6 { 2001:db8::2 }\n");
+    EXPECT_EQ(buildNftAddElements(1000, {}), "");
 }

@@ -1,6 +1,7 @@
 #include "ConfigFlag.h"
 #include "IniPreferenceStore.h"
 #include "InMemoryPreferenceStore.h"
+#include "settings/TestPolicyFile.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ TEST(ConfigFlag, ReadsForcedAndUserValuesAlikeFromThePolicyFile)
 {
     QTemporaryDir dir;
     const QString policy = dir.filePath("managed.json");
+    const TestPolicyFile named(policy);
     QFile f(policy);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(R"({"AllowCheckForUpdates": false, "app.ui.updates.enabled": false, "app.ui.dailySpend.enabled": true,

@@ -4,8 +4,14 @@
 #include "hub/MenuBarTestSupport.h"
 
 #include "AppEvents.h"
+#include "StatuslineService.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <future>
 
 using namespace std::chrono_literals;
 
@@ -20,6 +26,21 @@ void routeConsole(FakeHTTPServer& server)
     server.route("GET", kConsoleBase + "/workspaces/default/usage_cost", FakeReply::json(200, R"({"costs":{}})"));
     server.route("GET", kConsoleBase + "/api_keys", FakeReply::json(200, R"({"data":[]})"));
 }
+
+// The status line's cache as the provider writes it: a file in the Claude folder.
+class StatuslineFile final : public StatuslineUsageCache
+{
+public:
+    explicit StatuslineFile(StatuslineService& service) : m_service(service) {}
+    bool isInstalled() const override { return m_service.isInstalled(); }
+    void writeUsageCache(const ClaudeUsage& usage, const std::optional<QString>& profileName) override
+    {
+        m_service.writeUsageCache(usage, profileName);
+    }
+
+private:
+    StatuslineService& m_service;
+};
 
 struct PassTest : ::testing::Test, HubFixture {
     void SetUp() override { ASSERT_TRUE(notificationServer.isReady()); }
@@ -199,6 +220,80 @@ TEST_F(PassTest, OverlappingPassesKeepTheNewerResultAndRefreshUntilTheLastEnds)
 
     EXPECT_DOUBLE_EQ(hub->usage().sessionPercentage, 70);
     EXPECT_EQ(refreshing.count(), 2); // up once, down once
+}
+
+TEST_F(PassTest, AnOlderPassAnsweringLastWritesNothing)
+{
+    profiles.defaults.set(QStringLiteral("notificationsEnabled"), true);
+    // The status line is installed in a Claude folder of its own; its cache is a real file.
+    QTemporaryDir claudeDir;
+    for (const char* name : {StatuslineService::fetcherScriptName, StatuslineService::statuslineScriptName}) {
+        QFile script(claudeDir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    }
+    StatuslineService statuslineService({[] { return std::optional<Profile>(); }, [&] { return claudeDir.path(); }, {}, &clock});
+    StatuslineFile statuslineFile(statuslineService);
+    const auto cachedUsage = [&] {
+        QFile cache(statuslineService.filePath(StatuslineService::usageCacheFileName));
+        return cache.open(QIODevice::ReadOnly) ? cache.readAll() : QByteArray();
+    };
+
+    const Profile p = webProfile();
+    seed({p}, p.id);
+    MenuBarManager::Services s = services();
+    s.statusline = &statuslineFile;
+    hub = std::make_unique<MenuBarManager>(s);
+    hub->setup();
+
+    // The window ending at 17:00 stands at 40 %.
+    server.route("GET", kWebUsagePath, FakeReply::json(200, usageBody(40)));
+    pass();
+    ASSERT_DOUBLE_EQ(profiles.manager->loadClaudeUsage(p.id)->sessionPercentage, 40);
+
+    // The older pass gets 80 % of that window but answers only once the newer one, which
+    // already sees 5 % of the next window, has taken its answer.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> calls = 0;
+    server.route("GET", kWebUsagePath, [&calls, released](const RecordedRequest&) {
+        if (++calls == 1) {
+            released.wait_for(std::chrono::seconds(20));
+            return FakeReply::json(200, usageBody(80));
+        }
+        return FakeReply::json(200, usageBody(5, "2025-01-31T22:00:00Z"));
+    });
+    hub->refreshUsage();
+    ASSERT_TRUE(waitUntil([&] { return usageRequests() >= 2; }));
+    hub->refreshUsage();
+    const bool newerTaken = waitUntil([&] { return hub->usage().sessionPercentage == 5; });
+    release.set_value();
+    ASSERT_TRUE(newerTaken);
+    ASSERT_TRUE(settle());
+    drain();
+    ASSERT_EQ(calls.load(), 2);
+
+    EXPECT_DOUBLE_EQ(hub->usage().sessionPercentage, 5);
+    EXPECT_DOUBLE_EQ(profiles.manager->loadClaudeUsage(p.id)->sessionPercentage, 5);
+    EXPECT_DOUBLE_EQ(profiles.manager->activeProfile()->claudeUsage->sessionPercentage, 5);
+    EXPECT_TRUE(cachedUsage().startsWith("UTILIZATION=5\n")) << cachedUsage().toStdString();
+    const UsageHistoryData recorded = history.loadHistory(p.id);
+    const auto resets = recorded.snapshotsOf(ResetType::sessionReset);
+    ASSERT_EQ(resets.size(), 1u); // the move to the 22:00 window, once
+    EXPECT_EQ(resets.front().sessionPercentage, 40);
+    for (const UsageSnapshot& snapshot : recorded.snapshots)
+        EXPECT_NE(snapshot.sessionPercentage, 80);
+    EXPECT_TRUE(hubLog.anyContains(QStringLiteral("Dropping the usage answer of an outdated pass")));
+    QTest::qWait(200);
+    for (const auto& notice : notificationServer.notifies())
+        EXPECT_EQ(notice.value("body", "").find("80.0%"), std::string::npos) << notice.dump();
+
+    // The new window's own 75 % alert is not shadowed by the old window's figure.
+    server.route("GET", kWebUsagePath, FakeReply::json(200, usageBody(75, "2025-01-31T22:00:00Z")));
+    pass();
+    ASSERT_TRUE(notificationServer.waitForCalls("Notify", 1));
+    const auto notices = notificationServer.notifies();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices.front().value("body", "").find("75.0%"), std::string::npos) << notices.front().dump();
 }
 
 TEST_F(PassTest, MultiProfilePassGoesInOrderAndSkipsWhatItCannotFetch)
@@ -387,3 +482,31 @@ TEST_F(PassTest, NextProfileShortcutWrapsAround)
 }
 
 } // namespace
+
+// A pass over several profiles stores each one's usage as it arrives but writes the profile list
+// once.
+TEST_F(PassTest, AMultiProfilePassWritesTheProfileListOnce)
+{
+    Profile a = webProfile(QStringLiteral("Alpha"));
+    Profile b = webProfile(QStringLiteral("Beta"));
+    Profile c = webProfile(QStringLiteral("Gamma"));
+    seed({a, b, c}, a.id);
+    profiles.manager->setDisplayMode(ProfileDisplayMode::multi);
+    makeHub().setup();
+    ASSERT_TRUE(waitUntil([&] { return hubLog.anyContains(QStringLiteral("Fetching usage for profile 'Gamma'")); }));
+    ASSERT_TRUE(settle());
+    drain();
+
+    profiles.journal.events.clear();
+    clock.advance(60s);
+    hub->refreshMultiProfileRemoteUsage();
+    ASSERT_TRUE(settle());
+    drain();
+    EXPECT_EQ(profiles.journal.events.count(QStringLiteral("saveProfiles")), 1);
+    const QList<Profile> stored = profiles.stored();
+    ASSERT_EQ(stored.size(), 3);
+    for (const Profile& p : stored) {
+        ASSERT_TRUE(p.claudeUsage) << p.name.toStdString();
+        EXPECT_EQ(p.claudeUsage->lastUpdated, profiles.manager->loadClaudeUsage(p.id)->lastUpdated) << p.name.toStdString();
+    }
+}

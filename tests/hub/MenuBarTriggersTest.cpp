@@ -5,6 +5,8 @@
 
 #include "AppEvents.h"
 
+#include <QTemporaryDir>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -71,6 +73,8 @@ TEST_F(TriggerTest, NetworkReturnSkipsRightAfterASwitch)
     const Profile b = webProfile(QStringLiteral("B"));
     seed({a, b}, a.id);
     makeHub().setup();
+    advance(1s); // the start's pass
+    settle();
     profiles.manager->activateProfile(b.id);
     drain();
     settle();
@@ -96,10 +100,39 @@ TEST_F(TriggerTest, NetworkReturnWithoutCredentialsReadsOnlyLocalSpend)
     const Profile bare(QStringLiteral("A"), clock.now());
     seed({bare}, bare.id);
     makeHub().setup();
+    advance(1s);
+    EXPECT_EQ(passesStarted(), 1);
+    reachability->report(false);
     reachability->report(true);
     drain();
     EXPECT_TRUE(hubLog.contains(QStringLiteral("Network-available refresh: no usage credentials; pulling local telemetry only")));
+    EXPECT_EQ(passesStarted(), 1);
+}
+
+// The network's first report comes right after monitoring starts: the start still makes one pass,
+// the one due a second after set-up, and fetches each service once.
+TEST_F(TriggerTest, TheStartMakesOnePassWhenTheNetworkReportsRightAway)
+{
+    const Profile a = webProfile(QStringLiteral("A"));
+    seed({a}, a.id);
+    makeHub().setup();
+    reachability->report(true);
+    drain();
     EXPECT_EQ(passesStarted(), 0);
+    EXPECT_TRUE(hubLog.contains(QStringLiteral("Skipping network-available refresh (the first refresh is due)")));
+    advance(1s);
+    ASSERT_TRUE(settle());
+    drain();
+    EXPECT_EQ(passesStarted(), 1);
+    EXPECT_EQ(usageRequests(), 1);
+    EXPECT_EQ(server.requests("GET", kStatusPath).size(), 1);
+
+    // Afterwards the network's return starts a pass as before.
+    clock.advance(5s);
+    reachability->report(false);
+    reachability->report(true);
+    drain();
+    EXPECT_EQ(passesStarted(), 2);
 }
 
 TEST_F(TriggerTest, WakeWaitsThreeSecondsUnlessATimerPassWasRecent)
@@ -221,6 +254,44 @@ TEST_F(TriggerTest, FeedbackIsRecordedOnlyOnceTheFormWasSent)
     advance(1500ms);
     EXPECT_FALSE(windows->feedbackOpen);
     EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
+}
+
+TEST_F(TriggerTest, TheStarPromptNeedsARepositoryAndRecordsAStarOnlyOnceThePageWasOpened)
+{
+    // No address: the prompt is not offered, and nothing is recorded.
+    makeHub().setup();
+    hub->showGitHubStarPrompt();
+    EXPECT_TRUE(windows == nullptr || windows->starShows == 0);
+    EXPECT_FALSE(sharedData.loadLastGitHubStarPromptDate());
+    EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
+    hub.reset();
+    windows = nullptr;
+
+    struct Case {
+        const char* what;
+        bool browserOpens;
+        bool starred;
+    };
+    for (const Case& c : {Case {"the browser takes the page", true, true}, Case {"no browser takes it", false, false}}) {
+        SCOPED_TRACE(c.what);
+        sharedData.saveHasStarredGitHub(false);
+        auto s = services();
+        s.repositoryURL = QUrl(QStringLiteral("https://example.test/owner/project"));
+        hub = std::make_unique<MenuBarManager>(std::move(s));
+        hub->setup();
+        hub->showGitHubStarPrompt();
+        ASSERT_TRUE(windows && windows->starOpen);
+        EXPECT_EQ(sharedData.loadLastGitHubStarPromptDate(), clock.now());
+        EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::regular);
+        windows->browserOpens = c.browserOpens;
+        windows->star.star();
+        EXPECT_EQ(windows->opened, QList<QUrl> {QUrl(QStringLiteral("https://example.test/owner/project"))});
+        EXPECT_EQ(sharedData.loadHasStarredGitHub(), c.starred);
+        EXPECT_FALSE(windows->starOpen);
+        EXPECT_EQ(activation.policy(), ActivationPolicy::Policy::accessory);
+        hub.reset();
+        windows = nullptr;
+    }
 }
 
 } // namespace

@@ -224,8 +224,46 @@ TEST_F(DiagnosticsTest, DashboardDefaultsListEverySourceInOrder)
     const auto installed = BuildInfo::installedInfo();
     EXPECT_EQ(m.installedVersion, installed ? installed->first : QStringLiteral("unknown"));
     EXPECT_EQ(DiagnosticBundleService::defaultSources().size(), 11);
-    for (const auto& r : m.sources.mid(1, 11))
-        EXPECT_EQ(r.status, S::skipped) << r.name.toStdString();
+    for (const auto& r : m.sources.mid(1, 11)) {
+        // The launch agent's output comes from the journal (the fake tool prints one record).
+        const bool journal = r.name.startsWith(QLatin1String("launchd-agent."));
+        EXPECT_EQ(r.status, journal ? S::collected : S::skipped) << r.name.toStdString();
+    }
+    EXPECT_EQ(zipEntry(archive, runName + QStringLiteral("/launchd-agent.out.log")), QByteArray("{\"MESSAGE\":\"hi\"}\n"));
+}
+
+TEST_F(DiagnosticsTest, TheLaunchAgentsOutputIsTheJournalExtractOfItsUnit)
+{
+    auto c = collaborators();
+    c.tools.journalctl = writeScript(root() + QStringLiteral("/bin/journalctl"), "printf '%s\\n' \"$@\"");
+    DiagnosticBundleService service(c);
+    QList<DiagnosticSource> agent;
+    for (const auto& source : DiagnosticBundleService::defaultSources())
+        if (source.name.startsWith(QLatin1String("launchd-agent.")))
+            agent << source;
+    ASSERT_EQ(agent.size(), 2);
+    const QStringList unit = {"-o", "json", "--no-pager", "--user", "-b", "-u", "com.spendlark.Proxy.agent.service"};
+    const std::pair<QString, QStringList> expected[] = {{QStringLiteral("launchd-agent.out.log"), unit},
+                                                        {QStringLiteral("launchd-agent.err.log"), unit + QStringList {"-p", "err"}}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(agent[i].name, expected[i].first);
+        EXPECT_TRUE(agent[i].path.isEmpty());
+        const auto r = service.collectJournalSource(agent[i], staging(), 5);
+        EXPECT_EQ(r.status, S::collected);
+        QFile out(staging() + u'/' + agent[i].name);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(out.readAll()).split(u'\n', Qt::SkipEmptyParts), expected[i].second);
+    }
+
+    // No record, or no journal to read: an entry that says so, and no file.
+    for (const QByteArray& script : {QByteArray("exit 0"), QByteArray("exit 1")}) {
+        c.tools.journalctl = writeScript(root() + QStringLiteral("/bin/quiet"), script);
+        DiagnosticBundleService quiet(c);
+        QFile::remove(staging() + QStringLiteral("/launchd-agent.out.log"));
+        const auto r = quiet.collectJournalSource(agent[0], staging(), 5);
+        EXPECT_EQ(r.status, script == "exit 0" ? S::empty : S::skipped) << script.constData();
+        EXPECT_FALSE(QFileInfo::exists(staging() + QStringLiteral("/launchd-agent.out.log")));
+    }
 }
 
 TEST_F(DiagnosticsTest, RunsInTheSameSecondGetNumberedNames)

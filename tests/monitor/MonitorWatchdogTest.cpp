@@ -5,6 +5,7 @@
 #include "monitor/MonitorSandbox.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +102,8 @@ TEST(MonitorWatchdog, EverySuccessWhileHealthyRefreshesLastSeen)
 
 TEST(MonitorWatchdog, RealProbesPassOnlyForTheSupervisedListener)
 {
+    if (::geteuid() != 0) // the fake's late accept drops SYNs with a socket filter
+        GTEST_SKIP() << "needs root to attach a socket filter to the fake monitor's listener";
     struct Case {
         const char* name;
         QString control;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <unistd.h>
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST(ProxyManager, RefusedStartsLaunchNothing)
         {"no monitor", [](MonitorSandbox& s) { QFile::remove(s.monitorPath()); },
          QStringLiteral("sl-monitor binary not found. Build with: cd proxy && make build")},
         {"key unreadable", [](MonitorSandbox& s) { s.authority.failLoad = true; },
-         QStringLiteral("Failed to load private key from keychain: OSStatus -25300")},
+         QStringLiteral("Failed to load private key from keyring: OSStatus -25300")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +211,8 @@ TEST(ProxyManager, AMissingRewriteFileStartsWithoutItAndIsNotReady)
 
 TEST(ProxyManager, MonitorsThatDoNotComeUpMakeTheStartFalse)
 {
+    if (::geteuid() != 0) // the fake's late accept drops SYNs with a socket filter
+        GTEST_SKIP() << "needs root to attach a socket filter to the fake monitor's listener";
     const QByteArray bigKey = QByteArray(4 << 20, 'k'); // far more than a pipe holds
     struct Case {
         const char* name;

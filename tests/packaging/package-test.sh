@@ -4,7 +4,8 @@
 #   package-test.sh contents BUILD OUT   control fields, contents, desktop entry, polkit files,
 #                                        lintian, and that every tool the program runs is
 #                                        depended on
-#   package-test.sh install  BUILD OUT   dpkg -i, reconfigure, the program's own switches, and
+#   package-test.sh install  BUILD OUT   dpkg -i, reconfigure, the program's own switches (and
+#                                        that it ignores the test builds' ones), and
 #                                        removal and purge in a private mount namespace whose
 #                                        /etc, /opt, /usr and /var are overlays on folders in OUT
 # Exit 77 (skipped, with the reason on standard output) when not root or a tool is missing.
@@ -75,6 +76,9 @@ check_control() {
     done
     echo ", $depends," | grep -q 'libc6' || fail "Depends lacks the shared libraries (shlibdeps): $depends"
     dpkg-deb -f "$pkg" Recommends | grep -q 'gnome-keyring' || fail "Recommends lacks a Secret Service provider"
+    for font in fonts-noto-color-emoji fonts-noto-cjk; do
+        dpkg-deb -f "$pkg" Recommends | grep -q "$font" || fail "Recommends lacks $font"
+    done
     echo "control fields: ok"
 }
 
@@ -123,13 +127,18 @@ check_contents() {
 
 check_lintian() {
     local pkg="$1"
-    # As root lintian warns about itself; run it as nobody on a readable copy.
-    cp "$pkg" "$out/lintian.deb" && chmod 0644 "$out/lintian.deb" && chmod 0755 "$out"
-    if ! runuser -u nobody -- env HOME=/tmp lintian --fail-on error,warning --tag-display-limit 0 "$out/lintian.deb" >"$out/lintian.log" 2>&1; then
-        cat "$out/lintian.log"
-        fail "lintian"
-    fi
+    # As root lintian warns about itself; run it as nobody on a copy in a folder of its own,
+    # which nobody can reach wherever the build tree is and which also takes lintian's own
+    # temporary files.
+    local dir
+    dir="$(mktemp -d "${TMPDIR:-/tmp}/sl-lintian.XXXXXX")"
+    cp "$pkg" "$dir/spendlark.deb" && chmod 0644 "$dir/spendlark.deb" && chmod 0755 "$dir" && chown nobody: "$dir"
+    local status=0
+    runuser -u nobody -- env HOME="$dir" TMPDIR="$dir" lintian --fail-on error,warning --tag-display-limit 0 \
+        "$dir/spendlark.deb" >"$out/lintian.log" 2>&1 || status=$?
+    rm -rf "$dir"
     cat "$out/lintian.log"
+    [ "$status" = 0 ] || fail "lintian"
     echo "lintian: ok"
 }
 
@@ -227,6 +236,12 @@ in_namespace() {
     echo "$output" | grep -q 'Clear user preferences' || fail "--clear-user-defaults printed: $output"
     echo "command-line switches: ok"
 
+    # The packaged program obeys none of the test builds' switches.
+    source "$source_root/tests/fixtures/policy_switch.sh"
+    rm -rf "$out/test-switches"
+    ! policy_switch_obeyed "$prefix/bin/spendlark" "$out/test-switches" || fail "the packaged program read SPENDLARK_POLICY_FILE"
+    echo "test switches ignored: ok"
+
     # A CA copy placed as the trust helper places it goes with the package.
     local ca_dir=/usr/local/share/ca-certificates/spendlark
     mkdir -p "$ca_dir"
@@ -274,6 +289,8 @@ install_test() {
         for d in etc opt usr var; do
             mount -t overlay overlay -o "lowerdir=/$d,upperdir=$layers/$d.upper,workdir=$layers/$d.work" "/$d"
         done
+        # What the maintainer scripts and their hooks leave in /tmp goes with the namespace.
+        mount -t tmpfs tmpfs /tmp
         exec bash "$@"' _ "$layers" "$0" in-namespace "$build" "$out" "$pkg"
 }
 

@@ -4,6 +4,8 @@
 #include "IniPreferenceStore.h"
 #include "ManagedPolicy.h"
 
+#include "settings/TestPolicyFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,7 +169,7 @@ protected:
 
 TEST_F(PolicyTest, ForcedValueWinsOverTheUserValueBesideIt)
 {
-    ASSERT_EQ(::geteuid(), 0u) << "the ownership rules are tested as root";
+    const TestPolicyFile named(policy());
     writeFile(policy(), R"({"SpendlarkMonitorPort": 9443, "app.ui.about.enabled": false, "SpendlarkUserName": "Ada"})");
     IniPreferenceStore store(prefs(), policy());
     store.set("SpendlarkMonitorPort", 8080);
@@ -190,7 +194,8 @@ TEST_F(PolicyTest, ForcedValueWinsOverTheUserValueBesideIt)
 
 TEST_F(PolicyTest, IgnoresAPolicyFileTheUserCouldChange)
 {
-    ASSERT_EQ(::geteuid(), 0u);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the policy file other owners";
     const QByteArray body = R"({"SpendlarkMonitorPort": 9443})";
     struct Case {
         const char* name;
@@ -223,9 +228,44 @@ TEST_F(PolicyTest, IgnoresAPolicyFileTheUserCouldChange)
     EXPECT_TRUE(ManagedPolicy::load(dir.path() + "/missing.json").problem.isEmpty());
 }
 
+// The user's own file forces nothing; a test program trusts it only where its test switch
+// names that very file, and never a world-writable one.
+TEST_F(PolicyTest, TrustsTheUsersOwnFileOnlyWhereTheTestSwitchNamesIt)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root owns every file it writes, and those count as the administrator's";
+    const QByteArray body = R"({"SpendlarkMonitorPort": 9443})";
+    const QString other = dir.path() + "/etc/other.json";
+    writeFile(other, body);
+    struct Case {
+        const char* name;
+        QString named; // what SPENDLARK_POLICY_FILE names, empty for nothing
+        mode_t mode;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"not named", {}, 0644, false},
+        {"another file named", other, 0644, false},
+        {"named", policy(), 0644, true},
+        {"named through another path", dir.path() + "/etc/../etc/managed.json", 0600, true},
+        {"named but world-writable", policy(), 0646, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(policy(), body, c.mode);
+        std::optional<TestPolicyFile> named;
+        if (!c.named.isEmpty())
+            named.emplace(c.named);
+        const ManagedPolicy::Loaded loaded = ManagedPolicy::load(policy());
+        EXPECT_EQ(loaded.values.contains("SpendlarkMonitorPort"), c.trusted);
+        EXPECT_EQ(loaded.problem.isEmpty(), c.trusted) << qPrintable(loaded.problem);
+    }
+}
+
 TEST_F(PolicyTest, SignalsChangesFromEditsReplacementsAndRemoval)
 {
     // No file at start: created later, then replaced atomically, edited in place, removed.
+    const TestPolicyFile named(policy());
     IniPreferenceStore store(prefs(), policy());
     store.set("SpendlarkMonitorPort", 8080);
     QSignalSpy changed(&store, &PreferenceStore::policyChanged);

@@ -213,6 +213,57 @@ TEST(MigrationService, ImportKeepsSecretsOutOfThePreferencesFileAndTheListInUseA
     EXPECT_FALSE(standard.contains(QStringLiteral("oauthRefreshToken")));
 }
 
+TEST(MigrationService, AnImportedListThatDoesNotDecodeIsRefusedAndTheListInUseStays)
+{
+    QTemporaryDir dir;
+    IniPreferenceStore standard(dir.filePath(QStringLiteral("com.spendlark.Proxy.conf")));
+    InMemorySecretStore secrets;
+    FakeKeychain keychain;
+    ProfileStore profiles(standard, secrets);
+    Profile work(QStringLiteral("work"));
+    work.claudeSessionKey = QStringLiteral("sk-in-use");
+    profiles.saveProfiles({work});
+    profiles.saveActiveProfileId(work.id);
+    const QVariant listInUse = standard.value(QStringLiteral("profiles_v3"));
+
+    Profile fine(QStringLiteral("fine"));
+    const nlohmann::ordered_json good = fine;
+    nlohmann::ordered_json noName = good;
+    noName.erase("name");
+    nlohmann::ordered_json badId = good;
+    badId["id"] = "not-a-uuid";
+    // Each an array (the only check there was), none of them profiles the store can read.
+    const QList<QByteArray> undecodable = {
+        Json::dumpBytes(nlohmann::ordered_json::array({good, noName})),
+        Json::dumpBytes(nlohmann::ordered_json::array({badId})),
+        QByteArray("[1, 2]"),
+        QByteArray("[\"work\"]"),
+        QByteArray("{\"profiles\": []}"),
+        QByteArray("not json"),
+    };
+    for (const QByteArray& list : undecodable) {
+        SCOPED_TRACE(list.toStdString());
+        MigrationService service(standard, [&] {
+            auto suite = std::make_unique<InMemoryPreferenceStore>();
+            suite->set(QStringLiteral("apiSessionKey"), QStringLiteral("canary-console"));
+            suite->set(QStringLiteral("profiles_v3"), list);
+            suite->set(QStringLiteral("activeProfileId"), Json::uuidText(fine.id));
+            suite->set(QStringLiteral("statuslineShowModel"), false);
+            return suite;
+        }, secrets, keychain);
+        EXPECT_THROW(service.migrateFromAppGroup(), MigrationError);
+        EXPECT_EQ(standard.value(QStringLiteral("profiles_v3")), listInUse);
+        EXPECT_FALSE(standard.contains(QStringLiteral("profiles_v3.replaced")));
+        EXPECT_EQ(profiles.loadActiveProfileId(), work.id);
+        EXPECT_FALSE(standard.contains(QStringLiteral("statuslineShowModel")));
+        EXPECT_FALSE(keychain.saved.has_value());
+        EXPECT_TRUE(service.shouldShowMigrationOption());
+        const auto loaded = profiles.loadProfiles();
+        ASSERT_EQ(loaded.size(), 1);
+        EXPECT_EQ(loaded[0].claudeSessionKey, QStringLiteral("sk-in-use"));
+    }
+}
+
 TEST(DataStore, SessionKeysLeftInThePreferencesMoveToTheKeychainAtLaunch)
 {
     QTemporaryDir dir;

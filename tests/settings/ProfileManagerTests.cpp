@@ -610,3 +610,41 @@ TEST(ProfileManagerRun, ANonFiniteUsageFigureNeverLeavesAListThatNoLongerLoads)
     EXPECT_EQ(stored[0].claudeUsage->sessionPercentage, 0.0);
     EXPECT_EQ(stored[0].claudeUsage->costUsed, std::numeric_limits<double>::max());
 }
+
+// A refresh pass stores each profile's usage as it arrives: the profiles change at once, the list
+// is written once when the pass lets go; any other change still writes at once.
+TEST(ProfileManagerRun, UsageSavesHeldBackByAPassAreWrittenOnceAtItsEnd)
+{
+    ProfileManagerFixture f;
+    f.manager->loadProfiles();
+    const QUuid a = f.manager->activeProfile()->id;
+    const QUuid b = f.manager->createProfile(QStringLiteral("B")).id;
+    const auto saves = [&] { return int(f.journal.events.count(QStringLiteral("saveProfiles"))); };
+    f.journal.events.clear();
+    {
+        const auto deferred = f.manager->deferUsageSaves();
+        {
+            const auto nested = f.manager->deferUsageSaves();
+            f.manager->saveClaudeUsage(ClaudeUsage::empty(f.clock.now(), QTimeZone::utc()), a);
+        }
+        APIUsage billing;
+        billing.currentSpendCents = 500;
+        f.manager->saveAPIUsage(billing, b);
+        EXPECT_EQ(saves(), 0);
+        EXPECT_TRUE(f.manager->activeProfile()->claudeUsage.has_value()) << "the profile changed at once";
+        EXPECT_FALSE(f.stored()[0].claudeUsage.has_value());
+    }
+    EXPECT_EQ(saves(), 1);
+    EXPECT_TRUE(f.stored()[0].claudeUsage.has_value());
+    EXPECT_TRUE(f.stored()[1].apiUsage.has_value());
+
+    f.journal.events.clear();
+    {
+        const auto deferred = f.manager->deferUsageSaves();
+        f.manager->saveClaudeUsage(ClaudeUsage::empty(f.clock.now().addSecs(60), QTimeZone::utc()), a);
+        f.manager->updateProfile(b, [](Profile& p) { p.name = QStringLiteral("Renamed"); });
+        EXPECT_EQ(saves(), 1) << "a change other than usage is written at once, with the usage";
+        EXPECT_EQ(f.stored()[0].claudeUsage->lastUpdated, f.clock.now().addSecs(60));
+    }
+    EXPECT_EQ(saves(), 1) << "nothing was left to write";
+}

@@ -369,3 +369,31 @@ TEST(ProfileStore, ACredentialSaveIsAllOrNothingWhenOneSecretIsRefused)
     EXPECT_EQ(stored.claudeSessionKey, QStringLiteral("claude-new"));
     EXPECT_EQ(stored.apiOrganizationId, QStringLiteral("console-org"));
 }
+
+// A refresh pass saves the list it holds again and again: what did not change is not written,
+// neither the list into the preference file nor a secret into the keyring, also after a restart.
+TEST(ProfileStore, AnUnchangedListWritesNeitherThePreferencesNorTheKeyring)
+{
+    Fixture f;
+    Profile p = withAllSecrets(QStringLiteral("p"));
+    f.store.saveProfiles({p});
+    ProfileStore restarted(f.defaults, f.secrets);
+    const QList<Profile> loaded = restarted.loadProfiles();
+    ASSERT_EQ(loaded.size(), 1);
+
+    int listWrites = 0;
+    QObject::connect(&f.defaults, &PreferenceStore::valueChanged, &f.defaults, [&](const QString& key) {
+        listWrites += key == QLatin1String("profiles_v3");
+    });
+    const int secretWrites = f.secrets.writes;
+    restarted.saveProfiles(loaded);
+    EXPECT_EQ(listWrites, 0);
+    EXPECT_EQ(f.secrets.writes, secretWrites);
+
+    QList<Profile> changed = loaded;
+    changed[0].name = QStringLiteral("renamed");
+    restarted.saveProfiles(changed);
+    EXPECT_EQ(listWrites, 1) << "a change is written";
+    EXPECT_EQ(f.secrets.writes, secretWrites) << "the secrets did not change";
+    EXPECT_EQ(restarted.loadProfiles().at(0).name, QStringLiteral("renamed"));
+}

@@ -211,23 +211,93 @@ TEST(CertificateService, ABundleThatCannotBeBuiltFailsAndIsNeverStale)
     EXPECT_EQ(TrustSandbox::read(service.combinedBundlePath()), before); // untouched, never half-written
 }
 
-TEST(CertificateService, RemovalWithoutTrustRemovalStillClearsCertificatesKeyAndVariables)
+TEST(CertificateService, ASilentRemovalTakesTheCAOutOfEveryDatabaseAlsoWhenItsFileIsGone)
+{
+    for (const bool fileGone : {false, true}) {
+        SCOPED_TRACE(fileGone ? "CA file gone" : "CA file there");
+        TrustSandbox s;
+        s.installMonitor();
+        const QString profile = s.addFirefoxProfile(QStringLiteral("p1"));
+        const QString other = s.addFirefoxProfile(QStringLiteral("p2.other"));
+        CertificateService service(s.environment());
+        ASSERT_EQ(service.generateCertificate(), CertificateService::CAProvisionResult::regenerated);
+        service.installCertificate();
+        // Someone else's authority stays wherever it is.
+        TestCert foreign(TestCert::authority(QStringLiteral("Foreign Root CA")));
+        const QString foreignPath = s.root.path() + QStringLiteral("/foreign.pem");
+        TestCert::write(foreignPath, foreign.certPEM());
+        ASSERT_EQ(QProcess::execute(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), QStringLiteral("sql:") + other,
+                                                                 QStringLiteral("-n"), QStringLiteral("Foreign Root CA"), QStringLiteral("-t"),
+                                                                 QStringLiteral("C,,"), QStringLiteral("-i"), foreignPath}),
+                  0);
+        if (fileGone)
+            ASSERT_TRUE(QFile::remove(service.caCertPemPath()));
+
+        service.removeCertificate(true); // as the silent uninstall asks
+
+        EXPECT_TRUE(TrustSandbox::nssEntries(s.nss).isEmpty());
+        EXPECT_TRUE(TrustSandbox::nssEntries(profile).isEmpty()) << TrustSandbox::nssEntries(profile).join(u'\n').toStdString();
+        EXPECT_EQ(TrustSandbox::nssEntries(other), QStringList {QStringLiteral("Foreign Root CA C,,")});
+        EXPECT_EQ(service.privateKeyStatus(), KeychainStatus::itemNotFound);
+        EXPECT_EQ(s.systemctlCalls(), (QStringList {QStringLiteral("--user unset-environment NODE_EXTRA_CA_CERTS"),
+                                                    QStringLiteral("--user unset-environment REQUESTS_CA_BUNDLE"),
+                                                    QStringLiteral("--user unset-environment SSL_CERT_FILE"),
+                                                    QStringLiteral("--user unset-environment CURL_CA_BUNDLE")}));
+    }
+}
+
+TEST(CertificateService, RemovalFindsTheCAUnderAnotherNameByItsFingerprint)
 {
     TrustSandbox s;
     s.installMonitor();
     const QString profile = s.addFirefoxProfile(QStringLiteral("p1"));
     CertificateService service(s.environment());
     ASSERT_EQ(service.generateCertificate(), CertificateService::CAProvisionResult::regenerated);
+    // The person imported our authority into Firefox by hand, under a name of its own.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), QStringLiteral("sql:") + profile,
+                                                             QStringLiteral("-n"), QStringLiteral("Spendlark (imported)"), QStringLiteral("-t"),
+                                                             QStringLiteral("C,,"), QStringLiteral("-i"), service.caCertPemPath()}),
+              0);
+    // A different certificate that merely shares a name pattern is not ours.
+    TestCert lookalike(TestCert::authority(QStringLiteral("Spendlark Proxy CA")));
+    const QString lookalikePath = s.root.path() + QStringLiteral("/lookalike.pem");
+    TestCert::write(lookalikePath, lookalike.certPEM());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), QStringLiteral("sql:") + profile,
+                                                             QStringLiteral("-n"), QStringLiteral("Spendlark copy"), QStringLiteral("-t"),
+                                                             QStringLiteral("C,,"), QStringLiteral("-i"), lookalikePath}),
+              0);
+
+    service.removeCertificate(false);
+
+    EXPECT_EQ(TrustSandbox::nssEntries(profile), QStringList {QStringLiteral("Spendlark copy C,,")});
+}
+
+TEST(CertificateService, ARemovalThatLeavesTheCATrustedFails)
+{
+    TrustSandbox s;
+    s.installMonitor();
+    const QString stuck = s.addFirefoxProfile(QStringLiteral("stuck"));
+    // certutil as a database opened read-only answers: every deletion there is refused.
+    const QString certutil = s.tools + QStringLiteral("/certutil");
+    TestCert::write(certutil, QStringLiteral("#!/bin/sh\ncase \"$*\" in *-D*%1*) echo 'certutil: could not delete: SEC_ERROR_READ_ONLY' >&2; exit 255;; esac\n"
+                                            "exec certutil \"$@\"\n")
+                                  .arg(stuck)
+                                  .toUtf8());
+    QFile::setPermissions(certutil, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    auto env = s.environment();
+    env.certutil = certutil;
+    CertificateService service(env);
+    ASSERT_EQ(service.generateCertificate(), CertificateService::CAProvisionResult::regenerated);
     service.installCertificate();
+    ASSERT_EQ(TrustSandbox::nssEntries(stuck).size(), 1);
 
-    service.removeCertificate(true);
-
-    EXPECT_TRUE(TrustSandbox::nssEntries(s.nss).isEmpty());
-    EXPECT_EQ(TrustSandbox::nssEntries(profile).size(), 1); // the Firefox trust was not asked to go
-    EXPECT_EQ(service.privateKeyStatus(), KeychainStatus::itemNotFound);
-    EXPECT_EQ(s.systemctlCalls(), (QStringList {QStringLiteral("--user unset-environment NODE_EXTRA_CA_CERTS"),
-                                                QStringLiteral("--user unset-environment REQUESTS_CA_BUNDLE"),
-                                                QStringLiteral("--user unset-environment SSL_CERT_FILE"),
-                                                QStringLiteral("--user unset-environment CURL_CA_BUNDLE")}));
-    EXPECT_TRUE(service.hasCertificate()); // the files themselves stay
+    try {
+        service.removeCertificate(true);
+        ADD_FAILURE() << "a removal that left the CA trusted reported success";
+    } catch (const CertificateError& e) {
+        EXPECT_EQ(e.kind(), CertificateError::Case::trustRemovalFailed);
+        EXPECT_TRUE(e.description().contains(stuck)) << e.description().toStdString();
+    }
+    EXPECT_EQ(TrustSandbox::nssEntries(stuck).size(), 1);
+    EXPECT_TRUE(TrustSandbox::nssEntries(s.nss).isEmpty()) << "the other databases are still cleared";
 }

@@ -175,3 +175,27 @@ TEST(SystemTrustStore, PkexecStatusesBecomeCancellationOrDenial)
         }
     }
 }
+
+TEST(SystemTrustStore, OnlyThisUsersRegisteredCopyCountsAsOursByName)
+{
+    TrustSandbox s;
+    s.installMonitor();
+    CertificateService service(s.environment());
+    const QString name = QStringLiteral("Spendlark Proxy CA");
+    // Another user's registration and a foreign root of the same name, both in the store.
+    otherUsersCopy(s);
+    QFile bundle(s.systemBundle);
+    ASSERT_TRUE(bundle.open(QIODevice::Append));
+    bundle.write(TestCert(TestCert::authority(name)).certPEM());
+    bundle.close();
+    EXPECT_TRUE(service.systemKeychainContains(name));
+    EXPECT_FALSE(service.systemStoreHoldsOwnCopy(name)) << "not ours: the legacy cleanup leaves it alone";
+
+    ASSERT_EQ(service.generateCertificate(), CertificateService::CAProvisionResult::regenerated);
+    service.registerInSystemKeychain();
+    EXPECT_TRUE(service.systemStoreHoldsOwnCopy(name));
+    EXPECT_FALSE(service.systemStoreHoldsOwnCopy(QStringLiteral("Spendlark Monitor CA")));
+    service.removeSystemKeychainCerts(name);
+    EXPECT_FALSE(service.systemStoreHoldsOwnCopy(name));
+    EXPECT_TRUE(service.systemKeychainContains(name)) << "the others stay";
+}

@@ -11,12 +11,14 @@
 #include "ClaudeAPIService.h"
 #include "ClaudeCodeSyncService.h"
 #include "ConsoleAuthSheet.h"
+#include "ConsoleAuthWebView.h"
 #include "ErrorLogger.h"
 #include "ErrorPresenter.h"
 #include "HTTPTransport.h"
 #include "PersonalUsageModel.h"
 #include "PersonalUsageView.h"
 #include "SpendlarkKeyView.h"
+#include "WebSignInHelper.h"
 
 #include "http/FakeHTTPServer.h"
 #include "settings/ProfileManagerFixture.h"
@@ -227,20 +229,27 @@ std::vector<GalleryShot> credentialPageShots()
         return framed(page);
     });
 
-    // The sheet over a page of our own.
-    add("websignin-sheet", "bundled-page", [] {
+    // The sign-in helper's own window over a page of our own (what shows where the page cannot
+    // live inside the sheet), and the sheet itself as it then stands.
+    add("websignin-window", "bundled-page", [] {
         const QString html = QStringLiteral(
             "<html><body style='font-family:sans-serif;margin:40px'><h2>Sign in</h2><p>Continue with your e-mail address.</p>"
             "<input style='width:100%;padding:8px' value='ada@example.com'><p><button style='padding:8px 16px'>Continue</button></p></body></html>");
-        auto* sheet = new ConsoleAuthSheet(QStringLiteral("Sign in to Anthropic Console"),
-                                           QUrl(QStringLiteral("data:text/html;charset=utf-8,") + QString::fromLatin1(QUrl::toPercentEncoding(html))),
-                                           QStringLiteral("anthropic.com"), [](const ConsoleCookieResult&) {}, [] {});
-        sheet->setAttribute(Qt::WA_DontShowOnScreen);
-        sheet->show();
+        auto* page = new ConsoleAuthWebView(QUrl(QStringLiteral("data:text/html;charset=utf-8,") + QString::fromLatin1(QUrl::toPercentEncoding(html))),
+                                            QStringLiteral("anthropic.com"), [](const ConsoleCookieResult&) {});
+        QWidget* window = makeOwnSignInWindow(QStringLiteral("Sign in to Anthropic Console"), QStringLiteral("Cancel"), page, [] {});
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
         auto loaded = std::make_shared<bool>(false);
-        QObject::connect(sheet->webView()->view(), &QWebEngineView::loadFinished, sheet, [loaded](bool) { *loaded = true; });
+        QObject::connect(page->view(), &QWebEngineView::loadFinished, window, [loaded](bool) { *loaded = true; });
         wait([loaded] { return *loaded; });
         waitUntil([] { return false; }, 150); // lets the page paint
+        return window;
+    });
+    add("websignin-sheet", "own-window", [] {
+        auto* sheet = new ConsoleAuthSheet(QStringLiteral("Sign in to Anthropic Console"), QUrl(QStringLiteral("https://console.anthropic.com/login")),
+                                           QStringLiteral("anthropic.com"), [](const ConsoleCookieResult&) {}, [] {});
+        sheet->resize(ConsoleAuthSheet::width, sheet->sizeHint().height());
         return sheet;
     });
     return shots;

@@ -2,7 +2,7 @@
 // <name>-<state>-<scheme>@<n>x.png in the folder given with --out.
 
 #include "AppPaths.h"
-#include "ConsoleAuthSheet.h"
+#include "ConsoleAuthWebView.h"
 #include "Theme.h"
 
 #include "GalleryShots.h"
@@ -10,15 +10,46 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <cstdio>
 
+namespace {
+
+// German runs longest and Japanese needs its own fonts: the settings window, the popover and the
+// wizard are rendered in both as well, light and at 1x, to look for cut-off and overlapping text.
+const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("ja")};
+
+bool isTranslatedShot(const GalleryShot& shot)
+{
+    const QString full = shot.name + QLatin1Char('-') + shot.state;
+    for (const char* prefix : {"settings-window", "page-", "popover-", "wizard-", "chatgpt-", "certificate-", "uninstall-"})
+        if (full.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+QString translatedFile(const GalleryShot& shot, const QString& code)
+{
+    return QStringLiteral("%1-%2-light-%3@1x.png").arg(shot.name, shot.state, code);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // The views' fakes make temporary folders and live as long as the gallery, so their own
+    // clean-up never runs: every temporary folder goes inside this one, removed on the way out.
+    QTemporaryDir scratch;
+    if (scratch.isValid())
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The helper's window shot runs a browser in this process (the program itself never does).
     prepareWebSignIn();
     QApplication app(argc, argv);
     QCommandLineParser parser;
@@ -36,6 +67,10 @@ int main(int argc, char** argv)
             for (const GalleryShot& shot : galleryShots())
                 for (const int n : {1, 2})
                     std::printf("%s\n", qPrintable(QStringLiteral("%1-%2-%3@%4x.png").arg(shot.name, shot.state, scheme).arg(n)));
+        for (const QString& code : kLanguages)
+            for (const GalleryShot& shot : galleryShots())
+                if (isTranslatedShot(shot))
+                    std::printf("%s\n", qPrintable(translatedFile(shot, code)));
         return 0;
     }
     if (!parser.isSet(out)) {
@@ -70,6 +105,31 @@ int main(int argc, char** argv)
                 ++written;
             }
         }
+    }
+    Theme::shared().force(Theme::Scheme::light);
+    for (const QString& code : kLanguages) {
+        QTranslator language;
+        if (!language.load(QStringLiteral("spendlark_") + code, AppPaths::shareDir() + QStringLiteral("/i18n"))) {
+            std::fprintf(stderr, "no translation for %s\n", qPrintable(code));
+            ++failed;
+            continue;
+        }
+        QApplication::installTranslator(&language);
+        QLocale::setDefault(QLocale(code));
+        for (const GalleryShot& shot : galleryShots()) {
+            if (!isTranslatedShot(shot) || (parser.isSet(only) && !shot.name.startsWith(parser.value(only))))
+                continue;
+            const QImage image = renderShot(shot, 1);
+            const QString file = dir + QLatin1Char('/') + translatedFile(shot, code);
+            if (image.isNull() || !image.save(file)) {
+                std::fprintf(stderr, "failed: %s\n", qPrintable(file));
+                ++failed;
+                continue;
+            }
+            ++written;
+        }
+        QApplication::removeTranslator(&language);
+        QLocale::setDefault(QLocale(QLocale::English));
     }
     std::printf("%d images written to %s\n", written, qPrintable(dir));
     return failed ? 1 : 0;

@@ -16,6 +16,8 @@
 //
 // SPENDLARK_UNINSTALL_ADMIN_ROOT, for tests run directly as root, puts /etc, /usr/local/share
 // and the tools under that folder. pkexec clears the environment of the programs it runs.
+#include "TestSwitches.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -77,7 +79,7 @@ Places places()
     // <prefix>/libexec/spendlark/spendlark-uninstall-admin → <prefix>
     p.prefix = parentOf(parentOf(parentOf(std::string(buf, size_t(n)))));
     p.extensionAdmin = p.prefix + "/libexec/spendlark/spendlark-extension-admin";
-    if (const char* root = std::getenv("SPENDLARK_UNINSTALL_ADMIN_ROOT"); root && *root == '/') {
+    if (const char* root = TestSwitches::value("SPENDLARK_UNINSTALL_ADMIN_ROOT"); root && *root == '/') {
         const std::string r = root;
         p.systemUnitDir = r + "/etc/systemd/system";
         p.userUnitDir = r + "/etc/systemd/user";
@@ -211,8 +213,10 @@ int deactivateExtensions(const Places& p)
             std::fprintf(stderr, "spendlark-uninstall-admin: the extension of user %s could not be deactivated\n", uid.c_str());
             failed = true;
         }
+    // Each instance's stop removes its own table; one left by a crash goes here.
     std::string ignored;
-    run({p.nft, "delete", "table", "inet", "spendlark"}, std::chrono::seconds(30), &ignored);
+    for (const auto& uid : uids)
+        run({p.nft, "delete", "table", "inet", "spendlark_" + uid}, std::chrono::seconds(30), &ignored);
     return failed ? 1 : 0;
 }
 

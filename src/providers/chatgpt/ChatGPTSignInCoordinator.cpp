@@ -34,6 +34,12 @@ QString shownProviderText(const QString& text)
 
 } // namespace
 
+QString ChatGPTStatusCopy::signOutFailed()
+{
+    //% "Spendlark couldn't sign you out: your keyring didn't let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again."
+    return qtTrId("chatgpt.sign_out_failed");
+}
+
 QString ChatGPTStatusCopy::message(const OpenAIAuthError& error)
 {
     using K = OpenAIAuthError::Kind;
@@ -44,25 +50,35 @@ QString ChatGPTStatusCopy::message(const OpenAIAuthError& error)
             if (!shown.trimmed().isEmpty())
                 return shown;
         }
-        return QStringLiteral("ChatGPT declined the sign-in (") + shownProviderText(error.code()) + QStringLiteral(").");
+        //: %1 is the code ChatGPT gave for declining.
+        //% "ChatGPT declined the sign-in (%1)."
+        return qtTrId("chatgpt.signin.declined").arg(shownProviderText(error.code()));
     case K::noEligibleWorkspace:
-        return QStringLiteral("This workspace doesn't have Codex enabled, so ChatGPT usage isn't available here.");
+        //% "This workspace doesn't have Codex enabled, so ChatGPT usage isn't available here."
+        return qtTrId("chatgpt.signin.no_codex");
     case K::exchangeFailed:
-        return QStringLiteral("ChatGPT couldn't complete the sign-in. Try again shortly.");
+        //% "ChatGPT couldn't complete the sign-in. Try again shortly."
+        return qtTrId("chatgpt.signin.exchange_failed");
     case K::refreshRejected:
-        return QStringLiteral("Your ChatGPT session expired. Sign in again.");
+        //% "Your ChatGPT session expired. Sign in again."
+        return qtTrId("chatgpt.usage.expired");
     case K::transient:
-        return QStringLiteral("ChatGPT is temporarily unreachable. Try again shortly.");
+        //% "ChatGPT is temporarily unreachable. Try again shortly."
+        return qtTrId("chatgpt.signin.unreachable");
     case K::portsUnavailable:
-        return QStringLiteral("Spendlark couldn't listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again.");
+        //% "Spendlark couldn't listen for the sign-in. Finish any Codex sign-in running in your terminal, then try again."
+        return qtTrId("chatgpt.signin.ports");
     case K::timedOut:
-        return QStringLiteral("The sign-in wasn't finished in time. Try again when you're ready.");
+        //% "The sign-in wasn't finished in time. Try again when you're ready."
+        return qtTrId("chatgpt.signin.timed_out");
     case K::stateMismatch:
-        return QStringLiteral("That sign-in couldn't be verified. Start again from here rather than from an old browser tab.");
+        //% "That sign-in couldn't be verified. Start again from here rather than from an old browser tab."
+        return qtTrId("chatgpt.signin.state_mismatch");
     case K::cancelled:
         break;
     }
-    return QStringLiteral("Sign-in cancelled.");
+    //% "Sign-in cancelled."
+    return qtTrId("chatgpt.signin.cancelled");
 }
 
 ChatGPTSignInCoordinator::Services ChatGPTSignInCoordinator::Services::standard()
@@ -116,7 +132,8 @@ ChatGPTSignInCoordinator::State ChatGPTSignInCoordinator::state(const std::excep
         return State::failed(QString::fromUtf8(e.what()));
     } catch (...) {
     }
-    return State::failed(QStringLiteral("The sign-in failed."));
+    return State::failed(//% "The sign-in failed."
+                         qtTrId("chatgpt.signin.failed"));
 }
 
 QCoro::Task<bool> ChatGPTSignInCoordinator::signIn()
@@ -187,12 +204,21 @@ QCoro::Task<> ChatGPTSignInCoordinator::signOut()
 {
     QPointer<ChatGPTSignInCoordinator> self(this);
     ProfileManager* profiles = m.profiles;
-    co_await m.tokenManager->signOut();
+    if (!co_await m.tokenManager->signOut()) {
+        // The keyring kept the tokens: still signed in, and the person is told so.
+        if (self)
+            self->setState(State::failed(ChatGPTStatusCopy::signOutFailed()));
+        co_return;
+    }
     const auto active = profiles->activeProfile();
     if (!active)
         co_return;
+    // The profile token store clears the account with its tokens; another store may not have.
+    const bool leftovers = active->hasChatGPT() || active->chatGPTAccountId || active->chatGPTPlanType || active->chatGPTEmail
+                           || active->openAIUsage;
     try {
-        [[maybe_unused]] const auto removed = profiles->removeChatGPTCredentials(active->id);
+        if (leftovers)
+            [[maybe_unused]] const auto removed = profiles->removeChatGPTCredentials(active->id);
     } catch (...) {
         // The tokens are gone already; what the profile still shows is not worth failing over.
     }

@@ -29,6 +29,8 @@ namespace ChatGPTStatusCopy {
 // A provider's own description is shown with control characters removed and cut to 300
 // characters; HTTP statuses and server details never are.
 QString message(const OpenAIAuthError& error);
+// A sign-out that the keyring refused.
+QString signOutFailed();
 
 } // namespace ChatGPTStatusCopy
 
@@ -85,7 +87,9 @@ public:
     // True when the profile is now signed in. Never throws: failures show in `state`.
     QCoro::Task<bool> signIn();
     void cancel();
-    // Forgets and revokes the tokens and clears the profile's ChatGPT credentials; never fails.
+    // Forgets and revokes the tokens and clears the profile's ChatGPT credentials. When the
+    // keyring refuses to let the tokens go, nothing changes and `state` fails with
+    // ChatGPTStatusCopy::signOutFailed(). Never throws.
     QCoro::Task<> signOut();
 
     // Any error as the state it leads to: `cancelled` → idle; others → failed with their text.

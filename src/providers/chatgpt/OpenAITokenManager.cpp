@@ -56,6 +56,16 @@ bool ProfileOpenAITokenStore::saveTokenSet(const std::optional<OpenAITokenSet>& 
     const auto id = ownerUuid(owner);
     if (!id)
         return false;
+    if (!set) {
+        // A cleared set takes the account's identity and figures with it, as a sign-out does,
+        // and is cleared only once the keyring no longer holds it: a keyring that refuses
+        // leaves the profile exactly as it was.
+        try {
+            return m_profiles.removeChatGPTCredentials(*id).succeeded();
+        } catch (const ProfileStoreError&) {
+            return false;
+        }
+    }
     const std::optional<QString> text = set ? std::optional(QString::fromUtf8(set->storedJSON())) : std::nullopt;
     m_profiles.updateChatGPTTokenSet(text, *id);
     return m_store.storedSecretMatches(SecretIdentifier::openAITokenSet(*id), text);
@@ -241,20 +251,24 @@ QCoro::Task<> OpenAITokenManager::install(OpenAITokenSet set)
     co_return;
 }
 
-QCoro::Task<> OpenAITokenManager::signOut()
+QCoro::Task<bool> OpenAITokenManager::signOut()
 {
     const auto set = loadedTokenSet();
-    m_current.reset();
     const Owner owner = m_store.currentOwner();
+    // Forgotten only once the store no longer holds the set: otherwise it would be back at the
+    // next launch, after a sign-out reported as done.
+    if (owner && !m_store.saveTokenSet(std::nullopt, owner))
+        co_return false;
+    m_current.reset();
     m_loadedOwner = owner;
     m_hasLoaded = true;
     beginGeneration(owner);
-    m_store.saveTokenSet(std::nullopt, owner);
     if (set) {
         // The local set is gone before the revocation goes out.
         const OpenAIOAuthClient client = m_client;
         co_await client.revoke(set->refreshToken);
     }
+    co_return true;
 }
 
 void OpenAITokenManager::invalidate()

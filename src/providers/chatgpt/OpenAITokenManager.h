@@ -27,7 +27,8 @@ public:
     virtual std::optional<QString> currentOwner() = 0;
     // The owner's stored set; none when absent, unreadable, or without an owner.
     virtual std::optional<OpenAITokenSet> loadTokenSet(const std::optional<QString>& owner) = 0;
-    // Stores the set (none clears it) for the owner; true only when the write is verified.
+    // Stores the set (none clears it) for the owner; true only when the write is verified (a
+    // clear: when the set is gone from the store).
     virtual bool saveTokenSet(const std::optional<OpenAITokenSet>& set, const std::optional<QString>& owner) = 0;
 };
 
@@ -75,8 +76,10 @@ public:
     QCoro::Task<QString> forceRefresh(QDateTime now);
     // Makes the set the current owner's, in memory and in the store. Never fails.
     QCoro::Task<> install(OpenAITokenSet set);
-    // Forgets and clears the current owner's set, then revokes its refresh token. Never fails.
-    QCoro::Task<> signOut();
+    // Clears the current owner's set in the store and, once that held, forgets it and revokes
+    // its refresh token. False (and nothing changed) when the store refused the clear, as a
+    // locked keyring does. Never throws.
+    QCoro::Task<bool> signOut();
     // Drops the cache: the next call loads from the store.
     void invalidate();
 

@@ -66,17 +66,23 @@ QString ClaudeAPIError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::networkError:
-        return QStringLiteral("Network error: ") + m_underlying;
+        //% "Network error: %1"
+        return qtTrId("claude.error.network").arg(m_underlying);
     case Kind::serverError:
-        return QStringLiteral("Server error: HTTP ") + QString::number(m_statusCode);
+        //% "Server error: HTTP %1"
+        return qtTrId("claude.error.server").arg(m_statusCode);
     case Kind::noSessionKey:
-        return QStringLiteral("No session key found. Please configure your Claude session key.");
+        //% "No session key found. Please configure your Claude session key."
+        return qtTrId("claude.error.no_session_key");
     case Kind::invalidSessionKey:
-        return QStringLiteral("Invalid session key format.");
+        //% "Invalid session key format."
+        return qtTrId("claude.error.invalid_session_key");
     case Kind::invalidResponse:
-        return QStringLiteral("Invalid response from Claude API.");
+        //% "Invalid response from Claude API."
+        return qtTrId("claude.error.invalid_response");
     case Kind::unauthorized:
-        return QStringLiteral("Unauthorized. Your session key may have expired.");
+        //% "Unauthorized. Your session key may have expired."
+        return qtTrId("claude.error.unauthorized");
     }
     return {};
 }
@@ -282,9 +288,11 @@ QCoro::Task<QByteArray> ClaudeAPIService::Impl::performRequest(QString endpoint,
     if (failure) {
         record(url, "GET", std::nullopt, std::nullopt, std::nullopt, elapsed, failure->errorDescription());
         ClaudeLog::logAPIError(endpoint, failure->errorDescription());
-        throw AppError(ErrorCode::networkGenericError, QStringLiteral("Failed to connect to Claude API"),
+        throw AppError(ErrorCode::networkGenericError, //% "Failed to connect to Claude API"
+                                                       qtTrId("claude.error.connect"),
                        QStringLiteral("Endpoint: ") + endpoint + QStringLiteral("\nError: ") + failure->errorDescription(),
-                       std::make_exception_ptr(*failure), true, QStringLiteral("Please check your internet connection and try again"));
+                       std::make_exception_ptr(*failure), true, //% "Please check your internet connection and try again"
+                                                                qtTrId("claude.error.connect.suggestion"));
     }
 
     const int status = response->statusCode;
@@ -300,15 +308,22 @@ QCoro::Task<QByteArray> ClaudeAPIService::Impl::performRequest(QString endpoint,
     if (status == 200)
         co_return body;
     if (status == 401 || status == 403)
-        throw AppError(ErrorCode::apiUnauthorized, QStringLiteral("Unauthorized. Your session key may have expired."),
-                       statusDetails(endpoint, status, body), nullptr, true, QStringLiteral("Please update your session key in Settings"));
+        throw AppError(ErrorCode::apiUnauthorized, //% "Unauthorized. Your session key may have expired."
+                                                   qtTrId("claude.error.unauthorized"),
+                       statusDetails(endpoint, status, body), nullptr, true, //% "Please update your session key in Settings"
+                                                                             qtTrId("claude.error.unauthorized.suggestion"));
     if (status == 429)
-        throw AppError(ErrorCode::apiRateLimited, QStringLiteral("Rate limited by Claude API"), QStringLiteral("Endpoint: ") + endpoint,
-                       nullptr, true, QStringLiteral("Please wait a few minutes before trying again"));
+        throw AppError(ErrorCode::apiRateLimited, //% "Rate limited by Claude API"
+                                                  qtTrId("claude.error.rate_limited"), QStringLiteral("Endpoint: ") + endpoint,
+                       nullptr, true, //% "Please wait a few minutes before trying again"
+                                      qtTrId("claude.error.rate_limited.suggestion"));
     if (status >= 500 && status <= 599)
-        throw AppError(ErrorCode::apiServerError, QStringLiteral("Claude API server error"), statusDetails(endpoint, status, body),
-                       nullptr, true, QStringLiteral("Please try again later"));
-    throw AppError(ErrorCode::apiGenericError, QStringLiteral("Unexpected API response"), statusDetails(endpoint, status, body));
+        throw AppError(ErrorCode::apiServerError, //% "Claude API server error"
+                                                  qtTrId("claude.error.server_error"), statusDetails(endpoint, status, body),
+                       nullptr, true, //% "Please try again later"
+                                      qtTrId("claude.error.server_error.suggestion"));
+    throw AppError(ErrorCode::apiGenericError, //% "Unexpected API response"
+                                               qtTrId("claude.error.unexpected"), statusDetails(endpoint, status, body));
 }
 
 // --- organizations ------------------------------------------------------------------------------
@@ -334,9 +349,11 @@ QCoro::Task<std::vector<AccountInfo>> ClaudeAPIService::Impl::organizationsAttem
     const double elapsed = secondsSince(start, clock());
     if (failure) {
         record(url, "GET", std::nullopt, std::nullopt, std::nullopt, elapsed, failure->errorDescription());
-        const AppError error(ErrorCode::networkGenericError, QStringLiteral("Failed to connect to Claude API"),
+        const AppError error(ErrorCode::networkGenericError, //% "Failed to connect to Claude API"
+                                                             qtTrId("claude.error.connect"),
                              failure->errorDescription(), std::make_exception_ptr(*failure), true,
-                             QStringLiteral("Please check your internet connection and try again"));
+                             //% "Please check your internet connection and try again"
+                             qtTrId("claude.error.connect.suggestion"));
         errorLogger().log(error, ErrorSeverity::error);
         throw error;
     }
@@ -349,15 +366,18 @@ QCoro::Task<std::vector<AccountInfo>> ClaudeAPIService::Impl::organizationsAttem
     if (status >= 500 && status <= 599)
         throw AppError::apiServerError(status);
     if (status != 200)
-        throw AppError(ErrorCode::apiGenericError, QStringLiteral("Unexpected API response"), QStringLiteral("HTTP ") + QString::number(status));
+        throw AppError(ErrorCode::apiGenericError, //% "Unexpected API response"
+                                                   qtTrId("claude.error.unexpected"), QStringLiteral("HTTP ") + QString::number(status));
 
     std::vector<AccountInfo> organizations;
     std::exception_ptr decodeFailure;
     try {
         organizations = decodeAccountInfoList(parseBody(response->body));
         if (organizations.empty())
-            throw AppError(ErrorCode::apiParsingFailed, QStringLiteral("No organizations found"), QStringLiteral("Organizations array is empty"),
-                           nullptr, false, QStringLiteral("Please ensure your Claude account has access to organizations"));
+            throw AppError(ErrorCode::apiParsingFailed, //% "No organizations found"
+                                                        qtTrId("claude.error.no_organizations"), QStringLiteral("Organizations array is empty"),
+                           nullptr, false, //% "Please ensure your Claude account has access to organizations"
+                                           qtTrId("claude.error.no_organizations.suggestion"));
     } catch (...) {
         decodeFailure = std::current_exception();
     }
@@ -370,7 +390,8 @@ QCoro::Task<std::vector<AccountInfo>> ClaudeAPIService::Impl::organizationsAttem
         } catch (...) {
             details = describe(decodeFailure);
         }
-        const AppError error(ErrorCode::apiParsingFailed, QStringLiteral("Failed to parse organizations"), details, decodeFailure, false);
+        const AppError error(ErrorCode::apiParsingFailed, //% "Failed to parse organizations"
+                                                          qtTrId("claude.error.parse_organizations"), details, decodeFailure, false);
         errorLogger().log(error, ErrorSeverity::error);
         throw error;
     }
@@ -527,13 +548,17 @@ QCoro::Task<ClaudeUsage> ClaudeAPIService::Impl::fetchUsageDataWithProbe(Authent
     // limit never passes for an expired login.
     const QString details = QStringLiteral("Status: ") + QString::number(status) + QStringLiteral("\nResponse: ")
         + utf8Prefix(response->body, 200).value_or(QStringLiteral("Unable to read response"));
-    const QString message = QStringLiteral("OAuth Messages API request failed");
+    const QString message = //% "OAuth Messages API request failed"
+                            qtTrId("claude.error.oauth");
     if (status == 401 || status == 403)
-        throw AppError(ErrorCode::apiUnauthorized, message, details, nullptr, true, QStringLiteral("Please re-sync your CLI account in Settings"));
+        throw AppError(ErrorCode::apiUnauthorized, message, details, nullptr, true, //% "Please re-sync your CLI account in Settings"
+                                                                                    qtTrId("claude.error.oauth.suggestion"));
     if (status == 429)
-        throw AppError(ErrorCode::apiRateLimited, message, details, nullptr, true, QStringLiteral("Please wait a few minutes before trying again"));
+        throw AppError(ErrorCode::apiRateLimited, message, details, nullptr, true, //% "Please wait a few minutes before trying again"
+                                                                                   qtTrId("claude.error.rate_limited.suggestion"));
     if (status >= 500 && status <= 599)
-        throw AppError(ErrorCode::apiServerError, message, details, nullptr, true, QStringLiteral("Please try again later"));
+        throw AppError(ErrorCode::apiServerError, message, details, nullptr, true, //% "Please try again later"
+                                                                                   qtTrId("claude.error.server_error.suggestion"));
     throw AppError(ErrorCode::apiGenericError, message, details);
 }
 
@@ -719,7 +744,7 @@ APIUsage aggregateConsoleUsage(const CurrentSpendResponse& spend, const QDateTim
         if (!group)
             return;
         for (const auto& [day, entries] : *group) {
-            double& dayTotal = daily[day];
+            // A day enters the map with its first entry: a day without any stays absent.
             for (const UsageCostEntry& entry : entries) {
                 const double cost = entry.total.value_or(0);
                 const QString& keyId = entry.keyId ? *entry.keyId : unknownKey;
@@ -728,7 +753,7 @@ APIUsage aggregateConsoleUsage(const CurrentSpendResponse& spend, const QDateTim
                 byModel[model] += cost;
                 byKey[keyId] += cost;
                 modelByKey[keyId][model] += cost;
-                dayTotal += cost;
+                daily[day] += cost;
             }
         }
     };

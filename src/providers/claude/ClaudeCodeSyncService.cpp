@@ -37,13 +37,17 @@ QString ClaudeCodeError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::keychainWriteFailed:
-        return QStringLiteral("Failed to write credentials to %1 (status: %2).").arg(m_where).arg(m_status);
+        //% "Failed to write credentials to %1 (status: %2)."
+        return qtTrId("cli.error.write_failed").arg(m_where).arg(m_status);
     case Kind::noCredentialsFound:
-        return QStringLiteral("No Claude Code credentials found in %1. Please log in to Claude Code first.").arg(m_where);
+        //% "No Claude Code credentials found in %1. Please log in to Claude Code first."
+        return qtTrId("cli.error.no_credentials").arg(m_where);
     case Kind::invalidJSON:
-        return QStringLiteral("Claude Code credentials are corrupted or invalid.");
+        //% "Claude Code credentials are corrupted or invalid."
+        return qtTrId("cli.error.invalid_json");
     case Kind::noProfileCredentials:
-        return QStringLiteral("This profile has no synced CLI account.");
+        //% "This profile has no synced CLI account."
+        return qtTrId("cli.error.no_profile_credentials");
     }
     return {};
 }

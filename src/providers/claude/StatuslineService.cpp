@@ -5,6 +5,7 @@
 #include "ClaudeLog.h"
 #include "Clock.h"
 #include "Constants.h"
+#include "JsonNumbers.h"
 #include "JsonSupport.h"
 #include "ProfileManager.h"
 #include "SecretService.h"
@@ -86,11 +87,14 @@ QString StatuslineError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::noActiveProfile:
-        return QStringLiteral("No active profile found. Please create or select a profile first.");
+        //% "No active profile found. Please create or select a profile first."
+        return qtTrId("claudecode.error.no_profile");
     case Kind::sessionKeyNotFound:
-        return QStringLiteral("Session key not found in active profile. Please configure your session key first.");
+        //% "Session key not found in active profile. Please configure your session key first."
+        return qtTrId("claudecode.error.no_session_key");
     case Kind::organizationNotConfigured:
-        return QStringLiteral("Organization not configured in active profile. Please select an organization in the app settings.");
+        //% "Organization not configured in active profile. Please select an organization in the app settings."
+        return qtTrId("claudecode.error.no_organization");
     }
     return {};
 }
@@ -218,9 +222,13 @@ void StatuslineService::updateClaudeCodeSettings(bool enabled)
     else
         removeSessionKeyFromScript();
 
+    // The tool's other settings keep their numbers exactly as written.
+    Json::VerbatimNumbers numbers;
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
     if (QFileInfo::exists(path)) {
-        const nlohmann::ordered_json found = nlohmann::ordered_json::parse(readFile(path).toStdString());
+        const QByteArray text = readFile(path);
+        const auto parsed = numbers.parse<nlohmann::ordered_json>(text);
+        const nlohmann::ordered_json found = parsed ? *parsed : nlohmann::ordered_json::parse(text.toStdString());
         if (found.is_object())
             settings = found;
         else if (!enabled)
@@ -232,7 +240,7 @@ void StatuslineService::updateClaudeCodeSettings(bool enabled)
         settings["statusLine"] = nlohmann::ordered_json{{"type", "command"}, {"command", statusLineCommand().toStdString()}};
     else
         settings.erase("statusLine");
-    AtomicFile::write(path, Json::dumpBytes(settings, Json::WriteOptions{false, 2}));
+    AtomicFile::write(path, QByteArray::fromStdString(numbers.dump(settings, 2)));
 }
 
 bool StatuslineService::isInstalled() const

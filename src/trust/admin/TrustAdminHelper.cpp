@@ -14,8 +14,9 @@
 // rights (never root's, so no link can make root read another file), and standard input must
 // hold that very certificate; any other is refused.
 //
-// pkexec clears the environment, so the three overrides below can only be set by a test
-// running the helper directly.
+// The three overrides below (test switches) are read only by the helper's test copy.
+#include "TestSwitches.h"
+
 #include <openssl/pem.h>
 #include <openssl/sha.h>
 #include <openssl/x509.h>
@@ -75,10 +76,10 @@ bool isSHA1(const char* text)
     return true;
 }
 
-std::string envOr(const char* name, const char* fallback)
+std::string switchOr(const char* name, const char* fallback)
 {
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
+    const char* value = TestSwitches::value(name);
+    return value ? value : fallback;
 }
 
 using X509Ptr = std::unique_ptr<X509, decltype(&X509_free)>;
@@ -306,9 +307,9 @@ int main(int argc, char** argv)
     unsigned long uid = 0;
     if (!parseUid(std::getenv("PKEXEC_UID"), &uid))
         return refuse("must be run through pkexec (PKEXEC_UID missing or invalid)");
-    const std::string anchors = envOr("SPENDLARK_TRUST_ADMIN_ANCHORS", "/usr/local/share/ca-certificates");
-    const std::string update = envOr("SPENDLARK_TRUST_ADMIN_UPDATE", "/usr/sbin/update-ca-certificates");
-    const std::string home = envOr("SPENDLARK_TRUST_ADMIN_HOME", "");
+    const std::string anchors = switchOr("SPENDLARK_TRUST_ADMIN_ANCHORS", "/usr/local/share/ca-certificates");
+    const std::string update = switchOr("SPENDLARK_TRUST_ADMIN_UPDATE", "/usr/sbin/update-ca-certificates");
+    const std::string home = switchOr("SPENDLARK_TRUST_ADMIN_HOME", "");
     const std::string folder = anchors + "/spendlark";
     const std::string file = folder + "/proxy-ca-" + std::to_string(uid) + ".crt";
 

@@ -7,7 +7,8 @@
 //
 //   activate    creates the group spendlark-bypass when it is missing, links the unit template
 //               into /etc/systemd/system, writes the user's instance drop-in with the location
-//               of the store the extension shares with the application, and enables and starts
+//               of the store the extension shares with the application (the one folder the
+//               confined unit may write), and enables and starts
 //               the instance (an instance already enabled is restarted: the copy installed now
 //               replaces the one that runs).
 //   deactivate  disables and stops the instance (its stop removes the redirect table) and
@@ -19,6 +20,8 @@
 // SPENDLARK_EXTENSION_ADMIN_ROOT, for tests run directly as root, puts /etc/systemd/system under
 // that folder and takes the tools from its bin/. pkexec never passes it on: it clears the
 // environment of the programs it runs.
+#include "TestSwitches.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -80,7 +83,7 @@ Places places()
     // <prefix>/libexec/spendlark/spendlark-extension-admin → <prefix>
     const std::string prefix = parentOf(parentOf(parentOf(selfPath())));
     p.templateSource = prefix + "/lib/systemd/" + kTemplate;
-    if (const char* root = std::getenv("SPENDLARK_EXTENSION_ADMIN_ROOT"); root && *root == '/') {
+    if (const char* root = TestSwitches::value("SPENDLARK_EXTENSION_ADMIN_ROOT"); root && *root == '/') {
         const std::string r = root;
         p.unitDir = r + "/etc/systemd/system";
         p.packagedUnitDir = r + "/lib/systemd/system";
@@ -180,11 +183,10 @@ User callingUser()
 
 std::string instanceName(const User& u) { return std::string("com.spendlark.Proxy.network-extension@") + std::to_string(u.uid) + ".service"; }
 
-// One "Environment=" assignment, quoted for systemd: specifiers (%) doubled, quotes and
-// backslashes escaped.
-std::string environmentLine(const std::string& name, const std::string& value)
+// A value quoted for systemd: specifiers (%) doubled, quotes and backslashes escaped.
+std::string quoted(const std::string& value)
 {
-    std::string out = "Environment=\"" + name + "=";
+    std::string out = "\"";
     for (const char c : value) {
         if (c == '%')
             out += "%%";
@@ -193,8 +195,11 @@ std::string environmentLine(const std::string& name, const std::string& value)
         else
             out += c;
     }
-    return out + "\"\n";
+    return out + "\"";
 }
+
+// One "Environment=" assignment.
+std::string environmentLine(const std::string& name, const std::string& value) { return "Environment=" + quoted(name + "=" + value) + "\n"; }
 
 void writeFileAtomically(const std::string& path, const std::string& contents)
 {
@@ -274,6 +279,9 @@ void writeDropIn(const Places& p, const User& u)
         + " keeps the store shared with Spendlark.\n[Service]\n";
     contents += environmentLine("HOME", u.home);
     contents += environmentLine("XDG_CONFIG_HOME", u.home + "/.config");
+    // The unit sees the home read-only; the store's folder stays writable ("-": a folder the
+    // application has not made yet does not stop the start).
+    contents += "ReadWritePaths=" + quoted("-" + u.home + "/.config/Spendlark") + "\n";
     writeFileAtomically(dir + "/" + kDropInName, contents);
 }
 

@@ -79,15 +79,16 @@ std::optional<QString> CleanupPreviewSheet::linkNote(const ReconcilePlan& plan, 
     if (item.isGate()) {
         const QList<ReconcilePlanItem> dependents = plan.dependents(item);
         if (!dependents.isEmpty())
-            return QStringLiteral("This file is what identifies these items as Spendlark's. Removing it without them would "
-                                  "leave them unrecognizable to any future cleanup:\n\n")
-                + bullets(dependents) + QStringLiteral("\n\nThey are checked and unchecked together.");
+            //: %1 is a list of the items, one per line.
+            //% "This file is what identifies these items as Spendlark's. Removing it without them would leave them unrecognizable to any future cleanup:\n\n%1\n\nThey are checked and unchecked together."
+            return qtTrId("debug.cleanup.gate_note").arg(bullets(dependents));
     }
     const QList<ReconcilePlanItem> gates = plan.gates(item);
     if (gates.isEmpty())
         return std::nullopt;
-    return QStringLiteral("This item is only identifiable as Spendlark's because of:\n\n") + bullets(gates)
-        + QStringLiteral("\n\nKeeping this item also keeps that file, so it can still be recognized later.");
+    //: %1 is a list of the files, one per line.
+    //% "This item is only identifiable as Spendlark's because of:\n\n%1\n\nKeeping this item also keeps that file, so it can still be recognized later."
+    return qtTrId("debug.cleanup.dependent_note").arg(bullets(gates));
 }
 
 CleanupPreviewSheet::CleanupPreviewSheet(ReconcilePlan plan, Binding<ReconcileSelection> selection,
@@ -210,8 +211,8 @@ void CleanupPreviewSheet::sync()
         m_boxes[i]->setChecked(selected.contains(m_plan.items()[i].id));
     //% "Remove Selected"
     const QString none = qtTrId("debug.cleanup.remove_selected");
-    //% "Remove %1 Item(s)"
-    const QString some = qtTrId("debug.cleanup.remove_items").arg(selected.size());
+    //% "Remove %n Item(s)"
+    const QString some = qtTrId("debug.cleanup.remove_items", int(selected.size()));
     m_remove->setText(selected.isEmpty() ? none : some);
     m_remove->setEnabled(!selected.isEmpty());
 }

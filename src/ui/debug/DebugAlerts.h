@@ -11,8 +11,8 @@ class ErrorAlertDisplay;
 // The page's alerts and confirmations, all through the one display seam. `done` runs only
 // while `owner` still exists.
 namespace DebugAlerts {
-inline const QString okButton = QStringLiteral("OK");
-inline const QString cancelButton = QStringLiteral("Cancel");
+QString okButton();
+QString cancelButton();
 
 // An alert bound to an error text: its only button, "OK", and any other dismissal clear it.
 void presentError(ErrorAlertDisplay& display, QObject* owner, QObject* window, const QString& title,

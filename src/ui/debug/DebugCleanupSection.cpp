@@ -14,18 +14,25 @@
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 
+#include <QCoroFuture>
 #include <QCoroTask>
+#include <QtConcurrent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
+// The sweeps look through the user's files and tools, any of which can be slow or stuck, so
+// the plan is made on a worker thread with an event loop of its own, never on the main thread.
 QCoro::Task<ReconcilePlan> buildPlan(ReconcileSweeps sweeps)
 {
-    // The default logger: nothing of the planning reaches the cleanup log.
-    ReconcileService service(std::move(sweeps));
-    co_return co_await service.plan();
+    QFuture<ReconcilePlan> plan = QtConcurrent::run([sweeps = std::move(sweeps)]() mutable {
+        // The default logger: nothing of the planning reaches the cleanup log.
+        ReconcileService service(std::move(sweeps));
+        return QCoro::waitFor(service.plan());
+    });
+    co_return co_await plan;
 }
 
 // Holds the writer and the service itself: the run and its log complete when the tab is gone.
@@ -47,7 +54,8 @@ class LegacyCleanupCard : public SettingsSectionCard
 {
 public:
     LegacyCleanupCard(const DebugServices& services, QWidget* content, QWidget* parent)
-        : SettingsSectionCard(QStringLiteral("Legacy Artifact Cleanup"), defaultSubtitle(), content, parent)
+        //% "Legacy Artifact Cleanup"
+        : SettingsSectionCard(qtTrId("debug.cleanup.title"), defaultSubtitle(), content, parent)
         , m_s(services)
     {
         setObjectName(QStringLiteral("cleanupCard"));
@@ -60,7 +68,8 @@ public:
                                        [this] { confirm(); }, buttons);
         m_perform->setObjectName(QStringLiteral("performCleanupButton"));
         m_perform->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        m_results = new SettingsButton(QStringLiteral("View cleanup results"), QStringLiteral("doc.text.magnifyingglass"),
+        //% "View cleanup results"
+        m_results = new SettingsButton(qtTrId("debug.cleanup.view_results"), QStringLiteral("doc.text.magnifyingglass"),
                                        SettingsButton::SettingsButtonVariant::secondary,
                                        [this] { m_s.revealer().reveal(logPath()); }, buttons);
         m_results->setObjectName(QStringLiteral("viewResultsButton"));
@@ -83,7 +92,11 @@ public:
     }
 
 private:
-    static QString defaultSubtitle() { return QStringLiteral("Remove artifacts from very early versions of the Spendlark app."); }
+    static QString defaultSubtitle()
+    {
+        //% "Remove artifacts from very early versions of the Spendlark app."
+        return qtTrId("debug.cleanup.subtitle");
+    }
 
     QString logPath() const
     {
@@ -96,7 +109,9 @@ private:
     {
         //% "Cleaning…"
         const QString cleaning = qtTrId("debug.cleanup.cleaning");
-        m_perform->setText(m_isCleaning ? cleaning : QStringLiteral("Perform Cleanup"));
+        //% "Perform Cleanup"
+        const QString perform = qtTrId("debug.cleanup.perform");
+        m_perform->setText(m_isCleaning ? cleaning : perform);
         m_perform->setEnabled(!m_isCleaning);
         setCardSubtitle(this, m_summary ? m_summary->summary : defaultSubtitle());
         m_results->setVisible(m_summary && m_summary->showResultsAffordance);
@@ -112,7 +127,7 @@ private:
         const QString message = qtTrId("debug.cleanup.confirm_message");
         //% "Review Artifacts…"
         const QString review = qtTrId("debug.cleanup.review");
-        DebugAlerts::confirm(*m_s.alerts, this, window(), title, message, {review, DebugAlerts::cancelButton},
+        DebugAlerts::confirm(*m_s.alerts, this, window(), title, message, {review, DebugAlerts::cancelButton()},
                              [this, review](const QString& button) {
                                  if (button == review)
                                      loadPreview();

@@ -76,7 +76,7 @@ void DebugDashboardModel::collectDiagnostics()
             DebugLog::logSystem(QStringLiteral("[debug_diag] bundle failed: ") + *message);
         MainThread::post([self, archive, message, revealer] {
             if (self)
-                self->finishCollection(message);
+                self->finishCollection(message, archive);
             if (archive)
                 revealer().reveal(*archive);
         });
@@ -91,10 +91,12 @@ void DebugDashboardModel::setProgress(const DiagnosticsProgress& progress)
     Q_EMIT progressChanged();
 }
 
-void DebugDashboardModel::finishCollection(const std::optional<QString>& message)
+void DebugDashboardModel::finishCollection(const std::optional<QString>& message, const std::optional<QString>& archive)
 {
     m_isCollectingDiagnostics = false;
     m_diagnosticsError = message;
+    if (archive)
+        m_lastArchive = archive;
     Q_EMIT collectingChanged();
     Q_EMIT diagnosticsErrorChanged();
 }
@@ -151,6 +153,13 @@ DebugDashboardView::DebugDashboardView(DebugServices services, QWidget* parent)
     m_progressStage->setObjectName(QStringLiteral("diagnosticsStage"));
     m_progressStage->setAlignment(Qt::AlignRight);
     collectColumn->addWidget(m_progressStage);
+    // Where the archive went, also when no file manager shows it.
+    m_savedTo = new TokenLabel(QString(), DesignTokens::Typography::caption(), SystemColors::secondaryLabel, TokenLabel::Role::secondary,
+                               header);
+    m_savedTo->setObjectName(QStringLiteral("diagnosticsSavedTo"));
+    m_savedTo->setAlignment(Qt::AlignRight);
+    m_savedTo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    collectColumn->addWidget(m_savedTo);
     headerRow->addLayout(collectColumn);
     scaffold.column()->addWidget(header);
 
@@ -211,6 +220,10 @@ void DebugDashboardView::redrawHeader()
     m_progressBar->setRange(0, std::max(progress.total, 1));
     m_progressBar->setValue(progress.step);
     m_progressStage->setText(progress.stage);
+    const std::optional<QString>& archive = m_model->lastArchive();
+    //% "Saved to %1"
+    m_savedTo->setText(archive ? qtTrId("debug.diagnostics_saved_to").arg(*archive) : QString());
+    m_savedTo->setVisible(archive && !collecting);
 }
 
 void DebugDashboardView::presentErrorIfSet()

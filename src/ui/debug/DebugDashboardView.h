@@ -37,6 +37,8 @@ public:
 
     bool isCollectingDiagnostics() const { return m_isCollectingDiagnostics; }
     const std::optional<QString>& diagnosticsError() const { return m_diagnosticsError; }
+    // Where the last archive of this page was written.
+    const std::optional<QString>& lastArchive() const { return m_lastArchive; }
     const DiagnosticsProgress& progress() const { return m_progress; }
 
     // Builds one archive on the Desktop on the thread pool. The run is not tied to the page:
@@ -54,12 +56,13 @@ Q_SIGNALS:
 
 private:
     void setProgress(const DiagnosticsProgress& progress);
-    void finishCollection(const std::optional<QString>& message);
+    void finishCollection(const std::optional<QString>& message, const std::optional<QString>& archive);
 
     DebugServices m_s;
     DebugTab m_selectedTab = DebugTab::initStatus;
     bool m_isCollectingDiagnostics = false;
     std::optional<QString> m_diagnosticsError;
+    std::optional<QString> m_lastArchive;
     DiagnosticsProgress m_progress;
 };
 
@@ -87,6 +90,7 @@ private:
     SettingsButton* m_collect = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QLabel* m_progressStage = nullptr;
+    QLabel* m_savedTo = nullptr;
     DebugTabBar* m_tabBar = nullptr;
     QVBoxLayout* m_tabHost = nullptr;
     QPointer<QWidget> m_tabView;

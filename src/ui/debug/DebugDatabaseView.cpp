@@ -57,7 +57,8 @@ QCoro::Task<std::optional<QString>> maintain(std::shared_ptr<DBAdminClient> admi
     } catch (const std::exception& error) {
         co_return DebugFormat::describe(error);
     } catch (...) {
-        co_return QStringLiteral("Unknown error");
+        //% "Unknown error"
+        co_return qtTrId("debug.unknown_error");
     }
 }
 
@@ -174,15 +175,20 @@ DebugDatabaseView::DebugDatabaseView(const DebugServices& services, QWidget* par
     // Database Overview
     QVBoxLayout* overview = nullptr;
     QWidget* overviewContent = makeColumn(12, &overview);
-    m_schema = debugRow(QStringLiteral("Schema Version"), QStringLiteral("v0"), overviewContent);
-    m_total = debugRow(QStringLiteral("Total Events"), QStringLiteral("0"), overviewContent);
-    m_size = debugRow(QStringLiteral("DB File Size"), QStringLiteral("—"), overviewContent);
+    m_schema = debugRow(//% "Schema Version"
+                        qtTrId("debug.db.schema_version"), QStringLiteral("v0"), overviewContent);
+    m_total = debugRow(//% "Total Events"
+                       qtTrId("debug.db.total_events"), QStringLiteral("0"), overviewContent);
+    m_size = debugRow(//% "DB File Size"
+                      qtTrId("debug.db.file_size"), QStringLiteral("—"), overviewContent);
     overview->addWidget(m_schema);
     overview->addWidget(makeDivider(overviewContent));
     overview->addWidget(m_total);
     overview->addWidget(makeDivider(overviewContent));
     overview->addWidget(m_size);
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Database Overview"), QStringLiteral("Local telemetry storage state"),
+    column->addWidget(new SettingsSectionCard(//% "Database Overview"
+                                              qtTrId("debug.db.overview_title"), //% "Local telemetry storage state"
+                                              qtTrId("debug.db.overview_subtitle"),
                                               overviewContent, this));
 
     // Delivery Status
@@ -204,11 +210,14 @@ DebugDatabaseView::DebugDatabaseView(const DebugServices& services, QWidget* par
         counts->addWidget(row);
         return count;
     };
-    m_pending = deliveryRow(QStringLiteral("Pending"), SystemColors::yellow);
+    m_pending = deliveryRow(//% "Pending"
+                            qtTrId("debug.db.pending"), SystemColors::yellow);
     m_pending->setObjectName(QStringLiteral("pendingCount"));
-    m_shipped = deliveryRow(QStringLiteral("Shipped"), SystemColors::green);
+    m_shipped = deliveryRow(//% "Shipped"
+                            qtTrId("debug.db.shipped"), SystemColors::green);
     m_shipped->setObjectName(QStringLiteral("shippedCount"));
-    m_failed = deliveryRow(QStringLiteral("Failed"), SystemColors::orange);
+    m_failed = deliveryRow(//% "Failed"
+                           qtTrId("debug.db.failed"), SystemColors::orange);
     m_failed->setObjectName(QStringLiteral("failedCount"));
     counts->addWidget(makeDivider(m_deliveryCounts));
     {
@@ -229,7 +238,9 @@ DebugDatabaseView::DebugDatabaseView(const DebugServices& services, QWidget* par
     m_deliveryPlaceholder = makeEmptyLine(QString(), deliveryContent);
     m_deliveryPlaceholder->setObjectName(QStringLiteral("deliveryPlaceholder"));
     delivery->addWidget(m_deliveryPlaceholder);
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Delivery Status"), QStringLiteral("Shipping state of captured rows"),
+    column->addWidget(new SettingsSectionCard(//% "Delivery Status"
+                                              qtTrId("debug.db.delivery_title"), //% "Shipping state of captured rows"
+                                              qtTrId("debug.db.delivery_subtitle"),
                                               deliveryContent, this));
 
     // Recent Events
@@ -242,7 +253,9 @@ DebugDatabaseView::DebugDatabaseView(const DebugServices& services, QWidget* par
     m_table = makeColumn(0, &m_tableRows, recentContent);
     m_table->setObjectName(QStringLiteral("outboxTable"));
     recent->addWidget(m_table);
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Recent Events"), QStringLiteral("Last 10 OTel outbox rows"),
+    column->addWidget(new SettingsSectionCard(//% "Recent Events"
+                                              qtTrId("debug.db.recent_title"), //% "Last 10 OTel outbox rows"
+                                              qtTrId("debug.db.recent_subtitle"),
                                               recentContent, this));
 
     // Actions
@@ -251,13 +264,16 @@ DebugDatabaseView::DebugDatabaseView(const DebugServices& services, QWidget* par
     auto* row = new FlowLayout(12, actions);
     row->setContentsMargins(0, 0, 0, 0);
     using V = SettingsButton::SettingsButtonVariant;
-    auto* refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"), V::primary,
+    auto* refresh = new SettingsButton(//% "Refresh"
+                                       qtTrId("debug.refresh"), QStringLiteral("arrow.clockwise"), V::primary,
                                        [this] { m_model->load(); }, actions);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_clean = new SettingsButton(QStringLiteral("Clean"), QStringLiteral("trash"), V::secondary, [this] { confirmClean(); }, actions);
+    m_clean = new SettingsButton(//% "Clean"
+                                 qtTrId("debug.db.clean"), QStringLiteral("trash"), V::secondary, [this] { confirmClean(); }, actions);
     m_clean->setObjectName(QStringLiteral("cleanButton"));
-    m_vacuum = new SettingsButton(QStringLiteral("Vacuum"), QStringLiteral("internaldrive"), V::secondary,
+    m_vacuum = new SettingsButton(//% "Vacuum"
+                                  qtTrId("debug.db.vacuum"), QStringLiteral("internaldrive"), V::secondary,
                                   [this] { confirmVacuum(); }, actions);
     m_vacuum->setObjectName(QStringLiteral("vacuumButton"));
     //% "Open DB in File Manager"
@@ -351,7 +367,7 @@ void DebugDatabaseView::confirmClean()
     //% "Clean"
     const QString clean = qtTrId("debug.db.clean_button");
     DebugAlerts::confirm(*m_s.alerts, this, window(), title, message,
-                         {clean, DebugAlerts::cancelButton}, [this, clean](const QString& button) {
+                         {clean, DebugAlerts::cancelButton()}, [this, clean](const QString& button) {
                              if (button == clean)
                                  m_model->runMutation(DebugDatabaseModel::Maintenance::deleteDelivered);
                          });
@@ -366,7 +382,7 @@ void DebugDatabaseView::confirmVacuum()
     //% "Vacuum"
     const QString vacuum = qtTrId("debug.db.vacuum_button");
     DebugAlerts::confirm(*m_s.alerts, this, window(), title, message,
-                         {vacuum, DebugAlerts::cancelButton}, [this, vacuum](const QString& button) {
+                         {vacuum, DebugAlerts::cancelButton()}, [this, vacuum](const QString& button) {
                              if (button == vacuum)
                                  m_model->runMutation(DebugDatabaseModel::Maintenance::vacuum);
                          });

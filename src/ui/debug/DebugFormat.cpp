@@ -45,29 +45,26 @@ QString DebugFormat::relativeDate(const QDateTime& date, const QDateTime& now)
     const std::int64_t s = std::llabs(delta);
     QString amount;
     if (s < 60)
-        //% "%1 sec."
-        amount = qtTrId("debug.relative.seconds").arg(s);
+        //% "%n sec."
+        amount = qtTrId("debug.relative.seconds", int(s));
     else if (s < 3600)
-        //% "%1 min."
-        amount = qtTrId("debug.relative.minutes").arg(s / 60);
+        //% "%n min."
+        amount = qtTrId("debug.relative.minutes", int(s / 60));
     else if (s < 86400)
-        //% "%1 hr."
-        amount = qtTrId("debug.relative.hours").arg(s / 3600);
-    else if (s < 2 * 86400)
-        //% "1 day"
-        amount = qtTrId("debug.relative.day");
+        //% "%n hr."
+        amount = qtTrId("debug.relative.hours", int(s / 3600));
     else if (s < 7 * 86400)
-        //% "%1 days"
-        amount = qtTrId("debug.relative.days").arg(s / 86400);
+        //% "%n day(s)"
+        amount = qtTrId("debug.relative.days", int(s / 86400));
     else if (s < 30 * 86400)
-        //% "%1 wk."
-        amount = qtTrId("debug.relative.weeks").arg(s / (7 * 86400));
+        //% "%n wk."
+        amount = qtTrId("debug.relative.weeks", int(s / (7 * 86400)));
     else if (s < 365 * 86400)
-        //% "%1 mo."
-        amount = qtTrId("debug.relative.months").arg(s / (30 * 86400));
+        //% "%n mo."
+        amount = qtTrId("debug.relative.months", int(s / (30 * 86400)));
     else
-        //% "%1 yr."
-        amount = qtTrId("debug.relative.years").arg(s / (365 * 86400));
+        //% "%n yr."
+        amount = qtTrId("debug.relative.years", int(s / (365 * 86400)));
     if (delta >= 0)
         //% "%1 ago"
         return qtTrId("debug.relative.past").arg(amount);
@@ -86,10 +83,16 @@ QString DebugFormat::formatElapsed(std::int64_t s)
 {
     s = std::max<std::int64_t>(s, 0);
     if (s >= 3600)
-        return QString::number(s / 3600) + QStringLiteral("h ") + QString::number((s % 3600) / 60) + QLatin1Char('m');
+        //: Hours and minutes, abbreviated.
+        //% "%1h %2m"
+        return qtTrId("debug.elapsed.hours_minutes").arg(s / 3600).arg((s % 3600) / 60);
     if (s < 60)
-        return QString::number(s) + QLatin1Char('s');
-    return QString::number(s / 60) + QStringLiteral("m ") + QString::number(s % 60) + QLatin1Char('s');
+        //: Seconds, abbreviated.
+        //% "%1s"
+        return qtTrId("debug.elapsed.seconds").arg(s);
+    //: Minutes and seconds, abbreviated.
+    //% "%1m %2s"
+    return qtTrId("debug.elapsed.minutes_seconds").arg(s / 60).arg(s % 60);
 }
 
 QString DebugFormat::formatUptime(const std::optional<QDateTime>& start, const QDateTime& now, const QString& missing)
@@ -124,6 +127,41 @@ QColor DebugFormat::managerStateColor(NetworkExtensionManager::ExtensionState st
     return AppSettingsModel::dotColor(S(int(state)));
 }
 
+QString DebugFormat::managerStateName(NetworkExtensionManager::ExtensionState state)
+{
+    return ExtensionStatus::displayName(ExtensionStatus::State(int(state)));
+}
+
+QString DebugFormat::stepName(InfrastructureStatus::Step step)
+{
+    using S = InfrastructureStatus::Step;
+    switch (step) {
+    //% "Env Cleanup"
+    case S::envCleanup: return qtTrId("debug.step.env_cleanup");
+    //% "Proxy Runtime"
+    case S::venv: return qtTrId("debug.step.proxy_runtime");
+    //% "Cert Generate"
+    case S::certGenerate: return qtTrId("debug.step.cert_generate");
+    //% "Cert Install"
+    case S::certInstall: return qtTrId("debug.step.cert_install");
+    //% "Cert Trust"
+    case S::certTrust: return qtTrId("debug.step.cert_trust");
+    //% "CA Bundle"
+    case S::certBundle: return qtTrId("debug.step.ca_bundle");
+    //% "Database"
+    case S::database: return qtTrId("debug.step.database");
+    //% "Proxy"
+    case S::proxy: return qtTrId("debug.step.proxy");
+    //% "Shipper"
+    case S::shipper: return qtTrId("debug.step.shipper");
+    //% "Network Extension"
+    case S::networkExtension: return qtTrId("debug.step.network_extension");
+    //% "AI Interception"
+    case S::aiInterception: return qtTrId("debug.step.ai_interception");
+    }
+    return InfrastructureStatus::rawValue(step);
+}
+
 double DebugFormat::barWidth(std::int64_t count, std::int64_t total, double track)
 {
     const double share = track * double(count) / double(std::max<std::int64_t>(total, 1));
@@ -135,12 +173,9 @@ QString DebugFormat::fileByteCount(std::int64_t bytes)
     if (bytes == 0)
         //% "Zero KB"
         return qtTrId("debug.bytes.zero");
-    if (bytes == 1)
-        //% "1 byte"
-        return qtTrId("debug.bytes.byte");
     if (bytes < 1000)
-        //% "%1 bytes"
-        return qtTrId("debug.bytes.bytes").arg(bytes);
+        //% "%n byte(s)"
+        return qtTrId("debug.bytes.bytes", int(bytes));
     static const char* const units[] = {"KB", "MB", "GB", "TB", "PB"};
     double value = double(bytes) / 1000;
     int unit = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfrastructureStatus.h"
 #include "NetworkExtensionManager.h"
 
 #include <QColor>
@@ -41,6 +42,10 @@ QString formatElapsed(std::int64_t seconds);
 // The outbox row's delivery status colour; exact, case-sensitive.
 QColor statusColor(const QString& status);
 QColor managerStateColor(NetworkExtensionManager::ExtensionState state);
+// The state as the application page names it, in the language in force.
+QString managerStateName(NetworkExtensionManager::ExtensionState state);
+// A start-up step's name on the board, in the language in force.
+QString stepName(InfrastructureStatus::Step step);
 
 // A bar's width in its track: track × count ÷ max(total, 1), at least 2 points for a count
 // of 1 or more.

@@ -167,7 +167,7 @@ DebugInitStatusView::DebugInitStatusView(const DebugServices& services, QWidget*
         row.icon = new QLabel(line);
         row.icon->setFixedSize(14, 14);
         h->addWidget(row.icon, 0, Qt::AlignTop);
-        auto* name = new TokenLabel(InfrastructureStatus::rawValue(step), kitFont(12, QFont::Medium), SystemColors::label,
+        auto* name = new TokenLabel(DebugFormat::stepName(step), kitFont(12, QFont::Medium), SystemColors::label,
                                     TokenLabel::Role::primary, line);
         name->setFixedWidth(kLabelWidth);
         h->addWidget(name, 0, Qt::AlignTop);
@@ -188,14 +188,15 @@ DebugInitStatusView::DebugInitStatusView(const DebugServices& services, QWidget*
         if (i + 1 < steps.size())
             board->addWidget(makeDivider(boardContent));
     }
-    m_boardCard = new SettingsSectionCard(QStringLiteral("Infrastructure Init"), QString(), boardContent, this);
+    m_boardCard = new SettingsSectionCard(//% "Infrastructure Init"
+                                          qtTrId("debug.init.board_title"), QString(), boardContent, this);
     m_boardCard->setObjectName(QStringLiteral("initCard"));
     column->addWidget(m_boardCard);
 
     // The machine-wide trust store.
     QVBoxLayout* keychain = nullptr;
     QWidget* keychainContent = makeColumn(12, &keychain);
-    //% "Temporary developer tooling for VM testing (the VM trusts the system CA store). Register installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs."
+    //% "Temporary developer tooling for VM testing (the VM trusts the system CA store). Register in System Trust Store installs the current CA as a root in the system trust store — replacing any copy registered earlier — and asks for administrator authorization every time. Every account on this machine will then trust the certificates this CA signs."
     auto* note = new TokenLabel(qtTrId("debug.init.keychain_note"), DesignTokens::Typography::caption(), SystemColors::secondaryLabel,
                                 TokenLabel::Role::secondary, keychainContent);
     note->setWordWrap(true);
@@ -210,7 +211,8 @@ DebugInitStatusView::DebugInitStatusView(const DebugServices& services, QWidget*
                                     [this] { m_model->registerCA(); }, buttons);
     m_register->setObjectName(QStringLiteral("registerButton"));
     m_register->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_unregister = new SettingsButton(QStringLiteral("Unregister"), QStringLiteral("lock.slash"), V::secondary,
+    m_unregister = new SettingsButton(//% "Unregister"
+                                      qtTrId("debug.init.unregister"), QStringLiteral("lock.slash"), V::secondary,
                                       [this] { m_model->unregisterCA(); }, buttons);
     m_unregister->setObjectName(QStringLiteral("unregisterButton"));
     b->addWidget(m_register);
@@ -227,7 +229,9 @@ DebugInitStatusView::DebugInitStatusView(const DebugServices& services, QWidget*
 
     // Failures.
     QWidget* failuresContent = makeColumn(10, &m_failureLines);
-    m_failuresCard = new SettingsSectionCard(QStringLiteral("Failures"), QStringLiteral("Steps that need attention"), failuresContent, this);
+    m_failuresCard = new SettingsSectionCard(//% "Failures"
+                                             qtTrId("debug.init.failures_title"), //% "Steps that need attention"
+                                             qtTrId("debug.init.failures_subtitle"), failuresContent, this);
     m_failuresCard->setObjectName(QStringLiteral("failuresCard"));
     column->addWidget(m_failuresCard);
 
@@ -292,7 +296,7 @@ void DebugInitStatusView::redraw()
         QVBoxLayout* block = nullptr;
         QWidget* blockWidget = makeColumn(2, &block, failuresContent);
         blockWidget->setObjectName(QStringLiteral("failureBlock"));
-        block->addWidget(new TokenLabel(InfrastructureStatus::rawValue(step), kitFont(12, QFont::DemiBold), SystemColors::red,
+        block->addWidget(new TokenLabel(DebugFormat::stepName(step), kitFont(12, QFont::DemiBold), SystemColors::red,
                                         TokenLabel::Role::other, blockWidget));
         auto* detail = new TokenLabel(found->detail, kitFont(11, QFont::Normal, true), SystemColors::secondaryLabel,
                                       TokenLabel::Role::secondary, blockWidget);
@@ -303,7 +307,8 @@ void DebugInitStatusView::redraw()
         m_failureLines->addWidget(blockWidget);
     }
     m_failuresCard->setVisible(failed > 0);
-    setCardTitle(m_failuresCard, QStringLiteral("Failures (%1)").arg(failed));
+    //% "Failures (%1)"
+    setCardTitle(m_failuresCard, qtTrId("debug.init.failures_count").arg(failed));
 }
 
 void DebugInitStatusView::presentErrorIfSet()

@@ -91,15 +91,18 @@ DebugInstallHistoryView::DebugInstallHistoryView(const DebugServices& services, 
     m_table = makeColumn(0, &m_tableRows, cardContent);
     m_table->setObjectName(QStringLiteral("historyTable"));
     content->addWidget(m_table);
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Install & Upgrade History"),
-                                              QStringLiteral("Every version this machine has run, oldest first"), cardContent, this));
+    column->addWidget(new SettingsSectionCard(//% "Install & Upgrade History"
+                                              qtTrId("debug.history.title"),
+                                              //% "Every version this machine has run, oldest first"
+                                              qtTrId("debug.history.subtitle"), cardContent, this));
 
     auto* actions = new QWidget(this);
     auto* row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     using V = SettingsButton::SettingsButtonVariant;
-    auto* refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"), V::primary,
+    auto* refresh = new SettingsButton(//% "Refresh"
+                                       qtTrId("debug.refresh"), QStringLiteral("arrow.clockwise"), V::primary,
                                        [this] { m_model->load(); }, actions);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     //% "Open in File Manager"

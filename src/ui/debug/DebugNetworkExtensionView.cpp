@@ -3,6 +3,7 @@
 #include "DebugFormat.h"
 #include "DebugRow.h"
 #include "DebugWidgets.h"
+#include "ExtensionUnit.h"
 #include "DesignTokens.h"
 #include "HealthMonitoring.h"
 #include "NetworkExtensionManager.h"
@@ -13,6 +14,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <unistd.h>
+
+QString DebugNetworkExtensionView::logCommand(unsigned uid)
+{
+    return QStringLiteral("journalctl -f -u ") + SystemdExtensionUnit::unitName(uid);
+}
 
 DebugNetworkExtensionView::SharedValues DebugNetworkExtensionView::readSharedValues(PreferenceStore* store)
 {
@@ -77,49 +85,66 @@ DebugNetworkExtensionView::DebugNetworkExtensionView(const DebugServices& servic
     QWidget* statusContent = makeColumn(12, &status);
     m_state = new DebugStatusLine(statusContent);
     m_state->setObjectName(QStringLiteral("extensionState"));
-    m_enabled = debugRow(QStringLiteral("Enabled"), QString(), statusContent);
-    m_process = new DebugIndicatorRow(QStringLiteral("NE Process"), statusContent);
+    m_enabled = debugRow(//% "Enabled"
+                         qtTrId("debug.ne.enabled"), QString(), statusContent);
+    m_process = new DebugIndicatorRow(//% "NE Process"
+                                      qtTrId("debug.ne.process"), statusContent);
     m_process->setObjectName(QStringLiteral("processRow"));
-    m_uptime = debugRow(QStringLiteral("NE Uptime"), QString(), statusContent);
+    m_uptime = debugRow(//% "NE Uptime"
+                        qtTrId("debug.ne.uptime"), QString(), statusContent);
     m_uptime->setObjectName(QStringLiteral("uptimeRow"));
-    m_heartbeat = debugRow(QStringLiteral("Last Heartbeat"), QString(), statusContent);
+    m_heartbeat = debugRow(//% "Last Heartbeat"
+                           qtTrId("debug.ne.last_heartbeat"), QString(), statusContent);
     m_heartbeat->setObjectName(QStringLiteral("heartbeatRow"));
     addRows(status, statusContent, {m_state, m_enabled, m_process, m_uptime, m_heartbeat}, {0, 1, 2, 3});
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Extension Status"), QStringLiteral("System extension lifecycle and health"),
+    column->addWidget(new SettingsSectionCard(//% "Extension Status"
+                                              qtTrId("debug.ne.status_title"), //% "System extension lifecycle and health"
+                                              qtTrId("debug.ne.status_subtitle"),
                                               statusContent, this));
 
     // Flow Statistics
     QVBoxLayout* flows = nullptr;
     QWidget* flowsContent = makeColumn(12, &flows);
-    m_totalFlows = debugRow(QStringLiteral("Total Flows Seen"), QString(), flowsContent);
+    m_totalFlows = debugRow(//% "Total Flows Seen"
+                            qtTrId("debug.ne.total_flows"), QString(), flowsContent);
     m_totalFlows->setObjectName(QStringLiteral("totalFlowsRow"));
-    m_matched = new DebugBarRow(QStringLiteral("AI Provider Match"), SystemColors::green, flowsContent);
+    m_matched = new DebugBarRow(//% "AI Provider Match"
+                                qtTrId("debug.ne.matched"), SystemColors::green, flowsContent);
     m_matched->setObjectName(QStringLiteral("matchedBar"));
-    m_passed = new DebugBarRow(QStringLiteral("Passed Through"), SystemColors::gray, flowsContent);
+    m_passed = new DebugBarRow(//% "Passed Through"
+                               qtTrId("debug.ne.passed"), SystemColors::gray, flowsContent);
     m_passed->setObjectName(QStringLiteral("passedBar"));
-    m_lastFlow = debugRow(QStringLiteral("Last Flow"), QString(), flowsContent);
+    m_lastFlow = debugRow(//% "Last Flow"
+                          qtTrId("debug.ne.last_flow"), QString(), flowsContent);
     m_lastFlow->setObjectName(QStringLiteral("lastFlowRow"));
     addRows(flows, flowsContent, {m_totalFlows, m_matched, m_passed, m_lastFlow}, {0, 2});
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Flow Statistics"),
-                                              QStringLiteral("Traffic observed by the network extension (Phase 1: observe-only)"),
+    column->addWidget(new SettingsSectionCard(//% "Flow Statistics"
+                                              qtTrId("debug.ne.flows_title"),
+                                              //% "Traffic observed by the network extension (Phase 1: observe-only)"
+                                              qtTrId("debug.ne.flows_subtitle"),
                                               flowsContent, this));
 
     // Extension Configuration
     QVBoxLayout* config = nullptr;
     QWidget* configContent = makeColumn(12, &config);
-    m_bypass = debugRow(QStringLiteral("Bypass Enabled"), QString(), configContent);
+    m_bypass = debugRow(//% "Bypass Enabled"
+                        qtTrId("debug.ne.bypass"), QString(), configContent);
     m_bypass->setObjectName(QStringLiteral("bypassRow"));
-    m_monitorHealth = new DebugIndicatorRow(QStringLiteral("Monitor Health"), configContent);
+    m_monitorHealth = new DebugIndicatorRow(//% "Monitor Health"
+                                            qtTrId("debug.ne.monitor_health"), configContent);
     m_monitorHealth->setObjectName(QStringLiteral("monitorHealthRow"));
     QVBoxLayout* domains = nullptr;
     QWidget* domainsBlock = makeColumn(4, &domains, configContent);
-    domains->addWidget(new TokenLabel(QStringLiteral("Intercepted Domains"), kitFont(11, QFont::Medium), SystemColors::secondaryLabel,
+    domains->addWidget(new TokenLabel(//% "Intercepted Domains"
+                                      qtTrId("debug.ne.domains"), kitFont(11, QFont::Medium), SystemColors::secondaryLabel,
                                       TokenLabel::Role::secondary, domainsBlock));
     m_domains = makeColumn(4, &m_domainLines, domainsBlock);
     m_domains->setObjectName(QStringLiteral("domainLines"));
     domains->addWidget(m_domains);
     addRows(config, configContent, {m_bypass, m_monitorHealth, domainsBlock}, {0, 1});
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Extension Configuration"), QStringLiteral("Shared state via App Group defaults"),
+    column->addWidget(new SettingsSectionCard(//% "Extension Configuration"
+                                              qtTrId("debug.ne.config_title"), //% "Shared state via App Group defaults"
+                                              qtTrId("debug.ne.config_subtitle"),
                                               configContent, this));
 
     // Console Logging
@@ -128,11 +153,14 @@ DebugNetworkExtensionView::DebugNetworkExtensionView(const DebugServices& servic
     //% "Stream NE logs with:"
     console->addWidget(new TokenLabel(qtTrId("debug.ne.stream_logs"), kitFont(11), SystemColors::secondaryLabel,
                                       TokenLabel::Role::secondary, consoleContent));
-    console->addWidget(new CommandBox(logCommand, consoleContent));
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Console Logging"), QStringLiteral("View NE logs in real time"),
+    console->addWidget(new CommandBox(logCommand(::getuid()), consoleContent));
+    column->addWidget(new SettingsSectionCard(//% "Console Logging"
+                                              qtTrId("debug.ne.console_title"), //% "View NE logs in real time"
+                                              qtTrId("debug.ne.console_subtitle"),
                                               consoleContent, this));
 
-    auto* refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"),
+    auto* refresh = new SettingsButton(//% "Refresh"
+                                       qtTrId("debug.refresh"), QStringLiteral("arrow.clockwise"),
                                        SettingsButton::SettingsButtonVariant::primary,
                                        [this] { m_s.extension().refreshExtensionHealth(); }, this);
     refresh->setObjectName(QStringLiteral("refreshButton"));
@@ -164,12 +192,16 @@ void DebugNetworkExtensionView::publish()
     const NetworkExtensionManager& m = m_s.extension();
     const QDateTime now = m_s.now();
     const auto state = m.state();
-    m_state->set(NetworkExtensionManager::rawValue(state), [state] { return DebugFormat::managerStateColor(state); });
-    m_enabled->setValue(m.isEnabled() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    m_state->set(DebugFormat::managerStateName(state), [state] { return DebugFormat::managerStateColor(state); });
+    m_enabled->setValue(m.isEnabled() ? //% "Yes"
+                                        qtTrId("debug.yes") : //% "No"
+                                        qtTrId("debug.no"));
     if (m.extensionRunning())
-        m_process->set(QStringLiteral("Running"), SystemColors::green);
+        m_process->set(//% "Running"
+                       qtTrId("debug.running"), SystemColors::green);
     else
-        m_process->set(QStringLiteral("Not Running"), [] { return SystemColors::withAlpha(SystemColors::gray(), 0.3); });
+        m_process->set(//% "Not Running"
+                       qtTrId("debug.not_running"), [] { return SystemColors::withAlpha(SystemColors::gray(), 0.3); });
     m_uptime->setValue(DebugFormat::formatUptime(m.extensionStartedAt(), now, QStringLiteral("--")));
     m_heartbeat->setValue(DebugFormat::formatOptionalDate(m.extensionLastHeartbeat(), now));
     m_totalFlows->setValue(QString::number(m.extensionTotalFlows()));
@@ -178,16 +210,21 @@ void DebugNetworkExtensionView::publish()
     m_lastFlow->setValue(DebugFormat::formatOptionalDate(m.extensionLastFlowAt(), now));
 
     m_shared = readSharedValues(m_s.appGroup ? m_s.appGroup() : nullptr);
-    m_bypass->setValue(m_shared.bypassEnabled ? QStringLiteral("Yes") : QStringLiteral("No"));
+    m_bypass->setValue(m_shared.bypassEnabled ? //% "Yes"
+                                                qtTrId("debug.yes") : //% "No"
+                                                qtTrId("debug.no"));
     if (m_shared.monitorHealthy)
-        m_monitorHealth->set(QStringLiteral("Healthy"), SystemColors::green);
+        m_monitorHealth->set(//% "Healthy"
+                             qtTrId("debug.healthy"), SystemColors::green);
     else
-        m_monitorHealth->set(QStringLiteral("Unhealthy"), SystemColors::red);
+        m_monitorHealth->set(//% "Unhealthy"
+                             qtTrId("debug.unhealthy"), SystemColors::red);
     while (QLayoutItem* item = m_domainLines->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const QStringList lines = m_shared.interceptedDomains.isEmpty() ? QStringList{QStringLiteral("Using defaults")}
+    const QStringList lines = m_shared.interceptedDomains.isEmpty() ? QStringList{//% "Using defaults"
+                                                                                  qtTrId("debug.ne.using_defaults")}
                                                                      : m_shared.interceptedDomains;
     const bool defaults = m_shared.interceptedDomains.isEmpty();
     for (const QString& line : lines) {

@@ -32,8 +32,8 @@ public:
 
     const SharedValues& sharedValues() const { return m_shared; }
 
-    static inline const QString logCommand =
-        QStringLiteral("journalctl -f SYSLOG_IDENTIFIER=com.spendlark.network-extension");
+    // The command that follows the extension's log: the journal of the user's instance.
+    static QString logCommand(unsigned uid);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -228,10 +228,8 @@ void DebugNetworkLogView::redraw()
     m_clear->setEnabled(!session.logs.isEmpty());
 
     const int count = int(session.logs.size());
-    //% "1 request logged"
-    const QString one = qtTrId("debug.request_logged");
-    //% "%1 requests logged"
-    setCardSubtitle(m_requestsCard, count == 1 ? one : qtTrId("debug.requests_logged").arg(count));
+    //% "%n request(s) logged"
+    setCardSubtitle(m_requestsCard, qtTrId("debug.requests_logged", count));
     m_empty->setVisible(count == 0);
     m_list->setVisible(count > 0);
     m_list->setFixedHeight(std::min(count, NetworkLogListView::visibleRows) * NetworkLogRowDelegate::rowHeight());

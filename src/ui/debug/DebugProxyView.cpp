@@ -68,14 +68,16 @@ void DebugProxyModel::restartProxy()
     Q_EMIT changed();
     QPointer<DebugProxyModel> self(this);
     ProxyManager* manager = &m_s.proxy();
-    QThreadPool::globalInstance()->start([self, manager] {
+    //% "Process restarted but did not bind the port within 5 seconds."
+    const QString unboundMessage = qtTrId("debug.proxy.unbound");
+    QThreadPool::globalInstance()->start([self, manager, unboundMessage] {
         std::optional<QString> message;
         try {
             manager->restart(QStringLiteral("manual-debug"));
             const bool bound = manager->waitForPort(5);
             DebugLog::logSystem(QStringLiteral("[debug_proxy] manual restart done (port bound: %1)").arg(bound ? 1 : 0));
             if (!bound)
-                message = DebugProxyModel::unboundMessage;
+                message = unboundMessage;
         } catch (const std::exception& error) {
             message = DebugFormat::describe(error);
             DebugLog::logSystem(QStringLiteral("[debug_proxy] manual restart error: ") + *message);
@@ -165,13 +167,17 @@ DebugProxyView::DebugProxyView(const DebugServices& services, QWidget* parent)
     m_status->setObjectName(QStringLiteral("proxyStatus"));
     m_pid = debugRow(QStringLiteral("PID"), QStringLiteral("—"), processContent);
     m_pid->setObjectName(QStringLiteral("pidRow"));
-    m_port = debugRow(QStringLiteral("Port"), QString(), processContent);
+    m_port = debugRow(//% "Port"
+                      qtTrId("debug.proxy.port"), QString(), processContent);
     m_port->setObjectName(QStringLiteral("portRow"));
-    m_uptime = debugRow(QStringLiteral("Uptime"), QStringLiteral("—"), processContent);
+    m_uptime = debugRow(//% "Uptime"
+                        qtTrId("debug.proxy.uptime"), QStringLiteral("—"), processContent);
     m_uptime->setObjectName(QStringLiteral("uptimeRow"));
-    m_watchdog = new DebugIndicatorRow(QStringLiteral("Watchdog"), processContent);
+    m_watchdog = new DebugIndicatorRow(//% "Watchdog"
+                                       qtTrId("debug.proxy.watchdog"), processContent);
     m_watchdog->setObjectName(QStringLiteral("watchdogRow"));
-    m_ownsPort = new DebugIndicatorRow(QStringLiteral("Owns port"), processContent);
+    m_ownsPort = new DebugIndicatorRow(//% "Owns port"
+                                       qtTrId("debug.proxy.owns_port"), processContent);
     m_ownsPort->setObjectName(QStringLiteral("ownsPortRow"));
     const QList<QWidget*> lines{m_status, m_pid, m_port, m_uptime, m_watchdog, m_ownsPort};
     for (int i = 0; i < lines.size(); ++i) {
@@ -179,7 +185,9 @@ DebugProxyView::DebugProxyView(const DebugServices& services, QWidget* parent)
             process->addWidget(makeDivider(processContent));
         process->addWidget(lines[i]);
     }
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Proxy Process"), QStringLiteral("Local API monitor (sl-monitor)"),
+    column->addWidget(new SettingsSectionCard(//% "Proxy Process"
+                                              qtTrId("debug.proxy.process_title"), //% "Local API monitor (sl-monitor)"
+                                              qtTrId("debug.proxy.process_subtitle"),
                                               processContent, this));
 
     // Proxy Environment
@@ -222,7 +230,9 @@ DebugProxyView::DebugProxyView(const DebugServices& services, QWidget* parent)
     scroll->setWidget(m_logText);
     boxLayout->addWidget(scroll);
     log->addWidget(m_logBox);
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Proxy Log"), QStringLiteral("Last 20 lines of proxy.log"), logContent, this));
+    column->addWidget(new SettingsSectionCard(//% "Proxy Log"
+                                              qtTrId("debug.proxy.log_title"), //% "Last 20 lines of proxy.log"
+                                              qtTrId("debug.proxy.log_subtitle"), logContent, this));
 
     // Actions
     auto* actions = new QWidget(this);
@@ -230,11 +240,13 @@ DebugProxyView::DebugProxyView(const DebugServices& services, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     using V = SettingsButton::SettingsButtonVariant;
-    m_refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"), V::primary,
+    m_refresh = new SettingsButton(//% "Refresh"
+                                   qtTrId("debug.refresh"), QStringLiteral("arrow.clockwise"), V::primary,
                                    [this] { m_model->loadState(); }, actions);
     m_refresh->setObjectName(QStringLiteral("refreshButton"));
     m_refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_restart = new SettingsButton(QStringLiteral("Restart"), QStringLiteral("arrow.triangle.2.circlepath"), V::secondary,
+    m_restart = new SettingsButton(//% "Restart"
+                                   qtTrId("debug.proxy.restart"), QStringLiteral("arrow.triangle.2.circlepath"), V::secondary,
                                    [this] { m_model->restartProxy(); }, actions);
     m_restart->setObjectName(QStringLiteral("restartButton"));
     //% "Open Log in File Manager"
@@ -268,21 +280,27 @@ void DebugProxyView::redraw()
 {
     const DebugProxyModel& m = *m_model;
     if (m.proxyRunning())
-        m_status->set(QStringLiteral("Running"), SystemColors::green);
+        m_status->set(//% "Running"
+                      qtTrId("debug.running"), SystemColors::green);
     else
-        m_status->set(QStringLiteral("Stopped"), SystemColors::red);
+        m_status->set(//% "Stopped"
+                      qtTrId("debug.stopped"), SystemColors::red);
     m_pid->setValue(m.proxyPID() ? QString::number(*m.proxyPID()) : QStringLiteral("—"));
     m_port->setValue(QString::number(m.proxyPort()));
     m_uptime->setValue(DebugFormat::formatUptime(m.proxyStartedAt(), m_s.now(), QStringLiteral("—")));
     const HealthMonitoring& watchdog = m_s.health();
     if (watchdog.isHealthy())
-        m_watchdog->set(QStringLiteral("Healthy"), SystemColors::green);
+        m_watchdog->set(//% "Healthy"
+                        qtTrId("debug.healthy"), SystemColors::green);
     else
-        m_watchdog->set(QStringLiteral("Unhealthy (fails: %1)").arg(watchdog.failCount()), SystemColors::red);
+        m_watchdog->set(//% "Unhealthy (fails: %1)"
+                        qtTrId("debug.proxy.unhealthy_fails").arg(watchdog.failCount()), SystemColors::red);
     if (m.ownsPort())
-        m_ownsPort->set(QStringLiteral("Yes (current build)"), SystemColors::green);
+        m_ownsPort->set(//% "Yes (current build)"
+                        qtTrId("debug.proxy.owns_port_yes"), SystemColors::green);
     else
-        m_ownsPort->set(QStringLiteral("No"), SystemColors::red);
+        m_ownsPort->set(//% "No"
+                        qtTrId("debug.no"), SystemColors::red);
 
     const auto& vars = m.envVars();
     m_noEnv->setVisible(vars.isEmpty());

@@ -39,9 +39,6 @@ public:
     void restartProxy();
     void clearRestartError();
 
-    static inline const QString unboundMessage =
-        QStringLiteral("Process restarted but did not bind the port within 5 seconds.");
-
 Q_SIGNALS:
     void changed();
     void restartErrorChanged();

@@ -2,6 +2,7 @@
 
 #include "AlertSheetDisplay.h"
 #include "AppGroupStore.h"
+#include "AppPaths.h"
 #include "CertificateService.h"
 #include "Clock.h"
 #include "DBAdminClient.h"
@@ -25,10 +26,11 @@
 
 std::optional<QString> DebugServices::standardDesktopFolder()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (path.isEmpty() || !QFileInfo(path).isDir())
-        return std::nullopt;
-    return QDir(path).absolutePath();
+    // An account without a desktop folder still gets its archive, in the home folder.
+    for (const QString& path : {QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), AppPaths::home()})
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            return QDir(path).absolutePath();
+    return std::nullopt;
 }
 
 DebugServices DebugServices::standard()

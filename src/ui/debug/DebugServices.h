@@ -34,7 +34,8 @@ struct DebugServices {
     std::shared_ptr<ErrorAlertDisplay> alerts;
     // Shows a file selected in the file manager.
     std::function<FileRevealer&()> revealer;
-    // The user's Desktop folder; none when it does not exist.
+    // Where the archive goes: the user's desktop folder, else the home folder; none when
+    // neither exists.
     std::function<std::optional<QString>()> desktopFolder;
     // Builds one diagnostics archive; throws DiagnosticBundleError. Runs on a pool thread.
     std::function<QString(const DiagnosticCollectOptions&)> collectDiagnostics;
@@ -81,6 +82,6 @@ struct DebugServices {
     QDateTime now() const;
 
     static DebugServices standard();
-    // The Desktop as the desktop's standard locations name it, when that folder exists.
+    // The desktop folder as the XDG user folders name it, when it exists; else the home folder.
     static std::optional<QString> standardDesktopFolder();
 };

@@ -103,18 +103,21 @@ DebugShipperView::DebugShipperView(const DebugServices& services, QWidget* paren
     m_status->setObjectName(QStringLiteral("shipperStatus"));
     status->addWidget(m_status);
     status->addWidget(makeDivider(statusContent));
-    m_delivered = debugRow(QStringLiteral("Delivered"), QString(), statusContent);
+    m_delivered = debugRow(//% "Delivered"
+                           qtTrId("debug.shipper.delivered"), QString(), statusContent);
     m_delivered->setObjectName(QStringLiteral("deliveredRow"));
     status->addWidget(m_delivered);
     status->addWidget(makeDivider(statusContent));
-    m_lastDelivery = debugRow(QStringLiteral("Last Delivery"), QString(), statusContent);
+    m_lastDelivery = debugRow(//% "Last Delivery"
+                              qtTrId("debug.shipper.last_delivery"), QString(), statusContent);
     m_lastDelivery->setObjectName(QStringLiteral("lastDeliveryRow"));
     status->addWidget(m_lastDelivery);
     QVBoxLayout* errorColumn = nullptr;
     m_errorBlock = makeColumn(4, &errorColumn, statusContent);
     m_errorBlock->setObjectName(QStringLiteral("lastErrorBlock"));
     errorColumn->addWidget(makeDivider(m_errorBlock));
-    errorColumn->addWidget(new TokenLabel(QStringLiteral("Last Error"), kitFont(11, QFont::Medium), SystemColors::secondaryLabel,
+    errorColumn->addWidget(new TokenLabel(//% "Last Error"
+                                          qtTrId("debug.shipper.last_error"), kitFont(11, QFont::Medium), SystemColors::secondaryLabel,
                                           TokenLabel::Role::secondary, m_errorBlock));
     m_errorText = new TokenLabel(QString(), kitFont(11, QFont::Normal, true), SystemColors::red, TokenLabel::Role::other, m_errorBlock);
     m_errorText->setObjectName(QStringLiteral("lastErrorText"));
@@ -123,17 +126,22 @@ DebugShipperView::DebugShipperView(const DebugServices& services, QWidget* paren
     m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     errorColumn->addWidget(m_errorText);
     status->addWidget(m_errorBlock);
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Shipper Status"), QStringLiteral("Telemetry delivery to Spendlark"),
+    column->addWidget(new SettingsSectionCard(//% "Shipper Status"
+                                              qtTrId("debug.shipper.status_title"), //% "Telemetry delivery to Spendlark"
+                                              qtTrId("debug.shipper.status_subtitle"),
                                               statusContent, this));
 
     // Delivery Pipeline
     QVBoxLayout* pipeline = nullptr;
     QWidget* pipelineContent = makeColumn(8, &pipeline);
-    m_pendingBar = new DebugBarRow(QStringLiteral("Pending"), SystemColors::yellow, pipelineContent);
+    m_pendingBar = new DebugBarRow(//% "Pending"
+                                   qtTrId("debug.db.pending"), SystemColors::yellow, pipelineContent);
     m_pendingBar->setObjectName(QStringLiteral("pendingBar"));
-    m_deliveredBar = new DebugBarRow(QStringLiteral("Delivered"), SystemColors::green, pipelineContent);
+    m_deliveredBar = new DebugBarRow(//% "Delivered"
+                                     qtTrId("debug.shipper.delivered"), SystemColors::green, pipelineContent);
     m_deliveredBar->setObjectName(QStringLiteral("deliveredBar"));
-    m_failedBar = new DebugBarRow(QStringLiteral("Failed"), SystemColors::orange, pipelineContent);
+    m_failedBar = new DebugBarRow(//% "Failed"
+                                  qtTrId("debug.db.failed"), SystemColors::orange, pipelineContent);
     m_failedBar->setObjectName(QStringLiteral("failedBar"));
     pipeline->addWidget(m_pendingBar);
     pipeline->addWidget(m_deliveredBar);
@@ -143,14 +151,17 @@ DebugShipperView::DebugShipperView(const DebugServices& services, QWidget* paren
         auto* row = new QWidget(pipelineContent);
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new TokenLabel(QStringLiteral("Total"), kitFont(11, QFont::DemiBold), SystemColors::label, TokenLabel::Role::primary, row));
+        h->addWidget(new TokenLabel(//% "Total"
+                                    qtTrId("debug.shipper.total"), kitFont(11, QFont::DemiBold), SystemColors::label, TokenLabel::Role::primary, row));
         h->addStretch(1);
         m_total = new TokenLabel(QStringLiteral("0"), kitFont(11, QFont::DemiBold, true), SystemColors::label, TokenLabel::Role::primary, row);
         m_total->setObjectName(QStringLiteral("totalCount"));
         h->addWidget(m_total);
         pipeline->addWidget(row);
     }
-    column->addWidget(new SettingsSectionCard(QStringLiteral("Delivery Pipeline"), QStringLiteral("Current event delivery counts"),
+    column->addWidget(new SettingsSectionCard(//% "Delivery Pipeline"
+                                              qtTrId("debug.shipper.pipeline_title"), //% "Current event delivery counts"
+                                              qtTrId("debug.shipper.pipeline_subtitle"),
                                               pipelineContent, this));
 
     // Actions
@@ -159,12 +170,14 @@ DebugShipperView::DebugShipperView(const DebugServices& services, QWidget* paren
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     using V = SettingsButton::SettingsButtonVariant;
-    auto* refresh = new SettingsButton(QStringLiteral("Refresh"), QStringLiteral("arrow.clockwise"), V::primary,
+    auto* refresh = new SettingsButton(//% "Refresh"
+                                       qtTrId("debug.refresh"), QStringLiteral("arrow.clockwise"), V::primary,
                                        [this] { m_model->refresh(); }, actions);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(refresh);
-    m_retry = new SettingsButton(QStringLiteral("Retry Failed"), QStringLiteral("arrow.uturn.up"), V::secondary,
+    //% "Retry Failed"
+    m_retry = new SettingsButton(qtTrId("debug.shipper.retry_failed_button"), QStringLiteral("arrow.uturn.up"), V::secondary,
                                  [this] { m_model->retryFailed(); }, actions);
     m_retry->setObjectName(QStringLiteral("retryFailedButton"));
     row->addWidget(m_retry);
@@ -192,10 +205,13 @@ void DebugShipperView::redraw()
 {
     const ShipperMonitor& m = m_model->monitor();
     if (m.isRunning())
-        m_status->set(QStringLiteral("Running"), SystemColors::green);
+        m_status->set(//% "Running"
+                      qtTrId("debug.running"), SystemColors::green);
     else
-        m_status->set(QStringLiteral("Stopped"), SystemColors::red);
-    m_delivered->setValue(QString::number(m.delivered()) + QStringLiteral(" events"));
+        m_status->set(//% "Stopped"
+                      qtTrId("debug.stopped"), SystemColors::red);
+    //% "%n event(s)"
+    m_delivered->setValue(qtTrId("debug.shipper.events", int(m.delivered())));
     m_lastDelivery->setValue(DebugFormat::formatOptionalDate(m.lastDeliveryAt(), m_s.now()));
     m_errorBlock->setVisible(m.lastError().has_value());
     m_errorText->setText(m.lastError().value_or(QString()));

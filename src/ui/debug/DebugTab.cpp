@@ -25,13 +25,20 @@ QString DebugTabs::rawValue(DebugTab tab)
 QString DebugTabs::title(DebugTab tab)
 {
     switch (tab) {
-    case DebugTab::initStatus: return QStringLiteral("Init");
-    case DebugTab::database: return QStringLiteral("Database");
-    case DebugTab::shipper: return QStringLiteral("Shipper");
-    case DebugTab::proxy: return QStringLiteral("Proxy");
-    case DebugTab::networkExtension: return QStringLiteral("Extension");
-    case DebugTab::networkLog: return QStringLiteral("Network Log");
-    case DebugTab::installHistory: return QStringLiteral("History");
+    //% "Init"
+    case DebugTab::initStatus: return qtTrId("debug.tab.init");
+    //% "Database"
+    case DebugTab::database: return qtTrId("debug.tab.database");
+    //% "Shipper"
+    case DebugTab::shipper: return qtTrId("debug.tab.shipper");
+    //% "Proxy"
+    case DebugTab::proxy: return qtTrId("debug.tab.proxy");
+    //% "Extension"
+    case DebugTab::networkExtension: return qtTrId("debug.tab.extension");
+    //% "Network Log"
+    case DebugTab::networkLog: return qtTrId("debug.tab.network_log");
+    //% "History"
+    case DebugTab::installHistory: return qtTrId("debug.tab.history");
     }
     return {};
 }

@@ -52,7 +52,12 @@ QColor color(Tint tint)
     return SystemColors::gray();
 }
 
-QString durationText(double seconds) { return QString::asprintf("%.2fs", seconds); }
+QString durationText(double seconds)
+{
+    //: A duration in seconds with two decimals, abbreviated.
+    //% "%1s"
+    return qtTrId("debug.network.duration").arg(QString::asprintf("%.2f", seconds));
+}
 
 QString timeText(const QDateTime& timestamp) { return DebugFormat::timeOfDay(timestamp); }
 

@@ -173,9 +173,9 @@ MetricIconCard::MetricIconCard(MenuBarMetricType metricType, Binding<MetricIconC
     header->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = new TokenLabel(displayName(metricType), Typography::sectionHeader(), SystemColors::label, TokenLabel::Role::primary, this);
+    auto* title = new TokenLabel(localizedName(metricType), Typography::sectionHeader(), SystemColors::label, TokenLabel::Role::primary, this);
     title->setWordWrap(true);
-    auto* desc = new TokenLabel(description(metricType), kitFont(10), SystemColors::secondaryLabel, TokenLabel::Role::secondary, this);
+    auto* desc = new TokenLabel(localizedDescription(metricType), kitFont(10), SystemColors::secondaryLabel, TokenLabel::Role::secondary, this);
     desc->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(desc);
@@ -184,7 +184,7 @@ MetricIconCard::MetricIconCard(MenuBarMetricType metricType, Binding<MetricIconC
                                  [this](const bool& on) { write([on](MetricIconConfig& c) { c.isEnabled = on; }); }},
                                 this);
     m_switch->setObjectName(QStringLiteral("metricSwitch"));
-    m_switch->setAccessibleName(displayName(metricType));
+    m_switch->setAccessibleName(localizedName(metricType));
     header->addWidget(m_switch, 0, Qt::AlignVCenter);
     m_layout->addLayout(header);
     refresh();

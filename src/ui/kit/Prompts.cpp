@@ -5,6 +5,7 @@
 #include "PreferenceStore.h"
 #include "SymbolIcons.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -129,15 +130,37 @@ bool FeedbackPromptModel::hasVisibleText(const QString& text)
 
 bool FeedbackPromptModel::canSubmit() const { return hasVisibleText(name) && hasVisibleText(email); }
 
+std::optional<QString> FeedbackPromptModel::errorText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::accepted: return std::nullopt;
+    //% "Your feedback wasn't accepted by the feedback service. Please try again later."
+    case Outcome::rejected: return qtTrId("feedback.error_rejected");
+    //% "Your feedback couldn't be sent: the feedback service didn't answer. Check your connection and try again."
+    case Outcome::failed: return qtTrId("feedback.error_failed");
+    //% "Your feedback can't be sent: the feedback address isn't a secure one."
+    case Outcome::notSent: return qtTrId("feedback.error_not_sent");
+    }
+    return std::nullopt;
+}
+
+void FeedbackPromptModel::finish(Outcome outcome)
+{
+    m_error = errorText(outcome);
+    Q_EMIT stateChanged();
+    Q_EMIT finished(outcome);
+}
+
 void FeedbackPromptModel::submit()
 {
     if (m_submitting || m_thanks)
         return;
     if (!m_endpoint.isAllowed()) {
-        Q_EMIT finished(Outcome::notSent);
+        finish(Outcome::notSent);
         return;
     }
     m_submitting = true;
+    m_error.reset();
     Q_EMIT stateChanged();
     const QJsonObject form{{QStringLiteral("name"), name},
                            {QStringLiteral("role"), FeedbackRoles::rawValue(selectedRole)},
@@ -153,8 +176,7 @@ void FeedbackPromptModel::submit()
             Q_EMIT finished(Outcome::accepted);
             return;
         }
-        Q_EMIT stateChanged();
-        Q_EMIT finished(status == 0 ? Outcome::failed : Outcome::rejected);
+        finish(status == 0 ? Outcome::failed : Outcome::rejected);
     });
 }
 
@@ -372,6 +394,13 @@ FeedbackPromptView::FeedbackPromptView(std::function<void(const QString&, const 
                                     [] { return QColor(Qt::white); }, form);
     submit->setObjectName(QStringLiteral("feedbackSubmit"));
     m_submit = submit;
+    // Why the last send did not go through; the form keeps everything typed.
+    m_error = new TokenLabel(QString(), kitFont(11), SystemColors::red, TokenLabel::Role::other, form);
+    m_error->setObjectName(QStringLiteral("feedbackError"));
+    m_error->setWordWrap(true);
+    m_error->setContentsMargins(20, 0, 20, 0);
+    m_error->hide();
+    column->addWidget(m_error);
     buttons->addWidget(later);
     buttons->addWidget(submit);
     column->addLayout(buttons);
@@ -448,7 +477,20 @@ void FeedbackPromptView::sync()
     m_submit->setEnabled(!submitting && m_model->canSubmit());
     m_submit->setProperty("dimmed", !m_model->canSubmit());
     m_submit->update();
+    const auto error = m_model->errorMessage();
+    m_error->setText(error.value_or(QString()));
+    m_error->setVisible(error.has_value());
+    if (error && m_error->isVisible())
+        announceError();
     m_stack->setCurrentIndex(m_model->showThanks() ? 1 : 0);
+}
+
+void FeedbackPromptView::announceError()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(m_error, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FeedbackPromptView::paintEvent(QPaintEvent*) { paintPromptCard(this); }

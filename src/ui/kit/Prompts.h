@@ -58,13 +58,16 @@ public:
 
     bool isSubmitting() const { return m_submitting; }
     bool showThanks() const { return m_thanks; }
+    // Why the last submission did not go through, shown in the form; none after a new press.
+    const std::optional<QString>& errorMessage() const { return m_error; }
+    static std::optional<QString> errorText(Outcome outcome);
     // Name and contact each keep a character once spaces and tabs are trimmed off.
     bool canSubmit() const;
     static bool hasVisibleText(const QString& text);
 
     // Sends the form as one JSON POST; a 2xx answer switches to the thanks state and emits
     // submitted() with the values of that moment. Any other answer, a transport error or the
-    // time-out leaves the form as it is.
+    // time-out leaves the form as it is, with errorMessage() saying so.
     void submit();
 
 Q_SIGNALS:
@@ -73,9 +76,12 @@ Q_SIGNALS:
     void finished(FeedbackPromptModel::Outcome outcome);
 
 private:
+    void finish(Outcome outcome);
+
     FeedbackEndpoint m_endpoint;
     bool m_submitting = false;
     bool m_thanks = false;
+    std::optional<QString> m_error;
 };
 
 // The feedback form, then a short thanks. The host decides what the callbacks record and
@@ -95,6 +101,7 @@ protected:
 
 private:
     void sync();
+    void announceError();
 
     FeedbackPromptModel* m_model;
     QStackedLayout* m_stack = nullptr;
@@ -103,6 +110,7 @@ private:
     QLineEdit* m_email = nullptr;
     QPlainTextEdit* m_message = nullptr;
     KitButton* m_submit = nullptr;
+    TokenLabel* m_error = nullptr;
 };
 
 // The request to star the project's repository: logo, heading, two buttons and a link.

@@ -24,7 +24,9 @@ SettingsButton::SettingsButton(const QString& title, const std::optional<QString
     , m_style(style)
 {
     setText(title);
-    setAccessibleName(icon ? title + QStringLiteral(" button") : title);
+    //: What a screen reader says for a button that shows an icon beside its title.
+    //% "%1 button"
+    setAccessibleName(icon ? qtTrId("kit.button.accessible").arg(title) : title);
     setFont(Typography::body());
     setSizePolicy(style == SettingsButtonVariant::primary ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (action)

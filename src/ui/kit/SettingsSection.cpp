@@ -100,18 +100,22 @@ QString title(SettingsSection section)
     case SettingsSection::apiConsole: return qtTrId("section.api_console_title");
     //% "CLI Account"
     case SettingsSection::cliAccount: return qtTrId("section.cli_account_title");
-    case SettingsSection::chatGPT: return QStringLiteral("ChatGPT");
-    case SettingsSection::spendLarkKey: return QStringLiteral("Spendlark");
+    //% "ChatGPT"
+    case SettingsSection::chatGPT: return qtTrId("section.chatgpt_title");
+    //% "Spendlark"
+    case SettingsSection::spendLarkKey: return qtTrId("section.spendlark_key_title");
     //% "Appearance"
     case SettingsSection::appearance: return qtTrId("section.appearance_title");
     //% "General"
     case SettingsSection::general: return qtTrId("section.general_title");
     //% "Identity"
     case SettingsSection::identity: return qtTrId("section.identity_title");
-    case SettingsSection::privacy: return QStringLiteral("Privacy");
+    //% "Privacy"
+    case SettingsSection::privacy: return qtTrId("section.privacy_title");
     //% "Usage History"
     case SettingsSection::history: return qtTrId("section.history_title");
-    case SettingsSection::gatewayRewrite: return QStringLiteral("Rewrite");
+    //% "Rewrite"
+    case SettingsSection::gatewayRewrite: return qtTrId("section.gateway_rewrite_title");
     //% "App Settings"
     case SettingsSection::appSettings: return qtTrId("section.app_settings_title");
     //% "Profiles"
@@ -145,19 +149,22 @@ QString description(SettingsSection section)
     case SettingsSection::apiConsole: return qtTrId("section.api_console_desc");
     //% "Claude Code command-line account"
     case SettingsSection::cliAccount: return qtTrId("section.cli_account_desc");
-    case SettingsSection::chatGPT: return QStringLiteral("ChatGPT Enterprise or Business credit balance and usage");
-    case SettingsSection::spendLarkKey: return QStringLiteral("Spendlark ingest API key for telemetry delivery");
+    //% "ChatGPT Enterprise or Business credit balance and usage"
+    case SettingsSection::chatGPT: return qtTrId("section.chatgpt_desc");
+    //% "Spendlark ingest API key for telemetry delivery"
+    case SettingsSection::spendLarkKey: return qtTrId("section.spendlark_key_desc");
     //% "Menu bar icons and styles"
     case SettingsSection::appearance: return qtTrId("section.appearance_desc");
     //% "Refresh, notifications and daily budget"
     case SettingsSection::general: return qtTrId("section.general_desc");
     //% "Your name and department for attribution"
     case SettingsSection::identity: return qtTrId("section.identity_desc");
-    case SettingsSection::privacy: return QStringLiteral("Control the work context attached to your AI prompts.");
+    //% "Control the work context attached to your AI prompts."
+    case SettingsSection::privacy: return qtTrId("section.privacy_desc");
     //% "Usage history charts and export"
     case SettingsSection::history: return qtTrId("section.history_desc");
-    case SettingsSection::gatewayRewrite:
-        return QStringLiteral("Redirect AI provider traffic and manage the secrets your rules reference");
+    //% "Redirect AI provider traffic and manage the secrets your rules reference"
+    case SettingsSection::gatewayRewrite: return qtTrId("section.gateway_rewrite_desc");
     //% "Launch at login, network extension and monitor"
     case SettingsSection::appSettings: return qtTrId("section.app_settings_desc");
     //% "Create, switch and manage profiles"
@@ -185,9 +192,13 @@ QString description(SettingsSection section)
 QString shortLabel(SettingsSection section)
 {
     if (section == SettingsSection::debug)
-        return QStringLiteral("Debug");
+        //: The Debug page's name on the narrow button at the bottom of the sidebar.
+        //% "Debug"
+        return qtTrId("section.debug_short");
     if (section == SettingsSection::about)
-        return QStringLiteral("About");
+        //: The About page's name on the narrow button at the bottom of the sidebar.
+        //% "About"
+        return qtTrId("section.about_short");
     return title(section);
 }
 

@@ -186,19 +186,10 @@ ProfileCredentialCardsRow::ProfileCredentialCardsRow(Binding<SettingsSection> se
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    struct Face {
-        const char* icon;
-        QString title;
-    };
-    const Face faces[] = {
-        {"key.fill", QStringLiteral("Claude.ai")},
-        {"dollarsign.circle.fill", QStringLiteral("API Console")},
-        {"terminal.fill", QStringLiteral("CLI Account")},
-        {"bubble.left.and.text.bubble.right.fill", QStringLiteral("ChatGPT")},
-        {"cloud.fill", QStringLiteral("Spendlark")},
-    };
+    const char* const icons[] = {"key.fill", "dollarsign.circle.fill", "terminal.fill", "bubble.left.and.text.bubble.right.fill",
+                                 "cloud.fill"};
     for (int i = 0; i < 5; ++i) {
-        auto* card = new CredentialMiniCard(QString::fromLatin1(faces[i].icon), faces[i].title, false, false, this);
+        auto* card = new CredentialMiniCard(QString::fromLatin1(icons[i]), SettingsSections::title(section(i)), false, false, this);
         card->setObjectName(QStringLiteral("card_") + SettingsSections::rawValue(section(i)));
         const SettingsSection target = section(i);
         connect(card, &QAbstractButton::clicked, this, [this, target] { m_selection.set(target); });

@@ -153,7 +153,8 @@ void SettingsWindowController::open()
         m_window->deleteLater();
     BorderlessSettingsWindow* window = m_factory();
     m_window = window;
-    window->setWindowTitle(QStringLiteral("Spendlark - Settings"));
+    //% "Spendlark - Settings"
+    window->setWindowTitle(qtTrId("settings.window.title"));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

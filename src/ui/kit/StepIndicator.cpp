@@ -31,7 +31,8 @@ void StepIndicator::setCurrent(int index, const QString& title)
 {
     m_current = index;
     m_title = title;
-    setAccessibleName(tr("Step %1 of %2: %3").arg(index + 1).arg(m_count).arg(title));
+    //% "Step %1 of %2: %3"
+    setAccessibleName(qtTrId("wizard.step_indicator.accessible").arg(index + 1).arg(m_count).arg(title));
     updateGeometry();
     update();
 }

@@ -443,7 +443,7 @@ void PopoverHost::closeFeedbackPrompt()
     }
 }
 
-void PopoverHost::openURL(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool PopoverHost::openURL(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QPoint PopoverHost::placement(const QSize& size, const QRect& iconGeometry, const std::optional<QPoint>& cursor)
 {

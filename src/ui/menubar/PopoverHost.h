@@ -100,7 +100,7 @@ public:
     void showFeedbackPrompt(FeedbackPromptActions actions) override;
     void closeFeedbackPrompt() override;
 
-    void openURL(const QUrl& url) override;
+    bool openURL(const QUrl& url) override;
 
     PopoverWindow* popover() const { return m_popover; }
     QWidget* detachedWindow() const { return m_detached; }

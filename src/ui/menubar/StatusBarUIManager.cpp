@@ -20,6 +20,18 @@ void logUIEvent(const QString& message) { HubLog::logDebug(QStringLiteral("UI Ev
 
 } // namespace
 
+QString StatusBarUIManager::attentionTooltip()
+{
+    //% "Spendlark — AI telemetry isn't being captured. Click for details."
+    return qtTrId("menubar.badge.attention");
+}
+
+QString StatusBarUIManager::resolvedTooltip()
+{
+    //% "Spendlark — AI telemetry is being captured again. Click for details."
+    return qtTrId("menubar.badge.resolved");
+}
+
 StatusBarUIManager::StatusBarUIManager(Collaborators collaborators, QObject* parent)
     : QObject(parent), m(std::move(collaborators)), m_renderer(m.clock ? *m.clock : Clock::system())
 {
@@ -223,10 +235,10 @@ void StatusBarUIManager::present(const std::optional<StatusImage>& image, TrayIt
     }
     switch (badge) {
     case MenuBarBadgeState::attention:
-        item->setToolTip(attentionTooltip);
+        item->setToolTip(attentionTooltip());
         break;
     case MenuBarBadgeState::resolved:
-        item->setToolTip(resolvedTooltip);
+        item->setToolTip(resolvedTooltip());
         break;
     case MenuBarBadgeState::none:
         item->setToolTip(QString());

@@ -21,9 +21,9 @@ class StatusBarUIManager final : public QObject, public StatusBarUI
 {
     Q_OBJECT
 public:
-    static inline const QString attentionTooltip = QStringLiteral("Spendlark — AI telemetry isn't being captured. Click for details.");
-    static inline const QString resolvedTooltip
-        = QStringLiteral("Spendlark — AI telemetry is being captured again. Click for details.");
+    // The badge's tooltips, in the language in force.
+    static QString attentionTooltip();
+    static QString resolvedTooltip();
 
     struct Collaborators {
         TrayHost* host = nullptr;

@@ -16,7 +16,7 @@ QString detail(CertHealth health)
         //% "Your computer is waiting for you to trust Spendlark's certificate. Without it, Spendlark can't capture your AI telemetry."
         return qtTrId("cert_health.detail.untrusted");
     case CertHealth::missing:
-        //% "Spendlark's security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval."
+        //% "Spendlark's security certificate is missing from this computer. Recreating it takes a few seconds."
         return qtTrId("cert_health.detail.missing");
     case CertHealth::keyUnreadable:
         //% "Your keyring is locked, so Spendlark can't reach its certificate. Unlock your keyring, then try again."
@@ -96,17 +96,12 @@ std::optional<QString> outcomeMessage(const CertRecoveryOutcome& outcome, Outcom
         if (context == OutcomeCopyContext::wizard)
             return std::nullopt;
         return restartAdvice();
-    case K::declined: {
-        //% "Setup was cancelled. "
-        const QString head = qtTrId("cert_health.outcome.declined_head");
-        //% "Select the option above"
-        const QString popoverMiddle = qtTrId("cert_health.outcome.declined_popover");
-        //% "Use the button below"
-        const QString wizardMiddle = qtTrId("cert_health.outcome.declined_wizard");
-        //% " whenever you're ready."
-        const QString tail = qtTrId("cert_health.outcome.declined_tail");
-        return head + (context == OutcomeCopyContext::wizard ? wizardMiddle : popoverMiddle) + tail;
-    }
+    case K::declined:
+        if (context == OutcomeCopyContext::wizard)
+            //% "Setup was cancelled. Use the button below whenever you're ready."
+            return qtTrId("cert_health.outcome.declined_in_wizard");
+        //% "Setup was cancelled. Select the option above whenever you're ready."
+        return qtTrId("cert_health.outcome.declined_in_popover");
     case K::deferred:
         //% "Your keyring is still locked, so setup couldn't finish. Unlock it and try again."
         return qtTrId("cert_health.outcome.deferred");

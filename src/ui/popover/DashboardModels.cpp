@@ -96,8 +96,8 @@ QString usd(double amount, const QLocale& locale)
 
 QString requestsSubtitle(const QString& period, qint64 requests)
 {
-    //% "%1 requests"
-    return period + kBullet + translatedFormat(qtTrId("popover.spend.requests"), {QString::number(requests)});
+    //% "%n request(s)"
+    return period + kBullet + qtTrId("popover.spend.requests", int(requests));
 }
 
 QString thisMonth()
@@ -665,17 +665,27 @@ std::vector<DashboardItem> dashboardItems(const UsageDashboardData& data, const 
                       ai->rateLimit->secondaryWindow);
         }
     }
+    // The local spend cards show the last figures while newer ones are being made, and say so.
+    const auto updating = [&](auto view) {
+        if (data.spendUpdating) {
+            //% "Updating…"
+            const QString word = qtTrId("popover.spend.updating");
+            view.header.subtitle = view.header.subtitle ? *view.header.subtitle + kBullet + word : word;
+            view.accessibleText = joinWords({view.accessibleText, word});
+        }
+        return view;
+    };
     if (context.dailySpendEnabled() && data.subscriptionSpend && data.subscriptionSpend->totalRequests > 0) {
         const std::vector<ActiveKeyInfo> keys = data.localSpend ? data.localSpend->activeKeys : std::vector<ActiveKeyInfo>{};
         items.push_back({K::daysSpendCard, QStringLiteral("days"),
-                         daysSpendCardView(*data.subscriptionSpend, keys, context.locale)});
+                         updating(daysSpendCardView(*data.subscriptionSpend, keys, context.locale))});
     }
     if (data.apiKeySpend && data.apiKeySpend->totalRequests > 0)
-        items.push_back({K::apiKeySpendCard, QStringLiteral("apikeys"), apiKeySpendCardView(*data.apiKeySpend, context.locale)});
+        items.push_back({K::apiKeySpendCard, QStringLiteral("apikeys"), updating(apiKeySpendCardView(*data.apiKeySpend, context.locale))});
     if (context.dailySpendEnabled()) {
         for (const VendorSpend& v : data.vendorSpends)
             items.push_back({K::vendorDaysSpendCard, QStringLiteral("vendor:") + v.id(),
-                             vendorDaysSpendCardView(v, context.locale)});
+                             updating(vendorDaysSpendCardView(v, context.locale))});
     }
     return items;
 }

@@ -47,8 +47,8 @@ std::optional<PopoverBanner> chooseBanner(const BannerInputs& in, const QDateTim
         if (elapsedMs > 300'000) {
             const qint64 minutes = (elapsedMs / 1000) / 60;
             return PopoverBanner{K::stale, QStringLiteral("clock.fill"),
-                                 //% "Last updated %1 min ago"
-                                 qtTrId("popover.banner.updated_ago").arg(minutes), PopoverColor::orange, false, A::refresh};
+                                 //% "Last updated %n min ago"
+                                 qtTrId("popover.banner.updated_ago", int(minutes)), PopoverColor::orange, false, A::refresh};
         }
     }
     return std::nullopt;
@@ -183,10 +183,16 @@ QString lastCheckedText(const std::optional<QDateTime>& lastCheckTime, const QDa
     // Truncated toward zero; a check in the future (the clock went back) counts as just now.
     const qint64 n = std::max<qint64>(0, lastCheckTime->msecsTo(now) / 1000);
     if (n < 60)
-        return QString::number(n) + QStringLiteral("s ago");
+        //: Seconds ago, abbreviated.
+        //% "%1s ago"
+        return qtTrId("popover.checked.seconds_ago").arg(n);
     if (n < 3600)
-        return QString::number(n / 60) + QStringLiteral("m ago");
-    return QString::number(n / 3600) + QStringLiteral("h ago");
+        //: Minutes ago, abbreviated.
+        //% "%1m ago"
+        return qtTrId("popover.checked.minutes_ago").arg(n / 60);
+    //: Hours ago, abbreviated.
+    //% "%1h ago"
+    return qtTrId("popover.checked.hours_ago").arg(n / 3600);
 }
 
 bool isOpenableStatusURL(const QUrl& url)
@@ -313,6 +319,7 @@ PopoverState evaluatePopover(const PopoverInputs& in)
     d.apiKeySpend = in.apiKeyMonthlySpend;
     d.subscriptionSpend = in.subscriptionSpend;
     d.vendorSpends = in.vendorSpends;
+    d.spendUpdating = in.spendUpdating;
     s.showsDashboard = (viewed && (viewed->hasUsageCredentials(in.now) || viewed->hasChatGPT())) || !d.isEmpty();
 
     s.strip = monitorStripState(in.capture);
@@ -356,6 +363,7 @@ PopoverViewModel::PopoverViewModel(Sources sources, std::function<void()> onRefr
                             &MenuBarManager::lastStatusCheckTimeChanged, &MenuBarManager::apiUsageChanged,
                             &MenuBarManager::localSpendChanged, &MenuBarManager::apiKeyMonthlySpendChanged,
                             &MenuBarManager::subscriptionSpendChanged, &MenuBarManager::vendorSpendsChanged,
+                            &MenuBarManager::spendUpdatingChanged,
                             &MenuBarManager::hasCredentialErrorChanged, &MenuBarManager::hasProxyStartupErrorChanged,
                             &MenuBarManager::hasCertHealthIssueChanged, &MenuBarManager::consecutiveRefreshFailuresChanged,
                             &MenuBarManager::lastSuccessfulRefreshTimeChanged, &MenuBarManager::clickedProfileIdChanged,
@@ -427,6 +435,7 @@ PopoverInputs PopoverViewModel::snapshot() const
         in.apiKeyMonthlySpend = hub->apiKeyMonthlySpend();
         in.subscriptionSpend = hub->subscriptionSpend();
         in.vendorSpends = hub->vendorSpends();
+        in.spendUpdating = hub->isSpendUpdating();
         in.hasCredentialError = hub->hasCredentialError();
         in.hasProxyStartupError = hub->hasProxyStartupError();
         in.hasCertHealthIssue = hub->hasCertHealthIssue();

@@ -186,6 +186,7 @@ struct PopoverInputs
     std::optional<ApiKeyMonthlySpend> apiKeyMonthlySpend;
     std::optional<SubscriptionMonthlySpend> subscriptionSpend;
     std::vector<VendorSpend> vendorSpends;
+    bool spendUpdating = false;
     bool hasCredentialError = false;
     bool hasProxyStartupError = false;
     bool hasCertHealthIssue = false;

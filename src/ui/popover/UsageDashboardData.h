@@ -19,6 +19,8 @@ struct UsageDashboardData
     std::optional<ApiKeyMonthlySpend> apiKeySpend;
     std::optional<SubscriptionMonthlySpend> subscriptionSpend;
     std::vector<VendorSpend> vendorSpends;
+    // The local spend figures are the last ones while newer ones are being made: their cards say so.
+    bool spendUpdating = false;
 
     // Nothing worth a dashboard: only token counts, the presence of cost figures and request
     // counts decide; percentages, reset times and amounts are not looked at.

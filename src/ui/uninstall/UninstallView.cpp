@@ -78,6 +78,42 @@ UninstallStepIcon::State stateOf(const StepStatus& status)
     return UninstallStepIcon::State::pending;
 }
 
+// A step's name in the language in force (the command line and the logs keep the English one).
+QString stepTitle(UninstallStep step)
+{
+    switch (step) {
+    //% "Remove LaunchAgent"
+    case UninstallStep::removeLaunchAgent: return qtTrId("uninstall.step.remove_launch_agent");
+    //% "Disable Launch at Login"
+    case UninstallStep::disableLaunchAtLogin: return qtTrId("uninstall.step.disable_launch_at_login");
+    //% "Stop the network tunnel"
+    case UninstallStep::stopNetworkTunnel: return qtTrId("uninstall.step.stop_network_tunnel");
+    //% "Remove tunnel configuration"
+    case UninstallStep::removeTunnelConfig: return qtTrId("uninstall.step.remove_tunnel_config");
+    //% "Deactivate system extension"
+    case UninstallStep::deactivateSystemExtension: return qtTrId("uninstall.step.deactivate_system_extension");
+    //% "Remove trusted certificate"
+    case UninstallStep::removeTrustedCertificate: return qtTrId("uninstall.step.remove_trusted_certificate");
+    //% "Remove certificate from System keychain"
+    case UninstallStep::removeSystemKeychainCertificate: return qtTrId("uninstall.step.remove_system_certificate");
+    //% "Delete keychain items"
+    case UninstallStep::deleteKeychainItems: return qtTrId("uninstall.step.delete_keychain_items");
+    //% "Delete Spendlark data"
+    case UninstallStep::wipeAppSupportDirectory: return qtTrId("uninstall.step.wipe_app_data");
+    //% "Clear user preferences"
+    case UninstallStep::clearUserDefaults: return qtTrId("uninstall.step.clear_preferences");
+    //% "Clear CA-trust environment variables"
+    case UninstallStep::clearTrustEnvVars: return qtTrId("uninstall.step.clear_trust_env_vars");
+    //% "Remove Claude Code statusline"
+    case UninstallStep::removeStatuslineFiles: return qtTrId("uninstall.step.remove_statusline");
+    //% "Remove Library caches and data"
+    case UninstallStep::removeLibraryArtifacts: return qtTrId("uninstall.step.remove_library_artifacts");
+    //% "Move app to Trash"
+    case UninstallStep::selfTrashAppBundle: return qtTrId("uninstall.step.trash_app");
+    }
+    return UninstallSteps::displayName(step);
+}
+
 QWidget* stepRow(UninstallStepIcon::State state, UninstallStep step, const std::optional<QString>& message, QWidget* parent)
 {
     auto* row = new QWidget(parent);
@@ -86,7 +122,7 @@ QWidget* stepRow(UninstallStepIcon::State state, UninstallStep step, const std::
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->addWidget(new UninstallStepIcon(state, row));
-    auto* name = text(UninstallSteps::displayName(step), bodyFont(), &SystemColors::label, row);
+    auto* name = text(stepTitle(step), bodyFont(), &SystemColors::label, row);
     name->setWordWrap(false);
     name->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     layout->addWidget(name);
@@ -249,7 +285,7 @@ void UninstallProgressView::refresh()
     for (const UninstallStep step : UninstallSteps::allCases())
         m_rows->addWidget(row(step));
     const auto current = m_model.currentStep();
-    m_caption->setText(current ? UninstallSteps::displayName(*current) : QString());
+    m_caption->setText(current ? stepTitle(*current) : QString());
     m_caption->setVisible(current.has_value());
 }
 
@@ -284,10 +320,13 @@ UninstallSummaryView::UninstallSummaryView(UninstallViewModel& model, std::funct
 QString UninstallSummaryView::title(const UninstallViewModel& model)
 {
     if (model.blockedMessage())
-        return QStringLiteral("Spendlark was not uninstalled");
+        //% "Spendlark was not uninstalled"
+        return qtTrId("uninstall.summary.not_uninstalled");
     if (model.anyFailures())
-        return QStringLiteral("Spendlark has been partially uninstalled");
-    return QStringLiteral("Spendlark has been uninstalled");
+        //% "Spendlark has been partially uninstalled"
+        return qtTrId("uninstall.summary.partial");
+    //% "Spendlark has been uninstalled"
+    return qtTrId("uninstall.summary.done");
 }
 
 void UninstallSummaryView::refresh()

@@ -29,32 +29,39 @@ bool isDone(CertTrustPresentation presentation) { return presentation != CertTru
 QString title(CertTrustPresentation presentation)
 {
     switch (presentation) {
-    case CertTrustPresentation::needsAction: return QStringLiteral("One last step");
+    //% "One last step"
+    case CertTrustPresentation::needsAction: return qtTrId("wizard.cert.title_needs_action");
     case CertTrustPresentation::justRecovered:
-    case CertTrustPresentation::alreadyTrusted: return QStringLiteral("You're all set");
-    case CertTrustPresentation::healthyWithIssue: return QStringLiteral("Almost there");
+    //% "You're all set"
+    case CertTrustPresentation::alreadyTrusted: return qtTrId("wizard.cert.title_done");
+    //% "Almost there"
+    case CertTrustPresentation::healthyWithIssue: return qtTrId("wizard.cert.title_issue");
     }
     return {};
 }
 
 namespace {
-const QString alreadyTrustedSubtitle = QStringLiteral("Spendlark's certificate is already trusted on this computer. Nothing else to do here.");
+QString alreadyTrustedSubtitle()
+{
+    //% "Spendlark's certificate is already trusted on this computer. Nothing else to do here."
+    return qtTrId("wizard.cert.already_trusted");
 }
+} // namespace
 
 QString headerSubtitle(CertTrustPresentation presentation, const std::optional<CertRecoveryOutcome>& outcome)
 {
     switch (presentation) {
     case CertTrustPresentation::needsAction:
-        return QStringLiteral("Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer "
-                              "trusts. This last step sets that up. You may be asked for your keyring password.");
+        //% "Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password."
+        return qtTrId("wizard.cert.explanation");
     case CertTrustPresentation::justRecovered:
         return CertHealthCopy::restartAdvice();
-    case CertTrustPresentation::alreadyTrusted: return alreadyTrustedSubtitle;
+    case CertTrustPresentation::alreadyTrusted: return alreadyTrustedSubtitle();
     case CertTrustPresentation::healthyWithIssue:
         if (outcome)
             if (const auto message = CertHealthCopy::wizardOutcomeMessage(*outcome))
                 return *message;
-        return alreadyTrustedSubtitle;
+        return alreadyTrustedSubtitle();
     }
     return {};
 }
@@ -148,7 +155,8 @@ CertTrustStepView::CertTrustStepView(CertHealth health, bool isRecovering, std::
         auto* footer = new QHBoxLayout;
         footer->setContentsMargins(20, 20, 20, 20);
         footer->addStretch(1);
-        auto* finish = new WizardButton(QStringLiteral("Finish"), WizardButton::Style::prominent, this);
+        auto* finish = new WizardButton(//% "Finish"
+                                        qtTrId("wizard.cert.finish"), WizardButton::Style::prominent, this);
         finish->setObjectName(QStringLiteral("finishButton"));
         finish->setMinimumWidth(100);
         finish->setLabelFont(kitFont(13, QFont::Medium));
@@ -161,7 +169,8 @@ CertTrustStepView::CertTrustStepView(CertHealth health, bool isRecovering, std::
     footer->setContentsMargins(20, 20, 20, 20);
     footer->setSpacing(8);
     auto* row = new QHBoxLayout;
-    auto* later = new WizardButton(QStringLiteral("I'll do this later"), WizardButton::Style::bordered, this);
+    auto* later = new WizardButton(//% "I'll do this later"
+                                   qtTrId("wizard.cert.later"), WizardButton::Style::bordered, this);
     later->setObjectName(QStringLiteral("laterButton"));
     row->addWidget(later);
     row->addStretch(1);
@@ -170,7 +179,8 @@ CertTrustStepView::CertTrustStepView(CertHealth health, bool isRecovering, std::
     primary->setLabelFont(kitFont(13, QFont::Medium));
     row->addWidget(primary);
     footer->addLayout(row);
-    auto* note = wizardText(QStringLiteral("You can finish this any time from the Spendlark icon in your menu bar."), 10, QFont::Normal,
+    auto* note = wizardText(//% "You can finish this any time from the Spendlark icon in your menu bar."
+                            qtTrId("wizard.cert.later_note"), 10, QFont::Normal,
                             [] { return secondaryLabel(); }, true, this);
     footer->addWidget(note);
     outer->addLayout(footer);
@@ -216,7 +226,10 @@ void CertTrustStepSection::redraw()
     const CertHealth health = m_monitor ? m_monitor->health() : CertHealth::healthy;
     const bool recovering = m_monitor && m_monitor->isRecovering();
     const std::optional<CertRecoveryOutcome> outcome = m_monitor ? m_monitor->lastOutcome() : std::nullopt;
-    setWindowOnTop(!recovering);
+    // Off the top only while the repair may still ask for a password: once the certificate is
+    // healthy, what is left of the recovery (starting capture) asks nothing, and the page that
+    // says so is back on top with it.
+    setWindowOnTop(!recovering || health == CertHealth::healthy);
     QPointer<CertTrustStepSection> self(this);
     m_view = new CertTrustStepView(
         health, recovering, outcome,

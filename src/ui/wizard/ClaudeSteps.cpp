@@ -48,7 +48,7 @@ EnterKeyStepSetup::EnterKeyStepSetup(SetupWizardModel& model, QWidget* parent)
 
     auto* signInGroup = new QVBoxLayout;
     signInGroup->setSpacing(8);
-    //% "Sign in to Claude in a window here; Spendlark picks up the session key for you."
+    //% "Sign in to Claude and your session key is picked up for you."
     signInGroup->addWidget(wizardText(qtTrId("personal.signin_description"), 12, QFont::Normal, [] { return secondaryLabel(); }, true, this));
     //% "Sign in to Claude"
     m_signIn = new WizardButton(qtTrId("personal.signin_button"), WizardButton::Style::prominent, this);
@@ -60,7 +60,7 @@ EnterKeyStepSetup::EnterKeyStepSetup(SetupWizardModel& model, QWidget* parent)
     connect(m_signIn, &QPushButton::clicked, this, &EnterKeyStepSetup::openSheet);
 
     // The advanced disclosure, collapsed whenever the page is shown anew.
-    //% "Advanced: enter the session key by hand"
+    //% "Advanced: enter a session key by hand"
     m_disclosure = new WizardButton(qtTrId("personal.advanced_manual_key"), WizardButton::Style::plain, this);
     m_disclosure->setObjectName(QStringLiteral("manualKeyDisclosure"));
     m_disclosure->setLabelFont(kitFont(12, QFont::Medium));
@@ -128,7 +128,7 @@ EnterKeyStepSetup::EnterKeyStepSetup(SetupWizardModel& model, QWidget* parent)
 
     auto* testRow = new QHBoxLayout;
     testRow->addStretch(1);
-    //% "Test Connection"
+    //% "Test connection"
     m_test = new WizardButton(qtTrId("wizard.test_connection"), WizardButton::Style::prominent, m_manual);
     m_test->setObjectName(QStringLiteral("testConnectionButton"));
     m_test->setMinimumWidth(130);
@@ -166,7 +166,15 @@ EnterKeyStepSetup::EnterKeyStepSetup(SetupWizardModel& model, QWidget* parent)
     refresh();
 }
 
-EnterKeyStepSetup::~EnterKeyStepSetup() { delete m_sheet; }
+EnterKeyStepSetup::~EnterKeyStepSetup()
+{
+    // A sheet that goes with its step was not cancelled by anyone, and the model may already be
+    // gone (the wizard's window deletes it before its pages): no word about it to the model.
+    if (m_sheet) {
+        m_sheet->disconnect(this);
+        delete m_sheet;
+    }
+}
 
 void EnterKeyStepSetup::refresh()
 {
@@ -217,15 +225,24 @@ void EnterKeyStepSetup::openSheet()
         if (self)
             self->m_model.edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
     };
+    auto onFailure = [self](const QString& message) {
+        if (self)
+            self->m_model.edit([&](SetupWizardState& s) {
+                s.showingAuthSheet = false;
+                s.validationState = ValidationState::error(message);
+            });
+    };
     //% "Sign in to Claude"
     const QString title = qtTrId("personal.signin_sheet_title");
-    m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel)
+    m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel, onFailure)
                                      : standInSheet(this, onCancel);
     // A sheet closed by the system (Esc, its window's close button) counts as cancelled.
+    // The sheet lives in the wizard's window, which may delete it after the model when it closes:
+    // only a model that is still there hears of it.
     if (m_sheet)
-        connect(m_sheet, &QObject::destroyed, this, [self] {
-            if (self && self->m_model.state().showingAuthSheet)
-                self->m_model.edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
+        connect(m_sheet, &QObject::destroyed, this, [self, model = QPointer<SetupWizardModel>(&m_model)] {
+            if (self && model && model->state().showingAuthSheet)
+                model->edit([](SetupWizardState& s) { s.showingAuthSheet = false; });
         });
 }
 
@@ -250,7 +267,7 @@ SelectOrgStepSetup::SelectOrgStepSetup(SetupWizardModel& model, QWidget* parent)
         m_model.edit([&](SetupWizardState& st) { st.selectedOrgId = first; });
     }
     const WizardStepFrame frame = WizardStepFrame::make(this);
-    //% "Choose your organization"
+    //% "Select organization"
     frame.content->addWidget(new SetupStepHeader(2, qtTrId("wizard.select_organization"), this));
     //% "Your session key can see these organizations."
     frame.content->addWidget(wizardText(qtTrId("wizard.select_org_title"), 13, QFont::Normal, [] { return label(); }, true, this));

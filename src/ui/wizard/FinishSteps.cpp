@@ -22,7 +22,7 @@ ConfirmStepSetup::ConfirmStepSetup(SetupWizardModel& model, QWidget* parent)
     setObjectName(QStringLiteral("confirmStep"));
     const SetupWizardState& s = m_model.state();
     const WizardStepFrame frame = WizardStepFrame::make(this);
-    //% "Review your setup"
+    //% "Review configuration"
     frame.content->addWidget(new SetupStepHeader(4, qtTrId("wizard.review_config"), this));
 
     auto* card = new WizardPanel([] { return withAlpha(secondaryLabel(), 0.05); }, 10, this);
@@ -155,7 +155,8 @@ QString ApiKeyStepSetup::keyToStore(const QString& typed) { return typed.trimmed
 void ApiKeyStepSetup::build()
 {
     const WizardStepFrame frame = WizardStepFrame::make(this);
-    frame.content->addWidget(new SetupStepHeader(5, QStringLiteral("Spendlark API Key"), this));
+    frame.content->addWidget(new SetupStepHeader(5, //% "Spendlark API Key"
+                                                    qtTrId("wizard.spendlark_key.title"), this));
     if (m_keyStored) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
@@ -230,9 +231,11 @@ void ApiKeyStepSetup::saveAndContinue()
     try {
         services.secrets->write(SecretIdentifier::ingestApiKey(), key);
     } catch (const SecretStoreError& e) {
-        m_errorMessage = QStringLiteral("Failed to save: ") + e.description();
+        //% "Failed to save: %1"
+        m_errorMessage = qtTrId("common.failed_to_save").arg(e.description());
     } catch (const std::exception& e) {
-        m_errorMessage = QStringLiteral("Failed to save: ") + QString::fromUtf8(e.what());
+        //% "Failed to save: %1"
+        m_errorMessage = qtTrId("common.failed_to_save").arg(QString::fromUtf8(e.what()));
     }
     if (m_errorMessage) {
         // Rebuilt on the next turn: the click that failed is still running.

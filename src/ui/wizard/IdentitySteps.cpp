@@ -323,9 +323,9 @@ IdentityStepSetup::IdentityStepSetup(SetupWizardModel& model, QWidget* parent)
         }
         frame.content->addWidget(block);
     };
-    //% "Your name"
+    //% "User Name"
     const QString userNameTitle = qtTrId("identity.user_name_title");
-    //% "Jane Appleseed"
+    //% "Your name"
     const QString userNamePlaceholder = qtTrId("identity.user_name_placeholder");
     fieldBlock(userNameTitle, WizardKeys::managedUserName, userNamePlaceholder, &m_userName,
                QStringLiteral("userName"), &SetupWizardState::fallbackUserName);
@@ -350,7 +350,7 @@ IdentityStepSetup::IdentityStepSetup(SetupWizardModel& model, QWidget* parent)
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
         row->addWidget(new WizardGlyph(QStringLiteral("lock.fill"), 11, [] { return secondaryLabel(); }, note));
-        //% "Some values are set by your organization."
+        //% "Some values are set by your organization's policy and cannot be changed here."
         row->addWidget(wizardText(qtTrId("identity.mdm_note"), 11, QFont::Normal, [] { return secondaryLabel(); }, true, note), 1);
         frame.content->addWidget(note);
     }

@@ -126,7 +126,8 @@ ChatGPTSignInStepSetup::ChatGPTSignInStepSetup(SetupWizardModel& model, QWidget*
     frame.content->addWidget(stepTitleBlock(
         //% "Sign in to ChatGPT"
         qtTrId("Sign in to ChatGPT"),
-        wizardText(QStringLiteral("Sign in with your ChatGPT work account to see your credit balance. Your browser will open."), 12,
+        wizardText(//% "Sign in with your ChatGPT work account to see your credit balance. Your browser will open."
+                   qtTrId("chatgpt.signin_prompt"), 12,
                    QFont::Normal, [] { return secondaryLabel(); }, true),
         this));
 

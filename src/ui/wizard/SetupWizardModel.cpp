@@ -52,7 +52,11 @@ QCoro::Task<KeyTestResult> testKey(std::shared_ptr<ClaudeAPIService> api, QCoro:
     co_return KeyTestResult {std::move(*failure)};
 }
 
-QString errorText(const AppError& error) { return error.message + QStringLiteral("\n\nError Code: ") + error.code.rawValue(); }
+QString errorText(const AppError& error)
+{
+    //% "Error Code: %1"
+    return error.message + QStringLiteral("\n\n") + qtTrId("error.alert.code").arg(error.code.rawValue());
+}
 
 // What a confirm-step save ended with.
 struct SaveOutcome {
@@ -256,8 +260,8 @@ void SetupWizardModel::migrateOldData()
             return;
         }
         m_isMigrating = false;
-        //% "Migrated %1 settings from the earlier installation"
-        m_migrationMessage = qtTrId("wizard.migration_success").arg(count);
+        //% "Migrated %n setting(s) from the earlier installation"
+        m_migrationMessage = qtTrId("wizard.migration_success", int(count));
         m.profiles->loadProfiles();
         Q_EMIT rootChanged();
         QTimer::singleShot(m.migrationPause, this, [this] { setMode(SetupMode::certTrust()); });
@@ -312,7 +316,8 @@ void SetupWizardModel::runKeyTest(bool afterAuth)
                     && std::none_of(orgs->begin(), orgs->end(), [&](const AccountInfo& o) { return o.uuid == *s.selectedOrgId; }))
                     s.selectedOrgId.reset();
                 s.testedOrganizations = *orgs;
-                s.validationState = ValidationState::success(QStringLiteral("Connection successful! Found %1 organization(s)").arg(orgs->size()));
+                //% "Connection successful! Found %n organization(s)"
+                s.validationState = ValidationState::success(qtTrId("wizard.connection_success", int(orgs->size())));
                 if (!s.skippedClaudeAILogin)
                     s.currentStep = SetupWizardStep::selectOrg;
             });

@@ -54,10 +54,11 @@ struct SetupWizardServices {
     std::function<ChatGPTSignInCoordinator*(QObject* parent)> makeSignInCoordinator;
     std::function<void()> postCredentialsChanged;
     // Opens the web sign-in sheet over `parent` (the presenter closes it by deleting it): it
-    // calls onSuccess once with the value of the site's "sessionKey" cookie, or onCancel.
+    // calls onSuccess once with the value of the site's "sessionKey" cookie, or onCancel, or
+    // onFailure with a text for the user when the sheet cannot show the site.
     using AuthSheetOpener = std::function<QWidget*(QWidget* parent, const QString& title, const QUrl& loginURL,
                                                     const QString& cookieDomain, std::function<void(const QString&)> onSuccess,
-                                                    std::function<void()> onCancel)>;
+                                                    std::function<void()> onCancel, std::function<void(const QString&)> onFailure)>;
     AuthSheetOpener openAuthSheet;
     // The Claude web host: its home page, "/login" for the sign-in sheet, its host as cookie domain.
     QUrl claudeWebHost {QStringLiteral("https://claude.ai")};

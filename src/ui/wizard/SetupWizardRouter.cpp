@@ -52,8 +52,10 @@ QString displayName(SignInProvider provider)
 QString subtitle(SignInProvider provider)
 {
     switch (provider) {
-    case SignInProvider::anthropic: return QStringLiteral("Claude.ai and Claude Code usage and spend");
-    case SignInProvider::chatGPT: return QStringLiteral("ChatGPT Enterprise or Business credit balance");
+    //% "Claude.ai and Claude Code usage and spend"
+    case SignInProvider::anthropic: return qtTrId("wizard.provider.claude_subtitle");
+    //% "ChatGPT Enterprise or Business credit balance"
+    case SignInProvider::chatGPT: return qtTrId("wizard.provider.chatgpt_subtitle");
     }
     return {};
 }

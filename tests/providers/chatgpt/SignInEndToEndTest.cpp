@@ -2,6 +2,7 @@
 
 #include "coro/AwaitTask.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,61 @@ TEST(ChatGPTSignIn, SignOutClearsEverythingEvenWithTheServerGone)
     EXPECT_EQ(f.coordinator->state(), State::idle());
     EXPECT_EQ(f.profiles.credentialsChangedPosts, before + 1);
     EXPECT_EQ(awaitTask(f.manager.validAccessToken(QDateTime::currentDateTimeUtc())).errorAs<ManagerError>(), ManagerError::signedOut());
+}
+
+TEST(ChatGPTSignIn, ASignOutTheKeyringRefusesKeepsTheSignInAndSaysSo)
+{
+    SignInFixture f;
+    ASSERT_TRUE(awaitTask(f.coordinator->signIn()).value.value_or(false));
+    const auto signedIn = f.storedSet();
+    ASSERT_TRUE(signedIn);
+    const Profile before = f.active();
+
+    f.lockable.locked = true;
+    ASSERT_TRUE(awaitTask(f.coordinator->signOut()).ok());
+    EXPECT_EQ(f.coordinator->state(), State::failed(ChatGPTStatusCopy::signOutFailed()));
+    EXPECT_EQ(f.storedSet(), signedIn);
+    EXPECT_EQ(f.active().openAITokenSetJSON, before.openAITokenSetJSON);
+    EXPECT_EQ(f.active().chatGPTEmail, before.chatGPTEmail);
+    EXPECT_TRUE(f.fake->revocations().isEmpty()) << "nothing is revoked while the set stays";
+    EXPECT_EQ(awaitTask(f.manager.validAccessToken(QDateTime::currentDateTimeUtc())).value, signedIn->accessToken);
+
+    // The next launch reads the same sign-in back.
+    f.lockable.locked = false;
+    f.profiles.manager->loadProfiles();
+    EXPECT_TRUE(f.active().hasChatGPT());
+
+    // Unlocked, the same button signs out.
+    ASSERT_TRUE(awaitTask(f.coordinator->signOut()).ok());
+    EXPECT_EQ(f.coordinator->state(), State::idle());
+    EXPECT_FALSE(f.storedSecret());
+    EXPECT_FALSE(f.active().hasChatGPT());
+    EXPECT_EQ(f.fake->revocations().size(), 1);
+}
+
+TEST(ChatGPTSignIn, ASessionTheServerRevokedLeavesNoFiguresShownAsCurrent)
+{
+    SignInFixture f;
+    ASSERT_TRUE(awaitTask(f.coordinator->signIn()).value.value_or(false));
+    QCoreApplication::processEvents();
+    QFile body(QStringLiteral(SL_TEST_FIXTURES_DIR "/models/openai-usage-endpoint.json"));
+    ASSERT_TRUE(body.open(QIODevice::ReadOnly));
+    f.fake->scriptUsage({FakeReply::json(200, body.readAll())});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    ASSERT_TRUE(awaitTask(f.refresher.refreshIfDue(now)).ok());
+    ASSERT_TRUE(f.active().openAIUsage && f.active().openAIUsage->hasDisplayableData());
+
+    // The server answers 401 and refuses the renewal: the account is signed out, and the
+    // figures it showed go with it, as after a sign-out.
+    f.fake->scriptUsage({FakeReply::json(401, "{}")});
+    f.fake->scriptRefresh({FakeReply::json(400, R"({"error":"invalid_grant"})")});
+    ASSERT_TRUE(awaitTask(f.refresher.refreshIfDue(now.addSecs(3600))).ok());
+    EXPECT_FALSE(f.storedSecret());
+    EXPECT_FALSE(f.active().hasChatGPT());
+    EXPECT_EQ(f.active().openAIUsage, std::nullopt);
+    EXPECT_EQ(f.active().chatGPTEmail, std::nullopt);
+    f.profiles.manager->loadProfiles();
+    EXPECT_EQ(f.active().openAIUsage, std::nullopt);
 }
 
 TEST(ChatGPTSignIn, RenewalsKeepOrClearTheStoredSet)

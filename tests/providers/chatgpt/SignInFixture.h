@@ -15,6 +15,45 @@
 
 #include <memory>
 
+// The keyring as it is, or (locked) as a locked one answers: every call refused with -25308.
+class LockableSecretStore final : public SecretStore
+{
+public:
+    explicit LockableSecretStore(SecretStore& inner) : m_inner(inner) {}
+    bool locked = false;
+
+    QString read(const QString& name) override
+    {
+        refuseIfLocked(false);
+        return m_inner.read(name);
+    }
+    void write(const QString& name, const QString& value) override
+    {
+        refuseIfLocked(true);
+        m_inner.write(name, value);
+    }
+    void remove(const QString& name) override
+    {
+        refuseIfLocked(true);
+        m_inner.remove(name);
+    }
+    bool exists(const QString& name) override { return m_inner.exists(name); }
+    void deleteAll() override
+    {
+        refuseIfLocked(true);
+        m_inner.deleteAll();
+    }
+
+private:
+    void refuseIfLocked(bool writing) const
+    {
+        if (locked)
+            throw writing ? SecretStoreError::forWriteStatus(KeychainStatus::interactionNotAllowed)
+                          : SecretStoreError::forReadStatus(KeychainStatus::interactionNotAllowed);
+    }
+    SecretStore& m_inner;
+};
+
 // The whole ChatGPT side as the program wires it, against the loopback fakes: the real profile
 // manager and profile store over the real Secret Service (a keyring service of the test's own),
 // the token store over the profiles, a coordinator with the test browser, and a refresher.
@@ -23,7 +62,8 @@ struct SignInFixture {
     const OpenAIEndpoints endpoints = fake->endpoints();
     HTTPTransport transport;
     KeychainSecretStore keyring{QStringLiteral("com.spendlark.test.chatgpt.") + QUuid::createUuid().toString(QUuid::WithoutBraces)};
-    ProfileManagerFixture profiles{[](const Profile& p) { return p; }, &keyring};
+    LockableSecretStore lockable{keyring};
+    ProfileManagerFixture profiles{[](const Profile& p) { return p; }, &lockable};
     ProfileOpenAITokenStore tokenStore{*profiles.manager, profiles.store};
     OpenAITokenManager manager{OpenAIOAuthClient(transport, endpoints), tokenStore};
     TestBrowser browser;

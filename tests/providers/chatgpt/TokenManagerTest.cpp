@@ -121,11 +121,11 @@ TEST(OpenAITokenManager, ALateRenewalNeverBringsBackAnOlderSignIn)
         f.fake.holdRefresh();
         auto renewal = capturing(f.manager.validAccessToken(f.now));
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.fake.refreshIsHeld(); }, 5000));
-        auto signOut = capturingVoid(f.manager.signOut());
+        auto signOut = capturing(f.manager.signOut());
         EXPECT_FALSE(f.stored());
         f.fake.release();
         EXPECT_EQ(QCoro::waitFor(std::move(renewal)).errorAs<ManagerError>(), ManagerError::signedOut());
-        EXPECT_TRUE(QCoro::waitFor(std::move(signOut)).ok());
+        EXPECT_EQ(QCoro::waitFor(std::move(signOut)).value, true);
         EXPECT_FALSE(f.stored());
         EXPECT_EQ(awaitTask(f.manager.validAccessToken(f.now)).errorAs<ManagerError>(), ManagerError::signedOut());
         EXPECT_EQ(f.fake.revocations().size(), 1);
@@ -161,7 +161,7 @@ TEST(OpenAITokenManager, ALateRenewalNeverBringsBackAnOlderSignIn)
 TEST(OpenAITokenManager, SignOutClearsBeforeRevokingAndInvalidateReloads)
 {
     ManagerFixture f;
-    ASSERT_TRUE(awaitTask(f.manager.signOut()).ok());
+    ASSERT_EQ(awaitTask(f.manager.signOut()).value, true);
     EXPECT_TRUE(f.fake.revocations().isEmpty());
 
     // The empty owner is cached: a set written behind the manager's back shows only after invalidate().
@@ -170,9 +170,9 @@ TEST(OpenAITokenManager, SignOutClearsBeforeRevokingAndInvalidateReloads)
     f.manager.invalidate();
     EXPECT_EQ(awaitTask(f.manager.validAccessToken(f.now)).value, "valid");
 
-    auto signOut = capturingVoid(f.manager.signOut());
+    auto signOut = capturing(f.manager.signOut());
     EXPECT_FALSE(f.stored()); // gone before the revocation is answered
-    ASSERT_TRUE(QCoro::waitFor(std::move(signOut)).ok());
+    ASSERT_EQ(QCoro::waitFor(std::move(signOut)).value, true);
     ASSERT_EQ(f.fake.revocations().size(), 1);
     EXPECT_TRUE(f.fake.revocations()[0].body.contains("token=refresh-0"));
 }

@@ -137,6 +137,12 @@ TEST(ConsoleBilling, PartialResultsAndFailures)
              EXPECT_TRUE(f.log.contains(R"(fetchUsageCost decode error: typeMismatch: Double at ["costs", "2025-12-01", "Index 0", "total"])"));
              EXPECT_TRUE(f.log.contains(R"(fetchUsageCost raw response: {"costs":{"2025-12-01":[{"total":"12"}]}})"));
          }},
+        {"days without entries stay out of the daily costs; a zero entry still counts",
+         {{usageCost, FakeReply::json(200, R"({"costs":{"2025-12-01":[],"2025-12-02":[{"total":0,"model":"m"}],"2025-12-03":[{"total":7,"model":"m"}]},"web_search_costs":{"2025-12-04":[]}})")}},
+         [](ConsoleFixture&, const Awaited<APIUsage>& o) {
+             ASSERT_TRUE(o.value->dailyCostCents);
+             EXPECT_EQ(*o.value->dailyCostCents, (std::map<QString, double>{{"2025-12-02", 0}, {"2025-12-03", 7}}));
+         }},
         {"empty usage cost: zero total, no maps",
          {{usageCost, FakeReply::json(200, "{}")}},
          [](ConsoleFixture&, const Awaited<APIUsage>& o) {

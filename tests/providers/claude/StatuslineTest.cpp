@@ -250,6 +250,21 @@ TEST(Statusline, InstallingEnablingAndDisabling)
               QStringLiteral("{\n  \"statusLine\": {\n    \"type\": \"command\",\n    \"command\": \"%1\"\n  }\n}").arg(command).toUtf8());
 }
 
+TEST(Statusline, TheToolsOtherSettingsKeepTheirNumbersExactly)
+{
+    StatuslineHome h;
+    auto service = h.service();
+    h.activate(kKey, QStringLiteral("org-1"));
+    h.write("settings.json", R"({"feedbackSurveyState":{"lastShownTime":123456789012345678901234567890},"ratio":1.50,"n":1e3})");
+    for (const bool enabled : {true, false}) {
+        service.updateClaudeCodeSettings(enabled);
+        const QByteArray text = h.read("settings.json");
+        for (const char* number : {"\"lastShownTime\": 123456789012345678901234567890", "\"ratio\": 1.50", "\"n\": 1e3"})
+            EXPECT_TRUE(text.contains(number)) << number << " in " << text.constData();
+        EXPECT_EQ(text.contains("statusLine"), enabled);
+    }
+}
+
 TEST(Statusline, CommandFollowsTheConfigurationFolderAndSessionKeyCheck)
 {
     StatuslineHome h;

@@ -17,6 +17,8 @@ QJsonObject other(const QString& id) { return {{QStringLiteral("providerBundleId
 
 const QFile::Permissions kRootOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;        // 0644
 const QFile::Permissions kGroupWritable = kRootOnly | QFile::WriteGroup;                                                // 0664
+// A managed configuration counts as the administrator's only when root owns it.
+constexpr const char* kNeedsRoot = "needs root to write managed configurations that root owns";
 
 TEST(ProxyConfigurationLoad, EmptyFoldersRetryTenTimesOnlyWhenAsked)
 {
@@ -58,6 +60,8 @@ TEST(ProxyConfigurationLoad, OtherIdentifiersAndUnreadableFilesAreListedButNever
 
 TEST(ProxyConfigurationLoad, ProvenanceOfManagedFilesFollowsWhoCanWriteThem)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
     ManagerHarness h;
     const QString rootOwned = ManagerHarness::writeConfig(h.managedDir(), QStringLiteral("a.json"), ManagerHarness::ours(true), kRootOnly);
     const QString groupWritable = ManagerHarness::writeConfig(h.managedDir(), QStringLiteral("b.json"), ManagerHarness::ours(true), kGroupWritable);
@@ -76,6 +80,8 @@ TEST(ProxyConfigurationLoad, ProvenanceOfManagedFilesFollowsWhoCanWriteThem)
 
 TEST(ProxyConfigurationLoad, AConnectedRootOwnedManagedFileIsAdoptedAndOursTakenOutOfContention)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
     ExtensionLog log;
     ManagerHarness h;
     const QString profile = ManagerHarness::writeConfig(h.managedDir(), QStringLiteral("10-org.json"), ManagerHarness::ours(true), kRootOnly);
@@ -176,36 +182,39 @@ TEST(ProxyConfigurationEnable, WritesAdoptsOrRefusesByWhatIsHeld)
         EXPECT_EQ(m.state(), State::installed);
         EXPECT_FALSE(m.isEnabled());
     }
-    {
-        SCOPED_TRACE("a disabled profile-delivered configuration is never rewritten");
-        ExtensionLog log;
-        ManagerHarness h;
-        const QString profile = ManagerHarness::writeConfig(h.managedDir(), QStringLiteral("10-org.json"), ManagerHarness::ours(true), kRootOnly);
-        const QByteArray before = [&] {
-            QFile f(profile);
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }();
-        h.extensionUp();
-        auto& m = h.make();
-        awaitTask(m.loadProviderManager(false));
-        ASSERT_TRUE(m.providerManager());
-        m.providerManager()->isEnabled = false; // held, and disabled since
-        h.files->refuseSave = true;
-        const auto result = awaitTask(m.enableProxy());
-        EXPECT_FALSE(result.ok());
-        EXPECT_EQ(m.state(), State::error);
-        EXPECT_EQ(m.providerManager(), nullptr);
-        const auto failure = log.lines().back();
-        EXPECT_EQ(failure.kind, LogTapLine::Kind::Error);
-        EXPECT_TRUE(failure.message.endsWith(QStringLiteral(
-            "a profile-delivered one is present but must not be rewritten, so the administrator's ordering is intact and unused")))
-            << failure.message.toStdString();
+}
+
+TEST(ProxyConfigurationEnable, ADisabledProfileDeliveredConfigurationIsNeverRewritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
+    ExtensionLog log;
+    ManagerHarness h;
+    const QString profile = ManagerHarness::writeConfig(h.managedDir(), QStringLiteral("10-org.json"), ManagerHarness::ours(true), kRootOnly);
+    const QByteArray before = [&] {
         QFile f(profile);
         f.open(QIODevice::ReadOnly);
-        EXPECT_EQ(f.readAll(), before);
-        EXPECT_TRUE(h.appFiles().isEmpty());
-    }
+        return f.readAll();
+    }();
+    h.extensionUp();
+    auto& m = h.make();
+    awaitTask(m.loadProviderManager(false));
+    ASSERT_TRUE(m.providerManager());
+    m.providerManager()->isEnabled = false; // held, and disabled since
+    h.files->refuseSave = true;
+    const auto result = awaitTask(m.enableProxy());
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(m.state(), State::error);
+    EXPECT_EQ(m.providerManager(), nullptr);
+    const auto failure = log.lines().back();
+    EXPECT_EQ(failure.kind, LogTapLine::Kind::Error);
+    EXPECT_TRUE(failure.message.endsWith(QStringLiteral(
+        "a profile-delivered one is present but must not be rewritten, so the administrator's ordering is intact and unused")))
+        << failure.message.toStdString();
+    QFile f(profile);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_TRUE(h.appFiles().isEmpty());
 }
 
 TEST(ProxyConfigurationDisable, StopsTheTunnelWithinThreeSecondsThenSaves)
@@ -244,6 +253,8 @@ TEST(ProxyConfigurationDisable, NothingToDisableIsNoError)
 
 TEST(ProxyConfigurationRemoval, RemovesOnlyOurOwnFilesAndCounts)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << kNeedsRoot;
     ExtensionLog log;
     ManagerHarness h;
     const QString profile = ManagerHarness::writeConfig(h.managedDir(), QStringLiteral("a.json"), ManagerHarness::ours(true), kRootOnly);

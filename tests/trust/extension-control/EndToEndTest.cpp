@@ -32,7 +32,7 @@ constexpr const char* kInside = "SL_EXTENSION_CONTROL_E2E_INSIDE";
 using State = NetworkExtensionManager::ExtensionState;
 
 // The instance and the privileged step in one: activation enables the instance and starts the
-// real extension as the unit does (in the bypass group, with --uid); deactivation stops and
+// real extension (in a group of its own, with --uid); deactivation stops and
 // disables it. The extension's stop removes its table.
 class NamespaceInstance final : public ExtensionUnitControl, public SystemExtensionRequesting
 {
@@ -240,7 +240,8 @@ TEST(ExtensionControlEndToEnd, ActivatesRelaysPausesAndDeactivatesTheRealExtensi
     EXPECT_TRUE(deactivated.ok());
     EXPECT_EQ(manager.state(), State::notInstalled);
     EXPECT_NE(QProcess::execute(QString::fromStdString(slne::NftRuleInstaller::nftPath()),
-                                {QStringLiteral("list"), QStringLiteral("table"), QStringLiteral("inet"), QStringLiteral("spendlark")}),
+                                {QStringLiteral("list"), QStringLiteral("table"), QStringLiteral("inet"),
+                                 QString::fromStdString(slne::nftTableName(0))}),
               0);
     manager.refreshExtensionHealth();
     EXPECT_FALSE(manager.extensionRunning());

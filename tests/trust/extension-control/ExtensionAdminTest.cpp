@@ -93,6 +93,9 @@ TEST(ExtensionAdmin, ActivateSetsUpTheCallersInstanceAndDeactivateUndoesIt)
     ASSERT_TRUE(dropIn.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(dropIn.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("Environment=\"HOME=%1\"").arg(QString::fromLocal8Bit(nobody->pw_dir)))) << text.toStdString();
+    // The confined unit may write the store's folder, and nothing else of the home.
+    EXPECT_TRUE(text.contains(QStringLiteral("ReadWritePaths=\"-%1/.config/Spendlark\"").arg(QString::fromLocal8Bit(nobody->pw_dir))))
+        << text.toStdString();
 
     // Again, with the group present and the instance enabled: the running copy is replaced.
     QFile::remove(h.root.filePath(QStringLiteral("calls")));

@@ -17,9 +17,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -241,6 +247,46 @@ TEST_F(CleanupFixture, NothingFoundOpensNoSheet)
     EXPECT_TRUE(sheet.isNull());
     EXPECT_FALSE(c->findChild<SettingsButton*>(QStringLiteral("viewResultsButton"))->isVisible());
     EXPECT_FALSE(QFileInfo::exists(logPath()));
+}
+
+// A sweep stuck on a file (a FIFO nobody writes to, a hung tool) holds up its own plan, never the
+// page: the plan is made off the main thread, and the page finishes once the sweep lets go.
+class StuckSweep final : public ReconcileSweep
+{
+public:
+    QString id() const override { return QStringLiteral("sweep-stuck"); }
+    QString displayName() const override { return QStringLiteral("Stuck"); }
+    QCoro::Task<QList<PendingReconcileAction>> detect() override
+    {
+        ranOn = QThread::currentThread();
+        entered.release();
+        release.acquire();
+        co_return QList<PendingReconcileAction> {};
+    }
+    std::atomic<QThread*> ranOn {nullptr};
+    QSemaphore entered;
+    QSemaphore release;
+};
+
+TEST_F(CleanupFixture, ASweepThatHangsLeavesThePageResponsive)
+{
+    auto stuck = std::make_shared<StuckSweep>();
+    services.cleanupSweeps = [stuck] { return ReconcileSweeps {stuck}; };
+    DebugInitStatusView view(services);
+    view.show();
+    auto* c = card(view);
+    // Let go however the test ends, so the pool can finish.
+    const auto letGo = qScopeGuard([&] { stuck->release.release(); });
+    perform(c, QStringLiteral("Review Artifacts…"));
+    ASSERT_TRUE(stuck->entered.tryAcquire(1, 10000)) << "the plan never started";
+    EXPECT_NE(stuck->ranOn.load(), QThread::currentThread());
+    // The main thread is free meanwhile: a timer posted now fires.
+    bool fired = false;
+    QTimer::singleShot(0, &view, [&] { fired = true; });
+    EXPECT_TRUE(waitUntil([&] { return fired; }));
+    stuck->release.release();
+    ASSERT_TRUE(waitUntil([&] { return cardSubtitle(c) == QStringLiteral("Nothing to clean up — no legacy artifacts found"); }))
+        << cardSubtitle(c).toStdString();
 }
 
 } // namespace

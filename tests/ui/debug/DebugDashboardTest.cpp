@@ -2,6 +2,7 @@
 #include "DebugTabBar.h"
 #include "DebugTestSupport.h"
 #include "DesignTokens.h"
+#include "InfrastructureStatus.h"
 #include "SettingsButton.h"
 #include "support/WaitUntil.h"
 
@@ -13,7 +14,9 @@
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QProgressBar>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -103,6 +106,29 @@ TEST_F(DashboardFixture, OpensOnInitAndMakesAFreshViewOnEachSwitch)
         EXPECT_EQ(a->text(QAccessible::Name), DebugTabs::title(tab));
     }
     EXPECT_EQ(bar->item(DebugTab::networkLog)->toolTip(), QStringLiteral("Network Log"));
+}
+
+TEST_F(DashboardFixture, AFailedStepShowsTwoLinesOfItsDetailOnTheInitBoard)
+{
+    InfrastructureStatus board;
+    services.board = &board;
+    const QString detail = QStringLiteral("Port 9090 not responding — possible port collision (see "
+                                          "/opt/spendlark/share/spendlark/docs/operations/debugging.md), and more text after it");
+    board.update(InfrastructureStatus::Step::proxy, InfrastructureStatus::State::failed, detail);
+    ASSERT_TRUE(waitUntil([&] { return board.steps().size() == 1; }));
+    DebugDashboardView page(services);
+    page.resize(760, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QLabel* shown = nullptr;
+    for (QLabel* label : page.findChildren<QLabel*>(QStringLiteral("stepDetail")))
+        if (label->text() == detail)
+            shown = label;
+    ASSERT_TRUE(shown);
+    const int line = QFontMetrics(shown->font()).lineSpacing();
+    ASSERT_GT(shown->heightForWidth(shown->width()), 2 * line) << "the detail must need more than two lines here";
+    EXPECT_GE(shown->height(), 2 * line) << "at most two lines, and two when the text needs them";
+    EXPECT_LT(shown->height(), 3 * line);
 }
 
 TEST_F(DashboardFixture, NarrowItemsShrinkTitlesToSeventyPercentBeforeCutting)
@@ -226,6 +252,11 @@ TEST_F(DashboardFixture, CollectsOneArchiveOnTheDesktopAndShowsItInTheFileManage
     EXPECT_TRUE(QString::fromUtf8(unzip.readAllStandardOutput()).contains(QStringLiteral("/manifest.json")));
 
     EXPECT_EQ(fileManager.shown, QStringList{QUrl::fromLocalFile(archive).toString()});
+    // The page says where the archive went, also for a desktop without a file manager.
+    auto* savedTo = page.findChild<QLabel*>(QStringLiteral("diagnosticsSavedTo"));
+    ASSERT_TRUE(savedTo);
+    EXPECT_FALSE(savedTo->isHidden());
+    EXPECT_EQ(savedTo->text(), QStringLiteral("Saved to ") + archive);
     EXPECT_TRUE(log.contains(QStringLiteral("[debug_diag] bundle written: ") + archive));
 
     ASSERT_FALSE(seen.isEmpty());
@@ -234,6 +265,29 @@ TEST_F(DashboardFixture, CollectsOneArchiveOnTheDesktopAndShowsItInTheFileManage
         EXPECT_GT(seen[i].step, seen[i - 1].step);
     EXPECT_EQ(seen.last().step, seen.last().total);
     EXPECT_EQ(seen.last().stage, QStringLiteral("packing"));
+}
+
+TEST(DebugServices, TheArchiveGoesToTheDesktopFolderElseTheHomeFolder)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    });
+    // No desktop folder: the home folder.
+    EXPECT_EQ(DebugServices::standardDesktopFolder(), home.path());
+    // The XDG desktop folder of the user's folders file, when it exists.
+    QDir().mkpath(home.path() + QStringLiteral("/.config"));
+    QFile dirs(home.path() + QStringLiteral("/.config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    dirs.close();
+    EXPECT_EQ(DebugServices::standardDesktopFolder(), home.path()) << "named, but not there";
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/Schreibtisch")));
+    EXPECT_EQ(DebugServices::standardDesktopFolder(), home.path() + QStringLiteral("/Schreibtisch"));
 }
 
 TEST_F(DashboardFixture, AFailureThenASuccessEndsWithNoAlertAndARevealedArchive)

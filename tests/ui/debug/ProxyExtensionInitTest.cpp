@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class FakeWatchdog : public HealthMonitoring
@@ -204,7 +206,7 @@ TEST(ExtensionTabTest, ShowsTheCountersAndTheSharedValuesOfARealAppGroupFile)
     };
     EXPECT_EQ(domains(), QStringList{"Using defaults"});
     EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("logCommand"))->text(),
-              QStringLiteral("journalctl -f SYSLOG_IDENTIFIER=com.spendlark.network-extension"));
+              QStringLiteral("journalctl -f -u com.spendlark.Proxy.network-extension@%1.service").arg(::getuid()));
 
     // Written by another process: read again at the manager's next publish.
     IniPreferenceStore other(dir.filePath(QStringLiteral("group.com.spendlark.Proxy.conf")));

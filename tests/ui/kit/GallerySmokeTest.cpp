@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-// The gallery writes every picture it lists, and none of them is blank.
+// The gallery writes every picture it lists (German and Japanese shots among them), and none of them is blank.
 TEST(UiGallery, WritesEveryListedPictureAndNoneIsBlank)
 {
     const QString tool = QStringLiteral(SL_BUILD_DIR "/bin/sl-ui-gallery");
@@ -20,7 +20,7 @@ TEST(UiGallery, WritesEveryListedPictureAndNoneIsBlank)
     QProcess run;
     run.start(tool, {QStringLiteral("--out"), out.path()});
     // Hundreds of pictures: minutes on a loaded machine.
-    ASSERT_TRUE(run.waitForFinished(420000));
+    ASSERT_TRUE(run.waitForFinished(600000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     for (const QString& name : expected) {
         const QImage image(out.filePath(name));

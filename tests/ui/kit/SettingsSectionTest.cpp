@@ -5,6 +5,7 @@
 #include "SettingsView.h"
 
 #include "ui/SettingsFixture.h"
+#include "settings/TestPolicyFile.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,7 @@ TEST(SettingsVisibility, FlagSetsDecideListsPickerAndFirstSection)
         ASSERT_TRUE(policy.open(QIODevice::WriteOnly));
         policy.write(QJsonDocument(QJsonObject::fromVariantMap(c.flags)).toJson());
         policy.close();
+        const TestPolicyFile named(policy.fileName());
         IniPreferenceStore prefs(dir.filePath(QStringLiteral("prefs.conf")), policy.fileName());
         for (auto it = c.flags.begin(); it != c.flags.end(); ++it)
             ASSERT_TRUE(prefs.isForced(it.key())) << qPrintable(it.key());

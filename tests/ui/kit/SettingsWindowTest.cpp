@@ -152,7 +152,7 @@ TEST(SettingsWindowController, AnAlertsOpenSettingsOpensTheWindow)
     Sheet* sheet = AlertSheetDisplay::currentSheet();
     QAbstractButton* openSettings = nullptr;
     for (auto* b : sheet->findChildren<QAbstractButton*>())
-        if (b->text() == ErrorPresenter::openSettingsButton)
+        if (b->text() == ErrorPresenter::openSettingsButton())
             openSettings = b;
     ASSERT_TRUE(openSettings);
     QTest::mouseClick(openSettings, Qt::LeftButton);

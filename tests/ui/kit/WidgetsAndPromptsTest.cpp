@@ -9,7 +9,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -221,11 +223,16 @@ TEST(FeedbackPrompt, RejectionsFailuresAndTimeoutsKeepTheForm)
         FakeHTTPServer gone;
         return gone.port();
     }();
-    const QString urls[] = {server.baseURL() + QStringLiteral("/gone"), QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort),
-                            server.baseURL() + QStringLiteral("/silent")};
-    for (const QString& url : urls) {
+    using O = FeedbackPromptModel::Outcome;
+    const std::pair<QString, O> cases[] = {{server.baseURL() + QStringLiteral("/gone"), O::rejected},
+                                           {QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort), O::failed},
+                                           {server.baseURL() + QStringLiteral("/silent"), O::failed}};
+    for (const auto& [url, outcome] : cases) {
         Form form(url, 300);
         form.fill();
+        QTest::keyClicks(form.view->findChild<QPlainTextEdit*>(QStringLiteral("feedbackMessage")), QStringLiteral("It works"));
+        auto* error = form.view->findChild<QLabel*>(QStringLiteral("feedbackError"));
+        ASSERT_TRUE(error);
         QTest::mouseClick(form.submit(), Qt::LeftButton);
         EXPECT_TRUE(form.view->model().isSubmitting()) << qPrintable(url);
         ASSERT_TRUE(waitUntil([&] { return form.settled(); }, 8000)) << qPrintable(url);
@@ -233,7 +240,18 @@ TEST(FeedbackPrompt, RejectionsFailuresAndTimeoutsKeepTheForm)
         EXPECT_EQ(form.submits, 0) << qPrintable(url);
         EXPECT_TRUE(form.submit()->isEnabled()) << qPrintable(url);
         EXPECT_EQ(form.view->findChild<QLineEdit*>(QStringLiteral("feedbackName"))->text(), QStringLiteral(" Ada "));
+        EXPECT_EQ(form.view->findChild<QPlainTextEdit*>(QStringLiteral("feedbackMessage"))->toPlainText(), QStringLiteral("It works"));
+        // The failure shows in the form, and goes while the next try is under way.
+        EXPECT_TRUE(error->isVisible()) << qPrintable(url);
+        EXPECT_EQ(error->text(), *FeedbackPromptModel::errorText(outcome)) << qPrintable(url);
+        QTest::mouseClick(form.submit(), Qt::LeftButton);
+        EXPECT_FALSE(error->isVisible()) << qPrintable(url);
+        ASSERT_TRUE(waitUntil([&] { return form.settled(); }, 8000)) << qPrintable(url);
+        EXPECT_TRUE(error->isVisible()) << qPrintable(url);
     }
+    for (const O o : {O::rejected, O::failed, O::notSent})
+        EXPECT_FALSE(FeedbackPromptModel::errorText(o).value_or(QString()).isEmpty());
+    EXPECT_FALSE(FeedbackPromptModel::errorText(O::accepted));
 }
 
 TEST(FeedbackPrompt, PlainHttpOffLoopbackSendsNothing)

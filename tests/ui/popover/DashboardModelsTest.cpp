@@ -1,6 +1,7 @@
 #include "PopoverFixture.h"
 
 #include "IniPreferenceStore.h"
+#include "settings/TestPolicyFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -253,6 +254,7 @@ TEST(SmartUsageDashboard, enterpriseCardOnlyWhenManagementForcesTheKey)
 {
     QTemporaryDir dir;
     const QString policy = dir.filePath(QStringLiteral("managed.json"));
+    const TestPolicyFile named(policy);
     auto writePolicy = [&](const QByteArray& json) {
         QFile f(policy);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -550,4 +552,35 @@ TEST(LimitCards, moneyInTheCardsCurrencyAndTheLimitBar)
     EXPECT_FALSE(o.creditText);
     EXPECT_EQ(orgOverageCardView(4500, std::nullopt, "EUR", std::nullopt, std::nullopt, us).header.value, "\u20AC45.00");
     EXPECT_EQ(monthlySpendCardView(std::nan(""), 100, "USD").header.value, "\u2013");
+}
+
+// While newer local spend figures are being made, the spend cards keep the last ones and say so.
+TEST(SpendCards, theLastFiguresSayUpdatingWhileNewerOnesAreMade)
+{
+    PopoverFixture fx;
+    fx.setDailySpend(true);
+    UsageDashboardData d;
+    d.subscriptionSpend = SubscriptionMonthlySpend{2.5, 3};
+    d.apiKeySpend = ApiKeyMonthlySpend{1, 1, {}};
+    d.vendorSpends = {{Vendor::anthropic(), "Today", 1, 1, 0, 0, 0, {}}};
+    const auto subtitles = [&] {
+        std::vector<QString> out;
+        for (const DashboardItem& item : dashboardItems(d, {}, fx.context())) {
+            if (const auto* card = std::get_if<LocalSpendCardView>(&item.view))
+                out.push_back(card->header.subtitle.value_or(QString()));
+            else if (const auto* keys = std::get_if<ApiKeySpendCardView>(&item.view))
+                out.push_back(keys->header.subtitle.value_or(QString()));
+        }
+        return out;
+    };
+    const std::vector<QString> settled = subtitles();
+    ASSERT_EQ(settled.size(), 3u);
+    for (const QString& s : settled)
+        EXPECT_FALSE(s.contains(QStringLiteral("Updating"))) << s.toStdString();
+
+    d.spendUpdating = true;
+    const std::vector<QString> updating = subtitles();
+    ASSERT_EQ(updating.size(), 3u);
+    for (size_t i = 0; i < updating.size(); ++i)
+        EXPECT_EQ(updating[i], settled[i] + QStringLiteral(" \u2022 Updating\u2026"));
 }

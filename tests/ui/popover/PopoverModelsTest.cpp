@@ -263,9 +263,9 @@ TEST(CertHealthCopy, TextsForEveryHealth)
         EXPECT_EQ(CertHealthCopy::inProgressButtonTitle(r.health), r.progress);
         EXPECT_FALSE(CertHealthCopy::detail(r.health).isEmpty());
         EXPECT_FALSE(CertHealthCopy::hint(r.health).isEmpty());
-        // Linux wording: nothing of the other platform's names.
+        // Linux wording: nothing of the other platform's names, and no approval that is never asked.
         for (const QString& text : {CertHealthCopy::detail(r.health), CertHealthCopy::hint(r.health)})
-            for (const char* word : {"macOS", "Mac ", "Touch ID", "Keychain Access", "keychain", "MDM"})
+            for (const char* word : {"macOS", "Mac ", "Touch ID", "Keychain Access", "keychain", "MDM", "approval"})
                 EXPECT_FALSE(text.contains(QLatin1String(word))) << text.toStdString();
     }
     for (auto f : {&CertHealthCopy::detail, &CertHealthCopy::hint, &CertHealthCopy::buttonTitle, &CertHealthCopy::inProgressButtonTitle})

@@ -12,8 +12,10 @@
 # expired-session banner; the second profile picked with the keyboard becomes active and the
 # figures follow it. Then the monitor is installed and "Set Up Certificate…" makes and trusts the
 # CA: the program starts the monitor and the strip reads "Monitor healthy". A root screenshot is
-# kept.
+# kept. The namespaces need root: run by anyone else, the check skips (exit 77). Its own PID
+# namespace ends with it, and with it whatever the program left running (the monitor).
 # Usage: popover_e2e.sh <spendlark binary> <screenshot path> <profile seeding program> <fake monitor>
+# The program is the test build's copy, which obeys SPENDLARK_POLICY_FILE.
 set -euo pipefail
 app="$1"
 shot="$2"
@@ -23,7 +25,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 hosts_served="claude.ai console.anthropic.com api.anthropic.com chatgpt.com auth.openai.com status.anthropic.com status.spendlark.com"
 
 if [ -z "${SL_POPOVER_E2E_INSIDE:-}" ]; then
-  work="$(mktemp -d /tmp/sl-popover-e2e.XXXXXX)"
+  [ "$(id -u)" = 0 ] || { echo "SKIPPED: needs root for its network, mount and PID namespaces"; exit 77; }
+  work="$(mktemp -d "${TMPDIR:-/tmp}/sl-popover-e2e.XXXXXX")"
   trap 'rm -rf "$work"' EXIT
   mkdir -p "$work/home" "$work/tls" "$work/state"
   # A test CA and one certificate for every host the fake serves.
@@ -47,8 +50,9 @@ if [ -z "${SL_POPOVER_E2E_INSIDE:-}" ]; then
   cp -a "$libexec" "$work/libexec"
   rm -f "$work/libexec/sl-monitor"
   { echo "127.0.0.1 localhost"; for h in $hosts_served; do echo "127.0.0.1 $h"; done; } >"$work/hosts"
-  # Only the namespace sees the bind mounts and the network; both go when the check ends.
-  unshare --mount --net -- bash -c '
+  # Only the namespace sees the bind mounts and the network; both go when the check ends, and
+  # so does every process in it.
+  unshare --mount --net --pid --fork --mount-proc -- bash -c '
     set -e
     ip link set lo up
     ip route add default dev lo
@@ -57,13 +61,14 @@ if [ -z "${SL_POPOVER_E2E_INSIDE:-}" ]; then
     mount --bind "$1/libexec" "$2"
     shift 2
     exec "$@"' _ "$work" "$libexec" \
-    env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" SL_POPOVER_E2E_INSIDE=1 SL_POPOVER_E2E_WORK="$work" \
+    env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" TMPDIR="${TMPDIR:-/tmp}" SL_POPOVER_E2E_INSIDE=1 SL_POPOVER_E2E_WORK="$work" \
     dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
   exit $?
 fi
 
 work="$SL_POPOVER_E2E_WORK"
 source "$here/../../fixtures/ui/e2e_session.sh"
+e2e_own_bus
 e2e_private_home
 printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf"
 # The bypass button and the profile switcher are the organisation's to allow.
@@ -88,7 +93,8 @@ pids+=($!)
 wait_for 30 test -f "$focus" || fail "no AT-SPI focus watcher"
 
 e2e_start_trayer
-"$app" >"$work/app.log" 2>&1 &
+# The copy's windows carry the program's own name, which the checks below look for.
+RESOURCE_NAME=spendlark "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 
 # Round trips of two API keys, written by a second connection as the monitor would.

@@ -166,9 +166,13 @@ TEST(SetupWizardNeighbours, TheCertificateStepSetsUpAMissingAuthorityThroughTheC
     EXPECT_EQ(f.find(QStringLiteral("recoverButton"))->text(), QStringLiteral("Set Up Certificate\u2026"));
 
     f.click(QStringLiteral("recoverButton"));
-    ASSERT_TRUE(waitUntil([&] { return title() == QStringLiteral("You're all set"); }, 60000)) << title().toStdString();
-    EXPECT_EQ(labelText(f.page(), QStringLiteral("certSubtitle")),
-              QStringLiteral("Restart your AI sessions (Claude Code, Cursor, and similar tools). If telemetry still isn't captured, restart your computer."));
+    // Between the authority turning healthy and capture coming back up the step reads "already
+    // trusted"; the outcome's subtitle follows.
+    const QString restartAdvice =
+        QStringLiteral("Restart your AI sessions (Claude Code, Cursor, and similar tools). If telemetry still isn't captured, restart your computer.");
+    auto subtitle = [&] { return labelText(f.page(), QStringLiteral("certSubtitle")); };
+    ASSERT_TRUE(waitUntil([&] { return title() == QStringLiteral("You're all set") && subtitle() == restartAdvice; }, 60000))
+        << title().toStdString() << " / " << subtitle().toStdString();
     EXPECT_TRUE(service.isCertificateTrusted());
     EXPECT_EQ(TrustSandbox::nssEntries(machine.nss), QStringList {QStringLiteral("Spendlark Proxy CA C,,")});
     EXPECT_FALSE(machine.storedKey().isEmpty()) << "the authority's key is in the keyring";

@@ -213,7 +213,8 @@ AboutView::AboutView(AboutModel::Services services, std::shared_ptr<ErrorAlertDi
                                    qtTrId("about.check_updates"), QStringLiteral("arrow.down.circle.fill"), 10, 11, header);
     const bool allowed = m_model->checksAllowed();
     update->setEnabled(allowed);
-    update->setToolTip(allowed ? QString() : QStringLiteral("Updates are managed by your organization."));
+    update->setToolTip(allowed ? QString() : //% "Updates are managed by your organization."
+                                             qtTrId("updates.managed_tooltip"));
     connect(update, &QAbstractButton::clicked, m_model, &AboutModel::checkForUpdates);
     names->addSpacing(4);
     names->addWidget(update, 0, Qt::AlignHCenter);

@@ -104,7 +104,8 @@ void AppSettingsModel::activateExtension() { m_s.extension->activate(); }
 
 QString AppSettingsModel::monitorSubtitle() const
 {
-    return QStringLiteral("Status of the local API monitor (sl-monitor on port %1).").arg(m_s.proxyPort ? m_s.proxyPort() : 9090);
+    //% "Status of the local API monitor (sl-monitor on port %1)."
+    return qtTrId("appsettings.monitor_subtitle").arg(m_s.proxyPort ? m_s.proxyPort() : 9090);
 }
 
 bool AppSettingsModel::isHealthy() const { return m_s.watchdog->isHealthy(); }
@@ -114,8 +115,8 @@ QString AppSettingsModel::healthText() const
     if (isHealthy())
         //% "Healthy"
         return qtTrId("appsettings.healthy");
-    //% "Unhealthy (%1 failures)"
-    return qtTrId("appsettings.unhealthy").arg(m_s.watchdog->failCount());
+    //% "Unhealthy (%n failure(s))"
+    return qtTrId("appsettings.unhealthy", int(m_s.watchdog->failCount()));
 }
 
 QString AppSettingsModel::lastSeenText() const

@@ -81,9 +81,9 @@ AppSettingsView::AppSettingsView(AppSettingsModel::Services services, QWidget* p
     QWidget* column = page.columnWidget();
     AppSettingsModel* model = m_model;
     page.column()->addWidget(new SettingsPageHeader(
-        //% "Application"
+        //% "App Settings"
         qtTrId("section.app_settings_title"),
-        //% "Start-up, network extension and monitor"
+        //% "Launch at login, network extension and monitor"
         qtTrId("section.app_settings_desc"), column));
 
     // Launch at login.
@@ -143,8 +143,10 @@ AppSettingsView::AppSettingsView(AppSettingsModel::Services services, QWidget* p
     installRow->addWidget(install);
     installRow->addStretch(1);
     el->addLayout(installRow);
-    auto* proxy = new SettingToggle(QStringLiteral("Enable transparent proxy"),
-                                    QStringLiteral("Route AI provider traffic through the local monitor system-wide. No environment variables needed."),
+    auto* proxy = new SettingToggle(//% "Enable transparent proxy"
+                                    qtTrId("appsettings.proxy_title"),
+                                    //% "Route AI provider traffic through the local monitor system-wide. No environment variables needed."
+                                    qtTrId("appsettings.proxy_description"),
                                     SettingToggle::BadgeType::beta,
                                     Binding<bool>{[model] { return model->proxyEnabled(); }, [model](const bool& v) { model->setProxyEnabled(v); }},
                                     extBody);
@@ -161,8 +163,10 @@ AppSettingsView::AppSettingsView(AppSettingsModel::Services services, QWidget* p
                           //% "Extension failed to load. Check its service with: systemctl status com.spendlark.Proxy.network-extension@%1.service"
                           qtTrId("appsettings.extension_failed").arg(::getuid()), extBody, retry));
     page.column()->addWidget(new SettingsSectionCard(
-        QStringLiteral("Network Extension"),
-        QStringLiteral("System-wide interception of AI provider traffic. Replaces the proxy environment variable approach."), extBody, column));
+        //% "Network Extension"
+        qtTrId("appsettings.extension_title"),
+        //% "System-wide interception of AI provider traffic. Replaces the proxy environment variable approach."
+        qtTrId("appsettings.extension_description"), extBody, column));
 
     // Monitor health.
     auto* healthBody = new QWidget;
@@ -188,7 +192,8 @@ AppSettingsView::AppSettingsView(AppSettingsModel::Services services, QWidget* p
         healthBody);
     inactive->setObjectName(QStringLiteral("watchdogInactive"));
     hl->addWidget(inactive);
-    auto* healthCard = new SettingsSectionCard(QStringLiteral("Monitor Health"), m_model->monitorSubtitle(), healthBody, column);
+    auto* healthCard = new SettingsSectionCard(//% "Monitor Health"
+                                               qtTrId("appsettings.health_title"), m_model->monitorSubtitle(), healthBody, column);
     healthCard->setObjectName(QStringLiteral("healthCard"));
     page.column()->addWidget(healthCard);
     page.finish();

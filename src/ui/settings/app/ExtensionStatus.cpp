@@ -5,14 +5,22 @@
 QString ExtensionStatus::displayName(State state)
 {
     switch (state) {
-    case State::unknown: return QStringLiteral("Unknown");
-    case State::notInstalled: return QStringLiteral("Not Installed");
-    case State::pendingApproval: return QStringLiteral("Pending Approval");
-    case State::installed: return QStringLiteral("Installed");
-    case State::activating: return QStringLiteral("Activating...");
-    case State::active: return QStringLiteral("Active");
-    case State::deactivating: return QStringLiteral("Deactivating...");
-    case State::error: return QStringLiteral("Error");
+    //% "Unknown"
+    case State::unknown: return qtTrId("extension.state.unknown");
+    //% "Not Installed"
+    case State::notInstalled: return qtTrId("extension.state.not_installed");
+    //% "Pending Approval"
+    case State::pendingApproval: return qtTrId("extension.state.pending_approval");
+    //% "Installed"
+    case State::installed: return qtTrId("extension.state.installed");
+    //% "Activating..."
+    case State::activating: return qtTrId("extension.state.activating");
+    //% "Active"
+    case State::active: return qtTrId("extension.state.active");
+    //% "Deactivating..."
+    case State::deactivating: return qtTrId("extension.state.deactivating");
+    //% "Error"
+    case State::error: return qtTrId("extension.state.error");
     }
     return {};
 }

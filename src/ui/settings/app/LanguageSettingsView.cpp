@@ -114,7 +114,7 @@ void LanguageSettingsView::build()
     page.column()->addWidget(new SettingsPageHeader(
         //% "Language"
         qtTrId("language.title"),
-        //% "Choose the language of Spendlark"
+        //% "Choose the app's language"
         qtTrId("language.subtitle"), page.columnWidget()));
 
     auto* list = new QWidget;

@@ -141,11 +141,11 @@ void MobileAppView::redraw()
         return;
     const bool submitting = m_client.isSubmitting();
     MobileInterestClient* client = &m_client;
-    auto* button = SettingsButton::primary(submitting ?
-                                                      //% "Submitting…"
-                                               qtTrId("mobile.submitting")
-                                                      //% "Notify Me"
-                                                      : qtTrId("mobile.notify_me"),
+    //% "Submitting…"
+    const QString submittingText = qtTrId("mobile.submitting");
+    //% "Notify Me"
+    const QString notifyText = qtTrId("mobile.notify_me");
+    auto* button = SettingsButton::primary(submitting ? submittingText : notifyText,
                                            submitting ? std::nullopt : std::optional<QString>(QStringLiteral("bell")),
                                            [client] { client->submit(); }, cta);
     button->setObjectName(QStringLiteral("notifyButton"));

@@ -24,6 +24,7 @@ ShortcutsSettingsModel::ShortcutsSettingsModel(ShortcutManager& manager, SharedD
         if (it != manager.shortcuts().end())
             m_fields[indexOf(action)] = it->second;
     }
+    connect(&manager, &ShortcutManager::registrationsChanged, this, &ShortcutsSettingsModel::statusChanged);
 }
 
 std::optional<KeyCombo> ShortcutsSettingsModel::combo(ShortcutAction action) const { return m_fields[indexOf(action)]; }
@@ -37,6 +38,8 @@ bool ShortcutsSettingsModel::isRefused(ShortcutAction action) const
 {
     return m_manager.isListening() && m_manager.failedActions().count(action) > 0;
 }
+
+bool ShortcutsSettingsModel::shortcutsUnavailable() const { return m_manager.shortcutsUnavailable(); }
 
 void ShortcutsSettingsModel::setCombo(ShortcutAction action, const std::optional<KeyCombo>& combo)
 {

@@ -29,9 +29,13 @@ public:
     bool isLocked(ShortcutAction action) const;
     // The display server refused the key at the last registration.
     bool isRefused(ShortcutAction action) const;
+    // This desktop session holds no global keys at all (no X11, no portal that offers them).
+    bool shortcutsUnavailable() const;
 
 Q_SIGNALS:
     void comboChanged(ShortcutAction action);
+    // The session answered a registration later, or said whether it has global shortcuts.
+    void statusChanged();
 
 private:
     ShortcutManager& m_manager;

@@ -73,6 +73,14 @@ ShortcutsSettingsView::ShortcutsSettingsView(ShortcutsSettingsModel* pageModel, 
         qtTrId("shortcuts.title"),
         //% "Global shortcuts that work from any application"
         qtTrId("shortcuts.subtitle"), page.columnWidget()));
+    // One line for a session that cannot hold global keys; the recorders stay usable for one that can.
+    auto* unavailable = new TokenLabel(
+        //% "This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does."
+        qtTrId("shortcuts.unavailable"), DesignTokens::Typography::caption(), SystemColors::secondaryLabel, TokenLabel::Role::secondary,
+        page.columnWidget());
+    unavailable->setObjectName(QStringLiteral("unavailable"));
+    unavailable->setWordWrap(true);
+    page.column()->addWidget(unavailable);
 
     auto* section = new QWidget(page.columnWidget());
     auto* sl = new QVBoxLayout(section);
@@ -144,11 +152,14 @@ ShortcutsSettingsView::ShortcutsSettingsView(ShortcutsSettingsModel* pageModel, 
     page.finish();
 
     connect(m_model, &ShortcutsSettingsModel::comboChanged, this, &ShortcutsSettingsView::refreshStatus);
+    connect(m_model, &ShortcutsSettingsModel::statusChanged, this, &ShortcutsSettingsView::refreshStatus);
     refreshStatus();
 }
 
 void ShortcutsSettingsView::refreshStatus()
 {
+    if (auto* unavailable = findChild<QWidget*>(QStringLiteral("unavailable")))
+        unavailable->setVisible(m_model->shortcutsUnavailable());
     // A refused grab shows on its row; the others may have been freed by the same change.
     for (const ShortcutAction action : ShortcutsSettingsModel::rows) {
         auto* row = findChild<QWidget*>(QStringLiteral("shortcut_") + rawValue(action));

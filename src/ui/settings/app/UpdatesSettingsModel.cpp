@@ -25,54 +25,33 @@ QString UpdatesSettingsModel::versionText() const
     const bool noBuild = m_inputs.buildNumber.isEmpty() || m_inputs.buildNumber == QLatin1String("unknown");
     //% "v%1 (%2)"
     return qtTrId("updates.version_value")
-        .arg(noVersion ? QStringLiteral("Unknown") : m_inputs.version, noBuild ? QStringLiteral("1") : m_inputs.buildNumber);
+        .arg(noVersion ? //% "Unknown"
+                         qtTrId("updates.version_unknown") : m_inputs.version, noBuild ? QStringLiteral("1") : m_inputs.buildNumber);
 }
 
 QString UpdatesSettingsModel::relativeAgo(const QDateTime& then, const QDateTime& now)
 {
     const qint64 s = std::max<qint64>(0, then.secsTo(now));
-    struct Unit {
-        qint64 seconds;
-        QString one;
-        QString many;
-    };
-    // Largest unit first; each text is one whole form, so no translation has to guess a plural.
-    const Unit units[] = {
-        //% "1 year ago"
-        {365 * 86400, qtTrId("updates.ago_year"),
-         //% "%1 years ago"
-         qtTrId("updates.ago_years")},
-        //% "1 month ago"
-        {30 * 86400, qtTrId("updates.ago_month"),
-         //% "%1 months ago"
-         qtTrId("updates.ago_months")},
-        //% "1 week ago"
-        {7 * 86400, qtTrId("updates.ago_week"),
-         //% "%1 weeks ago"
-         qtTrId("updates.ago_weeks")},
-        //% "1 day ago"
-        {86400, qtTrId("updates.ago_day"),
-         //% "%1 days ago"
-         qtTrId("updates.ago_days")},
-        //% "1 hour ago"
-        {3600, qtTrId("updates.ago_hour"),
-         //% "%1 hours ago"
-         qtTrId("updates.ago_hours")},
-        //% "1 minute ago"
-        {60, qtTrId("updates.ago_minute"),
-         //% "%1 minutes ago"
-         qtTrId("updates.ago_minutes")},
-    };
-    for (const Unit& u : units) {
-        const qint64 n = s / u.seconds;
-        if (n >= 1)
-            return n == 1 ? u.one : u.many.arg(n);
-    }
-    if (s == 1)
-        //% "1 second ago"
-        return qtTrId("updates.ago_second");
-    //% "%1 seconds ago"
-    return qtTrId("updates.ago_seconds").arg(s);
+    if (s >= 365 * 86400)
+        //% "%n year(s) ago"
+        return qtTrId("updates.ago_years", int(s / (365 * 86400)));
+    if (s >= 30 * 86400)
+        //% "%n month(s) ago"
+        return qtTrId("updates.ago_months", int(s / (30 * 86400)));
+    if (s >= 7 * 86400)
+        //% "%n week(s) ago"
+        return qtTrId("updates.ago_weeks", int(s / (7 * 86400)));
+    if (s >= 86400)
+        //% "%n day(s) ago"
+        return qtTrId("updates.ago_days", int(s / 86400));
+    if (s >= 3600)
+        //% "%n hour(s) ago"
+        return qtTrId("updates.ago_hours", int(s / 3600));
+    if (s >= 60)
+        //% "%n minute(s) ago"
+        return qtTrId("updates.ago_minutes", int(s / 60));
+    //% "%n second(s) ago"
+    return qtTrId("updates.ago_seconds", int(s));
 }
 
 QString UpdatesSettingsModel::lastCheckDescription() const
@@ -108,7 +87,8 @@ void UpdatesSettingsModel::checkNow()
 
 QString UpdatesSettingsModel::tooltip() const
 {
-    return checksAllowed() ? QString() : QStringLiteral("Updates are managed by your organization.");
+    return checksAllowed() ? QString() : //% "Updates are managed by your organization."
+                                         qtTrId("updates.managed_tooltip");
 }
 
 QString UpdatesSettingsModel::explanation() const

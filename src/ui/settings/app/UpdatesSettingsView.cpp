@@ -48,7 +48,7 @@ UpdatesSettingsView::UpdatesSettingsView(UpdatesSettingsModel* pageModel, QWidge
     page.column()->addWidget(new SettingsPageHeader(
         //% "Updates"
         qtTrId("settings.updates.title"),
-        //% "Keep Spendlark up to date"
+        //% "Check for and install updates"
         qtTrId("settings.updates.description"), column));
 
     QVBoxLayout* versionBody = nullptr;

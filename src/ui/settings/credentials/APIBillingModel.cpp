@@ -28,7 +28,8 @@ CredentialWizardKind consoleWizard()
     k.signInDescription = qtTrId("Sign in to extract your session key automatically.");
     //% "Sign in to Anthropic Console"
     k.signInButton = qtTrId("Sign in to Anthropic Console");
-    k.signInSheetTitle = QStringLiteral("Sign in to Anthropic Console");
+    //% "Sign in to Anthropic Console"
+    k.signInSheetTitle = qtTrId("api.signin_sheet_title");
     //% "Console session key"
     k.keyLabel = qtTrId("api.label_api_session_key");
     //% "Paste your Console session key"
@@ -65,17 +66,21 @@ CredentialWizardKind consoleWizard()
     k.refuseKey = [](const QString& typed) -> std::optional<QString> {
         const QString key = typed.trimmed();
         if (key.isEmpty() || !CredentialText::isCookieValueSafe(key))
-            return QStringLiteral("Failed to fetch: ") + ClaudeAPIError::invalidSessionKey().errorDescription();
+            //% "Failed to fetch: %1"
+            return qtTrId("common.failed_to_fetch").arg(ClaudeAPIError::invalidSessionKey().errorDescription());
         return std::nullopt;
     };
     k.checksSignedInKey = true;
     k.fetchOrganizations = fetchOrganizations;
-    k.foundText = [](qsizetype found) { return QStringLiteral("Found %1 organization(s)").arg(found); };
+    //% "Found %n organization(s)"
+    k.foundText = [](qsizetype found) { return qtTrId("wizard.found_organizations", int(found)); };
     k.fetchFailure = [](std::exception_ptr failure, const QString&, const CredentialServices&) {
-        return QStringLiteral("Failed to fetch: ") + localizedDescription(failure);
+        //% "Failed to fetch: %1"
+        return qtTrId("common.failed_to_fetch").arg(localizedDescription(failure));
     };
     k.saveFailure = [](std::exception_ptr failure, const QString&, const CredentialServices&) {
-        return QStringLiteral("Failed to save: ") + localizedDescription(failure);
+        //% "Failed to save: %1"
+        return qtTrId("common.failed_to_save").arg(localizedDescription(failure));
     };
     k.save = &CredentialServices::saveConsole;
     k.remove = &CredentialServices::removeConsole;

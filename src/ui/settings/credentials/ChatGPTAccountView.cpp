@@ -128,8 +128,10 @@ ChatGPTAccountView::ChatGPTAccountView(CredentialServices services, QWidget* par
     setObjectName(QStringLiteral("ChatGPTAccountView"));
     AppPageScaffold page(this);
     QWidget* column = page.columnWidget();
-    page.column()->addWidget(new SettingsPageHeader(QStringLiteral("ChatGPT"),
-                                                    QStringLiteral("Your ChatGPT Enterprise or Business credit balance and usage windows."), column));
+    page.column()->addWidget(new SettingsPageHeader(//% "ChatGPT"
+                                                    qtTrId("chatgpt.title"),
+                                                    //% "Your ChatGPT Enterprise or Business credit balance and usage windows."
+                                                    qtTrId("chatgpt.subtitle"), column));
 
     m_status = new StatusCard(column);
     m_statusTitle = new TokenLabel(QString(), DesignTokens::Typography::bodyMedium(), SystemColors::label, TokenLabel::Role::primary, m_status);
@@ -168,10 +170,16 @@ ChatGPTAccountView::ChatGPTAccountView(CredentialServices services, QWidget* par
     auto* bv = new QVBoxLayout(bullets);
     bv->setContentsMargins(0, 0, 0, 0);
     bv->setSpacing(8);
-    for (const char* text : {"Sign-in opens your real browser, so your company's identity provider works the way it normally does.",
-                             "Spendlark reads your credit balance and usage windows only. It never reads your conversations.",
-                             "Your workspace needs Codex enabled. Without it, there is no balance to show."})
-        bv->addWidget(new BulletPoint(QString::fromUtf8(text), bullets));
+    const QString notes[] = {
+        //% "Sign-in opens your real browser, so your company's identity provider works the way it normally does."
+        qtTrId("chatgpt.note_browser"),
+        //% "Spendlark reads your credit balance and usage windows only. It never reads your conversations."
+        qtTrId("chatgpt.note_privacy"),
+        //% "Your workspace needs Codex enabled. Without it, there is no balance to show."
+        qtTrId("chatgpt.note_codex"),
+    };
+    for (const QString& text : notes)
+        bv->addWidget(new BulletPoint(text, bullets));
     iv->addWidget(bullets);
     page.column()->addWidget(new SettingsContentCard(info, column));
     page.finish();
@@ -200,7 +208,7 @@ void ChatGPTAccountView::redraw()
     m_statusDetail->setVisible(success && signedIn);
     if (success)
         //% "Updated %1 ago"
-        m_statusDetail->setText(qtTrId("Updated %@ ago").arg(DateTexts::timeRemainingString(QDateTime::currentDateTimeUtc(), *success)));
+        m_statusDetail->setText(qtTrId("chatgpt.updated_ago").arg(DateTexts::timeRemainingString(QDateTime::currentDateTimeUtc(), *success)));
     const auto plan = m_model->planLabel();
     m_badge->setVisible(plan && signedIn);
     m_badge->setText(plan.value_or(QString()));
@@ -216,9 +224,11 @@ void ChatGPTAccountView::redraw()
             return new TokenLabel(text, DesignTokens::Typography::body(), SystemColors::label, TokenLabel::Role::primary);
         };
         if (const auto email = m_model->email())
-            details->addWidget(makeDetailRow(QStringLiteral("person.crop.circle"), QStringLiteral("Account"), value(*email), body));
+            details->addWidget(makeDetailRow(QStringLiteral("person.crop.circle"), //% "Account"
+                                                                                   qtTrId("chatgpt.account"), value(*email), body));
         if (const auto workspace = m_model->workspaceText())
-            details->addWidget(makeDetailRow(QStringLiteral("building.2"), QStringLiteral("Workspace"), value(*workspace), body));
+            details->addWidget(makeDetailRow(QStringLiteral("building.2"), //% "Workspace"
+                                                                           qtTrId("chatgpt.workspace"), value(*workspace), body));
         const ChatGPTUsageState usage = m_model->usageState();
         QWidget* usageRow = usage.kind == ChatGPTUsageState::Kind::sessionExpired
             ? messageRow(usage.message(), QStringLiteral("exclamationmark.triangle.fill"), SystemColors::orange, body)
@@ -227,7 +237,8 @@ void ChatGPTAccountView::redraw()
         details->addWidget(usageRow);
         v->addLayout(details);
     } else {
-        auto* prompt = makeText(QStringLiteral("Sign in with your ChatGPT work account to see your credit balance. Your browser will open."),
+        auto* prompt = makeText(//% "Sign in with your ChatGPT work account to see your credit balance. Your browser will open."
+                                qtTrId("chatgpt.signin_prompt"),
                                 DesignTokens::Typography::body(), SystemColors::secondaryLabel, body);
         prompt->setObjectName(QStringLiteral("signInPrompt"));
         v->addWidget(prompt);
@@ -271,8 +282,11 @@ void ChatGPTAccountView::redraw()
     actions->addStretch(1);
     v->addLayout(actions);
 
-    auto* card = new SettingsSectionCard(QStringLiteral("Account"),
-                                         signedIn ? QStringLiteral("Signed in through your browser") : QStringLiteral("Not signed in"), body);
+    auto* card = new SettingsSectionCard(//% "Account"
+                                         qtTrId("chatgpt.account"),
+                                         signedIn ? //% "Signed in through your browser"
+                                                    qtTrId("chatgpt.account_signed_in") : //% "Not signed in"
+                                                    qtTrId("chatgpt.account_signed_out"), body);
     card->setObjectName(QStringLiteral("accountCard"));
     if (m_accountCard) {
         m_accountSlot->removeWidget(m_accountCard);

@@ -11,7 +11,7 @@
 #include "DatabaseManager.h"
 #include "ErrorLogger.h"
 #include "ErrorPresenter.h"
-#include "LocalTelemetryService.h"
+#include "LocalSpendRefresher.h"
 #include "LoggingService.h"
 #include "MonitorControl.h"
 #include "NotificationManager.h"
@@ -121,15 +121,19 @@ CredentialServices CredentialServices::standard()
         AnthropicOrganizationRepository(db).setActive(uuid, key);
     };
     s.presentWebSignIn = [](const WebSignInRequest& r) -> QObject* {
-        auto* sheet = new ConsoleAuthSheet(r.title, r.site.loginURL, r.site.cookieDomain, r.onSuccess, r.onCancel);
+        auto* sheet = new ConsoleAuthSheet(r.title, r.site.loginURL, r.site.cookieDomain, r.onSuccess, r.onCancel, nullptr, r.onFailure);
         return ConsoleAuthSheet::present(r.window, sheet);
     };
     s.secrets = &SecretService::store();
     s.defaults = &PreferenceStore::shared();
     s.monitor = &MonitorControl::shared();
     s.deliveryHealth = [] {
-        LocalTelemetryService& telemetry = LocalTelemetryService::shared();
-        return telemetry.fetchUsage(telemetry.startOfDayEpoch(), QStringLiteral("Today")).deliveryHealth;
+        // The counts of the menu bar's last reading: the page never reads the database on the
+        // main thread. A fresh reading is asked for, for the next time.
+        LocalSpendRefresher& spend = LocalSpendRefresher::shared();
+        const DeliveryHealth last = spend.figures() ? spend.figures()->today.deliveryHealth : DeliveryHealth{};
+        spend.refresh();
+        return last;
     };
     s.cliSync = &ClaudeCodeSyncService::shared();
     s.makeSignInCoordinator = [] { return std::make_unique<ChatGPTSignInCoordinator>(); };

@@ -42,6 +42,8 @@ struct WebSignInRequest {
     WebSignInSite site;
     std::function<void(const ConsoleCookieResult&)> onSuccess;
     std::function<void()> onCancel;
+    // The sheet could not show the site (its helper is missing or failed); the text says so.
+    std::function<void(const QString&)> onFailure;
 };
 using WebSignInPresenter = std::function<QObject*(const WebSignInRequest&)>;
 

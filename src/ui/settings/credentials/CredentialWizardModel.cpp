@@ -188,6 +188,10 @@ void CredentialWizardModel::beginSignIn()
         if (self && self->m_generation == generation)
             self->signInCancelled();
     };
+    request.onFailure = [self, generation](const QString& message) {
+        if (self && self->m_generation == generation)
+            self->signInFailed(message);
+    };
     // Closing the sheet by any means ends the sign-in.
     m_signIn.open(m_s.presentWebSignIn, request, this, [this] {
         if (m_state.showingAuthSheet) {
@@ -218,6 +222,13 @@ void CredentialWizardModel::signInSucceeded(const ConsoleCookieResult& result)
 void CredentialWizardModel::signInCancelled()
 {
     closeSignIn();
+    Q_EMIT changed();
+}
+
+void CredentialWizardModel::signInFailed(const QString& message)
+{
+    closeSignIn();
+    m_state.validationState = ValidationState::error(message);
     Q_EMIT changed();
 }
 

@@ -137,6 +137,7 @@ public:
     void beginSignIn();
     void signInSucceeded(const ConsoleCookieResult& result);
     void signInCancelled();
+    void signInFailed(const QString& message);
     void testConnection();
 
     // Organisation choice.

@@ -21,7 +21,8 @@ QString loggedWithCode(std::exception_ptr failure, const QString& function, cons
 {
     const AppError error = WizardSupport::wrapAt(failure, __FILE__, __LINE__, function);
     s.errorLogger->log(error, ErrorSeverity::error);
-    return error.message + QStringLiteral("\n\nError Code: ") + error.code.rawValue();
+    //% "Error Code: %1"
+    return error.message + QStringLiteral("\n\n") + qtTrId("error.alert.code").arg(error.code.rawValue());
 }
 
 } // namespace
@@ -67,6 +68,8 @@ CredentialWizardKind claudeWebWizard()
     k.organization = &ProfileCredentials::organizationId;
     k.connectedNeedsOrganization = true;
     k.site = &CredentialServices::claudeWebSite;
+    // Used and stored as the validator hands keys out: trimmed (what was pasted may carry spaces).
+    k.trimsKey = true;
 
     k.refuseKey = [](const QString& key) -> std::optional<QString> {
         try {
@@ -77,10 +80,12 @@ CredentialWizardKind claudeWebWizard()
         return std::nullopt;
     };
     k.fetchOrganizations = fetchOrganizations;
-    k.foundText = [](qsizetype found) { return QStringLiteral("Connection successful! Found %1 organization(s)").arg(found); };
+    //% "Connection successful! Found %n organization(s)"
+    k.foundText = [](qsizetype found) { return qtTrId("wizard.connection_success", int(found)); };
     k.fetchFailure = loggedWithCode;
     k.saveFailure = [](std::exception_ptr failure, const QString& function, const CredentialServices& s) {
-        return QStringLiteral("Failed to save: ") + loggedWithCode(failure, function, s);
+        //% "Failed to save: %1"
+        return qtTrId("common.failed_to_save").arg(loggedWithCode(failure, function, s));
     };
     k.save = &CredentialServices::saveClaudeWeb;
     k.remove = &CredentialServices::removeClaudeWeb;

@@ -71,11 +71,13 @@ void SpendlarkKeyModel::refreshKeyStatus()
             const QString key = m_s.secrets->read(name);
             // The tail of a short key would give away too much of it.
             if (CredentialText::characterCount(key) >= 21)
-                m_apiKeyStatus = QStringLiteral("Key configured (ends in ") + CredentialText::lastCharacters(key, 4) + QStringLiteral(")");
+                //% "Key configured (ends in %1)"
+                m_apiKeyStatus = qtTrId("spendlark_key.configured_ends_in").arg(CredentialText::lastCharacters(key, 4));
         } catch (const SecretStoreError&) {
         }
     } else {
-        m_apiKeyStatus = QStringLiteral("No API key configured — telemetry delivery is paused.");
+        //% "No API key configured — telemetry delivery is paused."
+        m_apiKeyStatus = qtTrId("spendlark_key.not_configured");
     }
     Q_EMIT changed();
 }
@@ -91,7 +93,8 @@ void SpendlarkKeyModel::saveApiKey()
     try {
         m_s.secrets->write(SecretIdentifier::ingestApiKey(), trimmed);
     } catch (const SecretStoreError& e) {
-        m_apiKeyStatus = QStringLiteral("Failed to save: ") + e.description();
+        //% "Failed to save: %1"
+        m_apiKeyStatus = qtTrId("common.failed_to_save").arg(e.description());
         Q_EMIT changed();
         return;
     }
@@ -105,7 +108,8 @@ void SpendlarkKeyModel::deleteApiKey()
     try {
         m_s.secrets->remove(SecretIdentifier::ingestApiKey());
     } catch (const SecretStoreError& e) {
-        m_apiKeyStatus = QStringLiteral("Failed to delete: ") + e.description();
+        //% "Failed to delete: %1"
+        m_apiKeyStatus = qtTrId("common.failed_to_delete").arg(e.description());
         Q_EMIT changed();
         return;
     }
@@ -126,7 +130,7 @@ void SpendlarkKeyModel::applied(const QString& logLine)
 
 namespace {
 
-QWidget* deliveryDot(const ColorToken& color, qint64 count, const QString& label, QWidget* parent)
+QWidget* deliveryDot(const ColorToken& color, const QString& text, const QString& name, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* h = new QHBoxLayout(row);
@@ -135,11 +139,9 @@ QWidget* deliveryDot(const ColorToken& color, qint64 count, const QString& label
     auto* dot = new RoundedBox(3, color, {}, row);
     dot->setFixedSize(6, 6);
     h->addWidget(dot, 0, Qt::AlignVCenter);
-    //% "%1 %2"
-    auto* text = new TokenLabel(qtTrId("%lld %@").arg(count).arg(label), kitFont(11, QFont::Medium), SystemColors::secondaryLabel,
-                                TokenLabel::Role::secondary, row);
-    text->setObjectName(QStringLiteral("delivery_") + label);
-    h->addWidget(text);
+    auto* label = new TokenLabel(text, kitFont(11, QFont::Medium), SystemColors::secondaryLabel, TokenLabel::Role::secondary, row);
+    label->setObjectName(QStringLiteral("delivery_") + name);
+    h->addWidget(label);
     return row;
 }
 
@@ -157,8 +159,10 @@ SpendlarkKeyView::SpendlarkKeyView(CredentialServices services, QWidget* parent)
     setObjectName(QStringLiteral("SpendlarkKeyView"));
     AppPageScaffold page(this);
     QWidget* column = page.columnWidget();
-    page.column()->addWidget(new SettingsPageHeader(QStringLiteral("Spendlark"),
-                                                    QStringLiteral("Ingest API key for shipping telemetry to the Spendlark platform."), column));
+    page.column()->addWidget(new SettingsPageHeader(//% "Spendlark"
+                                                    qtTrId("spendlark_key.title"),
+                                                    //% "Ingest API key for shipping telemetry to the Spendlark platform."
+                                                    qtTrId("spendlark_key.subtitle"), column));
 
     auto* keyBody = new QWidget;
     auto* kv = new QVBoxLayout(keyBody);
@@ -190,16 +194,20 @@ SpendlarkKeyView::SpendlarkKeyView(CredentialServices services, QWidget* parent)
     m_status->setObjectName(QStringLiteral("keyStatus"));
     kv->addWidget(m_status);
     page.column()->addWidget(new SettingsSectionCard(
-        QStringLiteral("Ingest API Key"),
-        QStringLiteral("Required for telemetry delivery. Events are queued locally until a valid key is configured."), keyBody, column));
+        //% "Ingest API Key"
+        qtTrId("spendlark_key.card_title"),
+        //% "Required for telemetry delivery. Events are queued locally until a valid key is configured."
+        qtTrId("spendlark_key.card_subtitle"), keyBody, column));
 
     auto* deliveryHolder = new QWidget;
     auto* dv = new QVBoxLayout(deliveryHolder);
     dv->setContentsMargins(16, 12, 16, 16);
     m_deliveryBody = new QWidget(deliveryHolder);
     dv->addWidget(m_deliveryBody);
-    page.column()->addWidget(new SettingsSectionCard(QStringLiteral("Delivery Status"),
-                                                     QStringLiteral("Event delivery health from local telemetry."), deliveryHolder, column));
+    page.column()->addWidget(new SettingsSectionCard(//% "Delivery Status"
+                                                     qtTrId("spendlark_key.delivery_title"),
+                                                     //% "Event delivery health from local telemetry."
+                                                     qtTrId("spendlark_key.delivery_subtitle"), deliveryHolder, column));
     page.finish();
 
     connect(m_model, &SpendlarkKeyModel::changed, this, &SpendlarkKeyView::redraw);
@@ -245,9 +253,15 @@ void SpendlarkKeyView::redraw()
     } else {
         auto* row = new QHBoxLayout;
         row->setSpacing(16);
-        row->addWidget(deliveryDot(SystemColors::green, d.shipped, QStringLiteral("shipped"), m_deliveryBody));
-        row->addWidget(deliveryDot(SystemColors::orange, d.pending, QStringLiteral("pending"), m_deliveryBody));
-        row->addWidget(deliveryDot(SystemColors::red, d.failed, QStringLiteral("failed"), m_deliveryBody));
+        //% "%n shipped"
+        row->addWidget(deliveryDot(SystemColors::green, qtTrId("spendlark_key.delivery.shipped", int(d.shipped)), QStringLiteral("shipped"),
+                                   m_deliveryBody));
+        //% "%n pending"
+        row->addWidget(deliveryDot(SystemColors::orange, qtTrId("spendlark_key.delivery.pending", int(d.pending)), QStringLiteral("pending"),
+                                   m_deliveryBody));
+        //% "%n failed"
+        row->addWidget(deliveryDot(SystemColors::red, qtTrId("spendlark_key.delivery.failed", int(d.failed)), QStringLiteral("failed"),
+                                   m_deliveryBody));
         row->addStretch(1);
         v->addLayout(row);
     }

@@ -80,8 +80,10 @@ bool GatewayRewriteCredentialsModel::buttonEnabled(const QString& name) const
 QString GatewayRewriteCredentialsModel::configuredStatus(const std::optional<QString>& value)
 {
     if (!value || value->size() < kMinimumLengthForSuffix)
-        return QStringLiteral("Configured");
-    return QStringLiteral("Configured (ends in ") + value->right(4) + QLatin1Char(')');
+        //% "Configured"
+        return qtTrId("gateway.secrets.configured");
+    //% "Configured (ends in %1)"
+    return qtTrId("gateway.secrets.configured_ends_in").arg(value->right(4));
 }
 
 void GatewayRewriteCredentialsModel::refresh()
@@ -101,7 +103,8 @@ void GatewayRewriteCredentialsModel::refreshStatus(const QString& name)
     m_hasValue.insert(name, exists);
     m_isManaged.insert(name, SecretService::managedGatewayRewriteSecret(name, *m_services.defaults).has_value());
     if (!exists) {
-        m_statusText.insert(name, QStringLiteral("Not set"));
+        m_statusText.insert(name, //% "Not set"
+                                  qtTrId("gateway.secrets.not_set"));
     } else {
         std::optional<QString> value;
         try {
@@ -135,7 +138,8 @@ void GatewayRewriteCredentialsModel::save(const QString& name)
     try {
         m_services.secrets->write(SecretIdentifier::gatewayRewriteSecret(name), value);
     } catch (const SecretStoreError& e) {
-        m_statusText.insert(name, QStringLiteral("Failed to save: ") + e.description());
+        //% "Failed to save: %1"
+        m_statusText.insert(name, qtTrId("common.failed_to_save").arg(e.description()));
         Q_EMIT changed();
         return;
     }
@@ -158,7 +162,8 @@ void GatewayRewriteCredentialsModel::deleteSecret(const QString& name)
     try {
         deleted = deleteIfUnmanaged(name, *m_services.secrets, *m_services.defaults);
     } catch (const SecretStoreError& e) {
-        m_statusText.insert(name, QStringLiteral("Failed to delete: ") + e.description());
+        //% "Failed to delete: %1"
+        m_statusText.insert(name, qtTrId("common.failed_to_delete").arg(e.description()));
         Q_EMIT changed();
         return;
     }

@@ -14,12 +14,13 @@
 
 namespace {
 
-QString emptySubtitle() { return QStringLiteral("No gateway-rewrite rule currently references a named secret."); }
+//% "No gateway-rewrite rule currently references a named secret."
+QString emptySubtitle() { return qtTrId("gateway.secrets.none_referenced"); }
 
 QString listSubtitle()
 {
-    return QStringLiteral("Values referenced by your rules. Stored in the keyring on this device and never travel through your organization's policy. "
-                          "A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.");
+    //% "Values referenced by your rules. Stored in the keyring on this device and never travel through your organization's policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor."
+    return qtTrId("gateway.secrets.list_subtitle");
 }
 
 } // namespace
@@ -78,7 +79,8 @@ void GatewayRewriteCredentialsView::rebuild()
                 l->addWidget(makeDivider(content));
         }
     }
-    m_card = new SettingsSectionCard(QStringLiteral("Named Secrets"), names.isEmpty() ? emptySubtitle() : listSubtitle(), content, this);
+    m_card = new SettingsSectionCard(//% "Named Secrets"
+                                     qtTrId("gateway.secrets.title"), names.isEmpty() ? emptySubtitle() : listSubtitle(), content, this);
     m_card->setObjectName(QStringLiteral("namedSecretsCard"));
     m_column->insertWidget(0, m_card);
     m_card->show();

@@ -201,7 +201,8 @@ std::optional<QString> GatewayRewriteRuleEditorModel::failureText() const
     if (!error)
         return std::nullopt;
     const QString text = error->errorDescription();
-    return text.isEmpty() ? QStringLiteral("Invalid rule") : text;
+    return text.isEmpty() ? //% "Invalid rule"
+                            qtTrId("gateway.editor.invalid_rule") : text;
 }
 
 void GatewayRewriteRuleEditorModel::save()

@@ -115,8 +115,10 @@ void GatewayRewriteRuleEditorSheet::build()
     auto bind = [this](QLineEdit* field, void (GatewayRewriteRuleEditorModel::*setter)(const QString&)) {
         connect(field, &QLineEdit::textEdited, m_model, [model = m_model, setter](const QString& t) { (model->*setter)(t); });
     };
-    const QString host = QStringLiteral("Host");
-    const QString prefix = QStringLiteral("Path prefix (optional)");
+    const QString host = //% "Host"
+                         qtTrId("gateway.editor.host");
+    const QString prefix = //% "Path prefix (optional)"
+                           qtTrId("gateway.editor.path_prefix");
 
     auto hostSection = [&](const QString& title, const QString& prefixName, const QString& hostPlaceholder, const QString& prefixPlaceholder,
                            void (GatewayRewriteRuleEditorModel::*setHost)(const QString&),
@@ -130,9 +132,11 @@ void GatewayRewriteRuleEditorSheet::build()
         box->layout()->addWidget(labeledField(prefix, prefixField, box));
         fl->addWidget(fieldSection(title, box, form));
     };
-    hostSection(QStringLiteral("Match"), QStringLiteral("match"), matchHostPlaceholder(), QStringLiteral("/v1/"),
+    hostSection(//% "Match"
+                qtTrId("gateway.editor.match"), QStringLiteral("match"), matchHostPlaceholder(), QStringLiteral("/v1/"),
                 &GatewayRewriteRuleEditorModel::setMatchHost, &GatewayRewriteRuleEditorModel::setMatchPathPrefix);
-    hostSection(QStringLiteral("Destination"), QStringLiteral("to"), destinationHostPlaceholder(), QStringLiteral("/anthropic/"),
+    hostSection(//% "Destination"
+                qtTrId("gateway.editor.destination"), QStringLiteral("to"), destinationHostPlaceholder(), QStringLiteral("/anthropic/"),
                 &GatewayRewriteRuleEditorModel::setToHost, &GatewayRewriteRuleEditorModel::setToPathPrefix);
 
     auto* setBox = column(form, 6);
@@ -146,7 +150,8 @@ void GatewayRewriteRuleEditorSheet::build()
                                                 [model] { model->addSetRow(); }, setBox);
     addSet->setObjectName(QStringLiteral("addHeaderButton"));
     setBox->layout()->addWidget(addSet);
-    fl->addWidget(fieldSection(QStringLiteral("Headers to set"), setBox, form));
+    fl->addWidget(fieldSection(//% "Headers to set"
+                               qtTrId("gateway.editor.headers_set"), setBox, form));
 
     auto* removeBox = column(form, 6);
     auto* removeRows = column(removeBox, 6);
@@ -159,7 +164,8 @@ void GatewayRewriteRuleEditorSheet::build()
                                                    [model] { model->addRemoveRow(); }, removeBox);
     addRemove->setObjectName(QStringLiteral("addRemoveHeaderButton"));
     removeBox->layout()->addWidget(addRemove);
-    fl->addWidget(fieldSection(QStringLiteral("Headers to remove"), removeBox, form));
+    fl->addWidget(fieldSection(//% "Headers to remove"
+                               qtTrId("gateway.editor.headers_remove"), removeBox, form));
 
     auto* onErrorBox = column(form, 6);
     auto* picker = new SegmentedPicker({//% "Passthrough"
@@ -179,7 +185,8 @@ void GatewayRewriteRuleEditorSheet::build()
     note->setObjectName(QStringLiteral("onErrorNote"));
     note->setWordWrap(true);
     onErrorBox->layout()->addWidget(note);
-    fl->addWidget(fieldSection(QStringLiteral("On error"), onErrorBox, form));
+    fl->addWidget(fieldSection(//% "On error"
+                               qtTrId("gateway.editor.on_error"), onErrorBox, form));
 
     auto* failure = new TokenLabel(QString(), DesignTokens::Typography::caption(), SystemColors::red, TokenLabel::Role::other, form);
     failure->setObjectName(QStringLiteral("failureText"));

@@ -46,11 +46,15 @@ QString gatewayRewriteRuleSummary(const GatewayRewriteRule& rule)
 {
     QStringList parts;
     if (!rule.match.pathPrefix.isEmpty())
-        parts << QStringLiteral("path ") + rule.match.pathPrefix;
+        //% "path %1"
+        parts << qtTrId("gateway.rules.summary.path").arg(rule.match.pathPrefix);
     if (!rule.headers.set.isEmpty())
-        parts << QString::number(rule.headers.set.size()) + QStringLiteral(" header(s) set");
+        //% "%n header(s) set"
+        parts << qtTrId("gateway.rules.summary.headers_set", int(rule.headers.set.size()));
     if (!rule.headers.remove.isEmpty())
-        parts << QString::number(rule.headers.remove.size()) + QStringLiteral(" header(s) removed");
+        //% "%n header(s) removed"
+        parts << qtTrId("gateway.rules.summary.headers_removed", int(rule.headers.remove.size()));
+    // on_error and its value are the rule file's own words.
     parts << QStringLiteral("on_error: ") + (rule.onError.isEmpty() ? QStringLiteral("passthrough") : rule.onError);
     return parts.join(QStringLiteral(" \u2022 "));
 }
@@ -128,7 +132,7 @@ bool GatewayRewriteRulesModel::blockedByManaged()
     return true;
 }
 
-bool GatewayRewriteRulesModel::change(const QString& failurePrefix, const std::function<void(GatewayRewriteRulesStore&)>& edit)
+bool GatewayRewriteRulesModel::change(const QString& failure, const std::function<void(GatewayRewriteRulesStore&)>& edit)
 {
     if (blockedByManaged())
         return false;
@@ -137,7 +141,7 @@ bool GatewayRewriteRulesModel::change(const QString& failurePrefix, const std::f
     try {
         edit(*copy);
     } catch (...) {
-        m_errorMessage = failurePrefix + gatewayRewriteErrorText(std::current_exception());
+        m_errorMessage = failure.arg(gatewayRewriteErrorText(std::current_exception()));
         Q_EMIT changed();
         return false;
     }
@@ -148,7 +152,8 @@ bool GatewayRewriteRulesModel::change(const QString& failurePrefix, const std::f
 
 void GatewayRewriteRulesModel::setEnabled(bool enabled)
 {
-    if (!change(QStringLiteral("Failed to update: "), [enabled](GatewayRewriteRulesStore& s) { s.setEnabled(enabled); }))
+    //% "Failed to update: %1"
+    if (!change(qtTrId("common.failed_to_update"), [enabled](GatewayRewriteRulesStore& s) { s.setEnabled(enabled); }))
         return;
     GatewayRewriteLog::log(QStringLiteral("GatewayRewriteRulesView: set enabled=") +
                            (m_store->enabled() ? QStringLiteral("true") : QStringLiteral("false")));
@@ -157,7 +162,8 @@ void GatewayRewriteRulesModel::setEnabled(bool enabled)
 
 void GatewayRewriteRulesModel::save(const GatewayRewriteRule& rule)
 {
-    if (!change(QStringLiteral("Failed to save: "), [&rule](GatewayRewriteRulesStore& s) { s.save(rule); }))
+    //% "Failed to save: %1"
+    if (!change(qtTrId("common.failed_to_save"), [&rule](GatewayRewriteRulesStore& s) { s.save(rule); }))
         return;
     GatewayRewriteLog::log(QStringLiteral("GatewayRewriteRulesView: saved %1 user-authored rule(s)").arg(m_store->rules().size()));
     setShowingEditor(false);
@@ -166,7 +172,8 @@ void GatewayRewriteRulesModel::save(const GatewayRewriteRule& rule)
 
 void GatewayRewriteRulesModel::deleteRule(const GatewayRewriteRule& rule)
 {
-    if (!change(QStringLiteral("Failed to delete: "), [&rule](GatewayRewriteRulesStore& s) { s.deleteRule(rule); }))
+    //% "Failed to delete: %1"
+    if (!change(qtTrId("common.failed_to_delete"), [&rule](GatewayRewriteRulesStore& s) { s.deleteRule(rule); }))
         return;
     GatewayRewriteLog::log(QStringLiteral("GatewayRewriteRulesView: deleted a user-authored rule (%1 remaining)").arg(m_store->rules().size()));
     refreshPending();
@@ -193,7 +200,8 @@ void GatewayRewriteRulesModel::finishActivation(const std::exception_ptr& error)
 {
     m_activating = false;
     if (error)
-        m_errorMessage = QStringLiteral("Activation failed: ") + gatewayRewriteErrorText(error);
+        //% "Activation failed: %1"
+        m_errorMessage = qtTrId("gateway.rules.activation_failed").arg(gatewayRewriteErrorText(error));
     else
         m_errorMessage.reset();
     refreshPending();
@@ -252,14 +260,21 @@ QString GatewayRewriteRulesModel::statusText() const
 
 QString GatewayRewriteRulesModel::activateTitle() const
 {
-    return m_activating ? QStringLiteral("Activating\u2026") : QStringLiteral("Activate Changes");
+    if (m_activating)
+        //% "Activating…"
+        return qtTrId("gateway.rules.activating");
+    //% "Activate Changes"
+    return qtTrId("gateway.rules.activate");
 }
 
 QString GatewayRewriteRulesModel::rulesSubtitle() const
 {
     if (m_isManaged)
-        return QStringLiteral("Managed by your organization \u2014 set by your organization's policy and can't be changed here.");
+        //% "Managed by your organization — set by your organization's policy and can't be changed here."
+        return qtTrId("gateway.rules.managed_subtitle");
     if (rules().isEmpty())
-        return QStringLiteral("No rules configured. AI provider traffic is sent to its provider unchanged.");
-    return QStringLiteral("Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live.");
+        //% "No rules configured. AI provider traffic is sent to its provider unchanged."
+        return qtTrId("gateway.rules.empty_subtitle");
+    //% "Rules are evaluated in order; the first match wins. Save persists a rule immediately; Activate Changes makes saved rules live."
+    return qtTrId("gateway.rules.subtitle");
 }

@@ -156,7 +156,9 @@ void GatewayRewriteRulesView::build()
     ar->addStretch(1);
     redirect->addWidget(activateRow);
     auto* redirectCard = new SettingsSectionCard(
-        QStringLiteral("Redirect"), QStringLiteral("Turn redirection on or off, then Activate to apply your saved rules to the running monitor."),
+        //% "Redirect"
+        qtTrId("gateway.rules.redirect_title"), //% "Turn redirection on or off, then Activate to apply your saved rules to the running monitor."
+        qtTrId("gateway.rules.redirect_subtitle"),
         redirectContent, this);
     redirectCard->setObjectName(QStringLiteral("redirectCard"));
     column->addWidget(redirectCard);
@@ -181,12 +183,14 @@ void GatewayRewriteRulesView::build()
     m_rowsBox = vbox(rulesBox, 10, &m_rowsLayout);
     m_rowsBox->setObjectName(QStringLiteral("ruleRows"));
     rulesContent->addWidget(m_rowsBox);
-    auto* rulesCard = new SettingsSectionCard(QStringLiteral("Rewrite Rules"), m_model->rulesSubtitle(), rulesBox, this);
+    auto* rulesCard = new SettingsSectionCard(//% "Rewrite Rules"
+                                              qtTrId("gateway.rules.title"), m_model->rulesSubtitle(), rulesBox, this);
     rulesCard->setObjectName(QStringLiteral("rulesCard"));
     column->addWidget(rulesCard);
 
     auto* addRow = new QHBoxLayout;
-    auto* add = new SettingsButton(QStringLiteral("Add Rule"), QStringLiteral("plus.circle.fill"), SettingsButton::SettingsButtonVariant::secondary,
+    auto* add = new SettingsButton(//% "Add Rule"
+                                   qtTrId("gateway.rules.add"), QStringLiteral("plus.circle.fill"), SettingsButton::SettingsButtonVariant::secondary,
                                    [model] { model->addRule(); }, this);
     add->setObjectName(QStringLiteral("addRuleButton"));
     addRow->addWidget(add);

@@ -31,5 +31,6 @@ QString gatewayRewriteErrorText(const std::exception_ptr& error)
         return QString::fromUtf8(e.what());
     } catch (...) {
     }
-    return QStringLiteral("Unknown error");
+    //% "Unknown error"
+    return qtTrId("gateway.unknown_error");
 }

@@ -40,8 +40,10 @@ std::optional<GatewayRewriteTab> GatewayRewriteTabs::fromRawValue(const QString&
 QString GatewayRewriteTabs::title(GatewayRewriteTab tab)
 {
     switch (tab) {
-    case GatewayRewriteTab::rules: return QStringLiteral("Rules");
-    case GatewayRewriteTab::namedSecrets: return QStringLiteral("Named Secrets");
+    //% "Rules"
+    case GatewayRewriteTab::rules: return qtTrId("gateway.tab.rules");
+    //% "Named Secrets"
+    case GatewayRewriteTab::namedSecrets: return qtTrId("gateway.secrets.title");
     }
     return {};
 }
@@ -196,8 +198,10 @@ GatewayRewriteView::GatewayRewriteView(GatewayRewriteServices services, QWidget*
     AppPageScaffold page(this);
     QWidget* column = page.columnWidget();
     page.column()->addWidget(new SettingsPageHeader(
-        QStringLiteral("Rewrite"),
-        QStringLiteral("Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference."),
+        //% "Rewrite"
+        qtTrId("gateway.title"),
+        //% "Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference."
+        qtTrId("gateway.subtitle"),
         column));
     m_tabBar = new GatewayRewriteTabBar(
         Binding<GatewayRewriteTab>{[this] { return m_selectedTab; }, [this](const GatewayRewriteTab& tab) { setSelectedTab(tab); }}, column);

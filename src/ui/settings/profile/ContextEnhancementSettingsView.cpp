@@ -61,13 +61,16 @@ ContextEnhancementSettingsView::ContextEnhancementSettingsView(ContextEnhancemen
     AppPageScaffold page(this);
     QWidget* host = page.columnWidget();
     page.column()->addWidget(
-        new SettingsPageHeader(QStringLiteral("Privacy"), QStringLiteral("Control the work context Spendlark attaches to your AI prompts."), host));
+        new SettingsPageHeader(//% "Privacy"
+                               qtTrId("privacy.title"), //% "Control the work context Spendlark attaches to your AI prompts."
+                               qtTrId("privacy.subtitle"), host));
     auto* body = new QWidget;
     auto* column = makeCardColumn(body, 10);
     m_toggle = new SettingToggle(
-        QStringLiteral("Enhance prompts with work context"),
-        QStringLiteral("When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, "
-                       "prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect."),
+        //% "Enhance prompts with work context"
+        qtTrId("privacy.toggle_title"),
+        //% "When on, Spendlark tags your AI prompts with activity, project, and ticket context for cost attribution. When off, prompts are sent unmodified. Relaunch Spendlark (or log out and back in) for a change to take effect."
+        qtTrId("privacy.toggle_description"),
         std::nullopt,
         Binding<bool>{[this] { return m_model->contextEnhancementEnabled(); },
                       [this](const bool& on) { m_model->setContextEnhancementEnabled(on); }},
@@ -81,8 +84,10 @@ ContextEnhancementSettingsView::ContextEnhancementSettingsView(ContextEnhancemen
     static_cast<TokenLabel*>(m_note)->setWordWrap(true);
     column->addWidget(m_note);
     page.column()->addWidget(new SettingsSectionCard(
-        QStringLiteral("Prompt Context Enhancement"),
-        QStringLiteral("Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting."), body, host));
+        //% "Prompt Context Enhancement"
+        qtTrId("privacy.card_title"),
+        //% "Adds lightweight work context to your AI prompts so usage can be attributed for cost reporting."
+        qtTrId("privacy.card_subtitle"), body, host));
     page.finish();
     connect(m_model, &ContextEnhancementModel::changed, this, &ContextEnhancementSettingsView::refresh);
     connect(m_model, &ContextEnhancementModel::relaunchNoticeRequested, this, &ContextEnhancementSettingsView::showNotice);

@@ -124,9 +124,10 @@ DailyBudgetCard::DailyBudgetCard(BudgetCardModel* model, QWidget* parent)
     keys->addLayout(m_keyRows);
     column->addWidget(m_keysPart);
 
-    outer->addWidget(new SettingsSectionCard(QStringLiteral("Daily Spend Budget"),
-                                             QStringLiteral("Set a daily spending limit. The menu bar battery fills and changes color as you "
-                                                            "approach your budget."),
+    outer->addWidget(new SettingsSectionCard(//% "Daily Spend Budget"
+                                             qtTrId("budget.title"),
+                                             //% "Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget."
+                                             qtTrId("budget.subtitle"),
                                              body, this));
     connect(m_model, &BudgetCardModel::changed, this, &DailyBudgetCard::refresh);
     refresh();
@@ -154,8 +155,9 @@ void DailyBudgetCard::rebuildKeys()
         auto* text = new QVBoxLayout;
         text->setSpacing(2);
         text->addWidget(new TokenLabel(key.prefix, kitFont(10, QFont::Medium, true), SystemColors::label, TokenLabel::Role::primary, row));
-        text->addWidget(new TokenLabel(key.provider + QStringLiteral(" \u2022 ") + QString::number(key.requestCount) + QStringLiteral(" reqs \u2022 ")
-                                           + LocalSpendUsage::formatCurrency(key.totalCost),
+        //: A key's provider, its number of requests (abbreviated) and its cost.
+        //% "%1 • %n req(s) • %2"
+        text->addWidget(new TokenLabel(qtTrId("budget.key_summary", int(key.requestCount)).arg(key.provider, LocalSpendUsage::formatCurrency(key.totalCost)),
                                        DesignTokens::Typography::caption(), SystemColors::secondaryLabel, TokenLabel::Role::secondary, row));
         l->addLayout(text, 1);
         l->addWidget(new TokenLabel(QStringLiteral("$"), kitFont(11, QFont::Medium), SystemColors::secondaryLabel, TokenLabel::Role::secondary, row));

@@ -333,8 +333,8 @@ void GeneralSettingsView::refresh()
     m_profileCards->setVisible(active.has_value());
     if (!active)
         return;
-    //% "Refresh every %1 seconds"
-    m_refreshLabel->setText(qtTrId("general.refresh_seconds").arg(GeneralSettingsModel::refreshSeconds(active->refreshInterval)));
+    //% "Refresh every %n second(s)"
+    m_refreshLabel->setText(qtTrId("general.refresh_seconds", int(GeneralSettingsModel::refreshSeconds(active->refreshInterval))));
     if (!m_slider->isSliderDown()) {
         const QSignalBlocker block(m_slider);
         m_slider->setValue(GeneralSettingsModel::sliderSeconds(active->refreshInterval) / 10);

@@ -22,8 +22,6 @@
 
 #include <QDirIterator>
 #include <QProcess>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -73,23 +71,14 @@ TEST(CanaryRoundTrip, EverySecretReachesOnlyTheKeyringAndLeavesNothingBehind)
     f.claude.server.route("GET", "/api/organizations", FakeReply::json(200, kTwoOrganizations));
     f.claude.server.route("GET", "/console/api/organizations", FakeReply::json(200, kConsoleOrganizations));
     CredentialServices s = f.services();
-    s.claudeWebSite = {QUrl(site.startURL()), FakeLoginSite::cookieDomain()};
+    // The look-alike host first, then the site's own login, which posts itself.
+    s.claudeWebSite = {QUrl(site.autoStartURL()), FakeLoginSite::cookieDomain()};
     s.presentWebSignIn = CredentialServices::standard().presentWebSignIn;
     {
         PersonalUsageModel web(s);
         web.appear();
         web.beginSignIn();
-        ConsoleAuthSheet* sheet = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if ((sheet = w->findChild<ConsoleAuthSheet*>()))
-                    return true;
-            return false;
-        }));
-        QWebEnginePage* page = sheet->webView()->view()->page();
-        ASSERT_TRUE(waitUntil([&] { return page->url().path() == QStringLiteral("/login") && page->title() == QStringLiteral("Sign in"); }, 30000));
-        page->runJavaScript(QStringLiteral("document.getElementById('go').click();"));
-        ASSERT_TRUE(waitUntil([&] { return web.wizardState().currentStep == WizardStep::selectOrg; }, 20000))
+        ASSERT_TRUE(waitUntil([&] { return web.wizardState().currentStep == WizardStep::selectOrg; }, 60000))
             << web.wizardState().validationState.message.toStdString() << " key " << web.wizardState().sessionKey.toStdString();
         EXPECT_FALSE(web.wizardState().showingAuthSheet) << "the sheet closed on success";
         web.next();

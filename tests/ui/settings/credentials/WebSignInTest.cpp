@@ -1,4 +1,4 @@
-#include "ConsoleAuthSheet.h"
+#include "ConsoleAuthWebView.h"
 
 #include "support/FileBytes.h"
 #include "ui/WidgetTestSupport.h"
@@ -129,9 +129,9 @@ TEST(WebSignIn, ASessionCookieHasNoExpiryAndARemovedCookieIsNotTaken)
     EXPECT_EQ(delivered[0], (ConsoleCookieResult{QStringLiteral("session"), std::nullopt}));
 }
 
-// The real browser, offscreen, against a loopback site: a decoy cookie from another host, a
-// wrong-case cookie, a link that opens a new window, and the session cookie only after the form
-// is posted.
+// The sign-in helper's browser, offscreen, against a loopback site: a decoy cookie from another
+// host, a wrong-case cookie, a link that opens a new window, and the session cookie only after
+// the form is posted.
 TEST(WebSignIn, SignsInAgainstALoopbackSiteInAPrivateBrowser)
 {
     for (const bool sessionCookie : {false, true}) {
@@ -143,17 +143,16 @@ TEST(WebSignIn, SignsInAgainstALoopbackSiteInAPrivateBrowser)
             EXPECT_EQ(webEngineChildren(), 0) << "the browser starts only with the first sheet";
 
         QList<ConsoleCookieResult> delivered;
-        int cancels = 0;
-        auto* sheet = new ConsoleAuthSheet(QStringLiteral("Sign in"), QUrl(site.startURL()), FakeLoginSite::cookieDomain(),
-                                           [&](const ConsoleCookieResult& r) { delivered << r; }, [&] { ++cancels; });
+        auto* sheet = new ConsoleAuthWebView(QUrl(site.startURL()), FakeLoginSite::cookieDomain(),
+                                             [&](const ConsoleCookieResult& r) { delivered << r; });
+        sheet->resize(520, 640);
         sheet->show();
-        EXPECT_EQ(sheet->size(), QSize(520, 680));
-        QWebEnginePage* page = sheet->webView()->view()->page();
+        QWebEnginePage* page = sheet->view()->page();
         ASSERT_TRUE(waitUntil([&] { return page->url().path() == QStringLiteral("/login") && !page->title().isEmpty(); }, 30000));
-        ASSERT_TRUE(waitUntil([&] { return sheet->webView()->coordinator()->checks() >= 1; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return sheet->coordinator()->checks() >= 1; }, 10000));
         QTest::qWait(300);
         EXPECT_TRUE(delivered.isEmpty()) << "neither the decoy nor the wrong-case cookie is taken";
-        const auto& held = sheet->webView()->coordinator()->cookies();
+        const auto& held = sheet->coordinator()->cookies();
         EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](const QNetworkCookie& c) { return c.value() == "decoy-from-another-host"; }))
             << "the decoy is in the store, and skipped";
 
@@ -174,10 +173,7 @@ TEST(WebSignIn, SignsInAgainstALoopbackSiteInAPrivateBrowser)
             ASSERT_TRUE(delivered[0].expiryDate);
             EXPECT_EQ(delivered[0].expiryDate->toSecsSinceEpoch(), expiry.toSecsSinceEpoch());
         }
-
-        sheet->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        EXPECT_EQ(cancels, 1) << "Cancel after a delivery still reports";
-        EXPECT_TRUE(sheet->isVisible()) << "the sheet never closes itself";
+        EXPECT_EQ(sheet->coordinator()->foundDomain(), FakeLoginSite::cookieDomain());
         delete sheet;
         QTest::qWait(100);
 

@@ -258,6 +258,13 @@ TEST(PersonalUsage, SavingCountsAChangeOnlyWhenKeyOrOrganisationChanged)
     runWizard(webKey(), QStringLiteral("org-a"));
     EXPECT_EQ(f.credentialsChanged, 2) << "another organisation";
     EXPECT_EQ(f.statuslineWrites.size(), 2);
+
+    // A pasted key with white space around it is stored trimmed, and is the same key.
+    runWizard(QStringLiteral("  ") + webKey() + QStringLiteral("\n"), QStringLiteral("org-a"));
+    EXPECT_EQ(f.profiles.secrets.read(SecretIdentifier::claudeSessionKey(p.id)), webKey());
+    EXPECT_EQ(f.profiles.manager->activeProfile()->claudeSessionKey, webKey());
+    EXPECT_EQ(f.activatedOrganizations.last(), qMakePair(QStringLiteral("org-a"), webKey()));
+    EXPECT_EQ(f.credentialsChanged, 2) << "the same key";
 }
 
 TEST(PersonalUsage, ASaveOvertakenByAProfileSwitchWritesNothing)

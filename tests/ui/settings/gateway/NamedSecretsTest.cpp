@@ -13,6 +13,7 @@
 #include "settings/PrivateKeyring.h"
 
 #include "GatewayTestSupport.h"
+#include "settings/TestPolicyFile.h"
 
 #include <QDirIterator>
 
@@ -77,6 +78,7 @@ TEST(GatewayRewriteNamedSecrets, ValuesGoToTheKeyringAndReachTheMonitorOnly)
     }
     QTemporaryDir tmp;
     const QString policy = tmp.path() + QStringLiteral("/managed.json");
+    const TestPolicyFile named(policy);
     IniPreferenceStore prefs(tmp.path() + QStringLiteral("/prefs.conf"), policy);
     KeychainSecretStore keyring(QLatin1String(SecretService::storeServiceName));
     GatewayWorld world(&prefs, &keyring);

@@ -9,6 +9,7 @@
 #include "ProfilePagesLog.h"
 #include "logging/LogTapCapture.h"
 #include "settings/ProfileManagerFixture.h"
+#include "settings/TestPolicyFile.h"
 #include "support/WaitUntil.h"
 
 #include <QFile>
@@ -109,6 +110,7 @@ TEST(Privacy, AbsentMeansOnChangesAskForARelaunchAndAForcedValueIsLocked)
 {
     QTemporaryDir dir;
     const QString policy = dir.filePath(QStringLiteral("managed.json"));
+    const TestPolicyFile named(policy);
     {
         IniPreferenceStore prefs(dir.filePath(QStringLiteral("prefs.conf")), policy);
         ContextEnhancementManager manager(prefs);

@@ -2,185 +2,131 @@
 
 #include "DesignTokens.h"
 #include "KitWidgets.h"
-#include "LoggingService.h"
 #include "Sheet.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineCookieStore>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
-#include <unistd.h>
+#include <xcb/xcb.h>
 
-bool cookieDomainMatches(const QString& cookieDomain, const QString& host)
+// The page's window from the helper, inside the sheet on an X11 display. The helper makes its
+// window a child of the sheet's body (an XEmbed client); the sheet gives it the keyboard focus
+// when it asks (a click in the page) and whenever the sheet becomes active, and hands the window
+// back to the root before the body goes, so the helper can end with a window of its own.
+class WebSignInEmbedding final : public QAbstractNativeEventFilter
 {
-    if (host.isEmpty())
-        return false;
-    QString domain = cookieDomain.toLower();
-    if (domain.startsWith(QLatin1Char('.')))
-        domain.remove(0, 1);
-    if (domain.isEmpty() || domain.startsWith(QLatin1Char('.')))
-        return false;
-    const QString wanted = host.toLower();
-    return domain == wanted || domain.endsWith(QLatin1Char('.') + wanted);
-}
+public:
+    WebSignInEmbedding(xcb_connection_t* connection, xcb_window_t host, xcb_window_t root)
+        : m_connection(connection)
+        , m_host(host)
+        , m_root(root)
+    {
+        const char name[] = "_XEMBED";
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, sizeof(name) - 1, name), nullptr);
+        if (reply) {
+            m_xembed = reply->atom;
+            free(reply);
+        }
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
 
-// --- coordinator ---------------------------------------------------------------------------
-
-ConsoleAuthWebView::Coordinator::Coordinator(QString cookieDomain, OnCookieFound onCookieFound, QObject* parent)
-    : QObject(parent)
-    , m_cookieDomain(std::move(cookieDomain))
-    , m_onCookieFound(std::move(onCookieFound))
-{
-}
-
-void ConsoleAuthWebView::Coordinator::cookieAdded(const QNetworkCookie& cookie)
-{
-    // A cookie set again under the same name, domain and path replaces the one before it.
-    for (QNetworkCookie& held : m_cookies) {
-        if (held.hasSameIdentifier(cookie)) {
-            held = cookie;
-            if (m_pageFinished)
-                checkForSessionCookie();
-            return;
+    ~WebSignInEmbedding() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+        if (m_client) {
+            xcb_unmap_window(m_connection, m_client);
+            xcb_reparent_window(m_connection, m_client, m_root, 0, 0);
+            xcb_flush(m_connection);
         }
     }
-    m_cookies.append(cookie);
-    // The browser may report a cookie set by the page's own response only after the page
-    // finished loading; the finished page still counts as the one that left it.
-    if (m_pageFinished)
-        checkForSessionCookie();
-}
 
-void ConsoleAuthWebView::Coordinator::cookieRemoved(const QNetworkCookie& cookie)
-{
-    m_cookies.removeIf([&](const QNetworkCookie& held) { return held.hasSameIdentifier(cookie); });
-}
-
-void ConsoleAuthWebView::Coordinator::loadStarted() { m_pageFinished = false; }
-
-void ConsoleAuthWebView::Coordinator::loadFinished(bool ok)
-{
-    // Failed loads (no network, the time limit) are left to the page the browser shows.
-    if (!ok)
-        return;
-    m_pageFinished = true;
-    checkForSessionCookie();
-}
-
-void ConsoleAuthWebView::Coordinator::checkForSessionCookie()
-{
-    if (m_foundCookie)
-        return;
-    ++m_checks;
-    for (const QNetworkCookie& cookie : std::as_const(m_cookies)) {
-        if (cookie.name() != "sessionKey" || !cookieDomainMatches(cookie.domain(), m_cookieDomain))
-            continue;
-        m_foundCookie = true;
-        ConsoleCookieResult result{QString::fromUtf8(cookie.value()),
-                                   cookie.isSessionCookie() ? std::nullopt : std::optional<QDateTime>(cookie.expirationDate())};
-        // Set before the delivery is posted, so a second finished load cannot deliver again.
-        QMetaObject::invokeMethod(
-            this, [this, result] { if (m_onCookieFound) m_onCookieFound(result); }, Qt::QueuedConnection);
-        return;
+    void setClient(xcb_window_t client)
+    {
+        m_client = client;
+        focusClient();
     }
-}
 
-// --- web view ------------------------------------------------------------------------------
+    void focusClient()
+    {
+        if (!m_client)
+            return;
+        // Errors (the client just went) come back as events Qt discards.
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, m_client, XCB_CURRENT_TIME);
+        send(kWindowActivate, 0);
+        send(kFocusIn, kFocusCurrent);
+        xcb_flush(m_connection);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t" || !m_client || !m_xembed)
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE)
+            return false;
+        auto* client = reinterpret_cast<xcb_client_message_event_t*>(event);
+        if (client->window != m_host || client->type != m_xembed || client->format != 32)
+            return false;
+        if (client->data.data32[1] == kRequestFocus)
+            focusClient();
+        return true;
+    }
+
+private:
+    static constexpr uint32_t kWindowActivate = 1;
+    static constexpr uint32_t kRequestFocus = 3;
+    static constexpr uint32_t kFocusIn = 4;
+    static constexpr uint32_t kFocusCurrent = 0;
+
+    void send(uint32_t xembedMessage, uint32_t detail)
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = m_client;
+        event.type = m_xembed;
+        event.data.data32[0] = XCB_CURRENT_TIME;
+        event.data.data32[1] = xembedMessage;
+        event.data.data32[2] = detail;
+        xcb_send_event(m_connection, 0, m_client, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_host;
+    xcb_window_t m_root;
+    xcb_window_t m_client = 0;
+    xcb_atom_t m_xembed = 0;
+};
 
 namespace {
 
-bool g_sandboxSwitchedOff = false;
-
-// The sign-in's page: a request for a new window never opens one (the view loads its address).
-class SignInPage : public QWebEnginePage
+xcb_connection_t* x11Connection()
 {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-};
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
 
 } // namespace
 
-ConsoleAuthWebView::ConsoleAuthWebView(QUrl loginURL, QString cookieDomain, OnCookieFound onCookieFound, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("ConsoleAuthWebView"));
-    static bool toldSandbox = false;
-    if (g_sandboxSwitchedOff && !std::exchange(toldSandbox, true))
-        LoggingService::shared().log(QStringLiteral("ConsoleAuthSheet: running as root, so the embedded browser runs without "
-                                                    "its sandbox (QTWEBENGINE_DISABLE_SANDBOX=1)"));
-    // No storage name: an off-the-record profile that keeps cookies and cache in memory only.
-    m_profile = new QWebEngineProfile(this);
-    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    m_page = new SignInPage(m_profile, m_profile); // a child of its profile, so it goes first
-    m_coordinator = new Coordinator(std::move(cookieDomain), std::move(onCookieFound), this);
-
-    QWebEngineCookieStore* store = m_profile->cookieStore();
-    connect(store, &QWebEngineCookieStore::cookieAdded, m_coordinator, &Coordinator::cookieAdded);
-    connect(store, &QWebEngineCookieStore::cookieRemoved, m_coordinator, &Coordinator::cookieRemoved);
-
-    m_loadLimit = new QTimer(this);
-    m_loadLimit->setSingleShot(true);
-    m_loadLimit->setInterval(loadTimeLimit);
-    connect(m_loadLimit, &QTimer::timeout, this, [this] { m_view->stop(); });
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
-        m_coordinator->loadStarted();
-        m_loadLimit->start();
-    });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        m_loadLimit->stop();
-        m_coordinator->loadFinished(ok);
-    });
-    connect(m_page, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-        // Only the address is carried over; the new window's method, headers and body are not.
-        if (request.requestedUrl().isValid())
-            load(request.requestedUrl());
-    });
-
-    m_view = new QWebEngineView(this);
-    m_view->setObjectName(QStringLiteral("webView"));
-    m_view->setPage(m_page);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    load(loginURL);
-}
-
-ConsoleAuthWebView::~ConsoleAuthWebView()
-{
-    // The view goes first, then the page, then its profile: a profile must outlive its pages.
-    delete m_view;
-    m_view = nullptr;
-    delete m_page;
-    m_page = nullptr;
-    delete m_profile;
-    m_profile = nullptr;
-}
-
-void ConsoleAuthWebView::load(const QUrl& url)
-{
-    m_page->load(url);
-}
-
-// --- sheet ---------------------------------------------------------------------------------
-
 ConsoleAuthSheet::ConsoleAuthSheet(const QString& title, const QUrl& loginURL, const QString& cookieDomain,
                                    std::function<void(const ConsoleCookieResult&)> onSuccess, std::function<void()> onCancel,
-                                   QWidget* parent)
+                                   QWidget* parent, std::function<void(const QString&)> onFailure, QString helperPath)
     : QWidget(parent)
+    , m_title(title)
+    , m_loginURL(loginURL)
+    , m_cookieDomain(cookieDomain)
+    , m_onFailure(std::move(onFailure))
+    , m_embeds(x11Connection() != nullptr)
+    , m_session(new WebSignInSession(std::move(helperPath), this))
 {
     setObjectName(QStringLiteral("ConsoleAuthSheet"));
-    setFixedSize(width, height);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -196,40 +142,118 @@ ConsoleAuthSheet::ConsoleAuthSheet(const QString& title, const QUrl& loginURL, c
     auto* cancel = new QPushButton(qtTrId("Cancel"), header);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setFont(kitFont(11));
-    connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
+    auto cancelled = [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
-    });
+    };
+    connect(cancel, &QPushButton::clicked, this, cancelled);
     row->addWidget(cancel);
     column->addWidget(header);
     column->addWidget(makeDivider(this));
 
-    m_webView = new ConsoleAuthWebView(loginURL, cookieDomain,
-                                       [onSuccess = std::move(onSuccess)](const ConsoleCookieResult& result) {
-                                           if (onSuccess)
-                                               onSuccess(result);
-                                       },
-                                       this);
-    column->addWidget(m_webView, 1);
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("webView"));
+    auto* bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(24, 24, 24, 24);
+    m_note = new QLabel(m_body);
+    m_note->setObjectName(QStringLiteral("note"));
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignCenter);
+    bodyLayout->addWidget(m_note);
+    column->addWidget(m_body, 1);
+    if (m_embeds) {
+        setFixedSize(width, height);
+        // The helper's page becomes a child window of the body.
+        m_body->setAttribute(Qt::WA_NativeWindow);
+        m_body->setAttribute(Qt::WA_DontCreateNativeAncestors);
+        m_note->hide();
+    } else {
+        //% "The sign-in page opened in a window of its own."
+        m_note->setText(qtTrId("websignin.own_window"));
+        setFixedWidth(width);
+    }
+
+    QPointer<ConsoleAuthSheet> self(this);
+    connect(m_session, &WebSignInSession::cookieFound, this, [onSuccess = std::move(onSuccess)](const ConsoleCookieResult& result) {
+        if (onSuccess)
+            onSuccess(result);
+    });
+    connect(m_session, &WebSignInSession::cancelRequested, this, cancelled);
+    connect(m_session, &WebSignInSession::shown, this, [this](const WebSignInMessage::Shown& shown) {
+        if (shown.embedded && m_embedding)
+            m_embedding->setClient(xcb_window_t(shown.window));
+    });
+    connect(m_session, &WebSignInSession::failed, this, [this](const QString&) {
+        m_embedding.reset();
+        m_note->setText(failureText());
+        m_note->show();
+        if (m_onFailure)
+            m_onFailure(failureText());
+    });
+}
+
+ConsoleAuthSheet::~ConsoleAuthSheet()
+{
+    // The page's window leaves the body before the helper is told to end.
+    m_embedding.reset();
+    delete m_session;
+    m_session = nullptr;
+}
+
+QString ConsoleAuthSheet::failureText()
+{
+    //% "The sign-in window couldn't start. Paste your session key instead."
+    return qtTrId("websignin.helper_failed");
+}
+
+QString ConsoleAuthSheet::noteText() const { return m_note->isVisible() || !m_embeds ? m_note->text() : QString(); }
+
+void ConsoleAuthSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(m_started, true))
+        startSignIn();
+}
+
+void ConsoleAuthSheet::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Typing goes to the page whenever the sheet is the active window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_embedding)
+        m_embedding->focusClient();
+}
+
+void ConsoleAuthSheet::startSignIn()
+{
+    WebSignInMessage::Open request;
+    request.title = m_title;
+    request.loginURL = m_loginURL;
+    request.cookieDomain = m_cookieDomain;
+    //% "Cancel"
+    request.cancelText = qtTrId("Cancel");
+    if (m_embeds) {
+        if (xcb_connection_t* connection = x11Connection()) {
+            const auto host = xcb_window_t(m_body->winId());
+            const xcb_setup_t* setup = xcb_get_setup(connection);
+            const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+            m_embedding = std::make_unique<WebSignInEmbedding>(connection, host, root);
+            request.embedInto = host;
+            request.size = m_body->size();
+        }
+    }
+    m_session->start(request);
 }
 
 Sheet* ConsoleAuthSheet::present(QWidget* window, ConsoleAuthSheet* sheet)
 {
     auto* dialog = new Sheet(window, sheet);
     dialog->setObjectName(QStringLiteral("consoleAuthSheet"));
-    dialog->setFixedSize(ConsoleAuthSheet::width, ConsoleAuthSheet::height);
+    if (sheet->embedsPage())
+        dialog->setFixedSize(ConsoleAuthSheet::width, ConsoleAuthSheet::height);
+    else
+        dialog->setFixedSize(ConsoleAuthSheet::width, sheet->sizeHint().height());
     // Esc or the window's close button count as "Cancel" for the presenter: the dialog just
     // goes, and its owner sees it go through destroyed().
     dialog->present();
     return dialog;
-}
-
-bool prepareWebSignIn()
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        return false;
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    g_sandboxSwitchedOff = true;
-    return true;
 }

@@ -1,120 +1,66 @@
 #pragma once
 
-#include <QDateTime>
-#include <QList>
-#include <QNetworkCookie>
-#include <QObject>
+#include "WebSignInCookie.h"
+#include "WebSignInSession.h"
+
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
 
-#include <chrono>
 #include <functional>
-#include <optional>
+#include <memory>
 
-class QTimer;
-class QWebEnginePage;
-class QWebEngineProfile;
-class QWebEngineView;
+class QLabel;
 class Sheet;
+class WebSignInEmbedding;
 
-// What a web sign-in hands back: the "sessionKey" cookie's value exactly as the browser holds
-// it, and its expiry (none for a cookie that lives only as long as the browsing session).
-struct ConsoleCookieResult {
-    QString sessionKey;
-    std::optional<QDateTime> expiryDate;
-
-    bool operator==(const ConsoleCookieResult&) const = default;
-};
-
-// Domain matching of RFC 6265: the cookie's domain, less one leading dot, is the host itself or
-// ends in "." followed by it. "evilclaude.ai" and "claude.ai.evil.com" do not match "claude.ai".
-bool cookieDomainMatches(const QString& cookieDomain, const QString& host);
-
-// The embedded browser of one sign-in. It lives in a private, off-the-record browsing profile
-// made for it (memory cache, no cookie or file on disk), so no sign-in outlives the sheet or
-// leaks into the next one. After each finished main-frame load it looks for the first cookie
-// named "sessionKey" whose domain matches, and hands it over once, on a later pass of the main
-// loop. Pages that ask for a new window load in this view instead. A load that runs longer than
-// the time limit is stopped.
-class ConsoleAuthWebView : public QWidget
-{
-    Q_OBJECT
-public:
-    using OnCookieFound = std::function<void(const ConsoleCookieResult&)>;
-
-    ConsoleAuthWebView(QUrl loginURL, QString cookieDomain, OnCookieFound onCookieFound, QWidget* parent = nullptr);
-    ~ConsoleAuthWebView() override;
-
-    // Watches the browsing profile's cookies and the page's loads; delivers at most once.
-    class Coordinator : public QObject
-    {
-    public:
-        Coordinator(QString cookieDomain, OnCookieFound onCookieFound, QObject* parent = nullptr);
-
-        void cookieAdded(const QNetworkCookie& cookie);
-        void cookieRemoved(const QNetworkCookie& cookie);
-        void loadStarted();
-        void loadFinished(bool ok);
-        bool foundCookie() const { return m_foundCookie; }
-        // The cookies as the store holds them now, oldest first.
-        const QList<QNetworkCookie>& cookies() const { return m_cookies; }
-        // Counts the checks run so far (for the benchmark and tests).
-        int checks() const { return m_checks; }
-
-    private:
-        void checkForSessionCookie();
-
-        QString m_cookieDomain;
-        OnCookieFound m_onCookieFound;
-        QList<QNetworkCookie> m_cookies;
-        bool m_foundCookie = false;
-        bool m_pageFinished = false;
-        int m_checks = 0;
-    };
-
-    QWebEngineView* view() const { return m_view; }
-    QWebEngineProfile* browsingProfile() const { return m_profile; }
-    Coordinator* coordinator() const { return m_coordinator; }
-
-    static constexpr std::chrono::seconds loadTimeLimit{60};
-    // Loads a page into the view under the time limit (the login page, a new-window request).
-    void load(const QUrl& url);
-
-private:
-    QWebEngineProfile* m_profile = nullptr;
-    QWebEnginePage* m_page = nullptr;
-    QWebEngineView* m_view = nullptr;
-    Coordinator* m_coordinator = nullptr;
-    QTimer* m_loadLimit = nullptr;
-};
-
-// The sheet of a web sign-in: the title, a "Cancel" button and the embedded browser, 520 × 680.
-// It saves nothing, tests nothing and never closes itself: the presenter closes it from its
-// callbacks (onSuccess, onCancel).
+// The sheet of a web sign-in: the title, a "Cancel" button and the site's login page, 520 × 680.
+// The page runs in the sign-in helper, a program of ours with its own browser, started when the
+// sheet first shows and ended when the sheet goes; on an X11 display the page shows inside the
+// sheet, elsewhere in the helper's own window while the sheet says so. The sheet saves nothing,
+// tests nothing and never closes itself: the presenter closes it from its callbacks (onSuccess,
+// onCancel, onFailure when the helper is missing or fails).
 class ConsoleAuthSheet : public QWidget
 {
     Q_OBJECT
 public:
     ConsoleAuthSheet(const QString& title, const QUrl& loginURL, const QString& cookieDomain,
                      std::function<void(const ConsoleCookieResult&)> onSuccess, std::function<void()> onCancel,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, std::function<void(const QString&)> onFailure = {},
+                     QString helperPath = WebSignInSession::defaultHelperPath());
+    ~ConsoleAuthSheet() override;
 
     // Shows the sheet window-modal over `window` and returns the dialog that holds it; deleting
     // or closing that dialog ends the sign-in.
     static Sheet* present(QWidget* window, ConsoleAuthSheet* sheet);
 
-    ConsoleAuthWebView* webView() const { return m_webView; }
+    WebSignInSession* session() const { return m_session; }
+    // Whether the page shows inside the sheet (an X11 display), rather than in its own window.
+    bool embedsPage() const { return m_embeds; }
+    // The text the sheet shows where the page is not (its own window, or a failure).
+    QString noteText() const;
 
     static constexpr int width = 520;
     static constexpr int height = 680;
+    // What the sheet and the page it opens tell the user when the helper is missing or fails.
+    static QString failureText();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    ConsoleAuthWebView* m_webView = nullptr;
-};
+    void startSignIn();
 
-// Run before the application object exists: the settings the embedded browser needs (shared
-// OpenGL contexts; as root, where Chromium's sandbox cannot start, the sandbox switched off).
-// Returns true when the sandbox was switched off, so the caller can log it.
-bool prepareWebSignIn();
+    const QString m_title;
+    const QUrl m_loginURL;
+    const QString m_cookieDomain;
+    std::function<void(const QString&)> m_onFailure;
+    bool m_embeds = false;
+    bool m_started = false;
+    QWidget* m_body = nullptr;
+    QLabel* m_note = nullptr;
+    WebSignInSession* m_session = nullptr;
+    std::unique_ptr<WebSignInEmbedding> m_embedding;
+};
