@@ -1035,8 +1035,8 @@
         <translation>Ihr Computer wartet darauf, dass Sie dem Zertifikat von Spendlark vertrauen. Ohne dieses kann Spendlark Ihre KI-Telemetrie nicht erfassen.</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>Das Sicherheitszertifikat von Spendlark fehlt auf diesem Computer. Es neu zu erstellen dauert einige Sekunden und erfordert Ihre Zustimmung.</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>Das Sicherheitszertifikat von Spendlark fehlt auf diesem Computer. Es neu zu erstellen dauert einige Sekunden.</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4736,6 +4736,38 @@ Wer dieses Element behält, behält auch diese Datei, damit es später noch erka
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>Diese Desktop-Sitzung bietet keine globalen Tastenkürzel. Die hier festgelegten Tasten bleiben gespeichert und wirken in einer Sitzung, die sie bietet.</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>Spendlark konnte Sie nicht abmelden: Ihr Schlüsselbund hat das Entfernen der ChatGPT-Anmeldung nicht zugelassen. Entsperren Sie Ihren Schlüsselbund und melden Sie sich dann erneut ab.</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>Ihr Feedback wurde vom Feedback-Dienst nicht angenommen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>Ihr Feedback konnte nicht gesendet werden: Der Feedback-Dienst hat nicht geantwortet. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>Ihr Feedback kann nicht gesendet werden: Die Feedback-Adresse ist nicht sicher.</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>Die Anmeldeseite wurde in einem eigenen Fenster geöffnet.</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>Das Anmeldefenster konnte nicht gestartet werden. Fügen Sie stattdessen Ihren Sitzungsschlüssel ein.</translation>
     </message>
 </context>
 </TS>

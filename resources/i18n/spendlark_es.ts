@@ -1035,8 +1035,8 @@
         <translation>Su equipo está esperando a que confíe en el certificado de Spendlark. Sin él, Spendlark no puede capturar su telemetría de IA.</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>Falta el certificado de seguridad de Spendlark en este equipo. Volver a crearlo tarda unos segundos y necesita su aprobación.</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>Falta el certificado de seguridad de Spendlark en este equipo. Volver a crearlo tarda unos segundos.</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4736,6 +4736,38 @@ Conservar este elemento conserva también ese archivo, para que pueda reconocers
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>Esta sesión de escritorio no ofrece atajos globales. Las teclas que defina aquí se conservan y funcionan en una sesión que los ofrezca.</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>Spendlark no pudo cerrar su sesión: su depósito de claves no le permitió eliminar el inicio de sesión de ChatGPT. Desbloquee su depósito de claves y vuelva a cerrar sesión.</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>El servicio de comentarios no aceptó su opinión. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>No se pudo enviar su opinión: el servicio de comentarios no respondió. Compruebe su conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>No se puede enviar su opinión: la dirección de comentarios no es segura.</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>La página de inicio de sesión se abrió en una ventana propia.</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>No se pudo abrir la ventana de inicio de sesión. Pegue su clave de sesión en su lugar.</translation>
     </message>
 </context>
 </TS>

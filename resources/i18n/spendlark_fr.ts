@@ -1035,8 +1035,8 @@
         <translation>Votre ordinateur attend que vous approuviez le certificat de Spendlark. Sans lui, Spendlark ne peut pas capturer votre télémétrie IA.</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>Le certificat de sécurité de Spendlark est absent de cet ordinateur. Le recréer prend quelques secondes et nécessite votre accord.</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>Le certificat de sécurité de Spendlark est absent de cet ordinateur. Le recréer prend quelques secondes.</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4736,6 +4736,38 @@ Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>Cette session de bureau ne propose pas de raccourcis globaux. Les touches définies ici sont conservées et fonctionnent dans une session qui les propose.</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>Spendlark n&apos;a pas pu vous déconnecter : votre trousseau de clés ne l&apos;a pas laissé supprimer la connexion ChatGPT. Déverrouillez votre trousseau de clés, puis déconnectez-vous à nouveau.</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>Le service de commentaires n&apos;a pas accepté votre avis. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>Votre avis n&apos;a pas pu être envoyé : le service de commentaires n&apos;a pas répondu. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>Votre avis ne peut pas être envoyé : l&apos;adresse du service de commentaires n&apos;est pas sécurisée.</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>La page de connexion s&apos;est ouverte dans une fenêtre distincte.</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>La fenêtre de connexion n&apos;a pas pu démarrer. Collez plutôt votre clé de session.</translation>
     </message>
 </context>
 </TS>

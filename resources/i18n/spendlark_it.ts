@@ -1035,8 +1035,8 @@
         <translation>Il computer attende che tu consideri attendibile il certificato di Spendlark. Senza di esso, Spendlark non può acquisire la telemetria IA.</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>Il certificato di sicurezza di Spendlark non è presente su questo computer. Ricrearlo richiede pochi secondi e la tua approvazione.</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>Il certificato di sicurezza di Spendlark non è presente su questo computer. Ricrearlo richiede pochi secondi.</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4736,6 +4736,38 @@ Tenere questo elemento mantiene anche quel file, così potrà essere riconosciut
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>Questa sessione desktop non offre scorciatoie globali. I tasti che imposti qui vengono conservati e funzionano in una sessione che le offre.</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>Spendlark non è riuscito a disconnetterti: il portachiavi non gli ha permesso di rimuovere l&apos;accesso a ChatGPT. Sblocca il portachiavi, quindi disconnettiti di nuovo.</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>Il servizio di feedback non ha accettato la tua opinione. Riprova più tardi.</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>Impossibile inviare la tua opinione: il servizio di feedback non ha risposto. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>Impossibile inviare la tua opinione: l&apos;indirizzo del feedback non è sicuro.</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>Aggiornamento…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>La pagina di accesso si è aperta in una finestra separata.</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>Impossibile avviare la finestra di accesso. Incolla invece la tua chiave di sessione.</translation>
     </message>
 </context>
 </TS>

@@ -1022,8 +1022,8 @@
         <translation>このコンピューターでは Spendlark の証明書がまだ信頼されていません。信頼を承認しないと、Spendlark は AI テレメトリを収集できません。</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>このコンピューターに Spendlark のセキュリティ証明書がありません。再作成には数秒かかり、あなたの承認が必要です。</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>このコンピューターに Spendlark のセキュリティ証明書がありません。再作成には数秒かかります。</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4686,6 +4686,38 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>このデスクトップセッションはグローバルショートカットに対応していません。ここで設定したキーは保持され、対応するセッションで機能します。</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>Spendlark はサインアウトできませんでした。キーリングが ChatGPT のサインイン情報の削除を許可しませんでした。キーリングのロックを解除してから、もう一度サインアウトしてください。</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>フィードバックサービスがフィードバックを受け付けませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>フィードバックを送信できませんでした。フィードバックサービスから応答がありませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>フィードバックを送信できません。フィードバックの送信先アドレスが安全ではありません。</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>更新中…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>サインインページは別のウインドウで開きました。</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>サインインウインドウを開始できませんでした。代わりにセッションキーを貼り付けてください。</translation>
     </message>
 </context>
 </TS>

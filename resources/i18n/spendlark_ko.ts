@@ -1022,8 +1022,8 @@
         <translation>이 컴퓨터에서 Spendlark 인증서를 신뢰하도록 승인해야 합니다. 승인하지 않으면 Spendlark가 AI 텔레메트리를 수집할 수 없습니다.</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>이 컴퓨터에 Spendlark 보안 인증서가 없습니다. 다시 만드는 데 몇 초가 걸리며 승인이 필요합니다.</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>이 컴퓨터에 Spendlark 보안 인증서가 없습니다. 다시 만드는 데 몇 초가 걸립니다.</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4686,6 +4686,38 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>이 데스크톱 세션은 전역 단축키를 제공하지 않습니다. 여기서 설정한 키는 유지되며 이를 제공하는 세션에서 작동합니다.</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>Spendlark에서 로그아웃하지 못했습니다. 키링이 ChatGPT 로그인 정보를 삭제하도록 허용하지 않았습니다. 키링의 잠금을 해제한 다음 다시 로그아웃하세요.</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>%1에 저장했습니다</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>의견 서비스가 의견을 받아들이지 않았습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>의견을 보내지 못했습니다. 의견 서비스가 응답하지 않았습니다. 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>의견을 보낼 수 없습니다. 의견을 보낼 주소가 안전하지 않습니다.</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>업데이트 중…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>로그인 페이지가 별도의 창에서 열렸습니다.</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>로그인 창을 시작하지 못했습니다. 대신 세션 키를 붙여 넣으세요.</translation>
     </message>
 </context>
 </TS>

@@ -1035,8 +1035,8 @@
         <translation>O computador está à espera que confie no certificado do Spendlark. Sem isso, o Spendlark não consegue capturar a telemetria de IA.</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>O certificado de segurança do Spendlark não existe neste computador. Recriá-lo demora alguns segundos e requer a sua aprovação.</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>O certificado de segurança do Spendlark não existe neste computador. Recriá-lo demora alguns segundos.</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4736,6 +4736,38 @@ Manter este elemento mantém também esse ficheiro, para que possa ser reconheci
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>Esta sessão do ambiente de trabalho não oferece atalhos globais. As teclas definidas aqui são guardadas e funcionam numa sessão que os ofereça.</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>O Spendlark não conseguiu terminar a sua sessão: o porta-chaves não lhe permitiu remover a sessão do ChatGPT. Desbloqueie o porta-chaves e termine a sessão novamente.</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>Guardado em %1</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>O serviço de opiniões não aceitou a sua opinião. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>Não foi possível enviar a sua opinião: o serviço de opiniões não respondeu. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>Não é possível enviar a sua opinião: o endereço das opiniões não é seguro.</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>A página de início de sessão abriu numa janela própria.</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>Não foi possível abrir a janela de início de sessão. Cole antes a sua chave de sessão.</translation>
     </message>
 </context>
 </TS>

@@ -1022,8 +1022,8 @@
         <translation>你的电脑正在等待你信任 Spendlark 的证书。不信任该证书，Spendlark 就无法采集你的 AI 遥测数据。</translation>
     </message>
     <message id="cert_health.detail.missing">
-        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds and needs your approval.</source>
-        <translation>这台电脑上缺少 Spendlark 的安全证书。重新创建只需几秒钟，但需要你的批准。</translation>
+        <source>Spendlark&apos;s security certificate is missing from this computer. Recreating it takes a few seconds.</source>
+        <translation>这台电脑上缺少 Spendlark 的安全证书。重新创建只需几秒钟。</translation>
     </message>
     <message id="cert_health.detail.key_unreadable">
         <source>Your keyring is locked, so Spendlark can&apos;t reach its certificate. Unlock your keyring, then try again.</source>
@@ -4686,6 +4686,38 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
     <message id="shortcuts.unavailable">
         <source>This desktop session does not offer global shortcuts. The keys you set here are kept and work in a session that does.</source>
         <translation>此桌面会话不支持全局快捷键。在此设置的按键会保留，并在支持全局快捷键的会话中生效。</translation>
+    </message>
+    <message id="chatgpt.sign_out_failed">
+        <source>Spendlark couldn&apos;t sign you out: your keyring didn&apos;t let it remove the ChatGPT sign-in. Unlock your keyring, then sign out again.</source>
+        <translation>Spendlark 无法让你退出登录：你的密钥环不允许删除 ChatGPT 登录信息。请解锁密钥环，然后再次退出登录。</translation>
+    </message>
+    <message id="debug.diagnostics_saved_to">
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message id="feedback.error_rejected">
+        <source>Your feedback wasn&apos;t accepted by the feedback service. Please try again later.</source>
+        <translation>反馈服务未接受你的反馈。请稍后再试。</translation>
+    </message>
+    <message id="feedback.error_failed">
+        <source>Your feedback couldn&apos;t be sent: the feedback service didn&apos;t answer. Check your connection and try again.</source>
+        <translation>无法发送你的反馈：反馈服务没有响应。请检查网络连接后重试。</translation>
+    </message>
+    <message id="feedback.error_not_sent">
+        <source>Your feedback can&apos;t be sent: the feedback address isn&apos;t a secure one.</source>
+        <translation>无法发送你的反馈：反馈地址不安全。</translation>
+    </message>
+    <message id="popover.spend.updating">
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message id="websignin.own_window">
+        <source>The sign-in page opened in a window of its own.</source>
+        <translation>登录页面已在单独的窗口中打开。</translation>
+    </message>
+    <message id="websignin.helper_failed">
+        <source>The sign-in window couldn&apos;t start. Paste your session key instead.</source>
+        <translation>无法启动登录窗口。请改为粘贴你的会话密钥。</translation>
     </message>
 </context>
 </TS>
