@@ -76,6 +76,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.clock = &Clock::system();
     s.scheduler = &Scheduler::system();
     s.screenCount = [] { return int(QGuiApplication::screens().size()); };
+    s.repositoryURL = QUrl(QStringLiteral(SL_REPOSITORY_PAGE));
     return s;
 }
 
@@ -787,6 +788,11 @@ void MenuBarManager::preferencesClicked()
 
 void MenuBarManager::showGitHubStarPrompt()
 {
+    // Without a repository to send the person to, there is nothing to ask for.
+    if (!m.repositoryURL.isValid() || m.repositoryURL.isEmpty()) {
+        HubLog::log(QStringLiteral("MenuBarManager: No repository address configured; the star prompt is not offered"));
+        return;
+    }
     if (!m_windows)
         m_windows = m.makeWindows(*this);
     if (m_windows->isStarPromptVisible()) {
@@ -800,9 +806,11 @@ void MenuBarManager::showGitHubStarPrompt()
     actions.star = [self] {
         if (!self)
             return;
-        if (self->m.repositoryURL.isValid() && !self->m.repositoryURL.isEmpty())
-            self->m_windows->openURL(self->m.repositoryURL);
-        self->m.sharedData->saveHasStarredGitHub(true);
+        // Recorded only once the browser has been asked to open the page.
+        if (self->m_windows->openURL(self->m.repositoryURL))
+            self->m.sharedData->saveHasStarredGitHub(true);
+        else
+            HubLog::log(QStringLiteral("MenuBarManager: The repository page could not be opened; the star is not recorded"));
         self->m_windows->closeStarPrompt();
     };
     actions.maybeLater = [self] {

@@ -292,11 +292,11 @@ TEST(CleanupSummaryViewModel, SummaryTexts)
         bool backup;
     } cases[] = {
         {{}, "Nothing to clean up \u2014 no legacy artifacts found", false, false},
-        {{{removed, edited}, {removed}}, "Removed 3 item(s) across 2 area(s)", true, true},
-        {{{removed, failed, declined, removed}}, "Removed 2 item(s), 1 failed, 1 skipped at your request", true, false},
-        {{{declined}, {declined}}, "Nothing removed \u2014 2 item(s) skipped at your request", true, false},
-        {{{changed}}, "Removed 0 item(s) across 1 area(s)", true, false},
-        {{{declined, failed}}, "Removed 0 item(s), 1 failed, 1 skipped at your request", true, false},
+        {{{removed, edited}, {removed}}, "Removed 3 items across 2 areas", true, true},
+        {{{removed, failed, declined, removed}}, "Removed 2 items, 1 failed, 1 skipped at your request", true, false},
+        {{{declined}, {declined}}, "Nothing removed \u2014 2 items skipped at your request", true, false},
+        {{{changed}}, "Removed 0 items across 1 area", true, false},
+        {{{declined, failed}}, "Removed 0 items, 1 failed, 1 skipped at your request", true, false},
     };
     for (const auto& c : cases) {
         const CleanupSummaryViewModel model(results(c.areas));

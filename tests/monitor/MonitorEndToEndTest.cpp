@@ -175,8 +175,9 @@ TEST(MonitorEndToEnd, AMonitorLeftByAKilledProgramIsRecognisedAndReplaced)
     EXPECT_TRUE(waitUntil([&] { return !processAlive(leftover); }, std::chrono::seconds(5)));
     EXPECT_NE(p.monitorPid(), leftover);
     EXPECT_TRUE(processAlive(p.monitorPid()));
-    ASSERT_TRUE(waitUntil([&] { return p.logText().contains(QStringLiteral("MonitorWatchdog: Monitor healthy")); }, std::chrono::seconds(30)));
-    EXPECT_TRUE(p.group().boolean(QStringLiteral("monitorHealthy")));
+    // The watchdog finds the new monitor healthy (it logs only a change, so the flag is what counts).
+    EXPECT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)))
+        << p.logText().toStdString();
 
     ::kill(p.program.processId(), SIGTERM);
     ASSERT_TRUE(p.program.waitForFinished(15000));

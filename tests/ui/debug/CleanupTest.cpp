@@ -72,7 +72,7 @@ TEST(CleanupPreviewTest, TheSheetKeepsLinkedItemsTogether)
     auto* remove = sheet.findChild<SettingsButton*>(QStringLiteral("removeButton"));
     EXPECT_TRUE(counts->text().startsWith(QStringLiteral("4 found, 4 selected.")));
     EXPECT_EQ(all->text(), QStringLiteral("Deselect All"));
-    EXPECT_EQ(remove->text(), QStringLiteral("Remove 4 Item(s)"));
+    EXPECT_EQ(remove->text(), QStringLiteral("Remove 4 Items"));
     EXPECT_EQ(sheet.findChildren<LinkedItemBadge*>().size(), 3);
 
     sheet.checkBox(1)->click(); // a off: its marker goes too
@@ -201,7 +201,7 @@ TEST_F(CleanupFixture, AnAcceptedPlanRemovesWhatIsChosenAndLogsTheRun)
     EXPECT_TRUE(closed);
     ASSERT_TRUE(waitUntil([&] { return cardSubtitle(c).endsWith(QStringLiteral(", 1 skipped at your request")); }))
         << cardSubtitle(c).toStdString();
-    EXPECT_EQ(cardSubtitle(c), QStringLiteral("Removed 1 item(s) across 2 area(s), 1 skipped at your request"));
+    EXPECT_EQ(cardSubtitle(c), QStringLiteral("Removed 1 item across 2 areas, 1 skipped at your request"));
     EXPECT_FALSE(QFileInfo::exists(cacheArtifact()));
     EXPECT_TRUE(QFileInfo::exists(certsArtifact() + QStringLiteral("/ca.pem"))) << "the declined item stays";
 

@@ -502,7 +502,7 @@ TEST(SpendCards, keyRowsOnlyWithTwoKeysOrMore)
     ApiKeyMonthlySpend one{3, 1, {{"sk-1", 3, 1}}};
     auto v = apiKeySpendCardView(one, us);
     EXPECT_TRUE(v.rows.empty());
-    EXPECT_EQ(v.header.subtitle, "This month \u2022 1 requests");
+    EXPECT_EQ(v.header.subtitle, "This month \u2022 1 request");
     ApiKeyMonthlySpend fifty{0, 0, {}};
     for (int i = 0; i < 50; ++i)
         fifty.keys.push_back({QStringLiteral("sk-%1").arg(i), double(50 - i), 7});

@@ -50,7 +50,7 @@ TEST(SetupWizardFlow, BothProvidersFromProviderChoiceToCertificateTrust)
     f.pasteInto(QStringLiteral("sessionKeyField"), QStringLiteral("  ") + kSessionKey + QStringLiteral("  "));
     f.click(QStringLiteral("testConnectionButton"));
     ASSERT_TRUE(f.waitForStep(SetupWizardStep::selectOrg));
-    EXPECT_EQ(f.model().state().validationState.message, QStringLiteral("Connection successful! Found 2 organization(s)"));
+    EXPECT_EQ(f.model().state().validationState.message, QStringLiteral("Connection successful! Found 2 organizations"));
     EXPECT_EQ(f.model().state().selectedOrgId, QStringLiteral("org-a"));
     EXPECT_TRUE(f.find<QWidget>(QStringLiteral("orgRow_org-a"))->property("isSelected").toBool());
     ASSERT_EQ(f.orgRequests().size(), 1);
@@ -319,7 +319,7 @@ TEST(SetupWizardFlow, BackAndForthFollowsTheRouterAndKeepsWhatWasTyped)
     ASSERT_TRUE(f.waitForStep(SetupWizardStep::enterKey));
     EXPECT_EQ(f.find<QLineEdit>(QStringLiteral("sessionKeyField"))->text(), kSessionKey);
     EXPECT_FALSE(f.find<QWidget>(QStringLiteral("manualKeyContent"))->isVisible()) << "the disclosure starts collapsed";
-    EXPECT_EQ(statusMessage(f.page()), QStringLiteral("Connection successful! Found 2 organization(s)"));
+    EXPECT_EQ(statusMessage(f.page()), QStringLiteral("Connection successful! Found 2 organizations"));
 
     // Skipping Claude now: the ChatGPT step follows, and its Back goes to the provider choice.
     f.click(QStringLiteral("skipButton"));

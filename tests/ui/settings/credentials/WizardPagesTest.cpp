@@ -150,7 +150,7 @@ TEST(PersonalUsage, TheKeyTestAgainstTheClaudeWebService)
         QString banner;                 // the start of the banner text
         const char* code;
     } cases[] = {
-        {"ok", FakeReply::json(200, kTwoOrganizations), QStringLiteral("Connection successful! Found 2 organization(s)"), nullptr},
+        {"ok", FakeReply::json(200, kTwoOrganizations), QStringLiteral("Connection successful! Found 2 organizations"), nullptr},
         {"401", FakeReply::json(401, "{}"), QString(), "E3000"},
         {"429", FakeReply::json(429, "{}"), QString(), "E3003"},
         {"503", FakeReply::json(503, "{}"), QString(), "E3002"},
@@ -411,9 +411,9 @@ TEST(APIBilling, FetchingOrganisationsFromTheConsole)
         QString outcome;
         QByteArray cookieSent; // empty: no request at all
     } cases[] = {
-        {"ok", QStringLiteral("  sk-console-1\n"), FakeReply::json(200, kConsoleOrganizations), QStringLiteral("Found 2 organization(s)"),
+        {"ok", QStringLiteral("  sk-console-1\n"), FakeReply::json(200, kConsoleOrganizations), QStringLiteral("Found 2 organizations"),
          "sessionKey=sk-console-1"},
-        {"none", QStringLiteral("sk-console-1"), FakeReply::json(200, "[]"), QStringLiteral("Found 0 organization(s)"), "sessionKey=sk-console-1"},
+        {"none", QStringLiteral("sk-console-1"), FakeReply::json(200, "[]"), QStringLiteral("Found 0 organizations"), "sessionKey=sk-console-1"},
         {"401", QStringLiteral("sk-console-1"), FakeReply::json(401, "{}"),
          QStringLiteral("Failed to fetch: Unauthorized. Your session key may have expired."), "sessionKey=sk-console-1"},
         {"500", QStringLiteral("sk-console-1"), FakeReply::json(500, "{}"), QStringLiteral("Failed to fetch: Server error: HTTP 500"),

@@ -208,7 +208,7 @@ TEST(GatewayRewriteRuleRow, SummaryListsOnlyWhatTheRuleHas)
     full.onError = QStringLiteral("fail");
     const QList<QPair<GatewayRewriteRule, QString>> cases {
         {bare, QStringLiteral("on_error: passthrough")},
-        {full, QStringLiteral("path /anthropic/ \u2022 2 header(s) set \u2022 1 header(s) removed \u2022 on_error: fail")},
+        {full, QStringLiteral("path /anthropic/ \u2022 2 headers set \u2022 1 header removed \u2022 on_error: fail")},
     };
     for (const auto& [rule, summary] : cases) {
         GatewayRewriteRuleRow row(rule, {}, {});
