@@ -130,7 +130,7 @@ TEST(AppError, DescriptionAndCopyableCode)
 
     AppError server = AppError::apiServerError(502);
     EXPECT_EQ(server.technicalDetails, QStringLiteral("HTTP 502"));
-    EXPECT_EQ(server.message, QStringLiteral("error.api_server_error")); // no string table loaded: the key
+    EXPECT_EQ(server.message, QStringLiteral("The server reported an error"));
     server.timestamp = QDateTime::fromMSecsSinceEpoch(1'700'000'000'999, Qt::UTC);
     EXPECT_EQ(server.copyableErrorCode(), QStringLiteral("Error-E3002-1700000000"));
     server.timestamp = QDateTime::fromMSecsSinceEpoch(1'700'000'001'000, Qt::UTC);

@@ -192,8 +192,8 @@ TEST(PortalShortcuts, BindsInASessionOfItsOwnAndAnActivationRunsTheAction)
     ASSERT_EQ(f.portal->bound.size(), 2u);
     EXPECT_EQ(f.portal->bound["togglePopover"].value("preferred_trigger").toString(), QStringLiteral("CTRL+SHIFT+slash"));
     EXPECT_EQ(f.portal->bound["openSettings"].value("preferred_trigger").toString(), QStringLiteral("CTRL+SHIFT+bracketright"));
-    // The desktop lists each with what it does (the test has no catalogue loaded: the text's id).
-    EXPECT_EQ(f.portal->bound["togglePopover"].value("description").toString(), QStringLiteral("shortcuts.toggle_popover"));
+    // The desktop lists each with what it does.
+    EXPECT_EQ(f.portal->bound["togglePopover"].value("description").toString(), QStringLiteral("Open popover"));
 
     // Another session's activation is not ours; ours runs the action.
     f.portal->activate(QStringLiteral("openSettings"), QStringLiteral("/org/freedesktop/portal/desktop/session/other/x"));
