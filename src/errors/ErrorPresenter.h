@@ -17,6 +17,8 @@ struct ErrorAlert {
     QString informativeText;
     ErrorAlertStyle style = ErrorAlertStyle::warning;
     QStringList buttons;
+    // The button that Return presses; closing the alert without a button counts as it too.
+    int defaultButton = 0;
     bool operator==(const ErrorAlert&) const = default;
 };
 

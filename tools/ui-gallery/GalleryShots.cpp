@@ -9,6 +9,7 @@
 #include "WizardShots.h"
 #include "GatewayShots.h"
 #include "ProfilePageShots.h"
+#include "TrayShots.h"
 
 #include "BillingCycleChart.h"
 #include "DesignTokens.h"
@@ -253,6 +254,8 @@ std::vector<GalleryShot> buildShots()
     for (GalleryShot& shot : gatewayShots())
         shots.push_back(std::move(shot));
     for (GalleryShot& shot : profilePageShots())
+        shots.push_back(std::move(shot));
+    for (GalleryShot& shot : trayShots())
         shots.push_back(std::move(shot));
     return shots;
 }

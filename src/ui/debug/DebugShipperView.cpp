@@ -6,6 +6,7 @@
 #include "DebugRow.h"
 #include "DebugWidgets.h"
 #include "DesignTokens.h"
+#include "RelativeTimeTicker.h"
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 #include "ShipperMonitor.h"
@@ -185,6 +186,7 @@ DebugShipperView::DebugShipperView(const DebugServices& services, QWidget* paren
     column->addWidget(actions);
 
     connect(m_model, &DebugShipperModel::changed, this, &DebugShipperView::redraw);
+    new RelativeTimeTicker(this, [this] { showLastDelivery(); });
     connect(m_model, &DebugShipperModel::mutationErrorChanged, this, &DebugShipperView::presentErrorIfSet);
     redraw();
 }
@@ -201,6 +203,11 @@ void DebugShipperView::hideEvent(QHideEvent* event)
     m_model->disappear();
 }
 
+void DebugShipperView::showLastDelivery()
+{
+    m_lastDelivery->setValue(DebugFormat::formatOptionalDate(m_model->monitor().lastDeliveryAt(), m_s.now()));
+}
+
 void DebugShipperView::redraw()
 {
     const ShipperMonitor& m = m_model->monitor();
@@ -212,7 +219,7 @@ void DebugShipperView::redraw()
                       qtTrId("debug.stopped"), SystemColors::red);
     //% "%n event(s)"
     m_delivered->setValue(qtTrId("debug.shipper.events", int(m.delivered())));
-    m_lastDelivery->setValue(DebugFormat::formatOptionalDate(m.lastDeliveryAt(), m_s.now()));
+    showLastDelivery();
     m_errorBlock->setVisible(m.lastError().has_value());
     m_errorText->setText(m.lastError().value_or(QString()));
     const std::int64_t total = m.total();

@@ -64,6 +64,7 @@ protected:
 
 private:
     void redraw();
+    void showLastDelivery();
     void presentErrorIfSet();
 
     DebugServices m_s;

@@ -17,6 +17,11 @@ QPointer<Sheet>& lastSheet()
     static QPointer<Sheet> sheet;
     return sheet;
 }
+
+int defaultButtonIndex(const ErrorAlert& alert)
+{
+    return alert.defaultButton >= 0 && alert.defaultButton < alert.buttons.size() ? alert.defaultButton : 0;
+}
 } // namespace
 
 AlertSheetView::AlertSheetView(const ErrorAlert& alert, QWidget* parent)
@@ -54,13 +59,13 @@ AlertSheetView::AlertSheetView(const ErrorAlert& alert, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    // The first button is the default one, drawn last (at the trailing end).
+    // The first button is drawn last (at the trailing end); the default one holds the focus.
     for (int i = int(alert.buttons.size()) - 1; i >= 0; --i) {
         const QString text = alert.buttons.at(i);
         auto* b = new SettingsButton(text, std::nullopt, SettingsButton::SettingsButtonVariant::secondary,
                                      [this, text] { Q_EMIT buttonClicked(text); }, this);
         b->setObjectName(QStringLiteral("alertButton%1").arg(i));
-        if (i == 0)
+        if (i == defaultButtonIndex(alert))
             setFocusProxy(b);
         buttons->addWidget(b);
     }
@@ -73,6 +78,8 @@ void AlertSheetDisplay::present(const ErrorAlert& alert, QObject* window, std::f
     auto* sheet = new Sheet(qobject_cast<QWidget*>(window), body);
     //% "Spendlark"
     sheet->setWindowTitle(qtTrId("alert.window_title"));
+    // Return presses the default button from the start.
+    body->setFocus();
     lastSheet() = sheet;
     auto answered = std::make_shared<bool>(false);
     QObject::connect(body, &AlertSheetView::buttonClicked, sheet, [sheet, done, answered](const QString& title) {
@@ -81,14 +88,14 @@ void AlertSheetDisplay::present(const ErrorAlert& alert, QObject* window, std::f
         if (done)
             done(title);
     });
-    // Closing the sheet without a button counts as its first button.
-    const QString first = alert.buttons.isEmpty() ? QString() : alert.buttons.first();
-    QObject::connect(sheet, &QDialog::rejected, sheet, [done, answered, first] {
+    // Closing the sheet without a button counts as its default button.
+    const QString fallback = alert.buttons.isEmpty() ? QString() : alert.buttons.at(defaultButtonIndex(alert));
+    QObject::connect(sheet, &QDialog::rejected, sheet, [done, answered, fallback] {
         if (*answered)
             return;
         *answered = true;
         if (done)
-            done(first);
+            done(fallback);
     });
     sheet->present();
 }

@@ -105,6 +105,48 @@ void radialTick(QPainter& p, const FlippedCanvas& f, double cx, double cy, doubl
              dark);
 }
 
+// Shorter forms of an amount for a small slot: "$3.5", "$12", "$1.2K".
+QString compactMoney(double usd)
+{
+    const double v = std::isfinite(usd) ? std::max(0.0, usd) : 0.0;
+    auto oneDecimal = [](double x) {
+        QString t = QString::asprintf("%.1f", x);
+        if (t.endsWith(QStringLiteral(".0")))
+            t.chop(2);
+        return t;
+    };
+    if (v >= 1'000'000)
+        return QStringLiteral("$") + oneDecimal(v / 1'000'000) + QStringLiteral("M");
+    if (v >= 1000)
+        return QStringLiteral("$") + oneDecimal(v / 1000) + QStringLiteral("K");
+    if (v >= 10)
+        return QStringLiteral("$") + QString::number(qint64(std::round(v)));
+    return QStringLiteral("$") + oneDecimal(v);
+}
+
+// What a square slot may show of a metric, longest first: the text as the styles write it,
+// then shorter forms (a percentage without its sign, the used side of a token count, a
+// rounded amount).
+QStringList squareTexts(const MenuBarIconRenderer::MetricData& data)
+{
+    QStringList texts{data.displayText};
+    auto add = [&texts](const QString& t) {
+        if (!t.isEmpty() && !texts.contains(t))
+            texts << t;
+    };
+    if (data.amount) {
+        const QString compact = compactMoney(*data.amount);
+        add(compact);
+        // Last resort in the smallest slots: the figure without its currency sign.
+        add(compact.mid(1));
+    } else if (data.displayText.endsWith(QLatin1Char('%'))) {
+        add(data.displayText.chopped(1));
+    } else if (data.displayText.contains(QLatin1Char('/'))) {
+        add(data.displayText.section(QLatin1Char('/'), 0, 0));
+    }
+    return texts;
+}
+
 QString metricLetter(MenuBarMetricType metric) { return metric == MenuBarMetricType::week ? QStringLiteral("W") : QStringLiteral("S"); }
 
 QString initialOf(const QString& name) { return name.left(1).toUpper(); }
@@ -188,16 +230,19 @@ MenuBarIconRenderer::MetricData MenuBarIconRenderer::getMetricData(MenuBarMetric
     case MenuBarMetricType::api:
         data.displayText = (apiKeySpend && apiKeySpend->totalRequests >= 1) ? LocalSpendUsage::formatCurrency(apiKeySpend->totalCostUsd)
                                                                              : QStringLiteral("$0.00");
+        data.amount = (apiKeySpend && apiKeySpend->totalRequests >= 1) ? apiKeySpend->totalCostUsd : 0.0;
         break;
     case MenuBarMetricType::localSpend:
         if (usage.costUsed && usage.costLimit && *usage.costLimit > 0) {
             data.percentage = *usage.costUsed / *usage.costLimit * 100.0;
             data.displayText = LocalSpendUsage::formatCurrency(*usage.costUsed / 100.0);
+            data.amount = *usage.costUsed / 100.0;
             data.statusLevel = data.percentage >= 80   ? UsageStatusLevel::critical
                                : data.percentage >= 60 ? UsageStatusLevel::moderate
                                                        : UsageStatusLevel::safe;
         } else if (localSpend && localSpend->totalRequests >= 1) {
             data.displayText = LocalSpendUsage::formatCurrency(localSpend->totalCostUsd);
+            data.amount = localSpend->totalCostUsd;
             if (localSpend->dailyBudgetUsd && *localSpend->dailyBudgetUsd > 0) {
                 data.percentage = std::min(100.0, localSpend->totalCostUsd / *localSpend->dailyBudgetUsd * 100.0);
                 data.statusLevel = data.percentage >= 80   ? UsageStatusLevel::critical
@@ -206,6 +251,7 @@ MenuBarIconRenderer::MetricData MenuBarIconRenderer::getMetricData(MenuBarMetric
             }
         } else {
             data.displayText = QStringLiteral("$0.00");
+            data.amount = 0.0;
         }
         break;
     }
@@ -235,6 +281,40 @@ StatusImage MenuBarIconRenderer::createImage(MenuBarMetricType metric, const Met
 {
     const MetricData data = getMetricData(metric, config, globalConfig, usage, localSpend, apiKeySpend);
     const std::optional<double> fraction = calculateTimeMarkerFraction(metric, globalConfig, usage);
+    const StatusImage wide = createWideImage(metric, config, data, fraction, usage, localSpend, isDarkMode, monochromeMode, showIconName,
+                                             showNextSessionTime);
+
+    // In a square slot: the figure, with the style's gauge under it where the style has one.
+    const QColor base = menuBarForegroundColor(isDarkMode);
+    const QColor status = monochromeMode ? base : getColorForStatusLevel(data.statusLevel);
+    SquareFigure figure;
+    figure.texts = squareTexts(data);
+    figure.gaugeColor = status;
+    figure.trackColor = alpha(base, 0.25);
+    const bool costBattery = metric == MenuBarMetricType::localSpend && usage.costUsed && usage.costLimit;
+    const bool budgetBattery = metric == MenuBarMetricType::localSpend && !costBattery && localSpend && localSpend->dailyBudgetUsd;
+    const bool money = metric == MenuBarMetricType::api || metric == MenuBarMetricType::localSpend;
+    if (money) {
+        if (costBattery || budgetBattery)
+            figure.gauge = data.percentage;
+        // Spend keeps the base colour until it runs high, as the wide text does.
+        figure.textColor = (metric == MenuBarMetricType::localSpend && data.statusLevel != UsageStatusLevel::safe) ? status : base;
+    } else {
+        const bool gauged = config.iconStyle == MenuBarIconStyle::battery || config.iconStyle == MenuBarIconStyle::progressBar
+                            || config.iconStyle == MenuBarIconStyle::icon;
+        if (gauged)
+            figure.gauge = data.percentage;
+        figure.textColor = gauged ? base : status;
+    }
+    return wide.withSquare([figure](QPainter& p, double side) { figure.draw(p, side); })
+        .withFigures(localizedName(metric) + QLatin1Char('\n') + data.displayText);
+}
+
+StatusImage MenuBarIconRenderer::createWideImage(MenuBarMetricType metric, const MetricIconConfig& config, const MetricData& data,
+                                                 std::optional<double> fraction, const ClaudeUsage& usage,
+                                                 const std::optional<LocalSpendUsage>& localSpend, bool isDarkMode,
+                                                 bool monochromeMode, bool showIconName, bool showNextSessionTime) const
+{
     switch (metric) {
     case MenuBarMetricType::api:
         return createAPITextStyle(metric, data, isDarkMode, monochromeMode, showIconName);
@@ -262,8 +342,6 @@ StatusImage MenuBarIconRenderer::createImage(MenuBarMetricType metric, const Met
     }
     return createBatteryStyle(metric, data, fraction, isDarkMode, monochromeMode, showIconName, showNextSessionTime);
 }
-
-// MARK: - Single-metric styles
 
 StatusImage MenuBarIconRenderer::createBatteryStyle(MenuBarMetricType metric, const MetricData& data, std::optional<double> fraction,
                                                     bool dark, bool mono, bool label, bool nextSession) const
@@ -526,6 +604,28 @@ StatusImage MenuBarIconRenderer::createMultiProfileImage(const Profile& profile,
                                                          bool isDarkMode) const
 {
     const ProfileWindows w = profileWindows(profile, config);
+    const StatusImage wide = createMultiProfileWideImage(profile, w, config, isDarkMode);
+    // In a square slot: the session figure, with its gauge for the ring and bar styles.
+    const QColor base = menuBarForegroundColor(isDarkMode);
+    SquareFigure figure;
+    const QString session = truncatedPercent(w.sessionShown);
+    figure.texts = QStringList{session, session.chopped(1)};
+    figure.textColor = getColor(w.sessionStatus, false, config.useSystemColor, isDarkMode);
+    figure.gaugeColor = figure.textColor;
+    figure.trackColor = alpha(base, 0.25);
+    if (config.iconStyle == MultiProfileIconStyle::concentric || config.iconStyle == MultiProfileIconStyle::progressBar) {
+        figure.gauge = w.sessionShown;
+        figure.textColor = base;
+    }
+    QString figures = profile.name + QLatin1Char('\n') + session;
+    if (config.showWeek)
+        figures += QStringLiteral(" \u00B7 ") + truncatedPercent(w.weekShown);
+    return wide.withSquare([figure](QPainter& p, double side) { figure.draw(p, side); }).withFigures(figures);
+}
+
+StatusImage MenuBarIconRenderer::createMultiProfileWideImage(const Profile& profile, const ProfileWindows& w,
+                                                             const MultiProfileDisplayConfig& config, bool isDarkMode) const
+{
     switch (config.iconStyle) {
     case MultiProfileIconStyle::concentric:
         return config.showProfileLabel ? createConcentricIconWithLabel(w, config, profile.name, isDarkMode)

@@ -27,6 +27,8 @@ public:
         QString displayText;
         UsageStatusLevel statusLevel = UsageStatusLevel::safe;
         std::optional<QDateTime> sessionResetTime;
+        // The dollars behind a money text, for its shorter forms.
+        std::optional<double> amount;
     };
 
     // One profile's windows as the multi-profile styles draw them.
@@ -76,6 +78,13 @@ public:
     static QColor getColor(UsageStatusLevel level, bool monochromeMode, bool useSystemColor, bool isDarkMode);
 
 private:
+    StatusImage createMultiProfileWideImage(const Profile& profile, const ProfileWindows& w, const MultiProfileDisplayConfig& config,
+                                            bool isDarkMode) const;
+    // The wide image of the metric's style, before the square form and the figures are added.
+    StatusImage createWideImage(MenuBarMetricType metric, const MetricIconConfig& config, const MetricData& data,
+                                std::optional<double> fraction, const ClaudeUsage& usage,
+                                const std::optional<LocalSpendUsage>& localSpend, bool dark, bool mono, bool label,
+                                bool nextSession) const;
     StatusImage createBatteryStyle(MenuBarMetricType metric, const MetricData& data, std::optional<double> fraction, bool dark,
                                    bool mono, bool label, bool nextSession) const;
     StatusImage createProgressBarStyle(MenuBarMetricType metric, const MetricData& data, std::optional<double> fraction, bool dark,

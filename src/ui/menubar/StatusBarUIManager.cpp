@@ -233,17 +233,21 @@ void StatusBarUIManager::present(const std::optional<StatusImage>& image, TrayIt
         const StatusImage finalImage = stillTemplate ? MenuBarAttentionBadge::tinted(*shown, tint) : *shown;
         item->setIcon(finalImage.icon(m.host->devicePixelRatios()));
     }
+    // The full figures (a square slot shows them shortened), then what the badge means.
+    QStringList tip;
+    if (image && !image->figures().isEmpty())
+        tip << image->figures();
     switch (badge) {
     case MenuBarBadgeState::attention:
-        item->setToolTip(attentionTooltip());
+        tip << attentionTooltip();
         break;
     case MenuBarBadgeState::resolved:
-        item->setToolTip(resolvedTooltip());
+        tip << resolvedTooltip();
         break;
     case MenuBarBadgeState::none:
-        item->setToolTip(QString());
         break;
     }
+    item->setToolTip(tip.join(QLatin1Char('\n')));
 }
 
 void StatusBarUIManager::cleanup()

@@ -229,7 +229,7 @@ void CertTrustStepSection::redraw()
     // Off the top only while the repair may still ask for a password: once the certificate is
     // healthy, what is left of the recovery (starting capture) asks nothing, and the page that
     // says so is back on top with it.
-    setWindowOnTop(!recovering || health == CertHealth::healthy);
+    m_onTop.set(this, recovering && health != CertHealth::healthy);
     QPointer<CertTrustStepSection> self(this);
     m_view = new CertTrustStepView(
         health, recovering, outcome,
@@ -251,22 +251,3 @@ void CertTrustStepSection::redraw()
     m_view->show();
 }
 
-void CertTrustStepSection::setWindowOnTop(bool onTop)
-{
-    QWidget* top = window();
-    if (!top || top == this || !(top->windowFlags() & Qt::Window))
-        return;
-    if (!onTop && (top->windowFlags() & Qt::WindowStaysOnTopHint)) {
-        m_droppedOnTop = true;
-        const bool visible = top->isVisible();
-        top->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        if (visible)
-            top->show();
-    } else if (onTop && m_droppedOnTop) {
-        m_droppedOnTop = false;
-        const bool visible = top->isVisible();
-        top->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (visible)
-            top->show();
-    }
-}

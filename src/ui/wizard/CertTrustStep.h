@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CertHealth.h"
+#include "OnTopRelease.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,11 +51,10 @@ public:
 
 private:
     void redraw();
-    void setWindowOnTop(bool onTop);
 
     std::function<void()> m_onFinish;
     QPointer<CertHealthMonitor> m_monitor;
     bool m_hasProbed = false;
     QPointer<CertTrustStepView> m_view;
-    bool m_droppedOnTop = false;
+    OnTopRelease m_onTop;
 };

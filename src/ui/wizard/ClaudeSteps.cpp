@@ -201,6 +201,8 @@ void EnterKeyStepSetup::refresh()
     }
     if (!s.showingAuthSheet && m_sheet)
         closeSheet();
+    // The sign-in page may open in a window of its own, which the wizard must not cover.
+    m_onTop.set(this, s.showingAuthSheet);
 }
 
 void EnterKeyStepSetup::openSheet()

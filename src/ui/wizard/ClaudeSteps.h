@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OnTopRelease.h"
 #include "SetupWizardModel.h"
 
 #include <QPointer>
@@ -36,6 +37,7 @@ private:
     WizardButton* m_test;
     WizardStatusBox* m_status;
     QPointer<QWidget> m_sheet;
+    OnTopRelease m_onTop;
 };
 
 // The organisation the profile tracks, from the list the key test found.

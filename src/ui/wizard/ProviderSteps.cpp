@@ -219,6 +219,8 @@ void ChatGPTSignInStepSetup::refresh()
     m_errorBox->setVisible(failed);
     m_errorText->setText(failed ? state.message : QString());
     m_signInButton->setEnabled(!waiting);
+    // The browser's page must not end up behind the wizard.
+    m_onTop.set(this, waiting);
     if (waiting) {
         //% "Waiting for your browser…"
         m_signInButton->setBusy(true, qtTrId("Waiting for your browser…"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OnTopRelease.h"
 #include "SetupWizardModel.h"
 
 #include <QPointer>
@@ -54,4 +55,5 @@ private:
     WizardButton* m_signInButton;
     WizardButton* m_skip;
     WizardButton* m_next;
+    OnTopRelease m_onTop;
 };

@@ -1,6 +1,9 @@
+#include "AlertSheetDisplay.h"
 #include "DesignTokens.h"
 #include "KitWidgets.h"
+#include "RelativeTimeTicker.h"
 #include "SettingsButton.h"
+#include "Sheet.h"
 #include "SettingToggle.h"
 #include "SymbolIcons.h"
 #include "ToggleSwitch.h"
@@ -145,4 +148,57 @@ TEST(TokenLabel, MeasuresLikeAPlainLabelThroughEveryChange)
             l->setWordWrap(true);
         same("wrapping");
     }
+}
+
+TEST(AlertSheet, ReturnAndClosingAnswerTheDefaultButton)
+{
+    ErrorAlert alert{QStringLiteral("Restart required"), QStringLiteral("Now or later?"), ErrorAlertStyle::warning,
+                     {QStringLiteral("Restart Now"), QStringLiteral("Later")}};
+    alert.defaultButton = 1;
+    AlertSheetDisplay display;
+    QStringList answers;
+
+    display.present(alert, nullptr, [&](const QString& button) { answers << button; });
+    Sheet* sheet = AlertSheetDisplay::currentSheet();
+    ASSERT_TRUE(sheet);
+    auto* focused = qobject_cast<QAbstractButton*>(sheet->focusWidget());
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->text(), QStringLiteral("Later"));
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(answers, QStringList{QStringLiteral("Later")});
+
+    display.present(alert, nullptr, [&](const QString& button) { answers << button; });
+    ASSERT_TRUE(AlertSheetDisplay::currentSheet());
+    AlertSheetDisplay::currentSheet()->reject(); // Esc, or the window's close button
+    EXPECT_EQ(answers, (QStringList{QStringLiteral("Later"), QStringLiteral("Later")}));
+
+    // Without a choice the first button stays the default.
+    alert.defaultButton = 0;
+    display.present(alert, nullptr, [&](const QString& button) { answers << button; });
+    ASSERT_TRUE(AlertSheetDisplay::currentSheet());
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(AlertSheetDisplay::currentSheet()->focusWidget())->text(), QStringLiteral("Restart Now"));
+    AlertSheetDisplay::currentSheet()->reject();
+    EXPECT_EQ(answers.last(), QStringLiteral("Restart Now"));
+}
+
+TEST(RelativeTimeTicker, TicksOnlyWhileItsHostIsShown)
+{
+    QWidget window;
+    auto* host = new QWidget(&window);
+    int ticks = 0;
+    auto* ticker = new RelativeTimeTicker(host, [&] { ++ticks; });
+    EXPECT_FALSE(ticker->isTicking());
+
+    window.show();
+    EXPECT_TRUE(ticker->isTicking());
+    EXPECT_EQ(ticks, 1) << "a page coming into view is brought up to date at once";
+    EXPECT_TRUE(waitUntil([&] { return ticks >= 3; }));
+
+    window.hide();
+    EXPECT_FALSE(ticker->isTicking());
+    host->hide();
+    window.show();
+    EXPECT_FALSE(ticker->isTicking()) << "a hidden page on a shown window stays still";
+    host->show();
+    EXPECT_TRUE(ticker->isTicking());
 }

@@ -265,3 +265,76 @@ TEST_F(RendererTest, BadgeWidensByThreeAndSitsAtTheLowerRight)
 }
 
 } // namespace
+
+// Trays give square slots: every item brings a drawing for each slot size at 1x and 2x, with
+// its figure large enough to read at 22 points, and the gauge only where it fits.
+TEST_F(RendererTest, SquareSlotsGetTheFigureLargeAndTheGaugeWhereItFits)
+{
+    const StatusImage battery = image(MenuBarMetricType::session, MenuBarIconStyle::battery, usageAt(42, 10));
+    ASSERT_TRUE(battery.hasSquare());
+    const QList<QSize> sizes = battery.icon({1.0, 2.0}).availableSizes();
+    for (int side : StatusImage::traySizes()) {
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+        EXPECT_TRUE(sizes.contains(QSize(2 * side, 2 * side))) << side;
+    }
+
+    // At 22 points the figure's ink is at least 7 pixels high, and the gauge is under it.
+    const QImage at22 = battery.renderSquare(22, 1);
+    auto inkRows = [](const QImage& img, int fromRow, int toRow, bool (*ink)(QRgb)) {
+        int rows = 0;
+        for (int y = fromRow; y < toRow; ++y) {
+            bool any = false;
+            for (int x = 0; x < img.width() && !any; ++x)
+                any = ink(img.pixel(x, y));
+            rows += any;
+        }
+        return rows;
+    };
+    auto white = [](QRgb px) { return qAlpha(px) > 160 && qRed(px) > 200 && qGreen(px) > 200 && qBlue(px) > 200; };
+    EXPECT_GE(inkRows(at22, 0, 18, white), 7) << "the figure is readable";
+    EXPECT_GE(inkRows(at22, 18, 22, isStatusColoured), 2) << "the gauge is drawn under it";
+
+    // The styles' shorter forms step in only when the longer ones would be too small to read.
+    struct Case {
+        QStringList texts;
+        bool gauge;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("42%"), QStringLiteral("42")}, true},
+        {{QStringLiteral("100%"), QStringLiteral("100")}, true},
+        {{QStringLiteral("$1,234.00"), QStringLiteral("$1.2K"), QStringLiteral("1.2K")}, false},
+    };
+    auto fitAt22 = [](const QStringList& texts, bool gauge) {
+        const SquareFigure figure{texts, Qt::white, gauge ? std::optional<double>(50) : std::nullopt, Qt::green, Qt::gray};
+        return figure.fit(22, gauge);
+    };
+    for (const Case& c : cases) {
+        const auto [text, points] = fitAt22(c.texts, c.gauge);
+        SCOPED_TRACE(c.texts.first().toStdString() + " -> " + text.toStdString());
+        EXPECT_GE(points, SquareFigure::readablePoints);
+        const qsizetype chosen = c.texts.indexOf(text);
+        ASSERT_GE(chosen, 0);
+        for (qsizetype longer = 0; longer < chosen; ++longer)
+            EXPECT_LT(fitAt22({c.texts[longer]}, c.gauge).second, SquareFigure::readablePoints);
+    }
+    const QStringList amount{QStringLiteral("$1,234.00"), QStringLiteral("$1.2K")};
+    EXPECT_NE(fitAt22(amount, false).first, amount.first()) << "an amount this long is abbreviated at 22 points";
+
+    // The smallest slot still shows a figure of several pixel rows.
+    EXPECT_GE(inkRows(battery.renderSquare(16, 1), 0, 16, white), 6);
+}
+
+TEST_F(RendererTest, TheFullFiguresGoWithEveryImage)
+{
+    EXPECT_EQ(image(MenuBarMetricType::session, MenuBarIconStyle::progressBar, usageAt(42, 10)).figures(),
+              localizedName(MenuBarMetricType::session) + QStringLiteral("\n42%"));
+    ApiKeyMonthlySpend spend;
+    spend.totalCostUsd = 1234.5;
+    spend.totalRequests = 3;
+    const StatusImage api = renderer.createImage(MenuBarMetricType::api, styled(MenuBarMetricType::api, MenuBarIconStyle::battery),
+                                                 plain(), usageAt(0, 0), std::nullopt, std::nullopt, spend, true, false, false, false);
+    EXPECT_TRUE(api.figures().startsWith(localizedName(MenuBarMetricType::api) + QStringLiteral("\n$1"))) << api.figures().toStdString();
+    const StatusImage badged = MenuBarAttentionBadge::apply(MenuBarBadgeState::attention, api);
+    EXPECT_EQ(badged.figures(), api.figures());
+    EXPECT_TRUE(badged.hasSquare()) << "the badge keeps the square drawing";
+}

@@ -113,11 +113,16 @@ TEST_F(StatusItemsTest, TheBadgeSetsTheTooltipAndGoesAway)
     bar.badgeProvider = [&badge] { return badge; };
     bar.updateAllButtons(usage(true), std::nullopt, std::nullopt, std::nullopt);
     RecordingTrayItem* session = tray.live()[0];
-    EXPECT_EQ(session->toolTip, QStringLiteral("Spendlark — AI telemetry isn't being captured. Click for details."));
+    const QString attention = StatusBarUIManager::attentionTooltip();
+    // The full figures come first: a square slot shows them shortened.
+    const QString figures = localizedName(MenuBarMetricType::session) + QLatin1Char('\n');
+    EXPECT_TRUE(session->toolTip.startsWith(figures)) << session->toolTip.toStdString();
+    EXPECT_TRUE(session->toolTip.endsWith(QLatin1Char('\n') + attention)) << session->toolTip.toStdString();
     const int badgedWidth = session->icon.availableSizes().first().width();
     badge = MenuBarBadgeState::none;
     bar.updateAllButtons(usage(true), std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_TRUE(session->toolTip.isEmpty());
+    EXPECT_TRUE(session->toolTip.startsWith(figures));
+    EXPECT_FALSE(session->toolTip.contains(attention));
     EXPECT_EQ(session->icon.availableSizes().first().width(), badgedWidth); // same width with and without
 }
 
@@ -149,7 +154,8 @@ TEST_F(StatusItemsTest, MultiProfileItemsKnowTheirProfile)
     EXPECT_FALSE(bar.profileId(nullptr));
     MultiProfileDisplayConfig config;
     bar.updateMultiProfileButtons({a, hidden}, config);
-    EXPECT_EQ(tray.live()[0]->icon.availableSizes().first(), QSize(22 + 3, 31));
+    // Drawn for the tray's square slots.
+    EXPECT_TRUE(tray.live()[0]->icon.availableSizes().contains(QSize(22, 22)));
 
     // Nothing selected: one logo placeholder that belongs to no profile.
     a.isSelectedForDisplay = false;

@@ -147,6 +147,8 @@ TEST(LanguageSettingsPage, TheCurrentRowDoesNothingAnotherStoresAndAsksToRestart
     EXPECT_EQ(p.prefs.stringList(QStringLiteral("AppleLanguages")), QStringList{QStringLiteral("de")});
     EXPECT_EQ(posts, 1);
     ASSERT_EQ(p.alerts->shown.size(), 1);
+    const ErrorAlert& alert = p.alerts->shown.first();
+    EXPECT_EQ(alert.buttons.value(alert.defaultButton), QStringLiteral("Later")) << "Return must not restart at once";
     EXPECT_EQ(p.restarts, 0) << "later keeps the choice and does not restart";
     ASSERT_TRUE(waitUntil([&] { return p.checked("de") && !p.checked("en"); }));
 

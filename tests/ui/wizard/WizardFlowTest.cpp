@@ -596,3 +596,55 @@ TEST(SetupWizardFlow, TheWindowStepsBackFromTheTopWhileARecoveryRuns)
     box->removeWidget(f.view.get());
     f.view->setParent(nullptr); // the fixture deletes it
 }
+
+TEST(SetupWizardFlow, TheWindowStepsBackFromTheTopWhileABrowserSignInRuns)
+{
+    WizardFixture f;
+    f.signInTimeout = 2s;
+    f.browser.mode = TestBrowser::Mode::ignore; // the browser's page stays open, unanswered
+    f.open();
+    QWidget host(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    auto* box = new QVBoxLayout(&host);
+    box->addWidget(f.view.get());
+    host.show();
+    auto onTop = [&] { return bool(host.windowFlags() & Qt::WindowStaysOnTopHint); };
+
+    // ChatGPT: off the top while the browser is waited for, back when the wait ends.
+    f.model().edit([](SetupWizardState& s) {
+        s.selectedProviders = {SignInProvider::chatGPT};
+        s.currentStep = SetupWizardStep::chatGPTSignIn;
+    });
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::chatGPTSignIn));
+    EXPECT_TRUE(onTop());
+    f.click(QStringLiteral("chatGPTSignInButton"));
+    EXPECT_TRUE(waitUntil([&] { return !onTop(); })) << "the browser's sign-in page must not end up behind the window";
+    EXPECT_TRUE(host.isVisible());
+    ASSERT_TRUE(waitUntil([&] { return f.find<QWidget>(QStringLiteral("signInErrorBox"))->isVisible(); }, 15000));
+    EXPECT_TRUE(onTop());
+
+    // Leaving the step mid-sign-in puts the window back on top as well.
+    f.signInTimeout = 20s;
+    f.click(QStringLiteral("chatGPTSignInButton"));
+    EXPECT_TRUE(waitUntil([&] { return !onTop(); }));
+    f.click(QStringLiteral("backButton"));
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::selectProviders));
+    EXPECT_TRUE(onTop());
+
+    // Claude: off the top while the sign-in sheet is up.
+    f.model().edit([](SetupWizardState& s) {
+        s.selectedProviders = {SignInProvider::anthropic};
+        s.currentStep = SetupWizardStep::enterKey;
+    });
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::enterKey));
+    EXPECT_TRUE(onTop());
+    f.click(QStringLiteral("claudeSignInButton"));
+    EXPECT_TRUE(waitUntil([&] { return !onTop(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* cancel = f.view->findChild<QAbstractButton*>(QStringLiteral("authSheetCancel"));
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return onTop(); }));
+    EXPECT_TRUE(host.isVisible());
+    box->removeWidget(f.view.get());
+    f.view->setParent(nullptr); // the fixture deletes it
+}

@@ -157,6 +157,8 @@ void LanguageSettingsView::presentRestartAlert()
     alert.informativeText = qtTrId("language.restart_message");
     alert.style = ErrorAlertStyle::warning;
     alert.buttons = {now, later};
+    // Return, or closing the alert, must not restart at once.
+    alert.defaultButton = 1;
     QPointer<LanguageSettingsModel> model(m_model);
     m_services.alerts->present(alert, window(), [model, now](const QString& button) {
         if (model && button == now)

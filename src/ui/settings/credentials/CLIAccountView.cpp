@@ -10,6 +10,7 @@
 #include "DesignTokens.h"
 #include "LoggingService.h"
 #include "ProfileManager.h"
+#include "RelativeTimeTicker.h"
 #include "SettingsComponents.h"
 
 #include <QHBoxLayout>
@@ -36,6 +37,8 @@ std::optional<QDateTime> CLIAccountModel::syncedAt() const
 {
     return hasActiveProfile() ? m_s.profiles->activeProfile()->cliAccountSyncedAt : std::nullopt;
 }
+
+QDateTime CLIAccountModel::now() const { return (m_s.clock ? *m_s.clock : Clock::system()).now(); }
 
 std::optional<QString> CLIAccountModel::credentialsJSON() const
 {
@@ -177,6 +180,7 @@ CLIAccountView::CLIAccountView(CredentialServices services, QWidget* parent)
     page.column()->addLayout(m_slot);
     page.finish();
     connect(m_model, &CLIAccountModel::changed, this, &CLIAccountView::redraw);
+    new RelativeTimeTicker(this, [this] { showSyncedAgo(); });
     redraw();
 }
 
@@ -184,6 +188,13 @@ void CLIAccountView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_model->appear();
+}
+
+void CLIAccountView::showSyncedAgo()
+{
+    const auto syncedAt = m_model->syncedAt();
+    if (m_syncedAgo && syncedAt)
+        m_syncedAgo->setText(DateTexts::timeRemainingString(m_model->now(), *syncedAt));
 }
 
 void CLIAccountView::redraw()
@@ -194,6 +205,7 @@ void CLIAccountView::redraw()
         m_body->setParent(nullptr);
         m_body->deleteLater();
         m_body = nullptr;
+        m_syncedAgo = nullptr;
     }
     if (!m_model->hasActiveProfile())
         return;
@@ -214,10 +226,11 @@ void CLIAccountView::redraw()
     title->setObjectName(QStringLiteral("statusTitle"));
     status->lines()->addWidget(title);
     if (synced && m_model->syncedAt()) {
-        auto* when = new TokenLabel(DateTexts::timeRemainingString(QDateTime::currentDateTimeUtc(), *m_model->syncedAt()),
-                                    DesignTokens::Typography::caption(), SystemColors::secondaryLabel, TokenLabel::Role::secondary, status);
-        when->setObjectName(QStringLiteral("syncedAgo"));
-        status->lines()->addWidget(when);
+        m_syncedAgo = new TokenLabel(QString(), DesignTokens::Typography::caption(), SystemColors::secondaryLabel,
+                                     TokenLabel::Role::secondary, status);
+        m_syncedAgo->setObjectName(QStringLiteral("syncedAgo"));
+        showSyncedAgo();
+        status->lines()->addWidget(m_syncedAgo);
     }
     v->addWidget(status);
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QLabel;
 class QVBoxLayout;
 
 struct CLIAccountInfo {
@@ -31,6 +32,7 @@ public:
     bool hasActiveProfile() const;
     bool hasCliAccount() const;
     std::optional<QDateTime> syncedAt() const;
+    QDateTime now() const;
     std::optional<QString> credentialsJSON() const;
     bool isSyncing() const { return m_isSyncing; }
     const std::optional<QString>& syncError() const { return m_syncError; }
@@ -72,8 +74,10 @@ protected:
 
 private:
     void redraw();
+    void showSyncedAgo();
 
     CLIAccountModel* m_model = nullptr;
     QVBoxLayout* m_slot = nullptr;
     QWidget* m_body = nullptr;
+    QLabel* m_syncedAgo = nullptr;
 };

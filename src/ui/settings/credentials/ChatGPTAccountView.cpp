@@ -2,10 +2,12 @@
 
 #include "AppPageSupport.h"
 #include "ChatGPTSignInCoordinator.h"
+#include "Clock.h"
 #include "CredentialWidgets.h"
 #include "DateTexts.h"
 #include "DesignTokens.h"
 #include "OpenAIUsageRefresher.h"
+#include "RelativeTimeTicker.h"
 #include "ProfileManager.h"
 #include "SettingsComponents.h"
 
@@ -68,6 +70,8 @@ std::optional<QDateTime> ChatGPTAccountModel::lastSuccess() const
 {
     return m_s.usageRefresher ? m_s.usageRefresher->lastSuccess() : std::nullopt;
 }
+
+QDateTime ChatGPTAccountModel::now() const { return (m_s.clock ? *m_s.clock : Clock::system()).now(); }
 
 std::optional<QString> ChatGPTAccountModel::email() const
 {
@@ -185,6 +189,7 @@ ChatGPTAccountView::ChatGPTAccountView(CredentialServices services, QWidget* par
     page.finish();
 
     connect(m_model, &ChatGPTAccountModel::changed, this, &ChatGPTAccountView::redraw);
+    new RelativeTimeTicker(this, [this] { showUpdatedAgo(); });
     redraw();
 }
 
@@ -193,6 +198,13 @@ void ChatGPTAccountView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The window that comes to the front when a sign-in ends: the one the page is shown in.
     m_model->setWindow(window());
+}
+
+void ChatGPTAccountView::showUpdatedAgo()
+{
+    if (const auto success = m_model->lastSuccess())
+        //% "Updated %1 ago"
+        m_statusDetail->setText(qtTrId("chatgpt.updated_ago").arg(DateTexts::timeRemainingString(m_model->now(), *success)));
 }
 
 void ChatGPTAccountView::redraw()
@@ -204,11 +216,8 @@ void ChatGPTAccountView::redraw()
     //% "Not connected"
     const QString notConnected = qtTrId("Not connected");
     m_statusTitle->setText(signedIn ? connected : notConnected);
-    const auto success = m_model->lastSuccess();
-    m_statusDetail->setVisible(success && signedIn);
-    if (success)
-        //% "Updated %1 ago"
-        m_statusDetail->setText(qtTrId("chatgpt.updated_ago").arg(DateTexts::timeRemainingString(QDateTime::currentDateTimeUtc(), *success)));
+    m_statusDetail->setVisible(m_model->lastSuccess() && signedIn);
+    showUpdatedAgo();
     const auto plan = m_model->planLabel();
     m_badge->setVisible(plan && signedIn);
     m_badge->setText(plan.value_or(QString()));

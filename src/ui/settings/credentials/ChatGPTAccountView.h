@@ -32,6 +32,7 @@ public:
     std::optional<QString> planLabel() const;
     ChatGPTUsageState usageState() const;
     std::optional<QDateTime> lastSuccess() const;
+    QDateTime now() const;
     std::optional<QString> email() const;
     // The first eight characters of the account id and "…", whatever its length.
     std::optional<QString> workspaceText() const;
@@ -64,6 +65,7 @@ protected:
 
 private:
     void redraw();
+    void showUpdatedAgo();
 
     ChatGPTAccountModel* m_model = nullptr;
     StatusCard* m_status = nullptr;

@@ -143,6 +143,12 @@ TEST(CLIAccount, SyncShowAndRemoveOverTheToolsOwnFolder)
     EXPECT_EQ(page.model()->cliAccountInfo(), (CLIAccountInfo{QStringLiteral("max"), {QStringLiteral("user:inference"), QStringLiteral("user:profile")}}));
     EXPECT_EQ(f.credentialsChanged, 0) << "the page posts no credentialsChanged";
 
+    // The sync time keeps counting while the page is shown.
+    auto syncedAgo = [&] { return page.findChild<QLabel*>(QStringLiteral("syncedAgo"))->text(); };
+    EXPECT_EQ(syncedAgo(), QStringLiteral("< 1m"));
+    f.claude.clock.advance(std::chrono::minutes(5));
+    EXPECT_TRUE(waitUntil([&] { return syncedAgo() == QStringLiteral("5m"); })) << syncedAgo().toStdString();
+
     page.findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.profiles.manager->activeProfile()->hasCliAccount);
