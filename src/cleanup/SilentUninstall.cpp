@@ -1,5 +1,6 @@
 #include "SilentUninstall.h"
 
+#include "AppPaths.h"
 #include "StandardError.h"
 #include "UninstallLog.h"
 
@@ -129,8 +130,7 @@ namespace SilentUninstallReexec {
 QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath)
 {
     const QString runtime = QStringLiteral("/run/user/") + QString::number(user.uid);
-    const char* runuser = TestSwitches::value("SPENDLARK_RUNUSER");
-    QStringList command{runuser ? QFile::decodeName(runuser) : QStringLiteral("/usr/sbin/runuser"),
+    QStringList command{AppPaths::switchedPath("SPENDLARK_RUNUSER", QStringLiteral("/usr/sbin/runuser")),
                         QStringLiteral("-u"), user.name, QStringLiteral("--"), QStringLiteral("/usr/bin/env")};
     // Root's own folders must not leak into the user's phase.
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "CLAUDE_CONFIG_DIR"})

@@ -17,7 +17,6 @@
 #include "TrustEnvironment.h"
 #include "UninstallError.h"
 #include "UninstallLog.h"
-#include "TestSwitches.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,8 +310,7 @@ QString DefaultPrivilegedUninstallClient::packageOwningRunningProgram()
     const QString packaged = AppPaths::packagedExecutable();
     if (running.isEmpty() || running != QFileInfo(packaged).canonicalFilePath())
         return {};
-    const char* dpkgSwitch = TestSwitches::value("SPENDLARK_DPKG");
-    const QString dpkg = dpkgSwitch ? QFile::decodeName(dpkgSwitch) : QStringLiteral("/usr/bin/dpkg");
+    const QString dpkg = AppPaths::switchedPath("SPENDLARK_DPKG", QStringLiteral("/usr/bin/dpkg"));
     try {
         const auto r = ProcessRunner::runWithTimeout(dpkg, {QStringLiteral("-S"), packaged}, 30);
         const QString owner = QString::fromUtf8(r.stdout).section(u':', 0, 0).trimmed();

@@ -71,25 +71,23 @@ QString AppPaths::preferencesFile() { return configDir() + QStringLiteral("/com.
 QString AppPaths::appGroupFile() { return configDir() + QStringLiteral("/group.com.spendlark.Proxy.conf"); }
 QString AppPaths::crashDir() { return appSupportDir() + QStringLiteral("/crashes"); }
 
-namespace {
-QString overridable(const char* variable, const QString& standard)
+QString AppPaths::switchedPath(const char* testSwitch, const QString& standard)
 {
-    const char* overridden = TestSwitches::value(variable);
-    return overridden ? QFile::decodeName(overridden) : standard;
+    const char* switched = TestSwitches::value(testSwitch);
+    return switched ? QFile::decodeName(switched) : standard;
 }
-} // namespace
 
-QString AppPaths::policyFile() { return overridable("SPENDLARK_POLICY_FILE", QStringLiteral("/etc/spendlark/managed.json")); }
+QString AppPaths::policyFile() { return switchedPath("SPENDLARK_POLICY_FILE", QStringLiteral("/etc/spendlark/managed.json")); }
 QString AppPaths::proxyConfigDir() { return configDir() + QStringLiteral("/proxy.d"); }
-QString AppPaths::managedProxyConfigDir() { return overridable("SPENDLARK_MANAGED_PROXY_DIR", QStringLiteral("/etc/spendlark/proxy.d")); }
-QString AppPaths::pkexecPath() { return overridable("SPENDLARK_PKEXEC", QStringLiteral("/usr/bin/pkexec")); }
+QString AppPaths::managedProxyConfigDir() { return switchedPath("SPENDLARK_MANAGED_PROXY_DIR", QStringLiteral("/etc/spendlark/proxy.d")); }
+QString AppPaths::pkexecPath() { return switchedPath("SPENDLARK_PKEXEC", QStringLiteral("/usr/bin/pkexec")); }
 
 QString AppPaths::executablePath() { return executableFile(); }
 
 QString AppPaths::packagedExecutable() { return QStringLiteral(SL_INSTALL_PREFIX "/bin/spendlark"); }
 
-QString AppPaths::systemUserUnitDir() { return overridable("SPENDLARK_SYSTEMD_USER_DIR", QStringLiteral("/etc/systemd/user")); }
-QString AppPaths::systemctlPath() { return overridable("SPENDLARK_SYSTEMCTL", QStringLiteral("/usr/bin/systemctl")); }
+QString AppPaths::systemUserUnitDir() { return switchedPath("SPENDLARK_SYSTEMD_USER_DIR", QStringLiteral("/etc/systemd/user")); }
+QString AppPaths::systemctlPath() { return switchedPath("SPENDLARK_SYSTEMCTL", QStringLiteral("/usr/bin/systemctl")); }
 
 QString AppPaths::installPrefix()
 {

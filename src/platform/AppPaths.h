@@ -48,6 +48,9 @@ public:
     static QString systemUserUnitDir();
     static QString systemctlPath();
 
+    // The path a test switch names (test programs only), else the standard one.
+    static QString switchedPath(const char* testSwitch, const QString& standard);
+
     // Creates the folder (and parents, each 0700) and sets its mode to 0700. Returns false on
     // failure.
     static bool ensurePrivateDir(const QString& path);
