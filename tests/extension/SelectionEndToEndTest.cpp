@@ -264,14 +264,15 @@ TEST_F(ExtensionEndToEnd, TheApplicationsFirstConnectionRightAfterItsStartIsNotR
         ::waitpid(pid, &status, 0);
         r["app"] = answer.empty() ? "exit status " + std::to_string(WEXITSTATUS(status)) : answer.substr(0, answer.find('\n'));
         r["monitor"] = std::to_string(monitor->requests().size());
+        // The counters are written behind the flows; the stop writes every one still queued.
+        r["stopped"] = lab.terminate(5s) >= 0 ? "yes" : "no";
         IniSharedStore store(lab.storePath);
-        std::this_thread::sleep_for(500ms);
         r["total"] = std::to_string(store.integer("extensionTotalFlows").value_or(-1));
-        lab.terminate(5s);
         r["log"] = lab.log();
     });
     SKIP_OR_EXPECT_STARTED(r);
     SCOPED_TRACE("extension log: " + logTail(r["log"]));
+    EXPECT_EQ(r["stopped"], "yes");
     EXPECT_EQ(r["before"], "monitor:ping");
     EXPECT_EQ(r["app"], "origin:ping");
     EXPECT_EQ(r["monitor"], "1");
