@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Group a /proc/PID/smaps dump by mapping: Rss/Pss/Private per library, heap, stacks, anon."""
+"""Resident memory of one /proc/PID/smaps dump by mapping (each file, the heap; anonymous
+memory split into thread stacks, per-thread malloc arenas and the rest), beside a second dump.
+  smaps-table.py <program.smaps> [<reference.smaps>]   (SMAPS_DIR of bench/app/run.sh keeps them)"""
 import sys, re, collections
 def parse(path):
     out = collections.OrderedDict()
