@@ -1,7 +1,8 @@
 // Helper of bench/app/run.sh, seen from outside the program it measures: starts the program
 // and reports, on one line, how long from the exec until the tray host (trayer, its "panel"
 // window) holds the program's icon window mapped, and the program's resident memory a number
-// of seconds later. Then ends the program.
+// of seconds later. Then ends the program. With SL_SMAPS_OUT set, the program's
+// /proc/PID/smaps at that moment is copied to that file, for a table of where the memory goes.
 //   sl-tray-watch <settle seconds> <program> [arguments...]
 #include <xcb/xcb.h>
 
@@ -113,6 +114,10 @@ int main(int argc, char** argv)
     }
     std::this_thread::sleep_for(std::chrono::seconds(settle));
     const long rss = rssKiB(pid);
+    if (const char* out = std::getenv("SL_SMAPS_OUT")) {
+        std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+        std::ofstream(out) << smaps.rdbuf();
+    }
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);

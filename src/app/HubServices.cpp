@@ -34,11 +34,18 @@ class HubServices final : public HubSeam
 public:
     std::unique_ptr<MenuBarManaging> makeMenuBarManager() override { return std::make_unique<HubMenuBar>(); }
 
+    // The window is built on the manager's first change of session, not at start: until then
+    // it would stay hidden (an idle session shows nothing) and only hold memory.
     void ensureUpdateManager() override
     {
         UpdateManager& updates = UpdateManager::shared();
-        if (!m_updateWindow)
-            m_updateWindow = new UpdateWindow(updates); // lives as long as the program
+        if (m_updateWindow || m_firstSession)
+            return;
+        if (updates.session().stage != UpdateManager::Stage::idle) {
+            buildUpdateWindow();
+            return;
+        }
+        m_firstSession = QObject::connect(&updates, &UpdateManager::sessionChanged, qApp, [this] { buildUpdateWindow(); });
     }
 
     // Linux has no permission step: the notification server shows what it is sent.
@@ -55,7 +62,15 @@ public:
     }
 
 private:
+    void buildUpdateWindow()
+    {
+        QObject::disconnect(m_firstSession);
+        if (!m_updateWindow)
+            m_updateWindow = new UpdateWindow(UpdateManager::shared()); // lives as long as the program
+    }
+
     QPointer<UpdateWindow> m_updateWindow;
+    QMetaObject::Connection m_firstSession;
     QMetaObject::Connection m_responses;
 };
 

@@ -1,7 +1,5 @@
 #include "URLBuilder.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // Characters that may stay literal inside one path (the separators are kept) or one query item name or
@@ -12,6 +10,30 @@ const QByteArray kQuerySafe = "!$'()*,;:@/?";
 QString encode(const QString& text, const QByteArray& safe)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, safe));
+}
+
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The scheme as the text spells it: after leading blanks (tab, line feed, vertical tab, form
+// feed, carriage return, space), a letter and then letters, digits, "+", "." or "-", up to a
+// ":". Empty when the text does not start so. Read by hand rather than with a pattern: a
+// builder made at start would otherwise load the pattern engine for this alone.
+QString writtenScheme(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    const qsizetype start = i;
+    if (i == text.size() || !isAsciiLetter(text[i]))
+        return {};
+    while (++i < text.size()) {
+        const QChar c = text[i];
+        if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'.' && c != u'-')
+            break;
+    }
+    if (i == text.size() || text[i] != u':')
+        return {};
+    return text.mid(start, i - start);
 }
 
 } // namespace
@@ -46,9 +68,8 @@ URLBuilder::URLBuilder(const QString& baseURL)
         throw URLBuilderError::invalidBaseURL(QStringLiteral("Missing scheme or host"));
 
     // QUrl lower-cases the scheme; keep it as written so build() can compare it exactly.
-    static const QRegularExpression schemeRe(QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9+.-]*):"));
-    const auto m = schemeRe.match(baseURL);
-    m_scheme = m.hasMatch() ? m.captured(1) : url.scheme();
+    const QString written = writtenScheme(baseURL);
+    m_scheme = written.isEmpty() ? url.scheme() : written;
 
     m_base = url;
     m_path = url.path(QUrl::FullyEncoded);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThreadPool>
 
@@ -32,6 +31,25 @@ struct StatementGuard {
 fs::path toPath(const QString& path)
 {
     return fs::path(path.toStdString());
+}
+
+// A migration's file is named "<version>_<what>.sql": the ASCII digits of the version, or
+// nothing for any other name. Like a line-anchored pattern, a single line feed at the very end
+// is let through. Read by hand: the open at start would otherwise load the pattern engine for
+// this one name check.
+QString migrationVersionDigits(const QString& name)
+{
+    qsizetype digits = 0;
+    while (digits < name.size() && name[digits] >= u'0' && name[digits] <= u'9')
+        ++digits;
+    if (digits == 0 || digits == name.size() || name[digits] != u'_')
+        return {};
+    QStringView rest = QStringView(name).mid(digits + 1);
+    if (rest.endsWith(u'\n'))
+        rest.chop(1);
+    if (rest.size() < 5 || rest.contains(u'\n') || !rest.endsWith(u".sql"))
+        return {};
+    return name.left(digits);
 }
 
 } // namespace
@@ -162,15 +180,14 @@ std::vector<std::pair<qint64, QString>> DatabaseManager::discoverMigrations() co
     const QDir dir(m_migrationsDir);
     if (!QFileInfo::exists(m_migrationsDir))
         return found;
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)_.+\\.sql$"));
     const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                             QDir::Name);
     for (const QString& name : names) {
-        const auto match = pattern.match(name);
-        if (!match.hasMatch())
+        const QString digits = migrationVersionDigits(name);
+        if (digits.isEmpty())
             continue;
         bool ok = false;
-        const qint64 version = match.captured(1).toLongLong(&ok, 10);
+        const qint64 version = digits.toLongLong(&ok, 10);
         if (!ok)
             continue;
         found.emplace_back(version, dir.filePath(name));

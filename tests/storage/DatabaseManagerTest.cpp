@@ -105,7 +105,7 @@ TEST(DatabaseManager, MigrationsRunInNumericOrderAndOnlyMatchingNamesCount)
     f.addLogged("0010_a.sql", 10);
     f.addLogged("0002_b.sql", 2);
     f.addLogged("3_c.sql", 3);
-    for (const char* ignored : {"README.md", "0001-init.sql", "0004_.sql", "0005_add.SQL", "abc_x.sql"})
+    for (const char* ignored : {"README.md", "0001-init.sql", "0004_.sql", "0005_add.SQL", "abc_x.sql", "0006_b.sql.orig", "_7_c.sql"})
         f.add(ignored, "SELECT nonsense FROM nowhere;");
     DatabaseManager db(f.dbPath, f.migrations);
     LogCapture log;

@@ -276,9 +276,10 @@ void PopoverHost::dropPopover()
 void PopoverHost::setupPopover()
 {
     dropPopover();
+    // The content is built when the popover opens (each opening builds it afresh): an idle
+    // program holds no dashboard nobody looks at.
     auto* popover = new PopoverWindow;
     m_popover = popover;
-    popover->setContent(makeContent());
     QPointer<MenuBarManager> hub(&m_manager);
     popover->onEscape = [hub] { return hub && hub->popoverEscapePressed(); };
     popover->onDismissed = [hub] {
