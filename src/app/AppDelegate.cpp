@@ -2,9 +2,7 @@
 
 #include "ActivationPolicy.h"
 #include "AppEvents.h"
-#include "AppGroupStore.h"
 #include "AppLog.h"
-#include "AppPaths.h"
 #include "ApplicationRepositories.h"
 #include "BuildInfo.h"
 #include "Clock.h"
@@ -19,8 +17,6 @@
 #include "MainThread.h"
 #include "MonitorControl.h"
 #include "MonitorSeam.h"
-#include "OpenAITokenManager.h"
-#include "OpenAIUsageRefresher.h"
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
 #include "ProfileServices.h"
@@ -29,7 +25,6 @@
 #include "SetupWindow.h"
 #include "SharedDataStore.h"
 #include "SleepWakeMonitor.h"
-#include "StorageServices.h"
 #include "TrustSeam.h"
 #include "WizardSeam.h"
 
@@ -72,45 +67,6 @@ QCoro::Task<void> disableProxyAndSignal(TrustSeam& trust, std::shared_ptr<Disabl
 }
 
 } // namespace
-
-AppDelegate::Services AppDelegate::Services::standard(const QStringList& arguments)
-{
-    Services s;
-    s.defaults = &PreferenceStore::shared();
-    s.sharedData = &SharedDataStore::shared();
-    s.profiles = &ProfileManager::shared();
-    s.database = &DatabaseManager::shared();
-    s.installHistory = &InstallHistoryStore::shared();
-    s.taxonomy = &IdentityTaxonomyService::shared();
-    s.secrets = &SecretService::store();
-    s.monitorControl = &MonitorControl::shared();
-    s.cliCredentials = &ClaudeCodeCredentialSync::shared();
-    s.monitor = &MonitorSeam::shared();
-    s.trust = &TrustSeam::shared();
-    s.hub = &HubSeam::shared();
-    s.wizard = &WizardSeam::shared();
-    s.identityEditor = &IdentityEditorSeam::shared();
-    s.activation = &ActivationPolicy::shared();
-    s.sleepWake = &SleepWakeMonitor::shared();
-    s.bringUpPool = QThreadPool::globalInstance();
-    s.clock = &Clock::system();
-    s.appGroup = [] { return AppGroupStore::shared(); };
-    s.installStorageServices = [] { ::installStorageServices(); };
-    s.unlockSecretStore = [] { return SecretService::unlockStore(); };
-    s.moveLegacySessionKeys = [] { DataStore::shared().moveSessionKeysToKeychain(); };
-    s.startChatGPTUsage = [] {
-        OpenAITokenManager::shared();
-        OpenAIUsageRefresher::shared();
-    };
-    s.schedule = [](std::chrono::milliseconds delay, std::function<void()> task) {
-        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(task));
-    };
-    s.quitApplication = [] { QCoreApplication::quit(); };
-    s.demoSchemaPath = DemoSchemaSeeder::bundledSchemaPath();
-    s.appIconPath = AppPaths::shareDir() + QStringLiteral("/icons/AppIcon.svg");
-    s.arguments = arguments;
-    return s;
-}
 
 AppDelegate::AppDelegate(Services services, QObject* parent)
     : QObject(parent)

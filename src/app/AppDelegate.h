@@ -42,8 +42,8 @@ class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    // Everything the delegate works with. standard() gives the shared instances and the
-    // installed seams; tests replace what they need.
+    // Everything the delegate works with; the composition root (AppRoot) fills it, tests
+    // fill it with fakes.
     struct Services {
         PreferenceStore* defaults = nullptr;
         SharedDataStore* sharedData = nullptr;
@@ -82,8 +82,6 @@ public:
         QString appIconPath;
         QStringList arguments;
         std::chrono::milliseconds disableProxyTimeout{4000};
-
-        static Services standard(const QStringList& arguments);
     };
 
     explicit AppDelegate(Services services, QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppLog.h"
+#include "AppRoot.h"
 #include "AppTestSupport.h"
 #include "ShellFakes.h"
 
@@ -51,10 +52,12 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     FakeWizardSeam wizard;
     FakeIdentityEditor editor{journal};
     FakeMonitor control;
-    MonitorControl::install(&control);
     QThreadPool pool;
 
-    auto s = AppDelegate::Services::standard({QStringLiteral("spendlark")});
+    AppRoot root;
+    MonitorControl::install(&control);
+    auto s = root.delegateServices({QStringLiteral("spendlark")});
+    s.monitorControl = &control;
     s.monitor = &monitor;
     s.trust = &trust;
     s.hub = &hub;
