@@ -43,26 +43,26 @@ class AppDelegate : public QObject
     Q_OBJECT
 public:
     // Everything the delegate works with; the composition root (AppRoot) fills it, tests
-    // fill it with fakes.
+    // fill it with fakes. Every neighbour is a reference: one left out does not compile.
     struct Services {
-        PreferenceStore* defaults = nullptr;
-        SharedDataStore* sharedData = nullptr;
-        ProfileManager* profiles = nullptr;
-        DatabaseManager* database = nullptr;
-        InstallHistoryStore* installHistory = nullptr;
-        IdentityTaxonomyService* taxonomy = nullptr;
-        SecretStore* secrets = nullptr;
-        MonitorControl* monitorControl = nullptr;
-        ClaudeCodeCredentialSync* cliCredentials = nullptr;
-        MonitorSeam* monitor = nullptr;
-        TrustSeam* trust = nullptr;
-        HubSeam* hub = nullptr;
-        WizardSeam* wizard = nullptr;
-        IdentityEditorSeam* identityEditor = nullptr;
-        ActivationPolicy* activation = nullptr;
-        SleepWakeMonitor* sleepWake = nullptr;
-        QThreadPool* bringUpPool = nullptr;
-        const Clock* clock = nullptr;
+        PreferenceStore& defaults;
+        SharedDataStore& sharedData;
+        ProfileManager& profiles;
+        DatabaseManager& database;
+        InstallHistoryStore& installHistory;
+        IdentityTaxonomyService& taxonomy;
+        SecretStore& secrets;
+        MonitorControl& monitorControl;
+        ClaudeCodeCredentialSync& cliCredentials;
+        MonitorSeam& monitor;
+        TrustSeam& trust;
+        HubSeam& hub;
+        WizardSeam& wizard;
+        IdentityEditorSeam& identityEditor;
+        ActivationPolicy& activation;
+        SleepWakeMonitor& sleepWake;
+        QThreadPool& bringUpPool;
+        const Clock& clock;
         // The App Group store, or null when it cannot be opened.
         std::function<PreferenceStore*()> appGroup;
         // Run before the secret store is first used, on the main thread.

@@ -448,25 +448,26 @@ RunModeCommands AppRoot::commands()
 
 AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
 {
-    AppDelegate::Services s;
-    s.defaults = &PreferenceStore::shared();
-    s.sharedData = &SharedDataStore::shared();
-    s.profiles = &ProfileManager::shared();
-    s.database = &DatabaseManager::shared();
-    s.installHistory = &InstallHistoryStore::shared();
-    s.taxonomy = &IdentityTaxonomyService::shared();
-    s.secrets = &SecretService::store();
-    s.monitorControl = &d->monitorControl;
-    s.cliCredentials = &ClaudeCodeSyncService::shared();
-    s.monitor = &d->monitor;
-    s.trust = d->trust;
-    s.hub = &d->hub;
-    s.wizard = &d->wizard;
-    s.identityEditor = &d->identityEditor;
-    s.activation = &ActivationPolicy::shared();
-    s.sleepWake = &SleepWakeMonitor::shared();
-    s.bringUpPool = QThreadPool::globalInstance();
-    s.clock = &Clock::system();
+    AppDelegate::Services s{
+        .defaults = PreferenceStore::shared(),
+        .sharedData = SharedDataStore::shared(),
+        .profiles = ProfileManager::shared(),
+        .database = DatabaseManager::shared(),
+        .installHistory = InstallHistoryStore::shared(),
+        .taxonomy = IdentityTaxonomyService::shared(),
+        .secrets = SecretService::store(),
+        .monitorControl = d->monitorControl,
+        .cliCredentials = ClaudeCodeSyncService::shared(),
+        .monitor = d->monitor,
+        .trust = *d->trust,
+        .hub = d->hub,
+        .wizard = d->wizard,
+        .identityEditor = d->identityEditor,
+        .activation = ActivationPolicy::shared(),
+        .sleepWake = SleepWakeMonitor::shared(),
+        .bringUpPool = *QThreadPool::globalInstance(),
+        .clock = Clock::system(),
+    };
     s.appGroup = [] { return AppGroupStore::shared(); };
     s.installStorageServices = [] { ::installStorageServices(); };
     s.unlockSecretStore = [] { return SecretService::unlockStore(); };
