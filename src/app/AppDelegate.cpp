@@ -80,9 +80,6 @@ AppDelegate::~AppDelegate()
         delete window.data();
 }
 
-std::optional<QString> AppDelegate::pendingQuitReason() { return QuitReason::pending(); }
-void AppDelegate::setPendingQuitReason(const QString& reason) { QuitReason::setPending(reason); }
-
 QWidget* AppDelegate::setupWindow() const { return m_setupWindow.data(); }
 
 // MARK: launch

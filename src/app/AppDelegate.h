@@ -87,10 +87,6 @@ public:
     explicit AppDelegate(Services services, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    // Set by whoever asks the application to quit: "user", "signal" or "update".
-    static std::optional<QString> pendingQuitReason();
-    static void setPendingQuitReason(const QString& reason);
-
     // Launch.
     void applicationDidFinishLaunching();
     static bool applicationShouldTerminateAfterLastWindowClosed() { return false; }
@@ -127,7 +123,6 @@ public:
     // The session manager is ending the session: the quit that follows is a log-out.
     void handleSessionEnding();
 
-    MenuBarManaging* menuBarManager() const { return m_menuBarManager.get(); }
     QWidget* setupWindow() const;
     int openSetupWindowCount() const { return int(m_setupWindows.size()); }
     bool observingTaxonomyKey() const { return m_observingTaxonomyKey; }
