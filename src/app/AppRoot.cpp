@@ -236,11 +236,11 @@ public:
     void startTunnelIfProxyReady(bool updatingState) override { NetworkExtensionManager::shared().startTunnelIfProxyReady(updatingState); }
 };
 
-// The hub as the delegate drives it.
+// The hub as the delegate drives it, given the root's certificate source.
 class HubMenuBar final : public MenuBarManaging
 {
 public:
-    HubMenuBar() : m_hub(::makeMenuBarManager()) {}
+    explicit HubMenuBar(CertHealthSource& certHealth) : m_hub(::makeMenuBarManager(services(certHealth))) {}
     void setup() override { m_hub->setup(); }
     bool hasValidStatusBar() const override { return m_hub->hasValidStatusBar(); }
     void showGitHubStarPrompt() override { m_hub->showGitHubStarPrompt(); }
@@ -250,6 +250,13 @@ public:
     void cleanup() override { m_hub->cleanup(); }
 
 private:
+    static MenuBarManager::Services services(CertHealthSource& certHealth)
+    {
+        MenuBarManager::Services s = MenuBarManager::Services::standard();
+        s.certHealth = &certHealth;
+        return s;
+    }
+
     std::unique_ptr<MenuBarManager> m_hub;
 };
 
@@ -257,7 +264,8 @@ private:
 class LiveHub final : public HubSeam
 {
 public:
-    std::unique_ptr<MenuBarManaging> makeMenuBarManager() override { return std::make_unique<HubMenuBar>(); }
+    explicit LiveHub(CertHealthSource& certHealth) : m_certHealth(certHealth) {}
+    std::unique_ptr<MenuBarManaging> makeMenuBarManager() override { return std::make_unique<HubMenuBar>(m_certHealth); }
 
     void ensureUpdateManager() override
     {
@@ -280,6 +288,7 @@ public:
     }
 
 private:
+    CertHealthSource& m_certHealth;
     QPointer<UpdateWindow> m_updateWindow;
     QMetaObject::Connection m_responses;
 };
@@ -375,7 +384,7 @@ struct AppRoot::Parts {
     CertHealthMonitorSource certHealth;
     ExtensionManagerGate extensionGate;
     ExtensionStatusAdapter extensionStatus{[]() -> NetworkExtensionManager& { return NetworkExtensionManager::shared(); }};
-    LiveHub hub;
+    LiveHub hub{certHealth};
     SetupWizardMaker wizard;
     IdentityEditorFlush identityEditor;
 };
@@ -399,7 +408,6 @@ AppRoot::AppRoot(Overrides overrides)
     ProxyLifecycleCoordinator::setSharedExtensionToggle([]() -> NetworkExtensionToggling* { return &NetworkExtensionManager::shared(); });
 
     // Certificate health reaches the person through the hub's notifications.
-    CertHealthSource::install(&d->certHealth);
     CertHealthMonitor::setNotificationSink([](CertHealthNotification notification) {
         NotificationManager& notifications = NotificationManager::shared();
         if (notification == CertHealthNotification::attention)
@@ -424,7 +432,6 @@ AppRoot::~AppRoot()
     MonitorAuthority::install(nullptr);
     ExtensionProxyGate::install(nullptr);
     ExtensionStatus::install(nullptr);
-    CertHealthSource::install(nullptr);
 }
 
 RunModeCommands AppRoot::commands()
