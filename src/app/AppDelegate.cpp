@@ -2,9 +2,7 @@
 
 #include "ActivationPolicy.h"
 #include "AppEvents.h"
-#include "AppGroupStore.h"
 #include "AppLog.h"
-#include "AppPaths.h"
 #include "ApplicationRepositories.h"
 #include "BuildInfo.h"
 #include "Clock.h"
@@ -19,8 +17,6 @@
 #include "MainThread.h"
 #include "MonitorControl.h"
 #include "MonitorSeam.h"
-#include "OpenAITokenManager.h"
-#include "OpenAIUsageRefresher.h"
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
 #include "ProfileServices.h"
@@ -29,7 +25,6 @@
 #include "SetupWindow.h"
 #include "SharedDataStore.h"
 #include "SleepWakeMonitor.h"
-#include "StorageServices.h"
 #include "TrustSeam.h"
 #include "WizardSeam.h"
 
@@ -73,45 +68,6 @@ QCoro::Task<void> disableProxyAndSignal(TrustSeam& trust, std::shared_ptr<Disabl
 
 } // namespace
 
-AppDelegate::Services AppDelegate::Services::standard(const QStringList& arguments)
-{
-    Services s;
-    s.defaults = &PreferenceStore::shared();
-    s.sharedData = &SharedDataStore::shared();
-    s.profiles = &ProfileManager::shared();
-    s.database = &DatabaseManager::shared();
-    s.installHistory = &InstallHistoryStore::shared();
-    s.taxonomy = &IdentityTaxonomyService::shared();
-    s.secrets = &SecretService::store();
-    s.monitorControl = &MonitorControl::shared();
-    s.cliCredentials = &ClaudeCodeCredentialSync::shared();
-    s.monitor = &MonitorSeam::shared();
-    s.trust = &TrustSeam::shared();
-    s.hub = &HubSeam::shared();
-    s.wizard = &WizardSeam::shared();
-    s.identityEditor = &IdentityEditorSeam::shared();
-    s.activation = &ActivationPolicy::shared();
-    s.sleepWake = &SleepWakeMonitor::shared();
-    s.bringUpPool = QThreadPool::globalInstance();
-    s.clock = &Clock::system();
-    s.appGroup = [] { return AppGroupStore::shared(); };
-    s.installStorageServices = [] { ::installStorageServices(); };
-    s.unlockSecretStore = [] { return SecretService::unlockStore(); };
-    s.moveLegacySessionKeys = [] { DataStore::shared().moveSessionKeysToKeychain(); };
-    s.startChatGPTUsage = [] {
-        OpenAITokenManager::shared();
-        OpenAIUsageRefresher::shared();
-    };
-    s.schedule = [](std::chrono::milliseconds delay, std::function<void()> task) {
-        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(task));
-    };
-    s.quitApplication = [] { QCoreApplication::quit(); };
-    s.demoSchemaPath = DemoSchemaSeeder::bundledSchemaPath();
-    s.appIconPath = AppPaths::shareDir() + QStringLiteral("/icons/AppIcon.svg");
-    s.arguments = arguments;
-    return s;
-}
-
 AppDelegate::AppDelegate(Services services, QObject* parent)
     : QObject(parent)
     , m(std::move(services))
@@ -124,16 +80,13 @@ AppDelegate::~AppDelegate()
         delete window.data();
 }
 
-std::optional<QString> AppDelegate::pendingQuitReason() { return QuitReason::pending(); }
-void AppDelegate::setPendingQuitReason(const QString& reason) { QuitReason::setPending(reason); }
-
 QWidget* AppDelegate::setupWindow() const { return m_setupWindow.data(); }
 
 // MARK: launch
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    m.monitor->recordLifecycle(QStringLiteral("app-start"), std::nullopt, std::int32_t(::getpid()), std::nullopt);
+    m.monitor.recordLifecycle(QStringLiteral("app-start"), std::nullopt, std::int32_t(::getpid()), std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: recorded app-start lifecycle event"));
 
     // Windows are not restored at the next start, and closing the last one never quits.
@@ -142,7 +95,7 @@ void AppDelegate::applicationDidFinishLaunching()
         if (!m.appIconPath.isEmpty() && QFileInfo::exists(m.appIconPath))
             gui->setWindowIcon(QIcon(m.appIconPath));
     }
-    m.activation->setPolicy(ActivationPolicy::Policy::accessory);
+    m.activation.setPolicy(ActivationPolicy::Policy::accessory);
 
     // The secret store is reached from here on. Unlocking the keyring may wait for the person
     // to answer its prompt, so it runs on a worker while the event loop goes on; the rest of the
@@ -168,21 +121,21 @@ void AppDelegate::continueLaunch()
     if (m.installErrorDisplay)
         m.installErrorDisplay();
 
-    SecretService::ingestManagedKeyIfNeeded(*m.defaults, *m.secrets, *m.monitorControl);
-    SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(*m.defaults, *m.secrets, *m.monitorControl);
+    SecretService::ingestManagedKeyIfNeeded(m.defaults, m.secrets, m.monitorControl);
+    SecretService::ingestManagedGatewayRewriteSecretsIfNeeded(m.defaults, m.secrets, m.monitorControl);
     if (m.moveLegacySessionKeys)
         m.moveLegacySessionKeys();
 
     initializeInfrastructure();
-    m.profiles->loadProfiles();
+    m.profiles.loadProfiles();
     if (m.startChatGPTUsage)
         m.startChatGPTUsage();
     wireTaxonomySyncTriggers();
     wireSleepWakeObservers();
-    m.hub->ensureUpdateManager();
+    m.hub.ensureUpdateManager();
 
     QPointer<AppDelegate> self(this);
-    m.hub->requestNotificationPermissions([self](const QString& identifier) {
+    m.hub.requestNotificationPermissions([self](const QString& identifier) {
         if (self)
             self->didReceiveNotificationResponse(identifier);
     });
@@ -190,29 +143,29 @@ void AppDelegate::continueLaunch()
 
     if (shouldShowSetupWizard()) {
         showSetupWizardManually();
-        m.sharedData->markWizardShown();
+        m.sharedData.markWizardShown();
     } else {
         makeMenuBar();
     }
 
-    const QDateTime now = m.clock->now();
-    if (!m.sharedData->loadFirstLaunchDate())
-        m.sharedData->saveFirstLaunchDate(now);
-    m.installHistory->recordLaunchIfNeeded(BuildInfo::version());
+    const QDateTime now = m.clock.now();
+    if (!m.sharedData.loadFirstLaunchDate())
+        m.sharedData.saveFirstLaunchDate(now);
+    m.installHistory.recordLaunchIfNeeded(BuildInfo::version());
 
     if (m.arguments.contains(QStringLiteral("--show-github-prompt"))) {
-        m.sharedData->resetGitHubStarPromptForTesting();
-        m.sharedData->saveFirstLaunchDate(now.addSecs(-kStarPromptBackdate));
+        m.sharedData.resetGitHubStarPromptForTesting();
+        m.sharedData.saveFirstLaunchDate(now.addSecs(-kStarPromptBackdate));
     }
     if (m.arguments.contains(QStringLiteral("--show-feedback-prompt"))) {
-        m.sharedData->resetFeedbackPromptForTesting();
-        m.sharedData->saveFirstLaunchDate(now.addSecs(-kFeedbackPromptBackdate));
+        m.sharedData.resetFeedbackPromptForTesting();
+        m.sharedData.saveFirstLaunchDate(now.addSecs(-kFeedbackPromptBackdate));
     }
 
     using std::chrono::milliseconds;
-    if (ConfigFlag(ConfigFlag::gitHubStarPrompt).isEnabled(*m.defaults))
+    if (ConfigFlag(ConfigFlag::gitHubStarPrompt).isEnabled(m.defaults))
         scheduleTask(milliseconds(2000), &AppDelegate::runStarPromptTask);
-    if (ConfigFlag(ConfigFlag::feedbackPrompt).isEnabled(*m.defaults))
+    if (ConfigFlag(ConfigFlag::feedbackPrompt).isEnabled(m.defaults))
         scheduleTask(milliseconds(4000), &AppDelegate::runFeedbackPromptTask);
     scheduleTask(milliseconds(3000), &AppDelegate::runStatusBarRetryTask);
 
@@ -234,7 +187,7 @@ void AppDelegate::showForAnotherStart()
         return;
     }
     if (m_setupWindow) {
-        m.activation->activate();
+        m.activation.activate();
         m_setupWindow->show();
         m_setupWindow->raise();
         m_setupWindow->activateWindow();
@@ -255,7 +208,7 @@ void AppDelegate::scheduleTask(std::chrono::milliseconds delay, void (AppDelegat
 
 void AppDelegate::makeMenuBar()
 {
-    m_menuBarManager = m.hub->makeMenuBarManager();
+    m_menuBarManager = m.hub.makeMenuBarManager();
     m_menuBarManager->setup();
 }
 
@@ -263,7 +216,7 @@ void AppDelegate::runStarPromptTask()
 {
     if (m_setupWindow)
         return;
-    if (m.sharedData->shouldShowGitHubStarPrompt() && m_menuBarManager)
+    if (m.sharedData.shouldShowGitHubStarPrompt() && m_menuBarManager)
         m_menuBarManager->showGitHubStarPrompt();
 }
 
@@ -271,7 +224,7 @@ void AppDelegate::runFeedbackPromptTask()
 {
     if (m_setupWindow)
         return;
-    if (m.sharedData->shouldShowFeedbackPrompt() && m_menuBarManager)
+    if (m.sharedData.shouldShowFeedbackPrompt() && m_menuBarManager)
         m_menuBarManager->showFeedbackPrompt();
 }
 
@@ -289,17 +242,17 @@ void AppDelegate::runStatusBarRetryTask()
 
 void AppDelegate::initializeInfrastructure()
 {
-    BringUpContext context{*m.monitor, *m.trust, *m.database, {}, {}, {}};
+    BringUpContext context{m.monitor, m.trust, m.database, {}, {}, {}};
     QPointer<AppDelegate> self(this);
     context.syncIdentity = [self] {
         if (self)
             self->syncIdentityTaxonomy();
     };
-    PreferenceStore* defaults = m.defaults;
+    PreferenceStore* defaults = &m.defaults;
     auto appGroup = m.appGroup;
     context.bridgeManagedPort = [defaults, appGroup] { bridgeManagedPortToSharedDefaults(*defaults, appGroup ? appGroup() : nullptr); };
     context.mainContext = this;
-    m.bringUpPool->start([context] { runInfrastructureBody(context); });
+    m.bringUpPool.start([context] { runInfrastructureBody(context); });
 }
 
 // MARK: managed preferences, identity, sleep and wake
@@ -308,7 +261,7 @@ void AppDelegate::wireTaxonomySyncTriggers()
 {
     // Reported on whatever thread changed the value (the policy watcher's, or a writer's).
     m_preferenceObservers << connect(
-        m.defaults, &PreferenceStore::valueChanged, this, [this](const QString& key) { observeValue(key); }, Qt::DirectConnection);
+        &m.defaults, &PreferenceStore::valueChanged, this, [this](const QString& key) { observeValue(key); }, Qt::DirectConnection);
     m_observingTaxonomyKey = true;
 }
 
@@ -321,7 +274,7 @@ void AppDelegate::observeValue(const QString& keyPath)
                 self->syncIdentityTaxonomy();
         });
     } else if (keyPath == kMonitorPortKey) {
-        bridgeManagedPortToSharedDefaults(*m.defaults, m.appGroup ? m.appGroup() : nullptr);
+        bridgeManagedPortToSharedDefaults(m.defaults, m.appGroup ? m.appGroup() : nullptr);
     }
 }
 
@@ -344,11 +297,11 @@ void AppDelegate::bridgeManagedPortToSharedDefaults(PreferenceStore& defaults, P
 void AppDelegate::syncIdentityTaxonomy()
 {
     ingestManagedIdentity();
-    const std::optional<Profile> profile = m.profiles->activeProfile();
+    const std::optional<Profile> profile = m.profiles.activeProfile();
     try {
-        IdentityTaxonomyRepository rules(*m.database);
-        ActiveProfileIdentityRepository identity(*m.database);
-        m.taxonomy->syncEverything(profile, rules, identity);
+        IdentityTaxonomyRepository rules(m.database);
+        ActiveProfileIdentityRepository identity(m.database);
+        m.taxonomy.syncEverything(profile, rules, identity);
     } catch (const std::exception& e) {
         AppLog::logError(QStringLiteral("AppDelegate: Identity taxonomy sync failed"), e);
         return;
@@ -358,58 +311,56 @@ void AppDelegate::syncIdentityTaxonomy()
 
 void AppDelegate::ingestManagedIdentity()
 {
-    const auto& active = m.profiles->activeProfile();
+    const auto& active = m.profiles.activeProfile();
     if (!active)
         return;
-    const auto changed = ManagedIdentityIngest(*m.defaults).apply(*active);
+    const auto changed = ManagedIdentityIngest(m.defaults).apply(*active);
     if (!changed)
         return;
-    m.profiles->updateProfile(*changed);
+    m.profiles.updateProfile(*changed);
     AppLog::log(QStringLiteral("AppDelegate: ingested managed identity into profile '") + changed->name + QLatin1Char('\''));
 }
 
 void AppDelegate::recordIdentityRewrite(const std::optional<Profile>& profile)
 {
     const int count = profile ? int(profile->flatIdentityAttributes().size()) : 0;
-    m.monitor->recordLifecycle(QStringLiteral("identity-rewritten"), QStringLiteral("identity rewritten: %1 attributes").arg(count),
+    m.monitor.recordLifecycle(QStringLiteral("identity-rewritten"), QStringLiteral("identity rewritten: %1 attributes").arg(count),
                                std::nullopt, std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: active_profile_identity rewritten (%1 attributes)").arg(count));
 }
 
 void AppDelegate::wireSleepWakeObservers()
 {
-    if (m.sleepWake) {
-        connect(m.sleepWake, &SleepWakeMonitor::willSleep, this, &AppDelegate::handleMachineWillSleep);
-        connect(m.sleepWake, &SleepWakeMonitor::didWake, this, &AppDelegate::handleMachineDidWake);
-    }
+    connect(&m.sleepWake, &SleepWakeMonitor::willSleep, this, &AppDelegate::handleMachineWillSleep);
+    connect(&m.sleepWake, &SleepWakeMonitor::didWake, this, &AppDelegate::handleMachineDidWake);
     AppLog::log(QStringLiteral("AppDelegate: Sleep/wake lifecycle observers registered"));
 }
 
 void AppDelegate::handleMachineWillSleep()
 {
     AppLog::log(QStringLiteral("AppDelegate: willSleepNotification — recording sleep"));
-    m.monitor->recordLifecycle(QStringLiteral("sleep"), std::nullopt, std::nullopt, std::nullopt);
+    m.monitor.recordLifecycle(QStringLiteral("sleep"), std::nullopt, std::nullopt, std::nullopt);
 }
 
 void AppDelegate::handleMachineDidWake()
 {
     AppLog::log(QStringLiteral("AppDelegate: didWakeNotification — recording wake"));
-    m.monitor->recordLifecycle(QStringLiteral("wake"), std::nullopt, std::nullopt, std::nullopt);
+    m.monitor.recordLifecycle(QStringLiteral("wake"), std::nullopt, std::nullopt, std::nullopt);
 }
 
 // MARK: setup wizard and notifications
 
 bool AppDelegate::shouldShowSetupWizard()
 {
-    if (!m.sharedData->hasShownWizardOnce()) {
+    if (!m.sharedData.hasShownWizardOnce()) {
         AppLog::log(QStringLiteral("AppDelegate: First launch - forcing wizard to show migration option"));
         return true;
     }
-    if (m.sharedData->hasCompletedSetup()) {
+    if (m.sharedData.hasCompletedSetup()) {
         AppLog::log(QStringLiteral("AppDelegate: Setup already completed, skipping wizard"));
         return false;
     }
-    const auto& profile = m.profiles->activeProfile();
+    const auto& profile = m.profiles.activeProfile();
     if (!profile)
         return true;
     if ((profile->claudeSessionKey && profile->organizationId) || (profile->apiSessionKey && profile->apiOrganizationId)
@@ -426,7 +377,7 @@ bool AppDelegate::hasValidSystemCLICredentials()
 {
     std::optional<QString> credentials;
     try {
-        credentials = m.cliCredentials->readSystemCredentials();
+        credentials = m.cliCredentials.readSystemCredentials();
     } catch (const std::exception& e) {
         AppLog::logError(QStringLiteral("AppDelegate: Failed to check CLI credentials"), e);
         return false;
@@ -435,11 +386,11 @@ bool AppDelegate::hasValidSystemCLICredentials()
         AppLog::log(QStringLiteral("AppDelegate: No CLI credentials found in system Keychain"));
         return false;
     }
-    if (m.cliCredentials->isTokenExpired(*credentials)) {
+    if (m.cliCredentials.isTokenExpired(*credentials)) {
         AppLog::log(QStringLiteral("AppDelegate: CLI credentials found but expired"));
         return false;
     }
-    if (!m.cliCredentials->extractAccessToken(*credentials)) {
+    if (!m.cliCredentials.extractAccessToken(*credentials)) {
         AppLog::log(QStringLiteral("AppDelegate: CLI credentials found but missing access token"));
         return false;
     }
@@ -450,15 +401,15 @@ bool AppDelegate::hasValidSystemCLICredentials()
 void AppDelegate::showSetupWizardManually()
 {
     AppLog::log(QStringLiteral("AppDelegate: showSetupWizardManually called"));
-    DemoSchemaSeeder::seed(*m.defaults, m.demoSchemaPath);
+    DemoSchemaSeeder::seed(m.defaults, m.demoSchemaPath);
 
-    m.activation->setPolicy(ActivationPolicy::Policy::regular);
-    m.activation->activate();
+    m.activation.setPolicy(ActivationPolicy::Policy::regular);
+    m.activation.activate();
     AppLog::log(QStringLiteral("AppDelegate: Set activation policy to regular"));
 
     auto* window = new SetupWindow;
     QPointer<SetupWindow> weakWindow(window);
-    QWidget* view = m.wizard->makeSetupWizardView([weakWindow] {
+    QWidget* view = m.wizard.makeSetupWizardView([weakWindow] {
         if (weakWindow)
             weakWindow->close();
     });
@@ -491,7 +442,7 @@ void AppDelegate::onSetupWindowClosed(SetupWindow* window)
             self->makeMenuBar();
     });
     if (m_setupWindows.isEmpty())
-        m.activation->setPolicy(ActivationPolicy::Policy::accessory);
+        m.activation.setPolicy(ActivationPolicy::Policy::accessory);
     window->deleteLater();
 }
 
@@ -533,7 +484,7 @@ void AppDelegate::applicationWillTerminate()
         group->set(QStringLiteral("monitorHealthy"), false);
 
     const QString reason = QuitReason::pending().value_or(QuitReason::logout);
-    m.monitor->recordLifecycle(QStringLiteral("app-quit"), reason, std::int32_t(::getpid()), std::nullopt);
+    m.monitor.recordLifecycle(QStringLiteral("app-quit"), reason, std::int32_t(::getpid()), std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: recorded app-quit reason=") + reason);
 
     if (m_observingTaxonomyKey) {
@@ -542,15 +493,15 @@ void AppDelegate::applicationWillTerminate()
         m_preferenceObservers.clear();
         m_observingTaxonomyKey = false;
     }
-    m.identityEditor->flush();
-    m.trust->stopForeignProxyDetector();
-    m.monitor->setCoordinatorTerminating(true);
+    m.identityEditor.flush();
+    m.trust.stopForeignProxyDetector();
+    m.monitor.setCoordinatorTerminating(true);
     waitForProxyDisable();
-    m.monitor->stopMonitor();
+    m.monitor.stopMonitor();
     if (m_menuBarManager)
         m_menuBarManager->cleanup();
-    if (m.database->isOpen())
-        m.database->close();
+    if (m.database.isOpen())
+        m.database.close();
     Q_EMIT terminated();
 }
 
@@ -560,7 +511,7 @@ void AppDelegate::waitForProxyDisable()
     QEventLoop loop;
     wait->loop = &loop;
     // The disable's own steps run on this thread, so the wait keeps the event loop turning.
-    disableProxyAndSignal(*m.trust, wait);
+    disableProxyAndSignal(m.trust, wait);
     if (!wait->done) {
         QTimer deadline;
         deadline.setSingleShot(true);

@@ -42,27 +42,27 @@ class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    // Everything the delegate works with. standard() gives the shared instances and the
-    // installed seams; tests replace what they need.
+    // Everything the delegate works with; the composition root (AppRoot) fills it, tests
+    // fill it with fakes. Every neighbour is a reference: one left out does not compile.
     struct Services {
-        PreferenceStore* defaults = nullptr;
-        SharedDataStore* sharedData = nullptr;
-        ProfileManager* profiles = nullptr;
-        DatabaseManager* database = nullptr;
-        InstallHistoryStore* installHistory = nullptr;
-        IdentityTaxonomyService* taxonomy = nullptr;
-        SecretStore* secrets = nullptr;
-        MonitorControl* monitorControl = nullptr;
-        ClaudeCodeCredentialSync* cliCredentials = nullptr;
-        MonitorSeam* monitor = nullptr;
-        TrustSeam* trust = nullptr;
-        HubSeam* hub = nullptr;
-        WizardSeam* wizard = nullptr;
-        IdentityEditorSeam* identityEditor = nullptr;
-        ActivationPolicy* activation = nullptr;
-        SleepWakeMonitor* sleepWake = nullptr;
-        QThreadPool* bringUpPool = nullptr;
-        const Clock* clock = nullptr;
+        PreferenceStore& defaults;
+        SharedDataStore& sharedData;
+        ProfileManager& profiles;
+        DatabaseManager& database;
+        InstallHistoryStore& installHistory;
+        IdentityTaxonomyService& taxonomy;
+        SecretStore& secrets;
+        MonitorControl& monitorControl;
+        ClaudeCodeCredentialSync& cliCredentials;
+        MonitorSeam& monitor;
+        TrustSeam& trust;
+        HubSeam& hub;
+        WizardSeam& wizard;
+        IdentityEditorSeam& identityEditor;
+        ActivationPolicy& activation;
+        SleepWakeMonitor& sleepWake;
+        QThreadPool& bringUpPool;
+        const Clock& clock;
         // The App Group store, or null when it cannot be opened.
         std::function<PreferenceStore*()> appGroup;
         // Run before the secret store is first used, on the main thread.
@@ -82,16 +82,10 @@ public:
         QString appIconPath;
         QStringList arguments;
         std::chrono::milliseconds disableProxyTimeout{4000};
-
-        static Services standard(const QStringList& arguments);
     };
 
     explicit AppDelegate(Services services, QObject* parent = nullptr);
     ~AppDelegate() override;
-
-    // Set by whoever asks the application to quit: "user", "signal" or "update".
-    static std::optional<QString> pendingQuitReason();
-    static void setPendingQuitReason(const QString& reason);
 
     // Launch.
     void applicationDidFinishLaunching();
@@ -129,7 +123,6 @@ public:
     // The session manager is ending the session: the quit that follows is a log-out.
     void handleSessionEnding();
 
-    MenuBarManaging* menuBarManager() const { return m_menuBarManager.get(); }
     QWidget* setupWindow() const;
     int openSetupWindowCount() const { return int(m_setupWindows.size()); }
     bool observingTaxonomyKey() const { return m_observingTaxonomyKey; }

@@ -1,6 +1,7 @@
 #include "Entry.h"
 
 #include "AppPaths.h"
+#include "UninstallStep.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,6 +64,14 @@ EntryEnvironment EntryEnvironment::standard()
     if (qEnvironmentVariableIsSet("XPC_SERVICE_NAME"))
         env.xpcServiceName = qEnvironmentVariable("XPC_SERVICE_NAME");
     return env;
+}
+
+std::optional<UninstallStepChoice> uninstallStepFromCLI(const QStringList& arguments)
+{
+    const auto step = UninstallSteps::fromCLI(arguments);
+    if (!step)
+        return std::nullopt;
+    return UninstallStepChoice{int(*step), UninstallSteps::displayName(*step)};
 }
 
 QByteArray stepResultLine(const UninstallStepChoice& step, const UninstallStepOutcome& outcome)

@@ -1,13 +1,25 @@
 #pragma once
 
-#include "UninstallSeam.h"
-
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+
+// One uninstall step as the entry knows it: its raw value (step order) and its title.
+struct UninstallStepChoice {
+    int rawValue = 0;
+    QString displayName;
+    bool operator==(const UninstallStepChoice&) const = default;
+};
+
+// What one step did: success and skipped read as OK, failed carries its message.
+struct UninstallStepOutcome {
+    enum class Status { success, skipped, failed };
+    Status status = Status::success;
+    QString message; // the skip reason or the failure message
+};
 
 // Where the entry looks to decide whether a start is handed over to the launch agent.
 struct EntryEnvironment {
@@ -48,15 +60,15 @@ struct RunModeCommands {
     std::function<InstanceCheck()> checkInstance;
     std::function<bool()> relaunchViaLaunchd;
     std::function<int(int& argc, char** argv)> runApplication;
-
-    // The commands of the installed subsystems (their seams' stand-ins where none is installed).
-    static RunModeCommands standard();
 };
 
 // The process entry: picks exactly one run mode from the command line (the first present
 // switch, in a fixed order; a switch matches only as a whole argument), runs it and gives the
 // process status.
 int runEntry(int& argc, char** argv, const EntryEnvironment& environment, const RunModeCommands& commands);
+
+// The first uninstall step, in step order, whose switch is among the arguments.
+std::optional<UninstallStepChoice> uninstallStepFromCLI(const QStringList& arguments);
 
 // The single-step result line, without its line feed: "<title>: OK" or
 // "<title>: FAILED — <message>".

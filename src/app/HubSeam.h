@@ -23,10 +23,7 @@ public:
     virtual void cleanup() = 0;
 };
 
-// What the application shell asks of the menu-bar hub and its background services. The hub
-// installs its implementation at start with install(); until then shared() gives a stand-in
-// whose menu bar is one tray icon with a Quit item (see MenuBarStandIn), with no update
-// service and no notifications.
+// What the application shell asks of the menu-bar hub and its background services.
 class HubSeam
 {
 public:
@@ -39,7 +36,4 @@ public:
     // answered notification's identifier, on the main thread) and asks for permission to
     // notify; the answer is not awaited.
     virtual void requestNotificationPermissions(std::function<void(const QString& identifier)> onResponse) = 0;
-
-    static HubSeam& shared();
-    static void install(HubSeam* seam); // nullptr puts the stand-in back
 };

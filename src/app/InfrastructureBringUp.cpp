@@ -102,6 +102,51 @@ void startMonitor(const BringUpContext& c)
 
 } // namespace
 
+QString displayName(InfraStep step)
+{
+    switch (step) {
+    case InfraStep::envCleanup: return QStringLiteral("Env Cleanup");
+    case InfraStep::venv: return QStringLiteral("Proxy Runtime");
+    case InfraStep::certGenerate: return QStringLiteral("Cert Generate");
+    case InfraStep::certInstall: return QStringLiteral("Cert Install");
+    case InfraStep::certTrust: return QStringLiteral("Cert Trust");
+    case InfraStep::certBundle: return QStringLiteral("CA Bundle");
+    case InfraStep::database: return QStringLiteral("Database");
+    case InfraStep::proxy: return QStringLiteral("Proxy");
+    case InfraStep::shipper: return QStringLiteral("Shipper");
+    case InfraStep::networkExtension: return QStringLiteral("Network Extension");
+    case InfraStep::aiInterception: return QStringLiteral("AI Interception");
+    }
+    return {};
+}
+
+QString displayName(InfraState state)
+{
+    switch (state) {
+    case InfraState::pending: return QStringLiteral("Pending");
+    case InfraState::inProgress: return QStringLiteral("In Progress");
+    case InfraState::ok: return QStringLiteral("OK");
+    case InfraState::failed: return QStringLiteral("Failed");
+    case InfraState::skipped: return QStringLiteral("Skipped");
+    }
+    return {};
+}
+
+QString displayName(ExtensionState state)
+{
+    switch (state) {
+    case ExtensionState::unknown: return QStringLiteral("Unknown");
+    case ExtensionState::notInstalled: return QStringLiteral("Not Installed");
+    case ExtensionState::pendingApproval: return QStringLiteral("Pending Approval");
+    case ExtensionState::installed: return QStringLiteral("Installed");
+    case ExtensionState::activating: return QStringLiteral("Activating...");
+    case ExtensionState::active: return QStringLiteral("Active");
+    case ExtensionState::deactivating: return QStringLiteral("Deactivating...");
+    case ExtensionState::error: return QStringLiteral("Error");
+    }
+    return {};
+}
+
 QString debuggingPagePath() { return AppPaths::shareDir() + QStringLiteral("/docs/operations/debugging.md"); }
 
 void runInfrastructureBody(const BringUpContext& c)

@@ -11,7 +11,7 @@ class MonitorSeam;
 class QObject;
 class TrustSeam;
 
-// What the bring-up works with. The neighbours are long-lived (the installed seams).
+// What the bring-up works with. The neighbours are long-lived (the composition root owns them).
 struct BringUpContext {
     MonitorSeam& monitor;
     TrustSeam& trust;

@@ -7,10 +7,7 @@
 #include <optional>
 
 // What the application shell asks of the monitor's owner (the monitor process, its lifecycle
-// log, the start-up board, its supervisors and the launch agent). The monitor subsystem
-// installs its implementation at start with install(); until one is installed, shared() gives
-// a stand-in that answers as a machine without a monitor: nothing is recorded, the monitor
-// never starts, the launch agent is not there, and the board only logs its lines.
+// log, the start-up board and its supervisors). The composition root makes the live one.
 
 // The start-up board's steps and states, in the board's order.
 enum class InfraStep { envCleanup, venv, certGenerate, certInstall, certTrust, certBundle, database, proxy, shipper, networkExtension, aiInterception };
@@ -18,7 +15,6 @@ enum class InfraState { pending, inProgress, ok, failed, skipped };
 
 QString displayName(InfraStep step); // "Env Cleanup", "Proxy Runtime", …
 QString displayName(InfraState state); // "Pending", "In Progress", "OK", "Failed", "Skipped"
-QString logMarker(InfraState state); // "PEND", "...", "OK", "FAIL", "SKIP"
 
 class MonitorSeam
 {
@@ -50,13 +46,4 @@ public:
     virtual void startLifecycleCoordinator() = 0;
     virtual void setCoordinatorTerminating(bool terminating) = 0;
     virtual void startStaleBundleDetector() = 0;
-
-    // The launch agent: "--install-launch-services" (the process status) and the hand-over of a
-    // start to the agent (true when the agent now runs the application). By default they
-    // answer as a machine without the launch agent.
-    virtual int installLaunchServices(bool force);
-    virtual bool relaunchViaLaunchd();
-
-    static MonitorSeam& shared();
-    static void install(MonitorSeam* seam); // nullptr puts the stand-in back
 };

@@ -6,11 +6,8 @@
 #include <mutex>
 
 // What the application shell asks of certificate trust and extension control: the local
-// certificate authority, the network extension and the detectors around them. That subsystem
-// installs its implementation at start with install(); until one is installed, shared() gives a
-// stand-in that answers as a machine without either: no authority (provisioning fails, nothing
-// is trusted), an extension that is not installed and cannot be activated, and one-shot
-// commands that fail with status 1.
+// certificate authority, the network extension and the detectors around them. The composition
+// root makes the live one.
 
 enum class CAProvisionResult { healthy, regenerated, deferred };
 
@@ -45,11 +42,4 @@ public:
     virtual void stopForeignProxyDetector() = 0;
     virtual void startStaleExtensionDetector() = 0;
     virtual void startCertHealthMonitor() = 0;
-
-    // "--register-certificate" and "--activate-ne": the process status.
-    virtual int registerCertificate(bool force) = 0;
-    virtual QCoro::Task<int> activateNetworkExtension(bool force) = 0;
-
-    static TrustSeam& shared();
-    static void install(TrustSeam* seam); // nullptr puts the stand-in back
 };

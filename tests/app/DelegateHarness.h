@@ -11,6 +11,7 @@
 #include "InMemoryPreferenceStore.h"
 #include "InstallHistoryStore.h"
 #include "SharedDataStore.h"
+#include "SleepWakeMonitor.h"
 
 #include "logging/LogTapCapture.h"
 #include "settings/ProfileManagerFixture.h"
@@ -49,30 +50,38 @@ struct DelegateHarness {
     InMemoryPreferenceStore appGroup;
     bool appGroupOpens = true;
     QThreadPool pool;
+    // No login manager: the machine never sleeps unless a test gives its own.
+    SleepWakeMonitor noSleep{QDBusConnection(QStringLiteral("none"))};
+    // What services() hands over; a test may point them elsewhere first.
+    PreferenceStore* defaults = &profiles.defaults;
+    WizardSeam* wizardSeam = &wizard;
+    SleepWakeMonitor* sleepWake = &noSleep;
     std::vector<Scheduled> scheduled;
     int quitRequests = 0;
     AppLogCapture log;
 
     AppDelegate::Services services(QStringList arguments = {QStringLiteral("spendlark")})
     {
-        AppDelegate::Services s;
-        s.defaults = &profiles.defaults;
-        s.sharedData = &sharedData;
-        s.profiles = profiles.manager.get();
-        s.database = &database;
-        s.installHistory = &installHistory;
-        s.taxonomy = &taxonomy;
-        s.secrets = &secrets;
-        s.monitorControl = &profiles.monitor;
-        s.cliCredentials = &profiles.cli;
-        s.monitor = &monitor;
-        s.trust = &trust;
-        s.hub = &hub;
-        s.wizard = &wizard;
-        s.identityEditor = &identityEditor;
-        s.activation = &activation;
-        s.bringUpPool = &pool;
-        s.clock = &profiles.clock;
+        AppDelegate::Services s{
+            .defaults = *defaults,
+            .sharedData = sharedData,
+            .profiles = *profiles.manager,
+            .database = database,
+            .installHistory = installHistory,
+            .taxonomy = taxonomy,
+            .secrets = secrets,
+            .monitorControl = profiles.monitor,
+            .cliCredentials = profiles.cli,
+            .monitor = monitor,
+            .trust = trust,
+            .hub = hub,
+            .wizard = *wizardSeam,
+            .identityEditor = identityEditor,
+            .activation = activation,
+            .sleepWake = *sleepWake,
+            .bringUpPool = pool,
+            .clock = profiles.clock,
+        };
         s.appGroup = [this] { return appGroupOpens ? static_cast<PreferenceStore*>(&appGroup) : nullptr; };
         s.installStorageServices = [this] { journal.add(QStringLiteral("installStorageServices")); };
         s.unlockSecretStore = [this] {

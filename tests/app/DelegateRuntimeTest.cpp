@@ -35,9 +35,8 @@ TEST(ManagedPort, APolicyReplacedAtRunTimeReachesTheGroupStoreAtOnce)
     const TestPolicyFile named(policy);
     writePolicy(policy, R"({"SpendlarkMonitorPort": 9443})");
     IniPreferenceStore prefs(h.dir.filePath(QStringLiteral("prefs.conf")), policy);
-    auto services = h.services();
-    services.defaults = &prefs;
-    AppDelegate delegate(std::move(services));
+    h.defaults = &prefs;
+    AppDelegate delegate(h.services());
 
     AppDelegate::bridgeManagedPortToSharedDefaults(prefs, &h.appGroup);
     EXPECT_EQ(h.appGroup.integer(QStringLiteral("monitorPort")), 9443);
@@ -147,11 +146,10 @@ TEST(SleepWake, LogindPrepareForSleepIsRecordedAsSleepAndWake)
         ASSERT_TRUE(login1.registerService(QStringLiteral("org.freedesktop.login1")));
 
         DelegateHarness h;
-        auto services = h.services();
         SleepWakeMonitor monitor(client);
         ASSERT_TRUE(monitor.isSubscribed());
-        services.sleepWake = &monitor;
-        AppDelegate delegate(std::move(services));
+        h.sleepWake = &monitor;
+        AppDelegate delegate(h.services());
         delegate.wireSleepWakeObservers();
 
         for (bool start : {true, false}) {

@@ -4,7 +4,6 @@
 #include "SetupWindow.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -91,27 +90,6 @@ TEST(Notifications, AnAnswerWhileTheWizardIsOpenDoesNothing)
     h.hub.respond(QStringLiteral("com.spendlark.CertHealth.recovered"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(h.journal.contains(QStringLiteral("menubar.openPopover")));
-}
-
-TEST(SetupWizardWindow, TheStandInWizardClosesItsWindow)
-{
-    ASSERT_TRUE(installEnglishTexts());
-    SetupWindow window;
-    bool dismissed = false;
-    QWidget* view = WizardSeam::shared().makeSetupWizardView([&] {
-        dismissed = true;
-        window.close();
-    });
-    window.setContent(view);
-    window.showCentered();
-    if (qEnvironmentVariableIsSet("SL_SAVE_PNG"))
-        window.grab().save(qEnvironmentVariable("SL_SAVE_PNG"));
-    auto* close = window.findChild<QPushButton*>(QStringLiteral("setupWizardClose"));
-    ASSERT_TRUE(close);
-    EXPECT_EQ(close->text(), QStringLiteral("Close"));
-    close->click();
-    EXPECT_TRUE(dismissed);
-    EXPECT_FALSE(window.isVisible());
 }
 
 // Another start asked the application to show itself: the menu bar shows its popover (or its

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppLog.h"
+#include "AppRoot.h"
 #include "AppTestSupport.h"
 #include "ShellFakes.h"
 
@@ -51,17 +52,24 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     FakeWizardSeam wizard;
     FakeIdentityEditor editor{journal};
     FakeMonitor control;
-    MonitorControl::install(&control);
     QThreadPool pool;
 
-    auto s = AppDelegate::Services::standard({QStringLiteral("spendlark")});
-    s.monitor = &monitor;
-    s.trust = &trust;
-    s.hub = &hub;
-    s.wizard = &wizard;
-    s.identityEditor = &editor;
-    s.bringUpPool = &pool;
+    AppRoot root;
+    MonitorControl::install(&control);
+    const auto live = root.delegateServices({QStringLiteral("spendlark")});
+    AppDelegate::Services s{live.defaults, live.sharedData, live.profiles, live.database, live.installHistory, live.taxonomy,
+                            live.secrets, control, live.cliCredentials, monitor, trust, hub, wizard, editor, live.activation,
+                            live.sleepWake, pool, live.clock};
+    s.appGroup = live.appGroup;
+    s.installStorageServices = live.installStorageServices;
+    s.unlockSecretStore = live.unlockSecretStore;
+    s.moveLegacySessionKeys = live.moveLegacySessionKeys;
+    s.startChatGPTUsage = live.startChatGPTUsage;
     s.schedule = [](std::chrono::milliseconds, std::function<void()>) {};
+    s.quitApplication = live.quitApplication;
+    s.demoSchemaPath = live.demoSchemaPath;
+    s.appIconPath = live.appIconPath;
+    s.arguments = live.arguments;
     AppDelegate delegate(std::move(s));
     delegate.applicationDidFinishLaunching();
     ASSERT_TRUE(waitUntil([&] { return delegate.isLaunchComplete(); }, 30000));

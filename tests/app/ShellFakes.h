@@ -110,8 +110,6 @@ public:
     void startLifecycleCoordinator() override { journal.add(QStringLiteral("coordinator.start")); }
     void setCoordinatorTerminating(bool terminating) override { journal.add(QStringLiteral("coordinator.terminating=%1").arg(flagText(terminating))); }
     void startStaleBundleDetector() override { journal.add(QStringLiteral("staleBundle.start")); }
-    int installLaunchServices(bool) override { return 0; }
-    bool relaunchViaLaunchd() override { return false; }
 };
 
 class FakeTrustSeam final : public TrustSeam
@@ -190,8 +188,6 @@ public:
     void stopForeignProxyDetector() override { journal.add(QStringLiteral("foreignProxy.stop")); }
     void startStaleExtensionDetector() override { journal.add(QStringLiteral("staleExtension.start")); }
     void startCertHealthMonitor() override { journal.add(QStringLiteral("certHealth.start")); }
-    int registerCertificate(bool) override { return 0; }
-    QCoro::Task<int> activateNetworkExtension(bool) override { co_return 0; }
 };
 
 class FakeMenuBar final : public MenuBarManaging

@@ -35,7 +35,7 @@ TEST(Shutdown, RunsItsStepsInOrderOnceAndRecordsWhyTheApplicationQuits)
         launchToTheMenuBar(h, delegate);
         ASSERT_TRUE(h.database.isOpen());
         if (c.pending)
-            AppDelegate::setPendingQuitReason(*c.pending);
+            QuitReason::setPending(*c.pending);
 
         delegate.applicationWillTerminate();
         EXPECT_EQ(h.appGroup.value(QStringLiteral("monitorHealthy")), QVariant(false));
@@ -63,12 +63,12 @@ TEST(Shutdown, ASignalAsksToQuitAndASessionEndRecordsLogout)
     AppDelegate delegate(h.services());
     delegate.handleTerminationSignal(SIGTERM);
     EXPECT_EQ(h.quitRequests, 1);
-    EXPECT_EQ(AppDelegate::pendingQuitReason(), QuitReason::signal);
+    EXPECT_EQ(QuitReason::pending(), QuitReason::signal);
 
     QuitReason::clearPending();
     delegate.handleSessionEnding();
     delegate.handleTerminationSignal(SIGTERM); // the session manager's own SIGTERM that follows
-    EXPECT_EQ(AppDelegate::pendingQuitReason(), QuitReason::logout);
+    EXPECT_EQ(QuitReason::pending(), QuitReason::logout);
     QuitReason::clearPending();
 }
 

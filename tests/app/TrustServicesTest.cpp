@@ -1,7 +1,7 @@
-// The monitor's side of the live certificate services.
+// The monitor's side of the live certificate services, as the composition root wires them.
+#include "AppRoot.h"
 #include "CertificateError.h"
 #include "MonitorAuthority.h"
-#include "TrustServices.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -20,7 +20,7 @@ constexpr const char* kChild = "SL_TRUST_SERVICES_CHILD";
 TEST(TrustServices, TheMonitorGetsTheKeyErrorOfTheCertificateServiceAsItIs)
 {
     if (qEnvironmentVariableIsSet(kChild)) {
-        installTrustServices();
+        AppRoot root;
         try {
             MonitorAuthority::shared().loadPrivateKeyPEM();
             ADD_FAILURE() << "a key without a keyring";

@@ -60,9 +60,8 @@ TEST(SetupWizardWindow, HostsTheWizardAndTheNextLaunchFollowsWhatWasSaved)
     Profile profile(QStringLiteral("Work"));
     h.profiles.seed({profile}, profile.id);
     RealWizard wizard(h);
-    auto services = h.services();
-    services.wizard = &wizard;
-    AppDelegate delegate(std::move(services));
+    h.wizardSeam = &wizard;
+    AppDelegate delegate(h.services());
     h.launch(delegate);
 
     QPointer<QWidget> window = delegate.setupWindow();

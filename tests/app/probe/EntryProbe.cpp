@@ -12,7 +12,6 @@
 #include "Entry.h"
 #include "InstanceStop.h"
 #include "SingleInstance.h"
-#include "UninstallSeam.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -116,7 +115,7 @@ int main(int argc, char** argv)
     c.installLaunchServices = [](bool force) { return record("installLaunchServices", force); };
     c.reconcile = [] { return recordAsync("reconcile"); };
     c.uninstallUserPhase = [] { return recordAsync("uninstallUserPhase"); };
-    c.uninstallStepFromCLI = [](const QStringList& arguments) { return UninstallSeam::shared().stepFromCLI(arguments); };
+    c.uninstallStepFromCLI = uninstallStepFromCLI;
     c.runUninstallStep = [](int rawValue) -> QCoro::Task<UninstallStepOutcome> {
         record(QByteArray("runUninstallStep " + QByteArray::number(rawValue)).constData());
         const QString outcome = qEnvironmentVariable("SL_PROBE_STEP_OUTCOME", QStringLiteral("success"));

@@ -1,10 +1,8 @@
 // The identity page in a process of its own: it types a user name without leaving the field,
-// says "READY", and quits on SIGTERM through the shell's identity-editor seam, as the
-// application's quit sequence does.
+// says "READY", and on SIGTERM flushes the identity editor and quits, as the application's quit
+// sequence does.
 
-#include "IdentityEditorSeam.h"
 #include "ProfileManager.h"
-#include "ProfilePageServices.h"
 #include "TerminationSignals.h"
 #include "profile/IdentitySettingsView.h"
 
@@ -17,7 +15,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    installProfilePageServices();
     ProfileManager::shared().loadProfiles();
     IdentitySettingsView view;
     view.show();
@@ -26,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     QTest::keyClicks(field, QStringLiteral("Typed Before Quit"));
     QObject::connect(&TerminationSignals::shared(), &TerminationSignals::received, &app, [] {
-        IdentityEditorSeam::shared().flush();
+        IdentityFieldEditor::shared().flush();
         QApplication::quit();
     });
     std::printf("READY\n");

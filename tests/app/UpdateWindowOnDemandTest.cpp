@@ -1,6 +1,6 @@
+#include "AppRoot.h"
 #include "AppTestSupport.h"
 #include "HubSeam.h"
-#include "HubServices.h"
 
 #include "UpdateManager.h"
 
@@ -23,13 +23,14 @@ QWidget* updateWindow()
 
 // An idle start holds no update window; the first session that has something to show builds
 // it, and it shows at once.
-TEST(HubServices, TheUpdateWindowIsBuiltWhenTheUpdaterFirstHasSomethingToShow)
+TEST(AppRootHub, TheUpdateWindowIsBuiltWhenTheUpdaterFirstHasSomethingToShow)
 {
     TempHome home;
     home.useForThisProcess();
-    installHubServices();
-    HubSeam::shared().ensureUpdateManager();
-    HubSeam::shared().ensureUpdateManager();
+    AppRoot root;
+    HubSeam& hub = root.delegateServices({}).hub;
+    hub.ensureUpdateManager();
+    hub.ensureUpdateManager();
     EXPECT_EQ(updateWindow(), nullptr);
 
     // This build has no update feed: a check the person asks for ends in a failure they see.
@@ -41,5 +42,4 @@ TEST(HubServices, TheUpdateWindowIsBuiltWhenTheUpdaterFirstHasSomethingToShow)
     for (QWidget* w : QApplication::topLevelWidgets())
         windows += w->objectName() == QStringLiteral("updateWindow");
     EXPECT_EQ(windows, 1);
-    HubSeam::install(nullptr);
 }

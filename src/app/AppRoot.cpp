@@ -1,0 +1,548 @@
+#include "AppRoot.h"
+
+#include "ActivationPolicy.h"
+#include "AlertSheetDisplay.h"
+#include "AppGroupStore.h"
+#include "AppPaths.h"
+#include "ApplicationRepositories.h"
+#include "CertHealthMonitor.h"
+#include "CertificateRegistrationCommand.h"
+#include "CertificateService.h"
+#include "ClaudeCodeSyncService.h"
+#include "Clock.h"
+#include "ConsoleAuthSheet.h"
+#include "DatabaseManager.h"
+#include "ErrorPresenter.h"
+#include "ExtensionProxyGate.h"
+#include "ExtensionStatusAdapter.h"
+#include "ForeignProxyDetector.h"
+#include "IdentityEditorSeam.h"
+#include "IdentityTaxonomy.h"
+#include "InfrastructureStatus.h"
+#include "InstallHistoryStore.h"
+#include "InstanceStop.h"
+#include "LaunchServiceInstallCommand.h"
+#include "LegacySettings.h"
+#include "LoggingService.h"
+#include "MenuBarComposition.h"
+#include "MenuBarSeams.h"
+#include "MonitorAuthority.h"
+#include "MonitorControl.h"
+#include "MonitorSeam.h"
+#include "NetworkExtensionActivationCommand.h"
+#include "NetworkExtensionManager.h"
+#include "NotificationManager.h"
+#include "OpenAITokenManager.h"
+#include "OpenAIUsageRefresher.h"
+#include "PopoverContentView.h"
+#include "PopoverHost.h"
+#include "PreferenceStore.h"
+#include "PrivateFiles.h"
+#include "ProfileManager.h"
+#include "ProfileServices.h"
+#include "ProxyLifecycleCoordinator.h"
+#include "ProxyLifecycleLog.h"
+#include "ProxyManager.h"
+#include "ProxyMonitorControl.h"
+#include "ReconcileCommand.h"
+#include "SecretService.h"
+#include "SettingsPages.h"
+#include "SettingsWindow.h"
+#include "SetupWizardView.h"
+#include "SharedDataStore.h"
+#include "Sheet.h"
+#include "SilentUninstall.h"
+#include "SingleInstance.h"
+#include "SleepWakeMonitor.h"
+#include "StaleBundleDetector.h"
+#include "StaleExtensionDetector.h"
+#include "StatuslineService.h"
+#include "StorageServices.h"
+#include "TerminationSignals.h"
+#include "Theme.h"
+#include "Translations.h"
+#include "TrustSeam.h"
+#include "UninstallService.h"
+#include "UninstallView.h"
+#include "UpdateManager.h"
+#include "UpdateWindow.h"
+#include "WizardSeam.h"
+#include "profile/IdentitySettingsView.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSessionManager>
+#include <QThreadPool>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+void configureApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Spendlark"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
+}
+
+// The monitor's owner, journal, start-up board, coordinator and stale-bundle detector.
+class LiveMonitor final : public MonitorSeam
+{
+public:
+    void recordLifecycle(const QString& event, const std::optional<QString>& reason, std::optional<std::int32_t> pid,
+                         std::optional<std::int32_t> exitStatus) override
+    {
+        ProxyLifecycleLog::shared().record(event, reason, pid, exitStatus);
+    }
+
+    void updateBoard(InfraStep step, InfraState state, const QString& detail) override
+    {
+        static_assert(int(InfraStep::aiInterception) == int(InfrastructureStatus::Step::aiInterception), "the board's steps differ");
+        static_assert(int(InfraState::skipped) == int(InfrastructureStatus::State::skipped), "the board's states differ");
+        InfrastructureStatus::shared().update(InfrastructureStatus::Step(int(step)), InfrastructureStatus::State(int(state)), detail);
+    }
+    void logBoardSummary() override { InfrastructureStatus::shared().logSummary(); }
+    void setProxyStartupFailed(bool failed) override { InfrastructureStatus::shared().setProxyStartupFailed(failed); }
+
+    void setProxyEnvironment() override { ProxyManager::shared().setProxyEnvironment(); }
+    void killOrphanedMonitor() override { ProxyManager::shared().killOrphanedMonitor(); }
+    void startMonitor() override { ProxyManager::shared().start(); }
+    bool waitForPort(double seconds) override { return ProxyManager::shared().waitForPort(seconds); }
+    int proxyPort() override { return ProxyManager::shared().proxyPort(); }
+    bool portHeldBy(std::uint16_t port, std::int64_t pid) override { return ProxyManager::portHeldBy(port, qint32(pid)); }
+    std::optional<std::int64_t> runningMonitorPID() override
+    {
+        const auto pid = ProxyManager::shared().processIdentifier();
+        return pid ? std::optional<std::int64_t>(*pid) : std::nullopt;
+    }
+    void stopMonitor() override { ProxyManager::shared().stop(); }
+
+    void startLifecycleCoordinator() override { ProxyLifecycleCoordinator::shared().start(); }
+    void setCoordinatorTerminating(bool terminating) override
+    {
+        if (!terminating)
+            return;
+        ProxyLifecycleCoordinator::shared().prepareForTermination();
+        // A restart still in flight must not leave a monitor behind after the stop that follows.
+        ProxyManager::shared().beginTermination();
+    }
+    void startStaleBundleDetector() override { StaleBundleDetector::shared().start(); }
+};
+
+// The local certificate authority, the network extension's manager and the detectors around them.
+class LiveTrust final : public TrustSeam
+{
+public:
+    std::recursive_mutex& lifecycleLock() override { return CertificateService::lifecycleLock(); }
+    CAProvisionResult generateCertificateLocked() override
+    {
+        switch (CertificateService::shared().generateCertificateLocked()) {
+        case CertificateService::CAProvisionResult::healthy: return CAProvisionResult::healthy;
+        case CertificateService::CAProvisionResult::regenerated: return CAProvisionResult::regenerated;
+        case CertificateService::CAProvisionResult::deferred: break;
+        }
+        return CAProvisionResult::deferred;
+    }
+    bool isCertificateTrusted() override { return CertificateService::shared().isCertificateTrusted(); }
+    void buildCombinedBundleLocked() override { CertificateService::shared().buildCombinedBundleLocked(); }
+    QString caCertPath() override { return CertificateService::shared().caCertPemPath(); }
+    QString certDir() override { return CertificateService::shared().certDirectoryPath(); }
+
+    QCoro::Task<void> loadProviderManager(bool retryIfEmpty) override { co_await extension().loadProviderManager(retryIfEmpty); }
+    ExtensionState extensionState() override
+    {
+        static_assert(int(ExtensionState::error) == int(NetworkExtensionManager::ExtensionState::error), "the extension states differ");
+        return ExtensionState(int(extension().state()));
+    }
+    void activateExtension() override { extension().activate(); }
+    QCoro::Task<void> enableProxy() override { return extension().enableProxy(); }
+    void startTunnelIfProxyReady(bool updatingState) override { extension().startTunnelIfProxyReady(updatingState); }
+    QCoro::Task<void> disableProxy() override { return extension().disableProxy(); }
+
+    void startForeignProxyDetector() override { ForeignProxyDetector::shared().start(); }
+    void stopForeignProxyDetector() override { ForeignProxyDetector::shared().stop(); }
+    void startStaleExtensionDetector() override { StaleExtensionDetector::shared().start(); }
+    void startCertHealthMonitor() override { CertHealthMonitor::shared().start(); }
+
+private:
+    static NetworkExtensionManager& extension() { return NetworkExtensionManager::shared(); }
+};
+
+// The monitor's view of the authority: its files and the key, read without a prompt.
+class CertificateAuthorityForMonitor final : public MonitorAuthority
+{
+public:
+    bool hasCertificate() override { return service().hasCertificate(); }
+    QString certDirectoryPath() override { return service().certDirectoryPath(); }
+    QString caCertPemPath() override { return service().caCertPemPath(); }
+    QString combinedBundlePath() override { return service().combinedBundlePath(); }
+    // The certificate service's own error goes through as it is: its text says what failed
+    // (no keyring, a locked one, no key), which a status number alone does not.
+    QByteArray loadPrivateKeyPEM() override { return service().loadPrivateKeyPEM(); }
+
+private:
+    static CertificateService& service() { return CertificateService::shared(); }
+};
+
+// The hub's certificate source is the health monitor: its badge and its changes. The re-check
+// the popover toggle asks for runs just after the popover has painted, since the probe runs
+// the certificate tools on this thread.
+class CertHealthMonitorSource final : public CertHealthSource
+{
+public:
+    bool isHealthy() const override { return monitor().health() == CertHealth::healthy; }
+    MenuBarBadgeState badgeState() const override { return monitor().badgeState(); }
+    void refresh() override
+    {
+        monitor();
+        m_deferredRefresh.start();
+    }
+
+private:
+    // Reached (and made) on first use, once the application runs.
+    CertHealthMonitor& monitor() const
+    {
+        CertHealthMonitor& monitor = CertHealthMonitor::shared();
+        if (!m_connected) {
+            m_connected = true;
+            auto* self = const_cast<CertHealthMonitorSource*>(this);
+            connect(&monitor, &CertHealthMonitor::badgeStateChanged, self, &CertHealthSource::changed);
+            connect(&monitor, &CertHealthMonitor::healthChanged, self, &CertHealthSource::changed);
+            connect(&monitor, &CertHealthMonitor::lastOutcomeChanged, self, &CertHealthSource::changed);
+            m_deferredRefresh.setSingleShot(true);
+            m_deferredRefresh.setInterval(150);
+            connect(&m_deferredRefresh, &QTimer::timeout, &monitor, [] { CertHealthMonitor::shared().refresh(); });
+        }
+        return monitor;
+    }
+
+    mutable bool m_connected = false;
+    mutable QTimer m_deferredRefresh;
+};
+
+// What certificate health and interception detection read of the extension: the manager's
+// published configuration state and its tunnel start.
+class ExtensionManagerGate final : public ExtensionProxyGate
+{
+public:
+    bool isEnabled() const override { return NetworkExtensionManager::shared().isEnabled(); }
+    void subscribeEnabled(QObject* context, std::function<void(bool)> onValue) override
+    {
+        NetworkExtensionManager& manager = NetworkExtensionManager::shared();
+        onValue(manager.isEnabled());
+        QObject::connect(&manager, &NetworkExtensionManager::isEnabledChanged, context, std::move(onValue));
+    }
+    void startTunnelIfProxyReady(bool updatingState) override { NetworkExtensionManager::shared().startTunnelIfProxyReady(updatingState); }
+};
+
+// The hub as the delegate drives it, given the root's certificate source.
+class HubMenuBar final : public MenuBarManaging
+{
+public:
+    explicit HubMenuBar(CertHealthSource& certHealth) : m_hub(::makeMenuBarManager(services(certHealth))) {}
+    void setup() override { m_hub->setup(); }
+    bool hasValidStatusBar() const override { return m_hub->hasValidStatusBar(); }
+    void showGitHubStarPrompt() override { m_hub->showGitHubStarPrompt(); }
+    void showFeedbackPrompt() override { m_hub->showFeedbackPrompt(); }
+    void openPopoverFromNotification() override { m_hub->openPopoverFromNotification(); }
+    void showForAnotherStart() override { m_hub->showForAnotherStart(); }
+    void cleanup() override { m_hub->cleanup(); }
+
+private:
+    static MenuBarManager::Services services(CertHealthSource& certHealth)
+    {
+        MenuBarManager::Services s = MenuBarManager::Services::standard();
+        s.certHealth = &certHealth;
+        return s;
+    }
+
+    std::unique_ptr<MenuBarManager> m_hub;
+};
+
+// The hub, the update service and its window, and the notification centre.
+class LiveHub final : public HubSeam
+{
+public:
+    explicit LiveHub(CertHealthSource& certHealth) : m_certHealth(certHealth) {}
+    std::unique_ptr<MenuBarManaging> makeMenuBarManager() override { return std::make_unique<HubMenuBar>(m_certHealth); }
+
+    // The window is built on the manager's first change of session, not at start: until then
+    // it would stay hidden (an idle session shows nothing) and only hold memory.
+    void ensureUpdateManager() override
+    {
+        UpdateManager& updates = UpdateManager::shared();
+        if (m_updateWindow || m_firstSession)
+            return;
+        if (updates.session().stage != UpdateManager::Stage::idle) {
+            buildUpdateWindow();
+            return;
+        }
+        m_firstSession = QObject::connect(&updates, &UpdateManager::sessionChanged, qApp, [this] { buildUpdateWindow(); });
+    }
+
+    // Linux has no permission step: the notification server shows what it is sent.
+    void requestNotificationPermissions(std::function<void(const QString&)> onResponse) override
+    {
+        NotificationManager& notifications = NotificationManager::shared();
+        notifications.beep = [] { QApplication::beep(); };
+        QObject::disconnect(m_responses);
+        m_responses = QObject::connect(&notifications, &NotificationManager::responded, qApp,
+                                       [onResponse = std::move(onResponse)](const QString& identifier) {
+                                           if (onResponse)
+                                               onResponse(identifier);
+                                       });
+    }
+
+private:
+    void buildUpdateWindow()
+    {
+        QObject::disconnect(m_firstSession);
+        if (!m_updateWindow)
+            m_updateWindow = new UpdateWindow(UpdateManager::shared()); // lives as long as the program
+    }
+
+    CertHealthSource& m_certHealth;
+    QPointer<UpdateWindow> m_updateWindow;
+    QMetaObject::Connection m_firstSession;
+    QMetaObject::Connection m_responses;
+};
+
+class SetupWizardMaker final : public WizardSeam
+{
+public:
+    QWidget* makeSetupWizardView(std::function<void()> dismiss) override
+    {
+        SetupWizardServices services = SetupWizardServices::standard();
+        // The credential pages' web sign-in sheet, window-modal over the wizard.
+        services.openAuthSheet = [](QWidget* parent, const QString& title, const QUrl& loginURL, const QString& cookieDomain,
+                                    std::function<void(const QString&)> onSuccess, std::function<void()> onCancel,
+                                    std::function<void(const QString&)> onFailure) -> QWidget* {
+            auto* sheet = new ConsoleAuthSheet(
+                title, loginURL, cookieDomain, [onSuccess](const ConsoleCookieResult& result) { onSuccess(result.sessionKey); },
+                std::move(onCancel), nullptr, std::move(onFailure));
+            return ConsoleAuthSheet::present(parent->window(), sheet);
+        };
+        return new SetupWizardView(std::move(services), std::move(dismiss));
+    }
+};
+
+class IdentityEditorFlush final : public IdentityEditorSeam
+{
+public:
+    void flush() override { IdentityFieldEditor::shared().flush(); }
+};
+
+QCoro::Task<UninstallStepOutcome> runUninstallStep(int rawValue)
+{
+    const auto step = UninstallSteps::fromRawValue(rawValue);
+    if (!step)
+        co_return UninstallStepOutcome{UninstallStepOutcome::Status::failed, QStringLiteral("No such uninstall step")};
+    const UninstallService service;
+    const StepResult result = co_await service.runStep(*step, false);
+    switch (result.status.kind) {
+    case StepStatus::Case::success: co_return UninstallStepOutcome{UninstallStepOutcome::Status::success, {}};
+    case StepStatus::Case::skipped: co_return UninstallStepOutcome{UninstallStepOutcome::Status::skipped, result.status.text};
+    case StepStatus::Case::failed: break;
+    }
+    co_return UninstallStepOutcome{UninstallStepOutcome::Status::failed, result.status.text};
+}
+
+// "--uninstall": the uninstaller window as the process's application.
+int runUninstallApp(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    configureApplication();
+    QTranslator english;
+    if (english.load(QStringLiteral("spendlark_en"), Translations::defaultDirectory()))
+        QApplication::installTranslator(&english);
+    Theme::shared();
+    // A window of its own each time: nothing saves or restores its place or size.
+    UninstallView window;
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return app.exec();
+}
+
+InstanceCheck claimThisUsersInstance()
+{
+    InstanceLock& lock = InstanceLock::shared();
+    switch (lock.claim()) {
+    case InstanceLock::Claim::claimed:
+        return InstanceCheck::start;
+    case InstanceLock::Claim::shownRunning:
+        return InstanceCheck::shownRunning;
+    case InstanceLock::Claim::notAnswering:
+        std::fprintf(stderr, "spendlark: Spendlark is already running (process %lld) but does not answer; not starting a second one\n",
+                     static_cast<long long>(lock.holderPID()));
+        return InstanceCheck::runningButNotAnswering;
+    case InstanceLock::Claim::unguarded:
+        std::fprintf(stderr, "spendlark: %s is not a private folder of this user; starting without the one-instance check\n",
+                     qPrintable(lock.places().folder));
+        return InstanceCheck::start;
+    }
+    return InstanceCheck::start;
+}
+
+} // namespace
+
+struct AppRoot::Parts {
+    // In dependency order: the monitor, certificate trust and extension control, then what
+    // the hub, the wizard and the profile pages need of them.
+    LiveMonitor monitor;
+    ProxyMonitorControl monitorControl;
+    LiveTrust liveTrust;
+    std::unique_ptr<TrustSeam> trustOverride;
+    TrustSeam* trust = &liveTrust;
+    CertificateAuthorityForMonitor authority;
+    CertHealthMonitorSource certHealth;
+    ExtensionManagerGate extensionGate;
+    ExtensionStatusAdapter extensionStatus{[]() -> NetworkExtensionManager& { return NetworkExtensionManager::shared(); }};
+    LiveHub hub{certHealth};
+    SetupWizardMaker wizard;
+    IdentityEditorFlush identityEditor;
+};
+
+AppRoot::AppRoot(Overrides overrides)
+    : d(std::make_unique<Parts>())
+{
+    if (overrides.trust) {
+        d->trustOverride = overrides.trust(d->liveTrust);
+        d->trust = d->trustOverride.get();
+    }
+
+    // The settings layer reaches the monitor, the Claude provider's credential sync and
+    // status line, and the extension through these.
+    MonitorControl::install(&d->monitorControl);
+    ClaudeCodeCredentialSync::install(&ClaudeCodeSyncService::shared());
+    StatuslineControl::install(&StatuslineService::shared());
+    MonitorAuthority::install(&d->authority);
+    ExtensionProxyGate::install(&d->extensionGate);
+    ExtensionStatus::install(&d->extensionStatus);
+    ProxyLifecycleCoordinator::setSharedExtensionToggle([]() -> NetworkExtensionToggling* { return &NetworkExtensionManager::shared(); });
+
+    // Certificate health reaches the person through the hub's notifications.
+    CertHealthMonitor::setNotificationSink([](CertHealthNotification notification) {
+        NotificationManager& notifications = NotificationManager::shared();
+        if (notification == CertHealthNotification::attention)
+            notifications.sendCertHealthAttentionNotification();
+        else
+            notifications.sendCertHealthRecoveredNotification();
+    });
+
+    // The hub's windows: the settings pages and the popover's content.
+    SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
+    PopoverHost::setContentFactory([](MenuBarManager& hub, std::function<void()> onRefresh, std::function<void()> onPreferences) {
+        auto* model = new PopoverViewModel(PopoverViewModel::Sources::standard(hub), std::move(onRefresh), std::move(onPreferences));
+        return new PopoverContentView(model);
+    });
+}
+
+AppRoot::~AppRoot()
+{
+    // What outlives the root (the shared services, until the process ends) finds the
+    // defaults again, never a part that is gone.
+    MonitorControl::install(nullptr);
+    MonitorAuthority::install(nullptr);
+    ExtensionProxyGate::install(nullptr);
+    ExtensionStatus::install(nullptr);
+}
+
+RunModeCommands AppRoot::commands()
+{
+    RunModeCommands c;
+    c.registerCertificate = [](bool force) { return int(CertificateRegistrationCommand::run(force)); };
+    c.activateNetworkExtension = [](bool force) -> QCoro::Task<int> { co_return int(co_await NetworkExtensionActivationCommand::run(force)); };
+    c.installLaunchServices = [](bool force) { return LaunchServiceInstallCommand().run(force); };
+    c.reconcile = [] { return ReconcileCommand::run(); };
+    c.uninstallUserPhase = [] { return SilentUninstallRunner::runUserPhase(); };
+    c.uninstallStepFromCLI = uninstallStepFromCLI;
+    c.runUninstallStep = runUninstallStep;
+    c.stopOtherInstances = [] { ::stopOtherInstances(AppPaths::executablePath()); };
+    c.silentUninstall = [](bool force) { return SilentUninstallRunner::run(force); };
+    c.uninstallApp = runUninstallApp;
+    c.checkInstance = claimThisUsersInstance;
+    c.relaunchViaLaunchd = [] { return LaunchServiceInstallCommand().relaunchViaLaunchd(); };
+    c.runApplication = [this](int& argc, char** argv) { return runApplication(argc, argv); };
+    return c;
+}
+
+AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
+{
+    AppDelegate::Services s{
+        .defaults = PreferenceStore::shared(),
+        .sharedData = SharedDataStore::shared(),
+        .profiles = ProfileManager::shared(),
+        .database = DatabaseManager::shared(),
+        .installHistory = InstallHistoryStore::shared(),
+        .taxonomy = IdentityTaxonomyService::shared(),
+        .secrets = SecretService::store(),
+        .monitorControl = d->monitorControl,
+        .cliCredentials = ClaudeCodeSyncService::shared(),
+        .monitor = d->monitor,
+        .trust = *d->trust,
+        .hub = d->hub,
+        .wizard = d->wizard,
+        .identityEditor = d->identityEditor,
+        .activation = ActivationPolicy::shared(),
+        .sleepWake = SleepWakeMonitor::shared(),
+        .bringUpPool = *QThreadPool::globalInstance(),
+        .clock = Clock::system(),
+    };
+    s.appGroup = [] { return AppGroupStore::shared(); };
+    s.installStorageServices = [] { ::installStorageServices(); };
+    s.unlockSecretStore = [] { return SecretService::unlockStore(); };
+    s.moveLegacySessionKeys = [] { DataStore::shared().moveSessionKeysToKeychain(); };
+    s.installErrorDisplay = [] { ErrorPresenter::shared().setDisplay(std::make_shared<AlertSheetDisplay>()); };
+    s.startChatGPTUsage = [] {
+        OpenAITokenManager::shared();
+        OpenAIUsageRefresher::shared();
+    };
+    s.schedule = [](std::chrono::milliseconds delay, std::function<void()> task) {
+        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(task));
+    };
+    s.quitApplication = [] { QCoreApplication::quit(); };
+    s.demoSchemaPath = DemoSchemaSeeder::bundledSchemaPath();
+    s.appIconPath = AppPaths::shareDir() + QStringLiteral("/icons/AppIcon.svg");
+    s.arguments = arguments;
+    return s;
+}
+
+int AppRoot::runApplication(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    configureApplication();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Later starts of this user reach this instance from here on; their requests wait in the
+    // socket until the event loop runs.
+    InstanceServer instanceServer(InstanceLock::shared());
+
+    // Folders and files an earlier version left readable by other users are made owner-only.
+    PrivateFiles::tightenOurFolders();
+
+    // The first use of the logging service sets up the file log for the whole process.
+    LoggingService::shared().log(LogLevel::Info, QStringLiteral("app"), QStringLiteral("Spendlark starting"));
+
+    AppDelegate delegate(delegateServices(QApplication::arguments()));
+    QObject::connect(&TerminationSignals::shared(), &TerminationSignals::received, &delegate, &AppDelegate::handleTerminationSignal);
+    QObject::connect(&instanceServer, &InstanceServer::showRequested, &delegate, &AppDelegate::showForAnotherStart);
+    // From the quit on, a later start waits for this process to end instead.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instanceServer, &InstanceServer::close);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager&) { delegate.handleSessionEnding(); });
+    // The session never restarts the application with restored windows.
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &delegate,
+                     [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+
+    // Settings last: the language and the theme, once everything that follows them is wired.
+    Translations translations(Translations::defaultDirectory(), PreferenceStore::shared());
+    translations.start();
+    Theme::shared().start();
+
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    app.exec();
+    // A quit that did not come through the event loop (none should) still shuts down in order.
+    delegate.applicationWillTerminate();
+    return 0;
+}

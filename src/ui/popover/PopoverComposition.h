@@ -1,4 +1,0 @@
-#pragma once
-
-// Makes the popover root the content of the hub's popover and torn-off window.
-void installPopoverContent();
