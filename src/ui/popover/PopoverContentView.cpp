@@ -138,14 +138,16 @@ PopoverContentView::PopoverContentView(PopoverViewModel* model, QWidget* parent)
     m_scroll->setObjectName(QStringLiteral("popoverScroll"));
     auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("popoverScrollContent"));
-    inner->setAutoFillBackground(false);
-    inner->setAttribute(Qt::WA_NoSystemBackground);
     auto* innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     innerLayout->setSpacing(0);
     // Handed over empty: the scroll area sizes and shows what it gets, and the full content is
     // laid out once, when the popover shows.
     m_scroll->setWidget(inner);
+    // See-through over the popover's background. setWidget() turns the fill on, and a filled
+    // content counts as opaque: scrolling then copies its pixels and repaints only what moved
+    // in, without the background beneath, which a translucent popup shows as black.
+    inner->setAutoFillBackground(false);
     const PopoverState& first = model->state();
     m_dashboard = new SmartUsageDashboard(first.dashboard, model->dashboardContext(), inner);
     m_dashboard->setObjectName(QStringLiteral("smartUsageDashboard"));
@@ -239,11 +241,19 @@ void PopoverContentView::fitWindow()
     // The popup follows the content's ideal height, within the screen.
     if (QLayout* l = w->layout())
         l->activate();
-    QSize wanted = w->sizeHint();
-    if (QScreen* screen = w->screen())
-        wanted.setHeight(std::min(wanted.height(), screen->availableGeometry().height()));
-    if (wanted.height() != w->height())
-        w->resize(w->width(), wanted.height());
+    QRect frame = w->geometry();
+    frame.setHeight(w->sizeHint().height());
+    // Grown or shrunk, it stays on its screen: what leaves it could never be scrolled to.
+    if (QScreen* screen = w->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.setHeight(std::min(frame.height(), area.height()));
+        if (frame.bottom() > area.bottom())
+            frame.moveBottom(area.bottom());
+        if (frame.top() < area.top())
+            frame.moveTop(area.top());
+    }
+    if (frame != w->geometry())
+        w->setGeometry(frame);
 }
 
 void PopoverContentView::announce(QWidget* widget)

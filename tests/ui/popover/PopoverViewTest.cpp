@@ -11,6 +11,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QScrollArea>
 #include <QMenu>
 #include <QScrollBar>
 #include <QLayout>
@@ -379,3 +382,134 @@ TEST_F(PopoverViewTest, BackgroundPressesReachTheHostAndTallContentScrolls)
     EXPECT_LE(content->monitorStatus()->geometry().bottom(), content->height());
 }
 
+
+namespace {
+
+// A profile with a row of every kind: Claude's session, weekly and model windows, the
+// Console's credits and cost, extra usage, and ChatGPT's credits and two windows.
+PopoverInputs everyKindOfRow(const QDateTime& now, bool allRows)
+{
+    PopoverInputs in;
+    in.now = now;
+    Profile p(QStringLiteral("Work"), now.addDays(-1));
+    p.claudeSessionKey = QStringLiteral("sk-ant-sid01-test");
+    p.organizationId = QStringLiteral("org-test");
+    ClaudeUsage& u = in.usage;
+    u.hasSessionLimits = true;
+    u.sessionPercentage = 42;
+    u.sessionResetTime = now.addSecs(7200);
+    OpenAIUsage ai;
+    ai.rateLimit = OpenAIUsage::RateLimit{};
+    ai.rateLimit->secondaryWindow = OpenAIUsage::Window{57, 604800, std::nullopt, double(now.addDays(3).toSecsSinceEpoch())};
+    if (allRows) {
+        u.hasWeeklyLimits = true;
+        u.weeklyPercentage = 10;
+        u.weeklyResetTime = now.addDays(3);
+        u.opusWeeklyTokensUsed = 10;
+        u.opusWeeklyPercentage = 22;
+        u.sonnetWeeklyTokensUsed = 10;
+        u.sonnetWeeklyPercentage = 31;
+        u.sonnetWeeklyResetTime = now.addDays(4);
+        u.costUsed = 1234.0;
+        u.costLimit = 5000.0;
+        APIUsage console{2500, now.addDays(10), 7500, QStringLiteral("USD"), 2500.0};
+        console.costBySource = std::vector<APICostSource>{{"k1", "Prod server", APICostSourceType::api, 1200, {}},
+                                                          {"k2", "Staging box", APICostSourceType::api, 800, {}},
+                                                          {"k3", "Laptop key", APICostSourceType::cli, 500, {}}};
+        in.apiUsage = console;
+        ai.credits = OpenAIUsage::Credits{12.34, true, false, false};
+        ai.rateLimit->primaryWindow = OpenAIUsage::Window{35, 18000, std::nullopt, double(now.addSecs(7200).toSecsSinceEpoch())};
+    }
+    p.openAIUsage = ai;
+    in.profiles = {p};
+    in.activeProfile = p;
+    in.capture = {true, true, true, false, false, false};
+    return in;
+}
+
+} // namespace
+
+// The popover as the host opens it, at most as tall as the screen: scrolled to its end, the
+// last row lies wholly inside the scroll area, and everything the scroll brought in is painted
+// (a translucent popup shows unpainted pixels as black).
+TEST_F(PopoverViewTest, TheLastRowScrollsIntoViewOnAPaintedPopupAsTallAsItsContent)
+{
+    makeHub();
+    struct Case {
+        const char* name;
+        bool allRowsAtOpening;
+        bool allRowsLater;
+    };
+    for (const Case& c : {Case{"every kind of row", true, true}, Case{"two rows", false, false},
+                          Case{"rows arriving while open", false, true}}) {
+        SCOPED_TRACE(c.name);
+        PopoverInputs inputs = everyKindOfRow(clock.now(), c.allRowsAtOpening);
+        PopoverContentView* view = nullptr;
+        PopoverHost::setContentFactory([&](MenuBarManager&, std::function<void()>, std::function<void()>) {
+            PopoverViewModel::Sources s;
+            s.clock = &clock;
+            s.preferences = &profiles.defaults;
+            s.inputs = [&inputs] { return inputs; };
+            view = new PopoverContentView(new PopoverViewModel(std::move(s), {}, {}));
+            return view;
+        });
+        PopoverHost host(*hub);
+        host.setupPopover();
+        host.showPopover(nullptr);
+        PopoverHost::setContentFactory(nullptr);
+        PopoverWindow* window = host.popover();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (c.allRowsLater != c.allRowsAtOpening) {
+            inputs = everyKindOfRow(clock.now(), true);
+            view->model()->evaluate();
+        }
+        auto* dashboard = view->dashboard();
+        ASSERT_EQ(dashboard->itemKeys().last(), QStringLiteral("chatgpt.weekly"));
+        QWidget* last = dashboard->itemWidget(QStringLiteral("chatgpt.weekly"));
+        QScrollArea* scroll = view->scrollArea();
+        QScrollBar* bar = scroll->verticalScrollBar();
+
+        // As tall as the content, within the screen; a scroll bar only when the screen cuts it.
+        const QRect screen = window->screen()->availableGeometry();
+        ASSERT_TRUE(waitUntil([&] {
+            return window->height() == std::min(window->sizeHint().height(), screen.height()) && screen.contains(window->geometry());
+        })) << window->geometry().height() << " for " << window->sizeHint().height() << " on " << screen.height();
+        const bool cut = window->sizeHint().height() > screen.height();
+        EXPECT_EQ(cut, c.allRowsLater);
+        EXPECT_EQ(bar->maximum() > 0, cut);
+
+        // What the screen shows of the scroll area is what its widgets draw: nothing left
+        // unpainted, nothing stale.
+        QWidget* viewport = scroll->viewport();
+        const QRect area(viewport->mapTo(window, QPoint()), viewport->size());
+        auto shown = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+        auto differences = [&] {
+            const QImage onScreen = shown();
+            const QImage drawn = window->grab().toImage();
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += onScreen.pixel(x, y) != drawn.pixel(x, y) || qAlpha(drawn.pixel(x, y)) != 255;
+            return count;
+        };
+        ASSERT_TRUE(waitUntil([&] { return differences() == 0; })) << "the opening is drawn";
+
+        // Scrolled to the end a wheel step at a time, each step drawn, the last row is whole,
+        // above the strip, and painted.
+        while (bar->value() < bar->maximum()) {
+            const QImage before = shown();
+            bar->setValue(bar->value() + bar->singleStep() * 3);
+            ASSERT_TRUE(waitUntil([&] { return shown() != before; }));
+        }
+        const QRect row(last->mapTo(viewport, QPoint()), last->size());
+        EXPECT_TRUE(viewport->rect().contains(row)) << row.y() << "+" << row.height() << " in " << viewport->height();
+        EXPECT_LE(area.bottom(), view->monitorStatus()->mapTo(window, QPoint()).y());
+        EXPECT_EQ(differences(), 0);
+        if (c.allRowsAtOpening) {
+            const QString artifacts = QStringLiteral(SL_BUILD_DIR "/test-artifacts");
+            QDir().mkpath(artifacts);
+            window->screen()->grabWindow(window->winId()).save(artifacts + QStringLiteral("/popover-scrolled-to-end.png"));
+        }
+        host.performClosePopover();
+    }
+}
