@@ -966,10 +966,11 @@ void TransparentProxyProvider::publish(StoreWrite values)
 {
     if (!deps_.store)
         return;
-    bool first;
+    bool first, spacing;
     {
         std::lock_guard lock(writerMutex_);
         first = pendingWrites_.empty();
+        spacing = Clock::now() < writerSpacedUntil_;
         for (auto& [key, value] : values) {
             auto it = std::find_if(pendingWrites_.begin(), pendingWrites_.end(),
                                    [&](const auto& p) { return p.first == key; });
@@ -980,8 +981,9 @@ void TransparentProxyProvider::publish(StoreWrite values)
         }
         ++writesQueued_;
     }
-    // The writer already knows when to write a batch it holds; only a new one can wake it.
-    if (first)
+    // The writer already knows when to write a batch it holds, and wakes by itself at the
+    // end of the pause after a write: only a new batch it could write now needs to wake it.
+    if (first && !spacing)
         writerCv_.notify_all();
 }
 
@@ -1007,7 +1009,7 @@ void TransparentProxyProvider::writerLoop()
     constexpr auto kLongestRetry = std::chrono::milliseconds(5000);
     auto nextBeat = Clock::time_point::max();
     auto retryAt = Clock::time_point::min();
-    auto spacedUntil = Clock::time_point::min();
+    auto& spacedUntil = writerSpacedUntil_;
     auto retryPause = kFirstRetry;
     int failedAttempts = 0;
     std::unique_lock lock(writerMutex_);
@@ -1021,6 +1023,8 @@ void TransparentProxyProvider::writerLoop()
         auto wakeAt = std::min(nextBeat, Clock::now() + std::chrono::seconds(1));
         if (!pendingWrites_.empty())
             wakeAt = std::min(wakeAt, writeAt());
+        else if (spacedUntil > Clock::now())
+            wakeAt = std::min(wakeAt, spacedUntil); // for what is queued meanwhile without a wake
         writerCv_.wait_until(lock, wakeAt, [&] {
             return writerStop_ || (!pendingWrites_.empty() && Clock::now() >= writeAt());
         });

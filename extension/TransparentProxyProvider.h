@@ -242,6 +242,7 @@ private:
     bool writerStop_ = false;
     bool writesFailing_ = false;
     bool flushRequested_ = false;
+    Clock::time_point writerSpacedUntil_ = Clock::time_point::min(); // no write before, but for a flush
     std::chrono::milliseconds heartbeatInterval_{15000};
     std::thread writerThread_;
 };
