@@ -169,10 +169,16 @@ bool EventLoop::enqueue(Waiter& w, std::coroutine_handle<> h, std::uint32_t even
         earliest = registerLocked(w, h, deadline);
         if (!earliest)
             return false;
+        // One shot: a wait that ends in readiness leaves its registration switched off, not
+        // removed, so it costs no call to take away; the next wait on the socket switches
+        // it on again, and closing the socket removes it.
         epoll_event ev{};
-        ev.events = events;
+        ev.events = events | EPOLLONESHOT;
         ev.data.u64 = w.id;
-        if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, w.fd, &ev) != 0) {
+        int added = ::epoll_ctl(epoll_, EPOLL_CTL_ADD, w.fd, &ev);
+        if (added != 0 && errno == EEXIST)
+            added = ::epoll_ctl(epoll_, EPOLL_CTL_MOD, w.fd, &ev);
+        if (added != 0) {
             // Not a descriptor epoll can wait on: the caller's next operation reports why.
             waiters_.erase(w.id);
             timers_.erase({deadline, w.id});
@@ -263,7 +269,8 @@ void EventLoop::run()
                 waiters_.erase(w->id);
                 timers_.erase({deadlines_[w->id], w->id});
                 deadlines_.erase(w->id);
-                if (w->fd >= 0)
+                // A registration that fired is switched off already.
+                if (w->fd >= 0 && result != Wake::ready)
                     ::epoll_ctl(epoll_, EPOLL_CTL_DEL, w->fd, nullptr);
                 w->result = result;
                 resume.push_back(w);

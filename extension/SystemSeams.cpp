@@ -56,16 +56,21 @@ std::optional<Endpoint> SocketOriginalDestination::lookup(int fd)
     auto local = net::localEndpoint(fd);
     if (!local)
         return std::nullopt;
+    return lookupAccepted(fd, *local);
+}
+
+std::optional<Endpoint> SocketOriginalDestination::lookupAccepted(int fd, const Endpoint& local)
+{
     sockaddr_storage ss {};
     socklen_t len = sizeof ss;
-    bool v6 = local->address.find(':') != std::string::npos;
+    bool v6 = local.address.find(':') != std::string::npos;
     int rc = v6 ? ::getsockopt(fd, SOL_IPV6, IP6T_SO_ORIGINAL_DST, &ss, &len)
                 : ::getsockopt(fd, SOL_IP, SO_ORIGINAL_DST, &ss, &len);
     if (rc != 0)
         return std::nullopt;
     auto original = net::fromSockaddr(reinterpret_cast<sockaddr*>(&ss));
     // A connection made straight to our port keeps its destination: it was not redirected.
-    if (!original || *original == *local)
+    if (!original || *original == local)
         return std::nullopt;
     return original;
 }

@@ -1218,8 +1218,13 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         running_.store(true);
         writerCv_.notify_all();
         loop_->start();
-        for (int fd : listeners_)
-            loop_->watch(fd, [this, fd] { acceptReady(fd); });
+        for (int fd : listeners_) {
+            // Accepted sockets take TCP_NODELAY over from their listener.
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            Endpoint local = net::localEndpoint(fd).value_or(Endpoint{});
+            loop_->watch(fd, [this, fd, local] { acceptReady(fd, local); });
+        }
         every(options.refreshInterval, [this] { refreshClaims(); });
         if (deps_.sourceApps)
             every(std::chrono::milliseconds(2000), [this] { deps_.sourceApps->refresh(); });
@@ -1360,11 +1365,13 @@ void TransparentProxyProvider::pollQuicBlocks()
 
 // Runs on the loop thread. Each flow waits there for its first bytes; one whose name is
 // claimed goes on on a worker. No client's silence holds anything but its own flow.
-void TransparentProxyProvider::acceptReady(int listener)
+void TransparentProxyProvider::acceptReady(int listener, const Endpoint& local)
 {
     // A few at a time, so a burst of connections does not keep other flows waiting.
     for (int accepted = 0; accepted < 64; ++accepted) {
-        int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage peer{};
+        socklen_t peerLength = sizeof peer;
+        int fd = ::accept4(listener, reinterpret_cast<sockaddr*>(&peer), &peerLength, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (isLocalShortage(errno)) {
                 noteShortage(std::string("accepting a connection: ") + std::strerror(errno));
@@ -1376,13 +1383,12 @@ void TransparentProxyProvider::acceptReady(int listener)
         }
         if (shortage_.exchange(false))
             logger.info("NE has local resources again — accepting connections");
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        // TCP_NODELAY comes from the listener. The listener's address is the socket's own.
         Flow flow;
         flow.fd = fd;
-        flow.remote = deps_.originalDestination->lookup(fd);
-        if (auto peer = net::peerEndpoint(fd))
-            flow.client = *peer;
+        flow.remote = deps_.originalDestination->lookupAccepted(fd, local);
+        if (auto client = net::fromSockaddr(reinterpret_cast<sockaddr*>(&peer)))
+            flow.client = *client;
         if (!flow.remote) {
             // Only redirected connections are served: the port is no open proxy.
             logger.error(cat("NE closing a connection from ", flow.client.address, ":", flow.client.port,

@@ -150,7 +150,7 @@ public:
     bool flushStore(std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
 
 private:
-    void acceptReady(int listener);
+    void acceptReady(int listener, const Endpoint& local);
     Busy busyToken();
     // Every redirected connection: its first bytes, then the choice between the relay and the
     // origin. Runs on the loop thread.
