@@ -397,12 +397,24 @@ Task<IoResult> writeAll(EventLoop& loop, int fd, const char* data, std::size_t l
     co_return r;
 }
 
-Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark)
+Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark,
+                   std::string_view early)
 {
     Dialled d;
     auto deadline = Clock::now() + timeout;
     int err = 0;
     int fd = net::startConnect(endpoint, err, mark);
+    if (fd >= 0 && err == EINPROGRESS && !early.empty()) {
+        // TCP takes bytes only on an established connection: a send that works says the
+        // connect is over; EAGAIN says it is still going on, another error that it failed.
+        ssize_t n = ::send(fd, early.data(), early.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            d.sent = std::size_t(n);
+            err = 0;
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            err = errno;
+        }
+    }
     if (fd >= 0 && err == EINPROGRESS) {
         // On loopback the handshake has usually finished inside connect.
         pollfd p{fd, POLLOUT, 0};

@@ -670,7 +670,8 @@ Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, std::stri
         co_return;
     }
     const Endpoint origin = *flow.remote;
-    Dialled conn = co_await dial(*loop_, origin, deps_.timeouts.passDial, ownMark_);
+    const std::string_view early = first;
+    Dialled conn = co_await dial(*loop_, origin, deps_.timeouts.passDial, ownMark_, early);
     if (conn.fd < 0) {
         if (conn.localShortage)
             noteShortage("a direct connection: " + conn.state);
@@ -680,9 +681,9 @@ Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, std::stri
         net::closeWithReset(flow.fd);
         co_return;
     }
-    if (!first.empty()) {
-        IoResult replayed =
-            co_await writeAll(*loop_, conn.fd, first.data(), first.size(), Clock::now() + deps_.timeouts.write);
+    if (conn.sent < first.size()) {
+        IoResult replayed = co_await writeAll(*loop_, conn.fd, first.data() + conn.sent, first.size() - conn.sent,
+                                              Clock::now() + deps_.timeouts.write);
         if (replayed.bytes < 0) {
             if (!replayed.cancelled)
                 logger.error(cat("Flow #", n, ": first bytes to ", origin.address, ":", origin.port,
