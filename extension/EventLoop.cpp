@@ -169,10 +169,16 @@ bool EventLoop::enqueue(Waiter& w, std::coroutine_handle<> h, std::uint32_t even
         earliest = registerLocked(w, h, deadline);
         if (!earliest)
             return false;
+        // One shot: a wait that ends in readiness leaves its registration switched off, not
+        // removed, so it costs no call to take away; the next wait on the socket switches
+        // it on again, and closing the socket removes it.
         epoll_event ev{};
-        ev.events = events;
+        ev.events = events | EPOLLONESHOT;
         ev.data.u64 = w.id;
-        if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, w.fd, &ev) != 0) {
+        int added = ::epoll_ctl(epoll_, EPOLL_CTL_ADD, w.fd, &ev);
+        if (added != 0 && errno == EEXIST)
+            added = ::epoll_ctl(epoll_, EPOLL_CTL_MOD, w.fd, &ev);
+        if (added != 0) {
             // Not a descriptor epoll can wait on: the caller's next operation reports why.
             waiters_.erase(w.id);
             timers_.erase({deadline, w.id});
@@ -263,7 +269,8 @@ void EventLoop::run()
                 waiters_.erase(w->id);
                 timers_.erase({deadlines_[w->id], w->id});
                 deadlines_.erase(w->id);
-                if (w->fd >= 0)
+                // A registration that fired is switched off already.
+                if (w->fd >= 0 && result != Wake::ready)
                     ::epoll_ctl(epoll_, EPOLL_CTL_DEL, w->fd, nullptr);
                 w->result = result;
                 resume.push_back(w);
@@ -390,12 +397,24 @@ Task<IoResult> writeAll(EventLoop& loop, int fd, const char* data, std::size_t l
     co_return r;
 }
 
-Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark)
+Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark,
+                   std::string_view early)
 {
     Dialled d;
     auto deadline = Clock::now() + timeout;
     int err = 0;
     int fd = net::startConnect(endpoint, err, mark);
+    if (fd >= 0 && err == EINPROGRESS && !early.empty()) {
+        // TCP takes bytes only on an established connection: a send that works says the
+        // connect is over; EAGAIN says it is still going on, another error that it failed.
+        ssize_t n = ::send(fd, early.data(), early.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            d.sent = std::size_t(n);
+            err = 0;
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            err = errno;
+        }
+    }
     if (fd >= 0 && err == EINPROGRESS) {
         // On loopback the handshake has usually finished inside connect.
         pollfd p{fd, POLLOUT, 0};

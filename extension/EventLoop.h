@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -150,10 +151,14 @@ struct Dialled {
     std::string state;          // "connected", or why not: "refused", "timed out", …
     bool localShortage = false; // no socket could be made here (descriptors, memory)
     bool cancelled = false;
+    std::size_t sent = 0; // of the bytes to send early, how many went with the connect
 };
 // A TCP connection to the endpoint within the timeout, with TCP_NODELAY (and the socket mark,
-// when not 0).
-Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark = 0);
+// when not 0). Bytes to send early are tried as soon as the connect is started: when the
+// handshake is over already (on loopback it often is) they go at once and the wait for it is
+// skipped; `sent` says how many went, the caller sends the rest.
+Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds timeout, std::uint32_t mark = 0,
+                   std::string_view early = {});
 
 // Errors that say this process or machine ran short, not that a peer failed.
 bool isLocalShortage(int error);

@@ -25,6 +25,13 @@ class OriginalDestination {
 public:
     virtual ~OriginalDestination() = default;
     virtual std::optional<Endpoint> lookup(int acceptedFd) = 0;
+    // The same for a socket accepted on `local` (the listener's own address), which then
+    // need not be asked for.
+    virtual std::optional<Endpoint> lookupAccepted(int acceptedFd, const Endpoint& local)
+    {
+        (void)local;
+        return lookup(acceptedFd);
+    }
 };
 
 // The identifier of the program that opened a redirected connection ("" when unknown).
@@ -69,6 +76,7 @@ public:
 class SocketOriginalDestination : public OriginalDestination {
 public:
     std::optional<Endpoint> lookup(int acceptedFd) override;
+    std::optional<Endpoint> lookupAccepted(int acceptedFd, const Endpoint& local) override;
 };
 
 // Asks the kernel through sock_diag, and reads /proc/net/tcp{,6} when that cannot answer.

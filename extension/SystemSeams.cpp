@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -55,16 +56,21 @@ std::optional<Endpoint> SocketOriginalDestination::lookup(int fd)
     auto local = net::localEndpoint(fd);
     if (!local)
         return std::nullopt;
+    return lookupAccepted(fd, *local);
+}
+
+std::optional<Endpoint> SocketOriginalDestination::lookupAccepted(int fd, const Endpoint& local)
+{
     sockaddr_storage ss {};
     socklen_t len = sizeof ss;
-    bool v6 = local->address.find(':') != std::string::npos;
+    bool v6 = local.address.find(':') != std::string::npos;
     int rc = v6 ? ::getsockopt(fd, SOL_IPV6, IP6T_SO_ORIGINAL_DST, &ss, &len)
                 : ::getsockopt(fd, SOL_IP, SO_ORIGINAL_DST, &ss, &len);
     if (rc != 0)
         return std::nullopt;
     auto original = net::fromSockaddr(reinterpret_cast<sockaddr*>(&ss));
     // A connection made straight to our port keeps its destination: it was not redirected.
-    if (!original || *original == *local)
+    if (!original || *original == local)
         return std::nullopt;
     return original;
 }
@@ -129,6 +135,10 @@ std::string lastProcessId()
 // A process may still exec one of our programs this soon after it was first seen (a
 // launcher forks, then execs): such a process is read again when new ones are looked for.
 constexpr auto kYoung = std::chrono::seconds(2);
+
+// More new process ids than this since the last look (or ids that wrapped round): /proc is
+// listed whole instead of looked at id by id.
+constexpr long kMostProbed = 512;
 
 } // namespace
 
@@ -209,13 +219,45 @@ std::vector<ProcSourceAppResolver::Candidate> ProcSourceAppResolver::lookForNew(
 {
     std::lock_guard lock(mutex_);
     auto now = Clock::now();
-    bool youngToRead = std::any_of(processes_.begin(), processes_.end(), [&](const auto& e) {
-        return e.second.ownedByUser && e.second.identifier.empty() && e.second.firstSeen > now - kYoung;
-    });
+    auto young = [&](const Process& p) { return p.ownedByUser && p.identifier.empty() && p.firstSeen > now - kYoung; };
+    bool youngToRead = std::any_of(processes_.begin(), processes_.end(), [&](const auto& e) { return young(e.second); });
     std::string last = lastProcessId();
     if (!last.empty() && last == lastPid_ && !youngToRead)
         return {};
     std::vector<Candidate> fresh;
+    // Process ids are handed out in turn: the ones made since the last look lie between the
+    // last id then and now. Looking at just those is far cheaper than listing /proc, which
+    // on a busy machine would be done for nearly every flow. (Thread ids lie there too: a
+    // thread reads as its process, and the next full look drops it.)
+    long from = std::atol(lastPid_.c_str()), to = std::atol(last.c_str());
+    if (from > 0 && to >= from && to - from <= kMostProbed) {
+        for (auto it = processes_.begin(); it != processes_.end();) {
+            if (!young(it->second)) {
+                ++it;
+                continue;
+            }
+            if (!readProcess(std::to_string(it->first), it->second)) {
+                it = processes_.erase(it);
+                continue;
+            }
+            if (!it->second.identifier.empty())
+                fresh.push_back({it->first, it->second.identifier});
+            ++it;
+        }
+        for (long pid = from + 1; pid <= to; ++pid) {
+            Process p;
+            if (!readProcess(std::to_string(pid), p)) {
+                processes_.erase(int(pid));
+                continue;
+            }
+            p.firstSeen = now;
+            if (!p.identifier.empty())
+                fresh.push_back({int(pid), p.identifier});
+            processes_[int(pid)] = std::move(p);
+        }
+        lastPid_ = last;
+        return fresh;
+    }
     std::map<int, Process> seen;
     for (int pid : processIds()) {
         auto known = processes_.find(pid);

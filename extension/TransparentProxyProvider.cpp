@@ -670,7 +670,8 @@ Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, std::stri
         co_return;
     }
     const Endpoint origin = *flow.remote;
-    Dialled conn = co_await dial(*loop_, origin, deps_.timeouts.passDial, ownMark_);
+    const std::string_view early = first;
+    Dialled conn = co_await dial(*loop_, origin, deps_.timeouts.passDial, ownMark_, early);
     if (conn.fd < 0) {
         if (conn.localShortage)
             noteShortage("a direct connection: " + conn.state);
@@ -680,9 +681,9 @@ Detached TransparentProxyProvider::passFlow(Flow flow, std::int64_t n, std::stri
         net::closeWithReset(flow.fd);
         co_return;
     }
-    if (!first.empty()) {
-        IoResult replayed =
-            co_await writeAll(*loop_, conn.fd, first.data(), first.size(), Clock::now() + deps_.timeouts.write);
+    if (conn.sent < first.size()) {
+        IoResult replayed = co_await writeAll(*loop_, conn.fd, first.data() + conn.sent, first.size() - conn.sent,
+                                              Clock::now() + deps_.timeouts.write);
         if (replayed.bytes < 0) {
             if (!replayed.cancelled)
                 logger.error(cat("Flow #", n, ": first bytes to ", origin.address, ":", origin.port,
@@ -966,10 +967,11 @@ void TransparentProxyProvider::publish(StoreWrite values)
 {
     if (!deps_.store)
         return;
-    bool first;
+    bool first, spacing;
     {
         std::lock_guard lock(writerMutex_);
         first = pendingWrites_.empty();
+        spacing = Clock::now() < writerSpacedUntil_;
         for (auto& [key, value] : values) {
             auto it = std::find_if(pendingWrites_.begin(), pendingWrites_.end(),
                                    [&](const auto& p) { return p.first == key; });
@@ -980,8 +982,9 @@ void TransparentProxyProvider::publish(StoreWrite values)
         }
         ++writesQueued_;
     }
-    // The writer already knows when to write a batch it holds; only a new one can wake it.
-    if (first)
+    // The writer already knows when to write a batch it holds, and wakes by itself at the
+    // end of the pause after a write: only a new batch it could write now needs to wake it.
+    if (first && !spacing)
         writerCv_.notify_all();
 }
 
@@ -1007,7 +1010,7 @@ void TransparentProxyProvider::writerLoop()
     constexpr auto kLongestRetry = std::chrono::milliseconds(5000);
     auto nextBeat = Clock::time_point::max();
     auto retryAt = Clock::time_point::min();
-    auto spacedUntil = Clock::time_point::min();
+    auto& spacedUntil = writerSpacedUntil_;
     auto retryPause = kFirstRetry;
     int failedAttempts = 0;
     std::unique_lock lock(writerMutex_);
@@ -1021,6 +1024,8 @@ void TransparentProxyProvider::writerLoop()
         auto wakeAt = std::min(nextBeat, Clock::now() + std::chrono::seconds(1));
         if (!pendingWrites_.empty())
             wakeAt = std::min(wakeAt, writeAt());
+        else if (spacedUntil > Clock::now())
+            wakeAt = std::min(wakeAt, spacedUntil); // for what is queued meanwhile without a wake
         writerCv_.wait_until(lock, wakeAt, [&] {
             return writerStop_ || (!pendingWrites_.empty() && Clock::now() >= writeAt());
         });
@@ -1214,8 +1219,13 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         running_.store(true);
         writerCv_.notify_all();
         loop_->start();
-        for (int fd : listeners_)
-            loop_->watch(fd, [this, fd] { acceptReady(fd); });
+        for (int fd : listeners_) {
+            // Accepted sockets take TCP_NODELAY over from their listener.
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            Endpoint local = net::localEndpoint(fd).value_or(Endpoint{});
+            loop_->watch(fd, [this, fd, local] { acceptReady(fd, local); });
+        }
         every(options.refreshInterval, [this] { refreshClaims(); });
         if (deps_.sourceApps)
             every(std::chrono::milliseconds(2000), [this] { deps_.sourceApps->refresh(); });
@@ -1356,11 +1366,13 @@ void TransparentProxyProvider::pollQuicBlocks()
 
 // Runs on the loop thread. Each flow waits there for its first bytes; one whose name is
 // claimed goes on on a worker. No client's silence holds anything but its own flow.
-void TransparentProxyProvider::acceptReady(int listener)
+void TransparentProxyProvider::acceptReady(int listener, const Endpoint& local)
 {
     // A few at a time, so a burst of connections does not keep other flows waiting.
     for (int accepted = 0; accepted < 64; ++accepted) {
-        int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage peer{};
+        socklen_t peerLength = sizeof peer;
+        int fd = ::accept4(listener, reinterpret_cast<sockaddr*>(&peer), &peerLength, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (isLocalShortage(errno)) {
                 noteShortage(std::string("accepting a connection: ") + std::strerror(errno));
@@ -1372,13 +1384,12 @@ void TransparentProxyProvider::acceptReady(int listener)
         }
         if (shortage_.exchange(false))
             logger.info("NE has local resources again — accepting connections");
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        // TCP_NODELAY comes from the listener. The listener's address is the socket's own.
         Flow flow;
         flow.fd = fd;
-        flow.remote = deps_.originalDestination->lookup(fd);
-        if (auto peer = net::peerEndpoint(fd))
-            flow.client = *peer;
+        flow.remote = deps_.originalDestination->lookupAccepted(fd, local);
+        if (auto client = net::fromSockaddr(reinterpret_cast<sockaddr*>(&peer)))
+            flow.client = *client;
         if (!flow.remote) {
             // Only redirected connections are served: the port is no open proxy.
             logger.error(cat("NE closing a connection from ", flow.client.address, ":", flow.client.port,

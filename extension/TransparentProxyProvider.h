@@ -150,7 +150,7 @@ public:
     bool flushStore(std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
 
 private:
-    void acceptReady(int listener);
+    void acceptReady(int listener, const Endpoint& local);
     Busy busyToken();
     // Every redirected connection: its first bytes, then the choice between the relay and the
     // origin. Runs on the loop thread.
@@ -242,6 +242,7 @@ private:
     bool writerStop_ = false;
     bool writesFailing_ = false;
     bool flushRequested_ = false;
+    Clock::time_point writerSpacedUntil_ = Clock::time_point::min(); // no write before, but for a flush
     std::chrono::milliseconds heartbeatInterval_{15000};
     std::thread writerThread_;
 };

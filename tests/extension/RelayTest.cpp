@@ -432,11 +432,15 @@ TEST_F(ProviderTest, ConnectionsThatWereNotRedirectedAreClosed)
 {
     original->set(std::nullopt);
     start();
-    int fd = connectClient();
-    ASSERT_GE(fd, 0);
-    net::writeAll(fd, "CONNECT evil:443 HTTP/1.1\r\n\r\n", 29, Clock::now() + 1s);
-    EXPECT_EQ(fakes::readFor(fd, 1, 2000ms), "");
-    ::close(fd);
+    auto conn = net::connectWithin(Endpoint{"127.0.0.1", provider->listenPort()}, 5000ms);
+    if (conn.fd >= 0) {
+        net::writeAll(conn.fd, "CONNECT evil:443 HTTP/1.1\r\n\r\n", 29, Clock::now() + 1s);
+        EXPECT_EQ(fakes::readFor(conn.fd, 1, 2000ms), "");
+        ::close(conn.fd);
+    } else {
+        // Reset before this side saw its connect complete.
+        EXPECT_EQ(conn.state, std::strerror(ECONNRESET));
+    }
     settle();
     EXPECT_EQ(provider->stats().totalFlowsSeen, 0);
     EXPECT_TRUE(logged("that was not redirected"));
