@@ -299,7 +299,8 @@ int main(int argc, char** argv)
         ClaudeStatusService::decode(kStatus);
         SpendlarkStatusService::decode(kMaker);
         double t0 = threadMillis();
-        // The profile list is written once for the pass, as the hub writes it.
+        // The profile list is written once for the pass, and the preference file with it once
+        // for everything the pass stores, as the hub writes them.
         std::optional<ProfileManager::DeferredUsageSaves> deferred(env.profiles->deferUsageSaves());
         for (const Profile& p : env.profiles->getSelectedProfiles()) {
             const ClaudeUsage usage = parser.parse(kUsage);

@@ -12,6 +12,7 @@
 #include "HubLog.h"
 #include "InfrastructureStatus.h"
 #include "JsonSupport.h"
+#include "MenuBarController.h"
 #include "LocalSpendRefresher.h"
 #include "MainThread.h"
 #include "NetworkMonitor.h"
@@ -38,12 +39,6 @@ using namespace std::chrono;
 namespace {
 
 constexpr auto kFirstRefreshDelay = milliseconds(1000);
-constexpr auto kDebounce = milliseconds(150);
-constexpr auto kSettingsDelay = milliseconds(150);
-constexpr auto kFeedbackCloseDelay = milliseconds(1500);
-// A popup closes itself on the press that lands on its own status item; the click that follows
-// is the same gesture and must not open it again.
-constexpr auto kSameClickWindow = milliseconds(400);
 
 QString idText(const std::optional<QUuid>& id) { return id ? Json::uuidText(*id) : QStringLiteral("nil"); }
 
@@ -84,30 +79,27 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
     : HubState(services.clock->now(), parent), m(std::move(services))
 {
     m_rotation = new ProfileRotation({m.profileManager, m.usageHistory, m.notifications, m.defaults, m.clock}, this);
-    QPointer<MenuBarManager> self(this);
+    MenuBarController::Services ui;
+    ui.profileManager = m.profileManager;
+    ui.sharedData = m.sharedData;
+    ui.activation = m.activation;
+    ui.certHealth = m.certHealth;
+    ui.clock = m.clock;
+    ui.scheduler = m.scheduler;
+    ui.makeStatusBarUI = m.makeStatusBarUI;
+    ui.makeWindows = [this, make = m.makeWindows] { return make(*this); };
+    ui.repositoryURL = m.repositoryURL;
+    m_controller = new MenuBarController(std::move(ui), *this, this);
     RefreshCoordinator::Services refresh;
-    refresh.profileManager = m.profileManager;
-    refresh.apiService = m.apiService;
-    refresh.statusService = m.statusService;
-    refresh.spendLarkStatusService = m.spendLarkStatusService;
-    refresh.notifications = m.notifications;
-    refresh.usageHistory = m.usageHistory;
-    refresh.spendRefresher = m.spendRefresher;
-    refresh.errorLogger = m.errorLogger;
-    refresh.errorPresenter = m.errorPresenter;
-    refresh.cliSync = m.cliSync;
-    refresh.sleepWake = m.sleepWake;
-    refresh.chatGPT = m.chatGPT;
-    refresh.statusline = m.statusline;
-    refresh.clock = m.clock;
-    refresh.scheduler = m.scheduler;
-    refresh.redrawStatusItems = [self] {
-        if (self)
-            self->updateAllStatusBarIcons();
+    static_cast<RefreshServices&>(refresh) = m;
+    QPointer<MenuBarController> controller(m_controller);
+    refresh.redrawStatusItems = [controller] {
+        if (controller)
+            controller->updateAllStatusBarIcons();
     };
-    refresh.redrawProfileItems = [self] {
-        if (self && self->m_statusBar)
-            self->m_statusBar->updateMultiProfileButtons(self->m.profileManager->profiles(), self->m.profileManager->multiProfileConfig());
+    refresh.redrawProfileItems = [controller] {
+        if (controller)
+            controller->redrawProfileItems();
     };
     m_refresh = new RefreshCoordinator(std::move(refresh), *this, *m_rotation, this);
     // An alert's "Open Settings" and the other callers that post the request.
@@ -117,7 +109,8 @@ MenuBarManager::MenuBarManager(Services services, QObject* parent)
 MenuBarManager::~MenuBarManager()
 {
     delete m_registrations;
-    m_windows.reset();
+    // The windows show this hub: they go while it is still whole.
+    m_controller->releaseWindows();
 }
 
 QDateTime MenuBarManager::now() const { return m.clock->now(); }
@@ -134,27 +127,12 @@ std::optional<QUuid> MenuBarManager::activeProfileId() const
 }
 
 
-StatusBarUI::Action MenuBarManager::toggleAction()
-{
-    QPointer<MenuBarManager> self(this);
-    return [self](StatusButton* sender) {
-        if (self)
-            self->togglePopover(sender);
-    };
-}
-
 MenuBarIconConfiguration MenuBarManager::credentialLessForm(const MenuBarIconConfiguration& config)
 {
-    MenuBarIconConfiguration form = config;
-    form.showRemainingPercentage = false;
-    form.showTimeMarker = true;
-    form.usePaceColoring = true;
-    for (auto& metric : form.metrics)
-        metric.isEnabled = false;
-    return form;
+    return MenuBarController::credentialLessForm(config);
 }
 
-bool MenuBarManager::hasValidStatusBar() const { return m_statusBar && m_statusBar->hasValidStatusBar(); }
+bool MenuBarManager::hasValidStatusBar() const { return m_controller->hasValidStatusBar(); }
 
 // MARK: - Set-up and teardown
 
@@ -178,15 +156,7 @@ void MenuBarManager::setup()
     observeProfileChanges();
 
     // 2. Status items.
-    if (m_statusBar)
-        m_statusBar->cleanup();
-    m_statusBar = m.makeStatusBarUI();
-    m_statusBar->appearanceDidChange = [self] {
-        if (self)
-            self->statusBarAppearanceDidChange();
-    };
-    CertHealthSource* health = m.certHealth;
-    m_statusBar->badgeProvider = [health] { return health->badgeState(); };
+    m_controller->createStatusItems();
 
     // 3. Items for the display mode.
     const std::optional<Profile> active = m.profileManager->activeProfile();
@@ -196,13 +166,11 @@ void MenuBarManager::setup()
         MenuBarIconConfiguration config = active ? active->iconConfig : MenuBarIconConfiguration::defaultValue();
         if (!active || !active->hasUsageCredentials(now()))
             config = credentialLessForm(config);
-        m_statusBar->setup(toggleAction(), config);
+        m_controller->setupSingleProfileItems(config);
     }
 
     // 4. Popover.
-    if (!m_windows)
-        m_windows = m.makeWindows(*this);
-    m_windows->setupPopover();
+    m_controller->setupPopover();
 
     // 5. Seed the published usage.
     if (active) {
@@ -279,13 +247,7 @@ void MenuBarManager::cleanup()
     // Subscriptions, observers and the wake registration all hang off the run's object.
     delete m_registrations;
     m_registrations = nullptr;
-    m_dismissalMonitors = false;
-    if (m_windows && m_windows->hasDetachedWindow())
-        m_windows->closeDetachedWindow();
-    if (m_statusBar) {
-        m_statusBar->cleanup();
-        m_statusBar.reset();
-    }
+    m_controller->removeStatusItems();
     m_rotation->clearResetTracking();
 }
 
@@ -364,12 +326,6 @@ void MenuBarManager::handleProfileSwitch(const Profile& profile)
         HubLog::log(QStringLiteral("MenuBarManager: Skipping refresh for profile without usage credentials"));
     }
 }
-
-
-
-
-
-
 
 void MenuBarManager::observeCredentialChanges()
 {
@@ -455,43 +411,24 @@ void MenuBarManager::setupHeadlessModeObserver()
 void MenuBarManager::handleScreenChange()
 {
     const int screens = m.screenCount ? m.screenCount() : 0;
-    if (screens == 0 || !m_statusBar || m_statusBar->hasValidStatusBar())
+    const StatusBarUI* statusBar = m_controller->statusBarUI();
+    if (screens == 0 || !statusBar || statusBar->hasValidStatusBar())
         return;
     HubLog::log(QStringLiteral("MenuBarManager: Headless mode - display connected, retrying status bar setup (screens: ")
                 + QString::number(screens) + QStringLiteral(")"));
     setup();
 }
 
-void MenuBarManager::updateMenuBarDisplay(const MenuBarIconConfiguration& config)
-{
-    if (m.profileManager->displayMode() == ProfileDisplayMode::multi) {
-        HubLog::log(QStringLiteral("MenuBarManager: Skipping updateMenuBarDisplay (in multi-profile mode)"));
-        return;
-    }
-    const auto& active = m.profileManager->activeProfile();
-    const MenuBarIconConfiguration applied = (active && active->hasUsageCredentials(now())) ? config : credentialLessForm(config);
-    if (m_statusBar)
-        m_statusBar->updateConfiguration(toggleAction(), applied);
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self] {
-        if (self)
-            self->updateAllStatusBarIcons();
-    });
-}
+void MenuBarManager::updateMenuBarDisplay(const MenuBarIconConfiguration& config) { m_controller->updateMenuBarDisplay(config); }
 
 void MenuBarManager::setupMultiProfileMode()
 {
     const QList<Profile> selected = m.profileManager->getSelectedProfiles();
     const MultiProfileDisplayConfig config = m.profileManager->multiProfileConfig();
-    if (m_statusBar)
-        m_statusBar->setupMultiProfile(m.profileManager->profiles(), toggleAction());
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self, config] {
-        if (self && self->m_statusBar)
-            self->m_statusBar->updateMultiProfileButtons(self->m.profileManager->profiles(), config);
-    });
+    m_controller->setupMultiProfileItems();
     HubLog::log(QStringLiteral("MenuBarManager: Multi-profile mode enabled with ") + QString::number(selected.size())
                 + QStringLiteral(" profiles, style=") + rawValue(config.iconStyle));
+    QPointer<MenuBarManager> self(this);
     MainThread::post(this, [self] {
         if (self)
             self->refreshLocalSpend();
@@ -499,60 +436,11 @@ void MenuBarManager::setupMultiProfileMode()
     refreshMultiProfileRemoteUsage();
 }
 
-void MenuBarManager::setupSingleProfileMode()
-{
-    const auto& active = m.profileManager->activeProfile();
-    if (!active)
-        return;
-    const MenuBarIconConfiguration config
-        = active->hasUsageCredentials(now()) ? active->iconConfig : credentialLessForm(active->iconConfig);
-    if (m_statusBar)
-        m_statusBar->setup(toggleAction(), config);
-    QPointer<MenuBarManager> self(this);
-    MainThread::post(this, [self] {
-        if (self)
-            self->updateAllStatusBarIcons();
-    });
-    HubLog::log(QStringLiteral("MenuBarManager: Single profile mode enabled"));
-}
+void MenuBarManager::setupSingleProfileMode() { m_controller->setupSingleProfileMode(); }
 
-void MenuBarManager::updateAllStatusBarIcons()
-{
-    if (!m_statusBar)
-        return;
-    if (m.profileManager->displayMode() == ProfileDisplayMode::multi)
-        m_statusBar->updateMultiProfileButtons(m.profileManager->profiles(), m.profileManager->multiProfileConfig());
-    else
-        m_statusBar->updateAllButtons(usage(), apiUsage(), localSpend(), apiKeyMonthlySpend());
-}
+void MenuBarManager::updateAllStatusBarIcons() { m_controller->updateAllStatusBarIcons(); }
 
-void MenuBarManager::statusBarAppearanceDidChange()
-{
-    delete m_updateDebounceTimer;
-    m_updateDebounceTimer = new QObject(this);
-    QPointer<MenuBarManager> self(this);
-    schedule(kDebounce, m_updateDebounceTimer, [self] {
-        if (self)
-            self->updateAllStatusBarIcons();
-    });
-}
-
-// MARK: - Refresh pass
-
-
-
-
-
-
-
-
-
-
-// MARK: - Multi-profile pass
-
-
-
-
+void MenuBarManager::statusBarAppearanceDidChange() { m_controller->statusBarAppearanceDidChange(); }
 
 // MARK: - Refresh
 
@@ -608,269 +496,22 @@ void MenuBarManager::switchToNextProfile() { m_rotation->switchToNextProfile(); 
 
 QSet<QUuid> MenuBarManager::autoSwitchedProfileIds() const { return m_rotation->autoSwitchedProfileIds(); }
 
-// MARK: - Popover
+// MARK: - Popover and windows
 
-void MenuBarManager::recreatePopover()
-{
-    if (!m_windows)
-        return;
-    if (m_windows->hasPopover() && m_windows->isPopoverShown())
-        closePopover();
-    m_windows->setupPopover();
-    HubLog::log(QStringLiteral("MenuBarManager: Popover recreated for profile switch"));
-}
+void MenuBarManager::recreatePopover() { m_controller->recreatePopover(); }
+void MenuBarManager::togglePopover(StatusButton* sender) { m_controller->togglePopover(sender); }
+void MenuBarManager::closePopover() { m_controller->closePopover(); }
+void MenuBarManager::openPopoverFromNotification() { m_controller->openPopoverFromNotification(); }
+void MenuBarManager::showForAnotherStart() { m_controller->showForAnotherStart(); }
+void MenuBarManager::popoverDismissedByOutsideClick() { m_controller->popoverDismissedByOutsideClick(); }
+bool MenuBarManager::popoverEscapePressed() { return m_controller->popoverEscapePressed(); }
+void MenuBarManager::popoverWillDetach() { m_controller->popoverWillDetach(); }
+void MenuBarManager::closePopoverOrWindow() { m_controller->closePopoverOrWindow(); }
+void MenuBarManager::preferencesClicked() { m_controller->preferencesClicked(); }
+void MenuBarManager::showGitHubStarPrompt() { m_controller->showGitHubStarPrompt(); }
+void MenuBarManager::showFeedbackPrompt() { m_controller->showFeedbackPrompt(); }
 
-void MenuBarManager::togglePopover(StatusButton* sender)
-{
-    StatusButton* anchor = sender;
-    if (!anchor) {
-        if (!m_statusBar)
-            return;
-        if (m_statusBar->isInMultiProfileMode()) {
-            if (const auto active = activeProfileId())
-                anchor = m_statusBar->button(*active);
-        }
-        if (!anchor)
-            anchor = m_statusBar->primaryButton();
-        if (!anchor)
-            return;
-    }
-
-    m.certHealth->refresh();
-
-    std::optional<Profile> clicked;
-    if (m_statusBar && m_statusBar->isInMultiProfileMode()) {
-        if (const auto id = m_statusBar->profileId(anchor)) {
-            for (const Profile& p : m.profileManager->profiles())
-                if (p.id == *id) {
-                    clicked = p;
-                    break;
-                }
-        }
-    }
-    if (clicked) {
-        setClickedProfileId(std::optional<QUuid>(clicked->id));
-        setClickedProfileUsage(std::optional<ClaudeUsage>(clicked->claudeUsage.value_or(ClaudeUsage::empty(now(), QTimeZone::systemTimeZone()))));
-        setClickedProfileAPIUsage(clicked->apiUsage);
-        HubLog::log(QStringLiteral("Multi-profile popover: showing data for '") + clicked->name + QStringLiteral("'"));
-    } else {
-        setClickedProfileId(activeProfileId());
-        setClickedProfileUsage(std::optional<ClaudeUsage>());
-        setClickedProfileAPIUsage(std::optional<APIUsage>());
-    }
-
-    if (m_windows && m_windows->hasDetachedWindow()) {
-        m_windows->closeDetachedWindow();
-        m_currentPopoverButton = nullptr;
-        return;
-    }
-    if (!m_windows || !m_windows->hasPopover())
-        return;
-    if (!m_windows->isPopoverShown()) {
-        // The press that closed the popup was this item's own click.
-        const bool sameGesture = m_lastDismissedAnchor == anchor && m.clock->steadyNow() - m_lastDismissedAt < kSameClickWindow;
-        m_lastDismissedAnchor = nullptr;
-        if (sameGesture)
-            return;
-        showPopoverUnder(anchor);
-        return;
-    }
-    if (m_currentPopoverButton == anchor) {
-        closePopover();
-        return;
-    }
-    m_windows->performClosePopover();
-    showPopoverUnder(anchor);
-}
-
-void MenuBarManager::showPopoverUnder(StatusButton* button)
-{
-    stopMonitoringForPopoverDismissal();
-    m_windows->showPopover(button);
-    m_currentPopoverButton = button;
-    startMonitoringForPopoverDismissal();
-}
-
-void MenuBarManager::closePopover()
-{
-    if (m_windows && m_windows->hasPopover())
-        m_windows->performClosePopover();
-    stopMonitoringForPopoverDismissal();
-    m_currentPopoverButton = nullptr;
-}
-
-void MenuBarManager::openPopoverFromNotification()
-{
-    if (!m_windows || !m_windows->hasPopover() || m_windows->isPopoverShown())
-        return;
-    m.activation->activate();
-    togglePopover(nullptr);
-}
-
-void MenuBarManager::showForAnotherStart()
-{
-    if (!hasValidStatusBar() || !m_windows || !m_windows->hasPopover()) {
-        preferencesClicked();
-        return;
-    }
-    m.activation->activate();
-    // Already on screen, attached or torn off: nothing to open.
-    if (m_windows->isPopoverShown() || m_windows->hasDetachedWindow())
-        return;
-    togglePopover(nullptr);
-}
-
-void MenuBarManager::startMonitoringForPopoverDismissal() { m_dismissalMonitors = true; }
-
-void MenuBarManager::stopMonitoringForPopoverDismissal() { m_dismissalMonitors = false; }
-
-void MenuBarManager::popoverDismissedByOutsideClick()
-{
-    if (!m_dismissalMonitors || !m_windows || m_windows->hasDetachedWindow())
-        return;
-    m_lastDismissedAnchor = m_currentPopoverButton;
-    m_lastDismissedAt = m.clock->steadyNow();
-    closePopover();
-}
-
-bool MenuBarManager::popoverEscapePressed()
-{
-    if (!m_dismissalMonitors || !m_windows || !m_windows->hasPopover() || !m_windows->isPopoverShown()
-        || m_windows->hasDetachedWindow())
-        return false;
-    closePopover();
-    return true;
-}
-
-void MenuBarManager::popoverWillDetach() { stopMonitoringForPopoverDismissal(); }
-
-void MenuBarManager::closePopoverOrWindow()
-{
-    if (!m_windows)
-        return;
-    if (m_windows->hasDetachedWindow())
-        m_windows->closeDetachedWindow();
-    else if (m_windows->hasPopover())
-        m_windows->performClosePopover();
-}
-
-// MARK: - Windows
-
-void MenuBarManager::preferencesClicked()
-{
-    closePopoverOrWindow();
-    if (!m_windows)
-        return;
-    if (m_windows->isSettingsWindowVisible()) {
-        m_windows->frontSettingsWindow();
-        m.activation->activate();
-        return;
-    }
-    // A second request inside the delay would build a second window.
-    if (m_settingsPending)
-        return;
-    m_settingsPending = true;
-    QPointer<MenuBarManager> self(this);
-    schedule(kSettingsDelay, this, [self] {
-        if (!self)
-            return;
-        self->m_settingsPending = false;
-        if (!self->m_windows)
-            return;
-        self->m.activation->setPolicy(ActivationPolicy::Policy::regular);
-        self->m_windows->openSettingsWindow([self] {
-            if (self)
-                self->m.activation->setPolicy(ActivationPolicy::Policy::accessory);
-        });
-        self->m.activation->activate();
-    });
-}
-
-void MenuBarManager::showGitHubStarPrompt()
-{
-    // Without a repository to send the person to, there is nothing to ask for.
-    if (!m.repositoryURL.isValid() || m.repositoryURL.isEmpty()) {
-        HubLog::log(QStringLiteral("MenuBarManager: No repository address configured; the star prompt is not offered"));
-        return;
-    }
-    if (!m_windows)
-        m_windows = m.makeWindows(*this);
-    if (m_windows->isStarPromptVisible()) {
-        m_windows->frontStarPrompt();
-        m.activation->activate();
-        return;
-    }
-    m.activation->setPolicy(ActivationPolicy::Policy::regular);
-    QPointer<MenuBarManager> self(this);
-    MenuBarWindows::StarPromptActions actions;
-    actions.star = [self] {
-        if (!self)
-            return;
-        // Recorded only once the browser has been asked to open the page.
-        if (self->m_windows->openURL(self->m.repositoryURL))
-            self->m.sharedData->saveHasStarredGitHub(true);
-        else
-            HubLog::log(QStringLiteral("MenuBarManager: The repository page could not be opened; the star is not recorded"));
-        self->m_windows->closeStarPrompt();
-    };
-    actions.maybeLater = [self] {
-        if (self)
-            self->m_windows->closeStarPrompt();
-    };
-    actions.dontAskAgain = [self] {
-        if (!self)
-            return;
-        self->m.sharedData->saveNeverShowGitHubPrompt(true);
-        self->m_windows->closeStarPrompt();
-    };
-    actions.closed = [self] {
-        if (self)
-            self->m.activation->setPolicy(ActivationPolicy::Policy::accessory);
-    };
-    m_windows->showStarPrompt(std::move(actions));
-    m.sharedData->saveLastGitHubStarPromptDate(now());
-    m.activation->activate();
-}
-
-void MenuBarManager::showFeedbackPrompt()
-{
-    if (!m_windows)
-        m_windows = m.makeWindows(*this);
-    if (m_windows->isFeedbackPromptVisible()) {
-        m_windows->frontFeedbackPrompt();
-        m.activation->activate();
-        return;
-    }
-    m.activation->setPolicy(ActivationPolicy::Policy::regular);
-    QPointer<MenuBarManager> self(this);
-    MenuBarWindows::FeedbackPromptActions actions;
-    // The form reports only an answer the feedback service accepted.
-    actions.submitted = [self] {
-        if (!self)
-            return;
-        self->m.sharedData->saveHasSubmittedFeedback(true);
-        self->schedule(kFeedbackCloseDelay, self, [self] {
-            if (self)
-                self->m_windows->closeFeedbackPrompt();
-        });
-    };
-    actions.remindLater = [self] {
-        if (!self)
-            return;
-        self->m.sharedData->saveLastFeedbackPromptDate(self->now());
-        self->m_windows->closeFeedbackPrompt();
-    };
-    actions.dontAskAgain = [self] {
-        if (!self)
-            return;
-        self->m.sharedData->saveNeverShowFeedbackPrompt(true);
-        self->m_windows->closeFeedbackPrompt();
-    };
-    actions.closed = [self] {
-        if (self)
-            self->m.activation->setPolicy(ActivationPolicy::Policy::accessory);
-    };
-    m_windows->showFeedbackPrompt(std::move(actions));
-    m.sharedData->saveLastFeedbackPromptDate(now());
-    m.activation->activate();
-}
+StatusBarUI* MenuBarManager::statusBarUIManager() const { return m_controller->statusBarUI(); }
+MenuBarWindows* MenuBarManager::windows() const { return m_controller->windows(); }
+StatusButton* MenuBarManager::currentPopoverButton() const { return m_controller->currentPopoverButton(); }
+bool MenuBarManager::isMonitoringPopoverDismissal() const { return m_controller->isMonitoringPopoverDismissal(); }

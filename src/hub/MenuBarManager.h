@@ -8,6 +8,7 @@
 #include "MenuBarIconConfiguration.h"
 #include "MenuBarSeams.h"
 #include "Profile.h"
+#include "RefreshCoordinator.h"
 #include "SpendlarkStatus.h"
 
 #include <QDateTime>
@@ -36,6 +37,7 @@ class ErrorLogger;
 class ErrorPresenter;
 class InfrastructureStatus;
 class LocalSpendRefresher;
+class MenuBarController;
 class NetworkMonitor;
 class NotificationManager;
 class PreferenceStore;
@@ -50,39 +52,25 @@ class SpendlarkStatusService;
 class UsageHistoryService;
 
 // The hub of the menu-bar application: the published state (its base) that the status items
-// and the popover render, the refresh passes that fill it, the triggers that
-// start them, and the status items, popover and windows it drives through the menu-bar UI.
+// and the popover render, and the set-up, teardown and observers that tie its parts together:
+// the refresh coordinator (timers, triggers and passes), the profile rotation (reset tracking,
+// auto-switch) and the menu-bar controller (status items, popover, windows and prompts).
 // One instance between set-up and teardown; main thread only.
 class MenuBarManager : public HubState
 {
     Q_OBJECT
 public:
-    // Everything the hub works with; standard() gives the shared instances.
-    struct Services {
-        ProfileManager* profileManager = nullptr;
-        std::shared_ptr<ClaudeAPIService> apiService;
-        std::shared_ptr<ClaudeStatusService> statusService;
-        std::shared_ptr<SpendlarkStatusService> spendLarkStatusService;
+    // Everything the hub works with (the refresh passes' services first); standard() gives the
+    // shared instances.
+    struct Services : RefreshServices {
         NetworkMonitor* networkMonitor = nullptr;
-        NotificationManager* notifications = nullptr;
-        UsageHistoryService* usageHistory = nullptr;
-        // Reads the local spend figures off the main thread; none: no local spend.
-        LocalSpendRefresher* spendRefresher = nullptr;
-        ErrorLogger* errorLogger = nullptr;
-        ErrorPresenter* errorPresenter = nullptr;
         PreferenceStore* defaults = nullptr;
         SharedDataStore* sharedData = nullptr;
-        ClaudeCodeCredentialSync* cliSync = nullptr;
         InfrastructureStatus* infrastructure = nullptr;
-        SleepWakeMonitor* sleepWake = nullptr;
         ShortcutManager* shortcuts = nullptr;
         ActivationPolicy* activation = nullptr;
         CertHealthSource* certHealth = nullptr;
-        ChatGPTUsagePolling* chatGPT = nullptr;
         IdleSessionStarting* autoStartService = nullptr;
-        StatuslineUsageCache* statusline = nullptr;
-        const Clock* clock = nullptr;
-        Scheduler* scheduler = nullptr;
         std::function<std::unique_ptr<StatusBarUI>()> makeStatusBarUI;
         std::function<std::unique_ptr<MenuBarWindows>(MenuBarManager&)> makeWindows;
         // Screens attached now; the screen observer also listens for new ones.
@@ -156,13 +144,13 @@ public:
     static MenuBarIconConfiguration credentialLessForm(const MenuBarIconConfiguration& config);
 
     // For tests and the popover host.
-    StatusBarUI* statusBarUIManager() const { return m_statusBar.get(); }
-    MenuBarWindows* windows() const { return m_windows.get(); }
-    StatusButton* currentPopoverButton() const { return m_currentPopoverButton; }
+    StatusBarUI* statusBarUIManager() const;
+    MenuBarWindows* windows() const;
+    StatusButton* currentPopoverButton() const;
     bool hasRefreshTimer() const;
     double refreshTimerInterval() const;
     double refreshTimerTolerance() const;
-    bool isMonitoringPopoverDismissal() const { return m_dismissalMonitors; }
+    bool isMonitoringPopoverDismissal() const;
     QSet<QUuid> autoSwitchedProfileIds() const;
 
 private:
@@ -180,20 +168,13 @@ private:
 
     std::optional<QUuid> activeProfileId() const;
 
-    // Popover.
-    void showPopoverUnder(StatusButton* button);
-    void startMonitoringForPopoverDismissal();
-    void stopMonitoringForPopoverDismissal();
-
-    StatusBarUI::Action toggleAction();
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> work);
     QDateTime now() const;
 
     Services m;
 
-    // Plain state.
-    std::unique_ptr<StatusBarUI> m_statusBar;
-    std::unique_ptr<MenuBarWindows> m_windows;
+    // Status items, popover, windows and prompts (a child object).
+    MenuBarController* m_controller = nullptr;
     // Reset tracking and auto-switch (a child object).
     ProfileRotation* m_rotation = nullptr;
     // Timers, triggers and passes (a child object).
@@ -204,11 +185,4 @@ private:
 
     // Everything one set-up registered hangs off this object; deleting it unregisters.
     QObject* m_registrations = nullptr;
-    QObject* m_updateDebounceTimer = nullptr;
-
-    QPointer<StatusButton> m_currentPopoverButton;
-    bool m_dismissalMonitors = false;
-    QPointer<StatusButton> m_lastDismissedAnchor;
-    std::chrono::steady_clock::time_point m_lastDismissedAt{};
-    bool m_settingsPending = false;
 };

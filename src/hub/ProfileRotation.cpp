@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 const QString kAutoSwitchKey = QStringLiteral("autoSwitchProfileEnabled");
@@ -81,6 +83,13 @@ bool resetTimeMoved(QHash<QUuid, QDateTime>& lastKnown, const QUuid& profileId, 
     return true;
 }
 
+// The record runs just after the pass that found the reset: it keeps the pass's write batch
+// open until then, so it reaches the preference file in the pass's one write.
+std::shared_ptr<PreferenceStore::WriteBatch> holdWrites(UsageHistoryService& history)
+{
+    return std::make_shared<PreferenceStore::WriteBatch>(history.batchWrites());
+}
+
 } // namespace
 
 void ProfileRotation::checkAndRecordSessionReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
@@ -92,7 +101,7 @@ void ProfileRotation::checkAndRecordSessionReset(const QUuid& profileId, const s
     if (previousUsage) {
         UsageHistoryService* history = m.usageHistory;
         const ClaudeUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordSessionReset(profileId, previous, previous.sessionResetTime); });
+        MainThread::post(this, [history, profileId, previous, held = holdWrites(*history)] { history->recordSessionReset(profileId, previous, previous.sessionResetTime); });
     }
     m_resetJustRecorded[profileId].session = true;
 }
@@ -107,7 +116,7 @@ void ProfileRotation::checkAndRecordWeeklyReset(const QUuid& profileId, const st
     if (previousUsage) {
         UsageHistoryService* history = m.usageHistory;
         const ClaudeUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordWeeklyReset(profileId, previous, previous.weeklyResetTime); });
+        MainThread::post(this, [history, profileId, previous, held = holdWrites(*history)] { history->recordWeeklyReset(profileId, previous, previous.weeklyResetTime); });
     }
     m_resetJustRecorded[profileId].weekly = true;
 }
@@ -121,7 +130,7 @@ void ProfileRotation::checkAndRecordBillingCycleReset(const QUuid& profileId, co
     if (previousUsage) {
         UsageHistoryService* history = m.usageHistory;
         const APIUsage previous = *previousUsage;
-        MainThread::post(this, [history, profileId, previous] { history->recordBillingCycleReset(profileId, previous, previous.resetsAt); });
+        MainThread::post(this, [history, profileId, previous, held = holdWrites(*history)] { history->recordBillingCycleReset(profileId, previous, previous.resetsAt); });
     }
 }
 

@@ -297,7 +297,9 @@ QCoro::Task<void> RefreshCoordinator::runSingleProfilePass(quint64 pass)
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
-    // The profile list is written once for the pass, whatever it stores.
+    // What the pass stores reaches the preference file in one write when it ends (the batch is
+    // dropped last), and the profile list is written once, whatever it stores.
+    const auto heldWrites = m.usageHistory->batchWrites();
     const auto deferredSaves = m.profileManager->deferUsageSaves();
     const std::optional<ClaudeUsage> previousUsage = m_state.usage();
     const std::optional<APIUsage> previousAPI = m_state.apiUsage();
@@ -441,7 +443,9 @@ QCoro::Task<void> RefreshCoordinator::runMultiProfilePass(quint64 pass, QList<Pr
     const std::shared_ptr<SpendlarkStatusService> makerService = m.spendLarkStatusService;
 
     beginPass();
-    // The profile list is written once for the pass, not once for each profile's usage.
+    // What the pass stores reaches the preference file in one write when it ends (the batch is
+    // dropped last); the profile list is written once, not once for each profile's usage.
+    const auto heldWrites = m.usageHistory->batchWrites();
     const auto deferredSaves = m.profileManager->deferUsageSaves();
     auto statusTask = settle(statusService->fetchStatus());
     auto makerTask = settle(makerService->fetchStatus());

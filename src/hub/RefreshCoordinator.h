@@ -35,6 +35,26 @@ class SleepWakeMonitor;
 class SpendlarkStatusService;
 class UsageHistoryService;
 
+// What the refresh passes work with; the hub's own services start with the same.
+struct RefreshServices {
+    ProfileManager* profileManager = nullptr;
+    std::shared_ptr<ClaudeAPIService> apiService;
+    std::shared_ptr<ClaudeStatusService> statusService;
+    std::shared_ptr<SpendlarkStatusService> spendLarkStatusService;
+    NotificationManager* notifications = nullptr;
+    UsageHistoryService* usageHistory = nullptr;
+    // Reads the local spend figures off the main thread; none: no local spend.
+    LocalSpendRefresher* spendRefresher = nullptr;
+    ErrorLogger* errorLogger = nullptr;
+    ErrorPresenter* errorPresenter = nullptr;
+    ClaudeCodeCredentialSync* cliSync = nullptr;
+    SleepWakeMonitor* sleepWake = nullptr;
+    ChatGPTUsagePolling* chatGPT = nullptr;
+    StatuslineUsageCache* statusline = nullptr;
+    const Clock* clock = nullptr;
+    Scheduler* scheduler = nullptr;
+};
+
 // When and how the hub's usage is refreshed: the auto-refresh timer, the network and wake
 // triggers, and the passes that fetch usage, status and billing, store and record them and
 // publish them into the hub's state. Passes may overlap; each answer is taken only while its
@@ -43,23 +63,7 @@ class RefreshCoordinator : public QObject
 {
     Q_OBJECT
 public:
-    struct Services {
-        ProfileManager* profileManager = nullptr;
-        std::shared_ptr<ClaudeAPIService> apiService;
-        std::shared_ptr<ClaudeStatusService> statusService;
-        std::shared_ptr<SpendlarkStatusService> spendLarkStatusService;
-        NotificationManager* notifications = nullptr;
-        UsageHistoryService* usageHistory = nullptr;
-        // Reads the local spend figures off the main thread; none: no local spend.
-        LocalSpendRefresher* spendRefresher = nullptr;
-        ErrorLogger* errorLogger = nullptr;
-        ErrorPresenter* errorPresenter = nullptr;
-        ClaudeCodeCredentialSync* cliSync = nullptr;
-        SleepWakeMonitor* sleepWake = nullptr;
-        ChatGPTUsagePolling* chatGPT = nullptr;
-        StatuslineUsageCache* statusline = nullptr;
-        const Clock* clock = nullptr;
-        Scheduler* scheduler = nullptr;
+    struct Services : RefreshServices {
         // Redraw the status items from the published state, and the per-profile items.
         std::function<void()> redrawStatusItems;
         std::function<void()> redrawProfileItems;

@@ -9,20 +9,20 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
 // QSettings flushes itself later from an event it posts to itself on a write; that flush takes
-// the store's lock like every other use.
+// the store's lock like every other use, and waits while a write batch is open.
 class LockedSettings final : public QSettings
 {
 public:
-    LockedSettings(const QString& path, QMutex& mutex)
+    LockedSettings(const QString& path, QMutex& mutex, IniPreferenceStore& store)
         : QSettings(path, QSettings::IniFormat)
         , m_mutex(mutex)
+        , m_store(store)
     {
     }
 
@@ -30,19 +30,20 @@ protected:
     bool event(QEvent* e) override
     {
         QMutexLocker lock(&m_mutex);
+        if (e->type() == QEvent::UpdateRequest && !m_store.settingsMayFlush())
+            return true;
         return QSettings::event(e);
     }
 
 private:
     QMutex& m_mutex;
+    IniPreferenceStore& m_store;
 };
-
-} // namespace
 
 IniPreferenceStore::IniPreferenceStore(QString path, QString policyPath)
     : m_path(std::move(path))
     , m_encodedPath(QFile::encodeName(m_path))
-    , m_settings(std::make_unique<LockedSettings>(m_path, m_mutex))
+    , m_settings(std::make_unique<LockedSettings>(m_path, m_mutex, *this))
 {
     // Signals of the policy watcher, and the settings' own deferred flush, are delivered on
     // the main thread.
@@ -51,6 +52,13 @@ IniPreferenceStore::IniPreferenceStore(QString path, QString policyPath)
         moveToThread(app->thread());
         m_settings->moveToThread(app->thread());
     }
+    // What a write batch still holds reaches the file before the program ends.
+    if (app)
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            QMutexLocker lock(&m_mutex);
+            if (m_heldBack)
+                writeNow();
+        });
     if (!policyPath.isEmpty()) {
         m_policy = std::make_unique<ManagedPolicy>(std::move(policyPath));
         connect(m_policy.get(), &ManagedPolicy::changed, this, [this](const QStringList& keys) {
@@ -61,7 +69,43 @@ IniPreferenceStore::IniPreferenceStore(QString path, QString policyPath)
     }
 }
 
-IniPreferenceStore::~IniPreferenceStore() = default;
+IniPreferenceStore::~IniPreferenceStore()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_heldBack)
+        writeNow();
+}
+
+void IniPreferenceStore::writeNow()
+{
+    m_settings->sync();
+    m_seen = stamp();
+    m_heldBack = false;
+}
+
+bool IniPreferenceStore::settingsMayFlush()
+{
+    if (!isBatchingWrites())
+        return true;
+    m_heldBack = true;
+    if (!m_holdBackLimitArmed) {
+        m_holdBackLimitArmed = true;
+        QTimer::singleShot(maxHoldBackMs, this, [this] {
+            QMutexLocker lock(&m_mutex);
+            m_holdBackLimitArmed = false;
+            if (m_heldBack)
+                writeNow();
+        });
+    }
+    return false;
+}
+
+void IniPreferenceStore::writeHeldBack()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_heldBack && !isBatchingWrites())
+        writeNow();
+}
 
 bool IniPreferenceStore::isUsable() const
 {
@@ -76,9 +120,12 @@ bool IniPreferenceStore::isUsable() const
 void IniPreferenceStore::createPrivatelyIfMissing()
 {
     // The settings keep the mode of the file they replace: made owner-only before the first
-    // write, it stays so.
-    if (stamp().size < 0)
+    // write, it stays so. The empty file made here is this store's own: a read does not take it
+    // for a change from elsewhere (which would write out what a batch holds back).
+    if (stamp().size < 0) {
         PrivateFiles::ensureFile(m_path);
+        m_seen = stamp();
+    }
 }
 
 IniPreferenceStore::FileStamp IniPreferenceStore::stamp() const
@@ -124,8 +171,10 @@ void IniPreferenceStore::set(const QString& key, const QVariant& value)
         QMutexLocker lock(&m_mutex);
         createPrivatelyIfMissing();
         m_settings->setValue(key, value);
-        m_settings->sync();
-        m_seen = stamp();
+        if (isBatchingWrites())
+            m_heldBack = true;
+        else
+            writeNow();
     }
     Q_EMIT valueChanged(key);
 }
@@ -136,8 +185,10 @@ void IniPreferenceStore::remove(const QString& key)
         QMutexLocker lock(&m_mutex);
         createPrivatelyIfMissing();
         m_settings->remove(key);
-        m_settings->sync();
-        m_seen = stamp();
+        if (isBatchingWrites())
+            m_heldBack = true;
+        else
+            writeNow();
     }
     Q_EMIT valueChanged(key);
 }
@@ -168,8 +219,7 @@ bool IniPreferenceStore::isForced(const QString& key) const
 void IniPreferenceStore::sync()
 {
     QMutexLocker lock(&m_mutex);
-    m_settings->sync();
-    m_seen = stamp();
+    writeNow();
 }
 
 PreferenceStore& PreferenceStore::shared()

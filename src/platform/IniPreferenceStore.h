@@ -12,11 +12,17 @@ class QSettings;
 // A preference domain in a QSettings INI file. The store keeps one QSettings for its file: a
 // read costs a look at the file's size and time (it is parsed again only when another process
 // changed it, so values written there are seen at the next read), and every write is flushed
-// to the file at once. An optional managed policy overlays forced values.
+// to the file at once, or, while a write batch is open, when the last one ends (at the latest
+// `maxHoldBack` after the first write it held back, and at quit). An optional managed policy
+// overlays forced values.
 class IniPreferenceStore final : public PreferenceStore
 {
     Q_OBJECT
 public:
+    // How long a write batch may keep a change from the file: a pass that never ends must not
+    // keep the preferences from disk.
+    static constexpr int maxHoldBackMs = 10000;
+
     // policyPath empty: no managed policy.
     explicit IniPreferenceStore(QString path, QString policyPath = {});
     ~IniPreferenceStore() override;
@@ -36,7 +42,17 @@ public:
     bool isForced(const QString& key) const override;
     void sync() override;
 
+protected:
+    void writeHeldBack() override;
+
 private:
+    friend class LockedSettings;
+    // Writes the settings to the file; m_mutex must be held.
+    void writeNow();
+    // The settings' own deferred flush is due: false while a batch holds writes back (the end of
+    // the batch, or the hold-back limit, writes them instead). m_mutex is held.
+    bool settingsMayFlush();
+
     // The QSettings, brought up to date with the file; m_mutex must be held.
     QSettings& fresh() const;
 
@@ -57,4 +73,7 @@ private:
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
     mutable FileStamp m_seen;
+    // A change was held back by a write batch and is not in the file yet.
+    bool m_heldBack = false;
+    bool m_holdBackLimitArmed = false;
 };

@@ -40,6 +40,20 @@ QByteArray numericText(const QVariant& v)
 
 } // namespace
 
+PreferenceStore::WriteBatch::WriteBatch(PreferenceStore* store)
+    : m_store(store)
+{
+    if (store)
+        store->m_batches.ref();
+}
+
+PreferenceStore::WriteBatch::~WriteBatch()
+{
+    PreferenceStore* store = m_store.data();
+    if (store && !store->m_batches.deref())
+        store->writeHeldBack();
+}
+
 bool PreferenceStore::toBoolean(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Bool)

@@ -2,13 +2,16 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QAtomicInt>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
 
 // A key-value preference domain: the per-user preferences, the App Group store shared with
 // the network extension, or an in-memory fake in tests.
@@ -50,6 +53,26 @@ public:
     // Writes pending changes and picks up changes made by other processes.
     virtual void sync() {}
 
+    // Holds back the file writes of this store while it lives, from whatever code makes them:
+    // values set or removed meanwhile read back at once and reach the file together, in one
+    // write, when the last open batch ends. A refresh pass holds one so that all it stores costs
+    // one rewrite of the file. Batches nest; a store without a file writes nothing either way.
+    class WriteBatch
+    {
+    public:
+        explicit WriteBatch(PreferenceStore* store);
+        WriteBatch(WriteBatch&& other) noexcept : m_store(std::exchange(other.m_store, nullptr)) {}
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+        WriteBatch& operator=(WriteBatch&&) = delete;
+        ~WriteBatch();
+
+    private:
+        QPointer<PreferenceStore> m_store;
+    };
+    [[nodiscard]] WriteBatch batchWrites() { return WriteBatch(this); }
+    bool isBatchingWrites() const { return m_batches.loadAcquire() > 0; }
+
     bool boolean(const QString& key) const;
     qint64 integer(const QString& key) const;
     double doubleValue(const QString& key) const;
@@ -70,10 +93,17 @@ public:
     static qint64 toInteger(const QVariant& v);
     static double toDouble(const QVariant& v);
 
+protected:
+    // The last open batch ended: write what was held back.
+    virtual void writeHeldBack() {}
+
 Q_SIGNALS:
     // A key's value may have changed: set or removed here, or its forced value changed.
     // Emitted on the thread that made the change; connect with a context object.
     void valueChanged(const QString& key);
     // The managed policy changed (after the valueChanged signals of its keys).
     void policyChanged();
+
+private:
+    QAtomicInt m_batches;
 };

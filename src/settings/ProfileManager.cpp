@@ -175,8 +175,10 @@ bool ProfileManager::changeEntry(const QUuid& id, const std::function<void(Profi
 ProfileManager::DeferredUsageSaves::DeferredUsageSaves(ProfileManager* manager)
     : m_manager(manager)
 {
-    if (manager)
+    if (manager) {
         ++manager->m_usageSaveDeferrals;
+        m_batch.emplace(manager->m_services.store->defaults().batchWrites());
+    }
 }
 
 ProfileManager::DeferredUsageSaves::~DeferredUsageSaves()

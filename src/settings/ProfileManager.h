@@ -3,6 +3,7 @@
 #include "DisplayPreferences.h"
 #include "MenuBarIconConfiguration.h"
 #include "OpenAIIdentity.h"
+#include "PreferenceStore.h"
 #include "Profile.h"
 
 #include <QList>
@@ -130,12 +131,14 @@ public:
     // While one of these is held, the usage saves above (Claude, Console, ChatGPT usage) change
     // the profiles at once but write the stored list only once, when the last one is dropped: a
     // refresh pass stores each profile's usage as it arrives. Any other change writes at once,
-    // the usage held back included.
+    // the usage held back included. The store's preference file is written once for all of it
+    // (a write batch on it is held as long as this).
     class DeferredUsageSaves
     {
     public:
         explicit DeferredUsageSaves(ProfileManager* manager);
-        DeferredUsageSaves(DeferredUsageSaves&& other) noexcept : m_manager(std::exchange(other.m_manager, nullptr)) {}
+        DeferredUsageSaves(DeferredUsageSaves&& other) noexcept
+            : m_manager(std::exchange(other.m_manager, nullptr)), m_batch(std::move(other.m_batch)) {}
         DeferredUsageSaves(const DeferredUsageSaves&) = delete;
         DeferredUsageSaves& operator=(const DeferredUsageSaves&) = delete;
         DeferredUsageSaves& operator=(DeferredUsageSaves&&) = delete;
@@ -143,6 +146,8 @@ public:
 
     private:
         QPointer<ProfileManager> m_manager;
+        // Ends after the destructor's save.
+        std::optional<PreferenceStore::WriteBatch> m_batch;
     };
     [[nodiscard]] DeferredUsageSaves deferUsageSaves() { return DeferredUsageSaves(this); }
 

@@ -47,7 +47,11 @@ void UsageHistoryService::saveHistory(const UsageHistoryData& history, const QUu
         StorageLog::logStorageError(QStringLiteral("saveHistory"), StorageLog::describe(e));
         return;
     }
-    m_defaults.set(historyKeyPrefix + idText(profileId), bytes);
+    const QString key = historyKeyPrefix + idText(profileId);
+    // A history that did not change is not written again (each write rewrites the preference file).
+    if (m_defaults.data(key) == bytes)
+        return;
+    m_defaults.set(key, bytes);
     StorageLog::logStorageSave(QStringLiteral("usageHistory for profile ") + shortId(profileId));
 }
 

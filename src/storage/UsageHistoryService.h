@@ -3,6 +3,7 @@
 #include "UsageHistory.h"
 
 #include "Clock.h"
+#include "PreferenceStore.h"
 #include "ProfileServices.h"
 
 #include <QTimeZone>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <optional>
 
-class PreferenceStore;
 struct APIUsage;
 struct ClaudeUsage;
 
@@ -42,6 +42,10 @@ public:
     static UsageHistoryService& shared();
 
     void setSavePanel(SavePanel panel) { m_savePanel = std::move(panel); }
+
+    // Holds the history's preference writes back until dropped, so that what one refresh pass
+    // records reaches the file in one write.
+    [[nodiscard]] PreferenceStore::WriteBatch batchWrites() { return m_defaults.batchWrites(); }
 
     virtual void saveHistory(const UsageHistoryData& history, const QUuid& profileId);
     virtual UsageHistoryData loadHistory(const QUuid& profileId);

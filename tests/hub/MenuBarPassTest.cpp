@@ -4,6 +4,7 @@
 #include "hub/MenuBarTestSupport.h"
 
 #include "AppEvents.h"
+#include "JsonSupport.h"
 #include "StatuslineService.h"
 
 #include <QFile>
@@ -509,4 +510,56 @@ TEST_F(PassTest, AMultiProfilePassWritesTheProfileListOnce)
         ASSERT_TRUE(p.claudeUsage) << p.name.toStdString();
         EXPECT_EQ(p.claudeUsage->lastUpdated, profiles.manager->loadClaudeUsage(p.id)->lastUpdated) << p.name.toStdString();
     }
+}
+
+// Everything a pass stores (histories, record times, the profile list) is held in one write
+// batch, so the preference file is rewritten once per pass; a history is set only when the pass
+// adds a sample to it.
+TEST_F(PassTest, APassStoresInOneBatchAndWritesAHistoryOnlyWhenItGrows)
+{
+    Profile a = webProfile(QStringLiteral("Alpha"));
+    Profile b = webProfile(QStringLiteral("Beta"));
+    seed({a, b}, a.id);
+    profiles.manager->setDisplayMode(ProfileDisplayMode::multi);
+    makeHub().setup();
+    ASSERT_TRUE(waitUntil([&] { return hubLog.anyContains(QStringLiteral("Fetching usage for profile 'Beta'")); }));
+    ASSERT_TRUE(settle());
+    drain();
+
+    QStringList written;
+    bool allBatched = true;
+    QObject::connect(&profiles.defaults, &PreferenceStore::valueChanged, &profiles.defaults, [&](const QString& key) {
+        if (key.startsWith(QLatin1String("usageHistory_")) || key.startsWith(QLatin1String("last")) || key == QLatin1String("profiles_v3")) {
+            written << key;
+            allBatched &= profiles.defaults.isBatchingWrites();
+        }
+    });
+    const QString historyA = UsageHistoryService::historyKeyPrefix + Json::uuidText(a.id);
+    const QString historyB = UsageHistoryService::historyKeyPrefix + Json::uuidText(b.id);
+    const auto multiPass = [&] {
+        written.clear();
+        hub->refreshMultiProfileRemoteUsage();
+        ASSERT_TRUE(settle());
+        drain();
+    };
+    // However many samples a pass adds (a reset and the periodic ones), all of it is set inside
+    // the pass's batch, which reaches the file in one write; a history that got no sample is
+    // not set at all.
+    for (const auto step : {60s, 600s, 7200s}) {
+        clock.advance(step);
+        const size_t sizeB = history.getAllSnapshots(b.id).size();
+        multiPass();
+        EXPECT_EQ(written.contains(historyB), history.getAllSnapshots(b.id).size() > sizeB);
+        EXPECT_EQ(written.count(QStringLiteral("profiles_v3")), 1);
+    }
+    EXPECT_TRUE(allBatched) << written.join(u' ').toStdString();
+
+    // The single-profile pass alike.
+    profiles.manager->setDisplayMode(ProfileDisplayMode::single);
+    clock.advance(600s);
+    written.clear();
+    pass();
+    EXPECT_TRUE(written.contains(historyA)) << "the periodic session sample";
+    EXPECT_FALSE(written.contains(historyB));
+    EXPECT_TRUE(allBatched) << written.join(u' ').toStdString();
 }

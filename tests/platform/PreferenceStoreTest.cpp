@@ -148,6 +148,88 @@ TEST(PreferenceStore, OneStoreSeesWhatAnotherProcessWroteAtItsNextRead)
     EXPECT_TRUE(store.keys().contains("b"));
 }
 
+// The file as another process sees it: its identity and time, which every write changes.
+static std::pair<ino_t, long long> fileStamp(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {0, -1};
+    return {st.st_ino, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+}
+
+// What another process reads: the file itself (stores of this process share one cache per file).
+static QByteArray onDisk(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A refresh pass holds a write batch: what it sets and removes reads back at once but reaches
+// the file in one write, when the last batch ends, merged with what another process wrote
+// meanwhile; the settings' own deferred flush does not write it early.
+TEST(PreferenceStore, AWriteBatchReachesTheFileOnceWhenTheLastBatchEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("com.spendlark.Proxy.conf");
+    IniPreferenceStore store(path);
+    store.set("gone", 1);
+    const auto before = fileStamp(path);
+    {
+        const auto outer = store.batchWrites();
+        {
+            auto inner = store.batchWrites();
+            const auto moved = std::move(inner);
+            store.set("a", 1);
+            store.set("b", QByteArray("bytes"));
+            store.remove("gone");
+            EXPECT_EQ(store.integer("a"), 1);
+            EXPECT_FALSE(store.contains("gone"));
+        }
+        store.set("c", 3);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(store.isBatchingWrites());
+        EXPECT_EQ(fileStamp(path), before) << "nothing written while a batch is open";
+        EXPECT_FALSE(onDisk(path).contains("a=1"));
+        EXPECT_TRUE(onDisk(path).contains("gone=1"));
+    }
+    EXPECT_FALSE(store.isBatchingWrites());
+    EXPECT_NE(fileStamp(path), before);
+    QByteArray bytes = onDisk(path);
+    EXPECT_TRUE(bytes.contains("a=1") && bytes.contains("b=@ByteArray(bytes)") && bytes.contains("c=3")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("gone"));
+
+    // Another process writes during a batch: both its value and the held-back one survive.
+    {
+        const auto batch = store.batchWrites();
+        store.set("mine", 1);
+        QFile raw(path);
+        ASSERT_TRUE(raw.open(QIODevice::Append));
+        raw.write("theirs=2\n");
+        raw.close();
+        raw.setFileTime(QDateTime::currentDateTimeUtc().addSecs(2), QFileDevice::FileModificationTime);
+        EXPECT_EQ(store.integer("theirs"), 2);
+    }
+    bytes = onDisk(path);
+    EXPECT_TRUE(bytes.contains("mine=1") && bytes.contains("theirs=2")) << bytes.toStdString();
+
+    // Without a batch every write reaches the file at once.
+    store.set("now", 1);
+    EXPECT_TRUE(onDisk(path).contains("now=1"));
+}
+
+// What a batch still holds is not lost when the store goes away (the program ends) first.
+TEST(PreferenceStore, AStoreGoingAwayWritesWhatABatchHeldBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("com.spendlark.Proxy.conf");
+    auto store = std::make_unique<IniPreferenceStore>(path);
+    const auto batch = store->batchWrites();
+    store->set("a", 1);
+    store.reset();
+    EXPECT_TRUE(onDisk(path).contains("a=1"));
+}
+
 TEST(PreferenceStore, WritesSignalTheKey)
 {
     InMemoryPreferenceStore store;

@@ -1,4 +1,5 @@
 #include "IdentityTaxonomy.h"
+#include "KeychainSecretStore.h"
 #include "ProfileServices.h"
 
 #include "settings/ProfileManagerFixture.h"
@@ -647,4 +648,82 @@ TEST(ProfileManagerRun, UsageSavesHeldBackByAPassAreWrittenOnceAtItsEnd)
         EXPECT_EQ(f.stored()[0].claudeUsage->lastUpdated, f.clock.now().addSecs(60));
     }
     EXPECT_EQ(saves(), 1) << "nothing was left to write";
+}
+
+namespace {
+
+// The real keyring, with its writes and removals counted.
+class CountingKeyring final : public SecretStore
+{
+public:
+    explicit CountingKeyring(SecretStore& real) : m_real(real) {}
+    QString read(const QString& name) override { return m_real.read(name); }
+    void write(const QString& name, const QString& value) override
+    {
+        ++changes;
+        m_real.write(name, value);
+    }
+    void remove(const QString& name) override
+    {
+        ++changes;
+        m_real.remove(name);
+    }
+    bool exists(const QString& name) override { return m_real.exists(name); }
+    void deleteAll() override { m_real.deleteAll(); }
+    int changes = 0;
+
+private:
+    SecretStore& m_real;
+};
+
+} // namespace
+
+// A refresh pass stores every profile's usage, and with it the list whose secrets did not
+// change: the Secret Service gets no write, in the run that saved the secrets as after a restart
+// that read them back. A secret that did change is still written.
+TEST(ProfileManagerRun, APassWritesNoUnchangedSecretToTheKeyring)
+{
+    KeychainSecretStore real(QStringLiteral("com.spendlark.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    CountingKeyring keyring(real);
+    Profile work = named("Work");
+    work.claudeSessionKey = QStringLiteral("sk-ant-sid01-work");
+    work.organizationId = QStringLiteral("org-1");
+    work.apiSessionKey = QStringLiteral("sk-ant-api-work");
+    work.apiOrganizationId = QStringLiteral("api-org");
+    Profile home = named("Home");
+    home.cliCredentialsJSON = kValidCli;
+
+    QVariant storedList;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "after a restart");
+        ProfileManagerFixture f([](const Profile& p) { return p; }, &keyring);
+        if (run == 0)
+            f.seed({work, home}, work.id);
+        else
+            f.defaults.set(QStringLiteral("profiles_v3"), storedList);
+        f.manager->loadProfiles();
+        ASSERT_EQ(f.manager->profiles().size(), 2);
+        EXPECT_EQ(f.manager->profiles()[0].claudeSessionKey, work.claudeSessionKey) << "read from the keyring";
+
+        const int before = keyring.changes;
+        for (int pass = 0; pass < 3; ++pass) {
+            const auto deferred = f.manager->deferUsageSaves();
+            f.manager->saveClaudeUsage(ClaudeUsage::empty(f.clock.now().addSecs(60 * pass), QTimeZone::utc()), work.id);
+            f.manager->saveClaudeUsage(ClaudeUsage::empty(f.clock.now().addSecs(60 * pass), QTimeZone::utc()), home.id);
+            APIUsage billing;
+            billing.currentSpendCents = 100 + pass;
+            f.manager->saveAPIUsage(billing, work.id);
+        }
+        EXPECT_EQ(keyring.changes, before);
+        EXPECT_TRUE(f.stored()[0].claudeUsage.has_value()) << "the usage itself was stored";
+        EXPECT_EQ(real.read(SecretIdentifier::claudeSessionKey(work.id)), *work.claudeSessionKey);
+        storedList = f.defaults.value(QStringLiteral("profiles_v3"));
+
+        if (run == 1) {
+            ASSERT_TRUE(f.manager->saveClaudeAICredentials(work.id, QStringLiteral("sk-ant-sid01-new"), QStringLiteral("org-1")).succeeded());
+            EXPECT_EQ(keyring.changes, before + 1);
+            EXPECT_EQ(real.read(SecretIdentifier::claudeSessionKey(work.id)), QStringLiteral("sk-ant-sid01-new"));
+        }
+    }
+    real.deleteAll();
 }

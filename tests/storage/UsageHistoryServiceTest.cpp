@@ -7,6 +7,7 @@
 #include "APIUsage.h"
 #include "ClaudeUsage.h"
 #include "InMemoryPreferenceStore.h"
+#include "IniPreferenceStore.h"
 #include "JsonSupport.h"
 
 #include <gmock/gmock.h>
@@ -198,6 +199,54 @@ TEST_F(HistoryServiceFixture, UndecodableStoredHistoryIsKeptAsideBeforeTheNextRe
 
     service.deleteHistory(profile); // the profile's history goes whole
     EXPECT_TRUE(defaults.keys().isEmpty());
+}
+
+// A pass records inside a write batch: the sample reaches the preference file when the batch
+// ends, in the stored form that other readers of "usageHistory_<ID>" rely on (compact UTF-8 JSON
+// data, dates in seconds since 2001, upper-case ids). A history saved unchanged is not written.
+TEST(UsageHistoryFile, ABatchedSampleLandsInTheStoredFormAndAnUnchangedHistoryIsNotWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("com.spendlark.Proxy.conf");
+    IniPreferenceStore defaults(path);
+    ManualClock clock{QDateTime::fromSecsSinceEpoch(1'740'837'900, Qt::UTC)};
+    UsageHistoryService service{defaults, clock};
+    const QUuid profile = QUuid::fromString(QStringLiteral("{abcdef12-3456-7890-abcd-ef1234567890}"));
+    const QString key = "usageHistory_ABCDEF12-3456-7890-ABCD-EF1234567890";
+    ClaudeUsage usage;
+    usage.sessionPercentage = 42.5;
+    usage.sessionTokensUsed = 7;
+    {
+        const auto batch = service.batchWrites();
+        service.recordSessionPeriodic(profile, usage);
+        EXPECT_EQ(service.getAllSnapshots(profile).size(), 1u);
+        EXPECT_FALSE(QFile::exists(path) && QFile(path).size() > 0) << "held back until the batch ends";
+    }
+
+    // Read as another process reads it: a copy of the file (this process shares one cache per file).
+    const QString copy = dir.filePath("copy.conf");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    IniPreferenceStore reread(copy);
+    const auto bytes = reread.data(key);
+    ASSERT_TRUE(bytes.has_value()) << "stored as data";
+    EXPECT_FALSE(bytes->contains(' ') || bytes->contains('\n')) << bytes->toStdString();
+    const auto json = nlohmann::json::parse(bytes->toStdString());
+    ASSERT_EQ(json.at("snapshots").size(), 1u);
+    const auto& sample = json["snapshots"][0];
+    EXPECT_EQ(sample.at("timestamp").get<double>(), 1'740'837'900.0 - 978'307'200.0);
+    EXPECT_EQ(sample.at("sessionPercentage").get<double>(), 42.5);
+    EXPECT_EQ(sample.at("resetType").get<std::string>(), "sessionReset");
+    const QString id = QString::fromStdString(sample.at("id").get<std::string>());
+    EXPECT_EQ(id, id.toUpper());
+    EXPECT_EQ(UsageHistoryData::decodeStored(*bytes), service.loadHistory(profile));
+    EXPECT_TRUE(reread.date("lastSessionRecordTime_ABCDEF12-3456-7890-ABCD-EF1234567890").has_value());
+
+    int writes = 0;
+    QObject::connect(&defaults, &PreferenceStore::valueChanged, &defaults, [&](const QString& k) { writes += k == key; });
+    service.saveHistory(service.loadHistory(profile), profile);
+    service.clearHistory(profile, ResetType::weeklyReset); // holds no weekly sample
+    service.recordSessionPeriodic(profile, usage);        // not due yet
+    EXPECT_EQ(writes, 0);
 }
 
 TEST(StorageServices, InstallHandsTheSettingsLayerTheDatabaseWriters)
