@@ -307,7 +307,8 @@ QCoro::Task<void> RefreshCoordinator::runSingleProfilePass(quint64 pass)
     const std::optional<Profile> startProfile = m.profileManager->activeProfile();
     const std::optional<QUuid> startId = startProfile ? std::optional<QUuid>(startProfile->id) : std::nullopt;
 
-    auto usageTask = settle(api->fetchUsageData());
+    // The pass names its profile: the client never looks up which one is active.
+    auto usageTask = settle(startProfile ? api->fetchUsageData(*startProfile) : api->fetchUsageData());
     auto statusTask = settle(statusService->fetchStatus());
     auto makerTask = settle(makerService->fetchStatus());
 

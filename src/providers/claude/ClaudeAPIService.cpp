@@ -129,7 +129,7 @@ struct ClaudeAPIService::Impl {
     }
 
     QString readSessionKey();
-    AuthenticationType getAuthentication();
+    AuthenticationType getAuthentication(const Profile& profile);
     HTTPRequest buildAuthenticatedRequest(const QUrl& url, const AuthenticationType& auth) const;
     QCoro::Task<QByteArray> performRequest(QString endpoint, QString sessionKey, std::shared_ptr<HTTPCancellation> cancellation);
 
@@ -137,8 +137,10 @@ struct ClaudeAPIService::Impl {
     QCoro::Task<std::vector<AccountInfo>> fetchAllOrganizations(std::optional<QString> sessionKey);
     QCoro::Task<std::vector<AccountInfo>> testSessionKey(QString sessionKey);
     QCoro::Task<QString> fetchOrganizationId(std::optional<QString> sessionKey);
+    // The stored organization, else the account's first, then stored for `owner`.
+    QCoro::Task<QString> organizationIdFor(std::optional<QString> stored, QString sessionKey, std::optional<QUuid> owner);
     QCoro::Task<ClaudeUsage> fetchWebUsage(QString sessionKey, QString organizationId, bool overage);
-    QCoro::Task<ClaudeUsage> fetchUsageData();
+    QCoro::Task<ClaudeUsage> fetchUsageData(Profile profile);
     QCoro::Task<ClaudeUsage> fetchUsageDataWithProbe(AuthenticationType auth);
     QCoro::Task<ClaudeUsage> fetchOAuthUsage(QString token);
 
@@ -200,17 +202,11 @@ QString ClaudeAPIService::Impl::readSessionKey()
     }
 }
 
-ClaudeAPIService::Impl::AuthenticationType ClaudeAPIService::Impl::getAuthentication()
+ClaudeAPIService::Impl::AuthenticationType ClaudeAPIService::Impl::getAuthentication(const Profile& profile)
 {
-    // A copy: the credential reads below may change the profile list.
-    const std::optional<Profile> active = profiles().activeProfile();
-    if (!active) {
-        ClaudeLog::logError(QStringLiteral("ClaudeAPIService.getAuthentication: No active profile"));
-        throw AppError::sessionKeyNotFound();
-    }
-    if (active->claudeSessionKey) {
+    if (profile.claudeSessionKey) {
         try {
-            const QString key = c.sessionKeyValidator.validate(*active->claudeSessionKey);
+            const QString key = c.sessionKeyValidator.validate(*profile.claudeSessionKey);
             ClaudeLog::log(QStringLiteral("ClaudeAPIService: Using web session key for usage data"));
             return {AuthenticationType::Kind::webSessionKey, key};
         } catch (const SessionKeyValidationError& e) {
@@ -218,8 +214,8 @@ ClaudeAPIService::Impl::AuthenticationType ClaudeAPIService::Impl::getAuthentica
         }
     }
     ClaudeCodeCredentialSync& sync = cliSync();
-    if (active->cliCredentialsJSON) {
-        const QString& saved = *active->cliCredentialsJSON;
+    if (profile.cliCredentialsJSON) {
+        const QString& saved = *profile.cliCredentialsJSON;
         const std::optional<QString> token = sync.isTokenExpired(saved) ? std::nullopt : sync.extractAccessToken(saved);
         if (!token) {
             ClaudeLog::log(QStringLiteral("ClaudeAPIService: Saved CLI OAuth token is expired or invalid"));
@@ -426,17 +422,29 @@ QCoro::Task<std::vector<AccountInfo>> ClaudeAPIService::Impl::testSessionKey(QSt
 
 QCoro::Task<QString> ClaudeAPIService::Impl::fetchOrganizationId(std::optional<QString> sessionKey)
 {
-    const QString key = sessionKey ? *sessionKey : readSessionKey();
-    if (const auto& active = profiles().activeProfile(); active && active->organizationId) {
-        ClaudeLog::logInfo(QStringLiteral("Using stored organization ID from profile: ") + *active->organizationId);
-        co_return *active->organizationId;
+    QString key = sessionKey ? *sessionKey : readSessionKey();
+    const std::optional<Profile> active = profiles().activeProfile();
+    std::optional<QString> stored = active ? active->organizationId : std::nullopt;
+    std::optional<QUuid> owner = active ? std::optional<QUuid>(active->id) : std::nullopt;
+    QString id = co_await organizationIdFor(std::move(stored), std::move(key), owner);
+    co_return id;
+}
+
+QCoro::Task<QString> ClaudeAPIService::Impl::organizationIdFor(std::optional<QString> stored, QString sessionKey,
+                                                               std::optional<QUuid> owner)
+{
+    if (stored) {
+        ClaudeLog::logInfo(QStringLiteral("Using stored organization ID from profile: ") + *stored);
+        co_return *stored;
     }
     ClaudeLog::logInfo(QStringLiteral("No stored organization ID - fetching all organizations"));
-    const auto organizations = co_await fetchAllOrganizations(key);
+    std::optional<QString> key = sessionKey;
+    const auto organizations = co_await fetchAllOrganizations(std::move(key));
     const AccountInfo& first = organizations.front();
     ClaudeLog::logInfo(QStringLiteral("Auto-selected organization: %1 (ID: %2)").arg(first.name, first.uuid));
-    if (const auto& active = profiles().activeProfile())
-        profiles().updateOrganizationId(first.uuid, active->id);
+    // Stored for the profile whose key found it, even if another became active meanwhile.
+    if (owner)
+        profiles().updateOrganizationId(first.uuid, *owner);
     co_return first.uuid;
 }
 
@@ -499,15 +507,15 @@ QCoro::Task<ClaudeUsage> ClaudeAPIService::Impl::fetchWebUsage(QString sessionKe
     co_return usage;
 }
 
-QCoro::Task<ClaudeUsage> ClaudeAPIService::Impl::fetchUsageData()
+QCoro::Task<ClaudeUsage> ClaudeAPIService::Impl::fetchUsageData(Profile profile)
 {
-    const AuthenticationType auth = getAuthentication();
+    const AuthenticationType auth = getAuthentication(profile);
     if (auth.kind == AuthenticationType::Kind::cliOAuthToken)
         co_return co_await fetchUsageDataWithProbe(auth);
-    const QString organizationId = co_await fetchOrganizationId(auth.value);
-    const auto& active = profiles().activeProfile();
-    const bool overage = active ? active->checkOverageLimitEnabled : true;
-    co_return co_await fetchWebUsage(auth.value, organizationId, overage);
+    std::optional<QString> stored = profile.organizationId;
+    std::optional<QUuid> owner = profile.id;
+    const QString organizationId = co_await organizationIdFor(std::move(stored), auth.value, owner);
+    co_return co_await fetchWebUsage(auth.value, organizationId, profile.checkOverageLimitEnabled);
 }
 
 QCoro::Task<ClaudeUsage> ClaudeAPIService::Impl::fetchUsageDataWithProbe(AuthenticationType auth)
@@ -833,10 +841,22 @@ QCoro::Task<ClaudeUsage> ClaudeAPIService::fetchUsageData(QString oauthAccessTok
     co_return co_await impl->fetchOAuthUsage(std::move(oauthAccessToken));
 }
 
+QCoro::Task<ClaudeUsage> ClaudeAPIService::fetchUsageData(Profile profile)
+{
+    const auto impl = m_impl;
+    co_return co_await impl->fetchUsageData(std::move(profile));
+}
+
 QCoro::Task<ClaudeUsage> ClaudeAPIService::fetchUsageData()
 {
     const auto impl = m_impl;
-    co_return co_await impl->fetchUsageData();
+    // A copy: the credential reads may change the profile list.
+    std::optional<Profile> active = impl->profiles().activeProfile();
+    if (!active) {
+        ClaudeLog::logError(QStringLiteral("ClaudeAPIService.getAuthentication: No active profile"));
+        throw AppError::sessionKeyNotFound();
+    }
+    co_return co_await impl->fetchUsageData(std::move(*active));
 }
 
 QCoro::Task<APIUsage> ClaudeAPIService::fetchAPIUsageData(QString organizationId, QString apiSessionKey)

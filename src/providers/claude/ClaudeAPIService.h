@@ -3,6 +3,7 @@
 #include "APIUsage.h"
 #include "ClaudeResponses.h"
 #include "ClaudeUsage.h"
+#include "Profile.h"
 #include "SessionKeyValidator.h"
 
 #include <QCoroTask>
@@ -115,7 +116,10 @@ public:
     QCoro::Task<ClaudeUsage> fetchUsageData(QString sessionKey, QString organizationId);
     // The OAuth usage endpoint with a Claude Code token the caller chose.
     QCoro::Task<ClaudeUsage> fetchUsageData(QString oauthAccessToken);
-    // The active profile's usage with its best credential.
+    // The profile's usage with its best credential: its web session key, else its saved Claude
+    // Code token, else the tool's own login. An organization found for it is stored for it.
+    QCoro::Task<ClaudeUsage> fetchUsageData(Profile profile);
+    // The same for the active profile.
     QCoro::Task<ClaudeUsage> fetchUsageData();
 
     // Console billing of one organization.

@@ -305,6 +305,28 @@ TEST(ClaudeWebAPI, OrganizationIdComesFromTheProfileElseTheFirstListedAndIsSaved
     EXPECT_EQ(f.profiles.stored().first().organizationId, QStringLiteral("first"));
 }
 
+// A pass hands the client its profile: that profile's key goes out and the organization found
+// is stored for it, whichever profile is active.
+TEST(ClaudeWebAPI, AHandedProfileIsTheOneUsedAndStoredFor)
+{
+    ClaudeClientFixture f;
+    const Profile active = f.activate([](Profile& p) { p.claudeSessionKey = QStringLiteral("sk-ant-sid01-") + QString(40, QLatin1Char('b')); });
+    Profile other(QStringLiteral("Other"), f.clock.now());
+    other.claudeSessionKey = kWebKey;
+    other.checkOverageLimitEnabled = false;
+    f.profiles.seed({active, other}, active.id);
+    f.profiles.manager->loadProfiles();
+    f.server.route("GET", "/api/organizations", FakeReply::json(200, R"([{"uuid":"org-1111","name":"A","capabilities":[]}])"));
+    f.server.route("GET", kUsagePath, FakeReply::json(200, kUsageBody));
+    auto client = f.client();
+    const auto outcome = awaitTask(client.fetchUsageData(other));
+    ASSERT_TRUE(outcome.ok());
+    for (const auto& r : f.server.requests())
+        EXPECT_EQ(r.header("Cookie"), "sessionKey=" + kWebKey.toUtf8()) << r.path.toStdString();
+    for (const Profile& p : f.profiles.stored())
+        EXPECT_EQ(p.organizationId, p.id == other.id ? std::optional<QString>(kOrg) : std::nullopt) << p.name.toStdString();
+}
+
 TEST(ClaudeWebAPI, ACanaryInTheReplyReachesNeitherTheCaptureNorItsFile)
 {
     const QByteArray canary = "Qv7canaryZ93xk";
