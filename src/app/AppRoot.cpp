@@ -240,7 +240,7 @@ public:
 class HubMenuBar final : public MenuBarManaging
 {
 public:
-    explicit HubMenuBar(CertHealthSource& certHealth) : m_hub(::makeMenuBarManager(services(certHealth))) {}
+    explicit HubMenuBar(CertHealthSource& certHealth) : m_hub(::makeMenuBarManager(MenuBarManager::Services::standard(certHealth))) {}
     void setup() override { m_hub->setup(); }
     bool hasValidStatusBar() const override { return m_hub->hasValidStatusBar(); }
     void showGitHubStarPrompt() override { m_hub->showGitHubStarPrompt(); }
@@ -250,13 +250,6 @@ public:
     void cleanup() override { m_hub->cleanup(); }
 
 private:
-    static MenuBarManager::Services services(CertHealthSource& certHealth)
-    {
-        MenuBarManager::Services s = MenuBarManager::Services::standard();
-        s.certHealth = &certHealth;
-        return s;
-    }
-
     std::unique_ptr<MenuBarManager> m_hub;
 };
 
