@@ -139,6 +139,14 @@ public:
     QCoro::Task<void> refreshIfDue(QDateTime) override { co_return; }
 };
 
+class HealthyCert final : public CertHealthSource
+{
+public:
+    bool isHealthy() const override { return true; }
+    MenuBarBadgeState badgeState() const override { return MenuBarBadgeState::none; }
+    void refresh() override {}
+};
+
 class NoReachability final : public ReachabilitySource
 {
 public:
@@ -180,6 +188,7 @@ struct Environment {
     NoIdleSessions idleSessions;
     NoStatusline noStatusline;
     NoChatGPT chatGPT;
+    HealthyCert certHealth;
 
     Environment()
     {
@@ -237,7 +246,7 @@ struct Environment {
         s.sleepWake = &sleepWake;
         s.shortcuts = &shortcuts;
         s.activation = &activation;
-        s.certHealth = &CertHealthSource::shared();
+        s.certHealth = &certHealth;
         s.chatGPT = &chatGPT;
         s.autoStartService = &idleSessions;
         s.statusline = &noStatusline;

@@ -67,6 +67,15 @@ struct XTest {
 };
 
 // Ends the measurement after the popover's window has handled the event that painted it.
+// The bench draws no certificate badge.
+class HealthyCert final : public CertHealthSource
+{
+public:
+    bool isHealthy() const override { return true; }
+    MenuBarBadgeState badgeState() const override { return MenuBarBadgeState::none; }
+    void refresh() override {}
+};
+
 class FirstPaint : public QObject
 {
 public:
@@ -390,7 +399,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_popover: no X display with XTest\n");
         return 2;
     }
-    std::unique_ptr<MenuBarManager> hub = makeMenuBarManager();
+    HealthyCert certHealth;
+    std::unique_ptr<MenuBarManager> hub = makeMenuBarManager(MenuBarManager::Services::standard(certHealth));
     hub->setup();
     // The icon's place once it has docked.
     QRect icon;

@@ -8,7 +8,6 @@
 #include "Clock.h"
 #include "ConfigFlag.h"
 #include "DatabaseManager.h"
-#include "IdentityEditorSeam.h"
 #include "IdentitySchema.h"
 #include "IdentityTaxonomy.h"
 #include "InfrastructureBringUp.h"
@@ -26,7 +25,7 @@
 #include "SharedDataStore.h"
 #include "SleepWakeMonitor.h"
 #include "TrustSeam.h"
-#include "WizardSeam.h"
+#include "profile/IdentitySettingsView.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -409,7 +408,7 @@ void AppDelegate::showSetupWizardManually()
 
     auto* window = new SetupWindow;
     QPointer<SetupWindow> weakWindow(window);
-    QWidget* view = m.wizard.makeSetupWizardView([weakWindow] {
+    QWidget* view = m.makeSetupWizardView([weakWindow] {
         if (weakWindow)
             weakWindow->close();
     });

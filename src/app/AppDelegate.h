@@ -18,7 +18,7 @@ class ActivationPolicy;
 class ClaudeCodeCredentialSync;
 class Clock;
 class DatabaseManager;
-class IdentityEditorSeam;
+class IdentityFieldEditor;
 class IdentityTaxonomyService;
 class InstallHistoryStore;
 class MonitorControl;
@@ -33,7 +33,6 @@ class SetupWindow;
 class SharedDataStore;
 class SleepWakeMonitor;
 class TrustSeam;
-class WizardSeam;
 
 // The menu-bar application's delegate: its launch, the infrastructure bring-up, the bridges
 // from managed preferences, the setup-wizard window, the answers to notifications and the
@@ -57,12 +56,15 @@ public:
         MonitorSeam& monitor;
         TrustSeam& trust;
         HubSeam& hub;
-        WizardSeam& wizard;
-        IdentityEditorSeam& identityEditor;
+        // Its pending edits are committed before the monitor stops at quit.
+        IdentityFieldEditor& identityEditor;
         ActivationPolicy& activation;
         SleepWakeMonitor& sleepWake;
         QThreadPool& bringUpPool;
         const Clock& clock;
+        // The setup wizard's root view, hosted by the "Spendlark Setup" window; `dismiss`
+        // closes that window (and so runs the delegate's close hook).
+        std::function<QWidget*(std::function<void()> dismiss)> makeSetupWizardView;
         // The App Group store, or null when it cannot be opened.
         std::function<PreferenceStore*()> appGroup;
         // Run before the secret store is first used, on the main thread.

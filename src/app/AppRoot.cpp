@@ -16,7 +16,6 @@
 #include "ExtensionProxyGate.h"
 #include "ExtensionStatusAdapter.h"
 #include "ForeignProxyDetector.h"
-#include "IdentityEditorSeam.h"
 #include "IdentityTaxonomy.h"
 #include "InfrastructureStatus.h"
 #include "InstallHistoryStore.h"
@@ -66,7 +65,6 @@
 #include "UninstallView.h"
 #include "UpdateManager.h"
 #include "UpdateWindow.h"
-#include "WizardSeam.h"
 #include "profile/IdentitySettingsView.h"
 
 #include <QApplication>
@@ -240,7 +238,7 @@ public:
 class HubMenuBar final : public MenuBarManaging
 {
 public:
-    explicit HubMenuBar(CertHealthSource& certHealth) : m_hub(::makeMenuBarManager(services(certHealth))) {}
+    explicit HubMenuBar(CertHealthSource& certHealth) : m_hub(::makeMenuBarManager(MenuBarManager::Services::standard(certHealth))) {}
     void setup() override { m_hub->setup(); }
     bool hasValidStatusBar() const override { return m_hub->hasValidStatusBar(); }
     void showGitHubStarPrompt() override { m_hub->showGitHubStarPrompt(); }
@@ -250,13 +248,6 @@ public:
     void cleanup() override { m_hub->cleanup(); }
 
 private:
-    static MenuBarManager::Services services(CertHealthSource& certHealth)
-    {
-        MenuBarManager::Services s = MenuBarManager::Services::standard();
-        s.certHealth = &certHealth;
-        return s;
-    }
-
     std::unique_ptr<MenuBarManager> m_hub;
 };
 
@@ -308,30 +299,20 @@ private:
     QMetaObject::Connection m_responses;
 };
 
-class SetupWizardMaker final : public WizardSeam
+QWidget* makeSetupWizardView(std::function<void()> dismiss)
 {
-public:
-    QWidget* makeSetupWizardView(std::function<void()> dismiss) override
-    {
-        SetupWizardServices services = SetupWizardServices::standard();
-        // The credential pages' web sign-in sheet, window-modal over the wizard.
-        services.openAuthSheet = [](QWidget* parent, const QString& title, const QUrl& loginURL, const QString& cookieDomain,
-                                    std::function<void(const QString&)> onSuccess, std::function<void()> onCancel,
-                                    std::function<void(const QString&)> onFailure) -> QWidget* {
-            auto* sheet = new ConsoleAuthSheet(
-                title, loginURL, cookieDomain, [onSuccess](const ConsoleCookieResult& result) { onSuccess(result.sessionKey); },
-                std::move(onCancel), nullptr, std::move(onFailure));
-            return ConsoleAuthSheet::present(parent->window(), sheet);
-        };
-        return new SetupWizardView(std::move(services), std::move(dismiss));
-    }
-};
-
-class IdentityEditorFlush final : public IdentityEditorSeam
-{
-public:
-    void flush() override { IdentityFieldEditor::shared().flush(); }
-};
+    SetupWizardServices services = SetupWizardServices::standard();
+    // The credential pages' web sign-in sheet, window-modal over the wizard.
+    services.openAuthSheet = [](QWidget* parent, const QString& title, const QUrl& loginURL, const QString& cookieDomain,
+                                std::function<void(const QString&)> onSuccess, std::function<void()> onCancel,
+                                std::function<void(const QString&)> onFailure) -> QWidget* {
+        auto* sheet = new ConsoleAuthSheet(
+            title, loginURL, cookieDomain, [onSuccess](const ConsoleCookieResult& result) { onSuccess(result.sessionKey); },
+            std::move(onCancel), nullptr, std::move(onFailure));
+        return ConsoleAuthSheet::present(parent->window(), sheet);
+    };
+    return new SetupWizardView(std::move(services), std::move(dismiss));
+}
 
 QCoro::Task<UninstallStepOutcome> runUninstallStep(int rawValue)
 {
@@ -400,8 +381,6 @@ struct AppRoot::Parts {
     ExtensionManagerGate extensionGate;
     ExtensionStatusAdapter extensionStatus{[]() -> NetworkExtensionManager& { return NetworkExtensionManager::shared(); }};
     LiveHub hub{certHealth};
-    SetupWizardMaker wizard;
-    IdentityEditorFlush identityEditor;
 };
 
 AppRoot::AppRoot(Overrides overrides)
@@ -483,13 +462,13 @@ AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
         .monitor = d->monitor,
         .trust = *d->trust,
         .hub = d->hub,
-        .wizard = d->wizard,
-        .identityEditor = d->identityEditor,
+        .identityEditor = IdentityFieldEditor::shared(),
         .activation = ActivationPolicy::shared(),
         .sleepWake = SleepWakeMonitor::shared(),
         .bringUpPool = *QThreadPool::globalInstance(),
         .clock = Clock::system(),
     };
+    s.makeSetupWizardView = makeSetupWizardView;
     s.appGroup = [] { return AppGroupStore::shared(); };
     s.installStorageServices = [] { ::installStorageServices(); };
     s.unlockSecretStore = [] { return SecretService::unlockStore(); };

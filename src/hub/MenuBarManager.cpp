@@ -44,7 +44,7 @@ QString idText(const std::optional<QUuid>& id) { return id ? Json::uuidText(*id)
 
 } // namespace
 
-MenuBarManager::Services MenuBarManager::Services::standard()
+MenuBarManager::Services MenuBarManager::Services::standard(CertHealthSource& certHealth)
 {
     Services s;
     s.profileManager = &ProfileManager::shared();
@@ -64,7 +64,7 @@ MenuBarManager::Services MenuBarManager::Services::standard()
     s.sleepWake = &SleepWakeMonitor::shared();
     s.shortcuts = &ShortcutManager::shared();
     s.activation = &ActivationPolicy::shared();
-    s.certHealth = &CertHealthSource::shared();
+    s.certHealth = &certHealth;
     s.chatGPT = &ChatGPTUsagePolling::shared();
     s.autoStartService = &IdleSessionStarting::shared();
     s.statusline = &StatuslineUsageCache::shared();

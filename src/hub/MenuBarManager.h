@@ -78,7 +78,7 @@ public:
         // Where the star prompt sends the user; an invalid address opens nothing.
         QUrl repositoryURL;
 
-        static Services standard();
+        static Services standard(CertHealthSource& certHealth);
     };
 
     static constexpr double defaultRefreshInterval = 30;

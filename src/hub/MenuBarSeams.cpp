@@ -7,14 +7,6 @@
 
 namespace {
 
-class HealthyCertStandIn final : public CertHealthSource
-{
-public:
-    bool isHealthy() const override { return true; }
-    MenuBarBadgeState badgeState() const override { return MenuBarBadgeState::none; }
-    void refresh() override {}
-};
-
 class ChatGPTRefresher final : public ChatGPTUsagePolling
 {
 public:
@@ -40,9 +32,6 @@ public:
 };
 
 } // namespace
-
-CertHealthSource& CertHealthSource::shared() { return installedServiceOrStandIn<CertHealthSource, HealthyCertStandIn>(); }
-void CertHealthSource::install(CertHealthSource* source) { installedService<CertHealthSource>().store(source); }
 
 ChatGPTUsagePolling& ChatGPTUsagePolling::shared() { return installedServiceOrStandIn<ChatGPTUsagePolling, ChatGPTRefresher>(); }
 void ChatGPTUsagePolling::install(ChatGPTUsagePolling* poller) { installedService<ChatGPTUsagePolling>().store(poller); }

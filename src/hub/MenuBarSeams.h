@@ -95,8 +95,7 @@ public:
     virtual bool openURL(const QUrl& url) = 0;
 };
 
-// Certificate health as the hub reads it. Until certificate trust is part of the build the
-// stand-in answers healthy with no recovery, so no badge is drawn.
+// Certificate health as the hub reads it; the composition root hands the hub its source.
 class CertHealthSource : public QObject
 {
     Q_OBJECT
@@ -105,9 +104,6 @@ public:
     virtual bool isHealthy() const = 0;
     virtual MenuBarBadgeState badgeState() const = 0;
     virtual void refresh() = 0;
-
-    static CertHealthSource& shared();
-    static void install(CertHealthSource* source); // nullptr puts the stand-in back
 
 Q_SIGNALS:
     // Health or the last recovery outcome changed.

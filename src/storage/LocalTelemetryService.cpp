@@ -53,13 +53,6 @@ LocalTelemetryService::LocalTelemetryService(DatabaseManager& db, BudgetService&
 {
 }
 
-LocalTelemetryService& LocalTelemetryService::shared()
-{
-    static LocalTelemetryService instance(DatabaseManager::shared(), BudgetService::shared(), Clock::system(),
-                                          [] { return QTimeZone::systemTimeZone(); }, &LocalSpendSummaries::shared());
-    return instance;
-}
-
 // Runs one statement; a failure is logged, remembered for lastFailure() and read as no rows.
 std::optional<std::vector<DatabaseRow>> LocalTelemetryService::run(const QString& sql, const DatabaseManager::Params& params,
                                                                    const char* failureMessage)

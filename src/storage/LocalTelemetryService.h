@@ -37,8 +37,6 @@ public:
     enum class Reading { summariesOrStatements, summariesOnly };
     void setReading(Reading reading) { m_reading = reading; }
 
-    static LocalTelemetryService& shared();
-
     LocalSpendUsage fetchUsage(qint64 sinceEpoch, const QString& periodLabel);
     std::vector<VendorSpend> fetchUsageByVendor(qint64 sinceEpoch, const QString& periodLabel);
     ApiKeyMonthlySpend fetchMonthApiKeySpend();

@@ -12,6 +12,7 @@
 #include "InstallHistoryStore.h"
 #include "SharedDataStore.h"
 #include "SleepWakeMonitor.h"
+#include "profile/IdentitySettingsView.h"
 
 #include "logging/LogTapCapture.h"
 #include "settings/ProfileManagerFixture.h"
@@ -38,8 +39,11 @@ struct DelegateHarness {
     FakeMonitorSeam monitor{journal};
     FakeTrustSeam trust{journal, dir.filePath(QStringLiteral("certs"))};
     FakeHubSeam hub{journal};
-    FakeWizardSeam wizard;
-    FakeIdentityEditor identityEditor{journal};
+    FakeWizard wizard;
+    // The identity page's editor; a commit shows in the journal as "identity.commit <name>".
+    IdentityFieldEditor identityEditor{[this](const QString& userName, const QString&, const std::optional<QUuid>&) {
+        journal.add(QStringLiteral("identity.commit ") + userName);
+    }};
     ActivationPolicy activation;
     ProfileManagerFixture profiles;
     SharedDataStore sharedData{profiles.defaults, profiles.clock};
@@ -54,7 +58,9 @@ struct DelegateHarness {
     SleepWakeMonitor noSleep{QDBusConnection(QStringLiteral("none"))};
     // What services() hands over; a test may point them elsewhere first.
     PreferenceStore* defaults = &profiles.defaults;
-    WizardSeam* wizardSeam = &wizard;
+    std::function<QWidget*(std::function<void()>)> makeWizardView = [this](std::function<void()> dismiss) {
+        return wizard.makeSetupWizardView(std::move(dismiss));
+    };
     SleepWakeMonitor* sleepWake = &noSleep;
     std::vector<Scheduled> scheduled;
     int quitRequests = 0;
@@ -75,13 +81,13 @@ struct DelegateHarness {
             .monitor = monitor,
             .trust = trust,
             .hub = hub,
-            .wizard = *wizardSeam,
             .identityEditor = identityEditor,
             .activation = activation,
             .sleepWake = *sleepWake,
             .bringUpPool = pool,
             .clock = profiles.clock,
         };
+        s.makeSetupWizardView = makeWizardView;
         s.appGroup = [this] { return appGroupOpens ? static_cast<PreferenceStore*>(&appGroup) : nullptr; };
         s.installStorageServices = [this] { journal.add(QStringLiteral("installStorageServices")); };
         s.unlockSecretStore = [this] {

@@ -9,6 +9,7 @@
 #include "MonitorControl.h"
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
+#include "profile/IdentitySettingsView.h"
 
 #include "logging/LogTapCapture.h"
 #include "settings/FakeMonitor.h"
@@ -49,8 +50,8 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     FakeTrustSeam trust{journal, certs.path()};
     trust.trusted = false;
     FakeHubSeam hub{journal};
-    FakeWizardSeam wizard;
-    FakeIdentityEditor editor{journal};
+    FakeWizard wizard;
+    IdentityFieldEditor editor{nullptr};
     FakeMonitor control;
     QThreadPool pool;
 
@@ -58,8 +59,9 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     MonitorControl::install(&control);
     const auto live = root.delegateServices({QStringLiteral("spendlark")});
     AppDelegate::Services s{live.defaults, live.sharedData, live.profiles, live.database, live.installHistory, live.taxonomy,
-                            live.secrets, control, live.cliCredentials, monitor, trust, hub, wizard, editor, live.activation,
+                            live.secrets, control, live.cliCredentials, monitor, trust, hub, editor, live.activation,
                             live.sleepWake, pool, live.clock};
+    s.makeSetupWizardView = [&wizard](std::function<void()> dismiss) { return wizard.makeSetupWizardView(std::move(dismiss)); };
     s.appGroup = live.appGroup;
     s.installStorageServices = live.installStorageServices;
     s.unlockSecretStore = live.unlockSecretStore;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "HubSeam.h"
-#include "IdentityEditorSeam.h"
 #include "MonitorSeam.h"
 #include "TrustSeam.h"
-#include "WizardSeam.h"
 
 #include "settings/QtPrinters.h"
 
@@ -231,26 +229,15 @@ public:
     }
 };
 
-class FakeWizardSeam final : public WizardSeam
+class FakeWizard final
 {
 public:
     std::function<void()> lastDismiss;
-    QWidget* makeSetupWizardView(std::function<void()> dismiss) override
+    QWidget* makeSetupWizardView(std::function<void()> dismiss)
     {
         lastDismiss = dismiss;
         auto* view = new QLabel(QStringLiteral("wizard"));
         view->setFixedSize(300, 200);
         return view;
     }
-};
-
-class FakeIdentityEditor final : public IdentityEditorSeam
-{
-public:
-    explicit FakeIdentityEditor(ShellJournal& j)
-        : journal(j)
-    {
-    }
-    ShellJournal& journal;
-    void flush() override { journal.add(QStringLiteral("identity.flush")); }
 };

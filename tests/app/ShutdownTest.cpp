@@ -36,11 +36,14 @@ TEST(Shutdown, RunsItsStepsInOrderOnceAndRecordsWhyTheApplicationQuits)
         ASSERT_TRUE(h.database.isOpen());
         if (c.pending)
             QuitReason::setPending(*c.pending);
+        // A name typed on the identity page and not yet committed.
+        h.identityEditor.load(QStringLiteral("Ada"), QString(), std::nullopt);
+        h.identityEditor.setUserName(QStringLiteral("Ada Lovelace"));
 
         delegate.applicationWillTerminate();
         EXPECT_EQ(h.appGroup.value(QStringLiteral("monitorHealthy")), QVariant(false));
         EXPECT_EQ(h.journal.all(), (QStringList{QStringLiteral("lifecycle app-quit reason=%1 pid=%2 exit=-").arg(c.recorded).arg(::getpid()),
-                                                "identity.flush", "foreignProxy.stop", "coordinator.terminating=true", "disableProxy.start",
+                                                "identity.commit Ada Lovelace", "foreignProxy.stop", "coordinator.terminating=true", "disableProxy.start",
                                                 "disableProxy.done", "stopMonitor", "menubar.cleanup"}));
         EXPECT_TRUE(h.log.contains(QStringLiteral("AppDelegate: recorded app-quit reason=") + c.recorded));
         EXPECT_FALSE(h.database.isOpen());

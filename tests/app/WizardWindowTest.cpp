@@ -7,7 +7,6 @@
 #include "CertHealthMonitor.h"
 #include "ChatGPTSignInCoordinator.h"
 #include "SetupWizardView.h"
-#include "WizardSeam.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -17,14 +16,14 @@
 namespace {
 
 // Makes the real wizard over the harness's stores.
-class RealWizard final : public WizardSeam
+class RealWizard final
 {
 public:
     explicit RealWizard(DelegateHarness& h)
         : m_h(h)
     {
     }
-    QWidget* makeSetupWizardView(std::function<void()> dismiss) override
+    QWidget* makeSetupWizardView(std::function<void()> dismiss)
     {
         SetupWizardServices s;
         s.profiles = m_h.profiles.manager.get();
@@ -60,7 +59,7 @@ TEST(SetupWizardWindow, HostsTheWizardAndTheNextLaunchFollowsWhatWasSaved)
     Profile profile(QStringLiteral("Work"));
     h.profiles.seed({profile}, profile.id);
     RealWizard wizard(h);
-    h.wizardSeam = &wizard;
+    h.makeWizardView = [&wizard](std::function<void()> dismiss) { return wizard.makeSetupWizardView(std::move(dismiss)); };
     AppDelegate delegate(h.services());
     h.launch(delegate);
 

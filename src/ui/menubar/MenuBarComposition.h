@@ -7,5 +7,4 @@
 class TrayHost;
 
 // The hub with the real status items, popover and windows.
-std::unique_ptr<MenuBarManager> makeMenuBarManager(MenuBarManager::Services services = MenuBarManager::Services::standard(),
-                                                   TrayHost* trayHost = nullptr);
+std::unique_ptr<MenuBarManager> makeMenuBarManager(MenuBarManager::Services services, TrayHost* trayHost = nullptr);
