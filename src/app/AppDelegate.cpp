@@ -14,6 +14,7 @@
 #include "InstallHistoryStore.h"
 #include "LegacySettings.h"
 #include "MainThread.h"
+#include "MenuBarManager.h"
 #include "MonitorControl.h"
 #include "MonitorSeam.h"
 #include "PreferenceStore.h"
@@ -88,9 +89,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m.monitor.recordLifecycle(QStringLiteral("app-start"), std::nullopt, std::int32_t(::getpid()), std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: recorded app-start lifecycle event"));
 
-    // Windows are not restored at the next start, and closing the last one never quits.
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        gui->setQuitOnLastWindowClosed(applicationShouldTerminateAfterLastWindowClosed());
         if (!m.appIconPath.isEmpty() && QFileInfo::exists(m.appIconPath))
             gui->setWindowIcon(QIcon(m.appIconPath));
     }
@@ -131,13 +130,6 @@ void AppDelegate::continueLaunch()
         m.startChatGPTUsage();
     wireTaxonomySyncTriggers();
     wireSleepWakeObservers();
-    m.hub.ensureUpdateManager();
-
-    QPointer<AppDelegate> self(this);
-    m.hub.requestNotificationPermissions([self](const QString& identifier) {
-        if (self)
-            self->didReceiveNotificationResponse(identifier);
-    });
     AppEvents::shared().observe(AppEvents::showSetupWizard, this, [this] { handleShowSetupWizard(); });
 
     if (shouldShowSetupWizard()) {
@@ -207,7 +199,7 @@ void AppDelegate::scheduleTask(std::chrono::milliseconds delay, void (AppDelegat
 
 void AppDelegate::makeMenuBar()
 {
-    m_menuBarManager = m.hub.makeMenuBarManager();
+    m_menuBarManager = m.makeMenuBar();
     m_menuBarManager->setup();
 }
 
@@ -261,7 +253,6 @@ void AppDelegate::wireTaxonomySyncTriggers()
     // Reported on whatever thread changed the value (the policy watcher's, or a writer's).
     m_preferenceObservers << connect(
         &m.defaults, &PreferenceStore::valueChanged, this, [this](const QString& key) { observeValue(key); }, Qt::DirectConnection);
-    m_observingTaxonomyKey = true;
 }
 
 void AppDelegate::observeValue(const QString& keyPath)
@@ -486,12 +477,9 @@ void AppDelegate::applicationWillTerminate()
     m.monitor.recordLifecycle(QStringLiteral("app-quit"), reason, std::int32_t(::getpid()), std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: recorded app-quit reason=") + reason);
 
-    if (m_observingTaxonomyKey) {
-        for (const auto& connection : std::as_const(m_preferenceObservers))
-            disconnect(connection);
-        m_preferenceObservers.clear();
-        m_observingTaxonomyKey = false;
-    }
+    for (const auto& connection : std::as_const(m_preferenceObservers))
+        disconnect(connection);
+    m_preferenceObservers.clear();
     m.identityEditor.flush();
     m.trust.stopForeignProxyDetector();
     m.monitor.setCoordinatorTerminating(true);

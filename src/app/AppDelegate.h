@@ -1,7 +1,5 @@
 #pragma once
 
-#include "HubSeam.h"
-
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -21,6 +19,7 @@ class DatabaseManager;
 class IdentityFieldEditor;
 class IdentityTaxonomyService;
 class InstallHistoryStore;
+class MenuBarManager;
 class MonitorControl;
 class MonitorSeam;
 class PreferenceStore;
@@ -55,13 +54,14 @@ public:
         ClaudeCodeCredentialSync& cliCredentials;
         MonitorSeam& monitor;
         TrustSeam& trust;
-        HubSeam& hub;
         // Its pending edits are committed before the monitor stops at quit.
         IdentityFieldEditor& identityEditor;
         ActivationPolicy& activation;
         SleepWakeMonitor& sleepWake;
         QThreadPool& bringUpPool;
         const Clock& clock;
+        // The hub with its status items and windows; made once, when the tray first shows.
+        std::function<std::unique_ptr<MenuBarManager>()> makeMenuBar;
         // The setup wizard's root view, hosted by the "Spendlark Setup" window; `dismiss`
         // closes that window (and so runs the delegate's close hook).
         std::function<QWidget*(std::function<void()> dismiss)> makeSetupWizardView;
@@ -91,7 +91,6 @@ public:
 
     // Launch.
     void applicationDidFinishLaunching();
-    static bool applicationShouldTerminateAfterLastWindowClosed() { return false; }
     bool isLaunchComplete() const { return m_launchComplete; }
 
     // Infrastructure bring-up: returns at once; the body runs on the bring-up pool.
@@ -127,7 +126,7 @@ public:
 
     QWidget* setupWindow() const;
     int openSetupWindowCount() const { return int(m_setupWindows.size()); }
-    bool observingTaxonomyKey() const { return m_observingTaxonomyKey; }
+    bool observingTaxonomyKey() const { return !m_preferenceObservers.isEmpty(); }
 
 Q_SIGNALS:
     // After the last launch step (the delayed tasks are scheduled, not yet run).
@@ -147,10 +146,9 @@ private:
     void waitForProxyDisable();
 
     Services m;
-    std::unique_ptr<MenuBarManaging> m_menuBarManager;
+    std::unique_ptr<MenuBarManager> m_menuBarManager;
     QPointer<SetupWindow> m_setupWindow;
     QList<QPointer<SetupWindow>> m_setupWindows;
-    bool m_observingTaxonomyKey = false;
     QList<QMetaObject::Connection> m_preferenceObservers;
     bool m_launchComplete = false;
     bool m_showWhenLaunched = false;

@@ -78,12 +78,6 @@
 
 namespace {
 
-void configureApplication()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Spendlark"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
-}
-
 // The monitor's owner, journal, start-up board, coordinator and stale-bundle detector.
 class LiveMonitor final : public MonitorSeam
 {
@@ -94,11 +88,9 @@ public:
         ProxyLifecycleLog::shared().record(event, reason, pid, exitStatus);
     }
 
-    void updateBoard(InfraStep step, InfraState state, const QString& detail) override
+    void updateBoard(InfrastructureStatus::Step step, InfrastructureStatus::State state, const QString& detail) override
     {
-        static_assert(int(InfraStep::aiInterception) == int(InfrastructureStatus::Step::aiInterception), "the board's steps differ");
-        static_assert(int(InfraState::skipped) == int(InfrastructureStatus::State::skipped), "the board's states differ");
-        InfrastructureStatus::shared().update(InfrastructureStatus::Step(int(step)), InfrastructureStatus::State(int(state)), detail);
+        InfrastructureStatus::shared().update(step, state, detail);
     }
     void logBoardSummary() override { InfrastructureStatus::shared().logSummary(); }
     void setProxyStartupFailed(bool failed) override { InfrastructureStatus::shared().setProxyStartupFailed(failed); }
@@ -108,12 +100,7 @@ public:
     void startMonitor() override { ProxyManager::shared().start(); }
     bool waitForPort(double seconds) override { return ProxyManager::shared().waitForPort(seconds); }
     int proxyPort() override { return ProxyManager::shared().proxyPort(); }
-    bool portHeldBy(std::uint16_t port, std::int64_t pid) override { return ProxyManager::portHeldBy(port, qint32(pid)); }
-    std::optional<std::int64_t> runningMonitorPID() override
-    {
-        const auto pid = ProxyManager::shared().processIdentifier();
-        return pid ? std::optional<std::int64_t>(*pid) : std::nullopt;
-    }
+    bool ownsProxyPort() override { return ProxyManager::shared().verifyOwnership(); }
     void stopMonitor() override { ProxyManager::shared().stop(); }
 
     void startLifecycleCoordinator() override { ProxyLifecycleCoordinator::shared().start(); }
@@ -133,26 +120,14 @@ class LiveTrust final : public TrustSeam
 {
 public:
     std::recursive_mutex& lifecycleLock() override { return CertificateService::lifecycleLock(); }
-    CAProvisionResult generateCertificateLocked() override
-    {
-        switch (CertificateService::shared().generateCertificateLocked()) {
-        case CertificateService::CAProvisionResult::healthy: return CAProvisionResult::healthy;
-        case CertificateService::CAProvisionResult::regenerated: return CAProvisionResult::regenerated;
-        case CertificateService::CAProvisionResult::deferred: break;
-        }
-        return CAProvisionResult::deferred;
-    }
+    CertificateService::CAProvisionResult generateCertificateLocked() override { return CertificateService::shared().generateCertificateLocked(); }
     bool isCertificateTrusted() override { return CertificateService::shared().isCertificateTrusted(); }
     void buildCombinedBundleLocked() override { CertificateService::shared().buildCombinedBundleLocked(); }
     QString caCertPath() override { return CertificateService::shared().caCertPemPath(); }
     QString certDir() override { return CertificateService::shared().certDirectoryPath(); }
 
     QCoro::Task<void> loadProviderManager(bool retryIfEmpty) override { co_await extension().loadProviderManager(retryIfEmpty); }
-    ExtensionState extensionState() override
-    {
-        static_assert(int(ExtensionState::error) == int(NetworkExtensionManager::ExtensionState::error), "the extension states differ");
-        return ExtensionState(int(extension().state()));
-    }
+    NetworkExtensionManager::ExtensionState extensionState() override { return extension().state(); }
     void activateExtension() override { extension().activate(); }
     QCoro::Task<void> enableProxy() override { return extension().enableProxy(); }
     void startTunnelIfProxyReady(bool updatingState) override { extension().startTunnelIfProxyReady(updatingState); }
@@ -234,69 +209,33 @@ public:
     void startTunnelIfProxyReady(bool updatingState) override { NetworkExtensionManager::shared().startTunnelIfProxyReady(updatingState); }
 };
 
-// The hub as the delegate drives it, given the root's certificate source.
-class HubMenuBar final : public MenuBarManaging
+// The update service's window, built on the manager's first change of session, not at start:
+// until then it would stay hidden (an idle session shows nothing) and only hold memory.
+class UpdateWindowOnDemand
 {
 public:
-    explicit HubMenuBar(CertHealthSource& certHealth) : m_hub(::makeMenuBarManager(MenuBarManager::Services::standard(certHealth))) {}
-    void setup() override { m_hub->setup(); }
-    bool hasValidStatusBar() const override { return m_hub->hasValidStatusBar(); }
-    void showGitHubStarPrompt() override { m_hub->showGitHubStarPrompt(); }
-    void showFeedbackPrompt() override { m_hub->showFeedbackPrompt(); }
-    void openPopoverFromNotification() override { m_hub->openPopoverFromNotification(); }
-    void showForAnotherStart() override { m_hub->showForAnotherStart(); }
-    void cleanup() override { m_hub->cleanup(); }
-
-private:
-    std::unique_ptr<MenuBarManager> m_hub;
-};
-
-// The hub, the update service and its window, and the notification centre.
-class LiveHub final : public HubSeam
-{
-public:
-    explicit LiveHub(CertHealthSource& certHealth) : m_certHealth(certHealth) {}
-    std::unique_ptr<MenuBarManaging> makeMenuBarManager() override { return std::make_unique<HubMenuBar>(m_certHealth); }
-
-    // The window is built on the manager's first change of session, not at start: until then
-    // it would stay hidden (an idle session shows nothing) and only hold memory.
-    void ensureUpdateManager() override
+    void start()
     {
         UpdateManager& updates = UpdateManager::shared();
-        if (m_updateWindow || m_firstSession)
+        if (m_window || m_firstSession)
             return;
         if (updates.session().stage != UpdateManager::Stage::idle) {
-            buildUpdateWindow();
+            build();
             return;
         }
-        m_firstSession = QObject::connect(&updates, &UpdateManager::sessionChanged, qApp, [this] { buildUpdateWindow(); });
-    }
-
-    // Linux has no permission step: the notification server shows what it is sent.
-    void requestNotificationPermissions(std::function<void(const QString&)> onResponse) override
-    {
-        NotificationManager& notifications = NotificationManager::shared();
-        notifications.beep = [] { QApplication::beep(); };
-        QObject::disconnect(m_responses);
-        m_responses = QObject::connect(&notifications, &NotificationManager::responded, qApp,
-                                       [onResponse = std::move(onResponse)](const QString& identifier) {
-                                           if (onResponse)
-                                               onResponse(identifier);
-                                       });
+        m_firstSession = QObject::connect(&updates, &UpdateManager::sessionChanged, qApp, [this] { build(); });
     }
 
 private:
-    void buildUpdateWindow()
+    void build()
     {
         QObject::disconnect(m_firstSession);
-        if (!m_updateWindow)
-            m_updateWindow = new UpdateWindow(UpdateManager::shared()); // lives as long as the program
+        if (!m_window)
+            m_window = new UpdateWindow(UpdateManager::shared()); // lives as long as the program
     }
 
-    CertHealthSource& m_certHealth;
-    QPointer<UpdateWindow> m_updateWindow;
+    QPointer<UpdateWindow> m_window;
     QMetaObject::Connection m_firstSession;
-    QMetaObject::Connection m_responses;
 };
 
 QWidget* makeSetupWizardView(std::function<void()> dismiss)
@@ -314,19 +253,10 @@ QWidget* makeSetupWizardView(std::function<void()> dismiss)
     return new SetupWizardView(std::move(services), std::move(dismiss));
 }
 
-QCoro::Task<UninstallStepOutcome> runUninstallStep(int rawValue)
+QCoro::Task<StepStatus> runUninstallStep(UninstallStep step)
 {
-    const auto step = UninstallSteps::fromRawValue(rawValue);
-    if (!step)
-        co_return UninstallStepOutcome{UninstallStepOutcome::Status::failed, QStringLiteral("No such uninstall step")};
     const UninstallService service;
-    const StepResult result = co_await service.runStep(*step, false);
-    switch (result.status.kind) {
-    case StepStatus::Case::success: co_return UninstallStepOutcome{UninstallStepOutcome::Status::success, {}};
-    case StepStatus::Case::skipped: co_return UninstallStepOutcome{UninstallStepOutcome::Status::skipped, result.status.text};
-    case StepStatus::Case::failed: break;
-    }
-    co_return UninstallStepOutcome{UninstallStepOutcome::Status::failed, result.status.text};
+    co_return (co_await service.runStep(step, false)).status;
 }
 
 // "--uninstall": the uninstaller window as the process's application.
@@ -380,7 +310,7 @@ struct AppRoot::Parts {
     CertHealthMonitorSource certHealth;
     ExtensionManagerGate extensionGate;
     ExtensionStatusAdapter extensionStatus{[]() -> NetworkExtensionManager& { return NetworkExtensionManager::shared(); }};
-    LiveHub hub{certHealth};
+    UpdateWindowOnDemand updateWindow;
 };
 
 AppRoot::AppRoot(Overrides overrides)
@@ -436,7 +366,6 @@ RunModeCommands AppRoot::commands()
     c.installLaunchServices = [](bool force) { return LaunchServiceInstallCommand().run(force); };
     c.reconcile = [] { return ReconcileCommand::run(); };
     c.uninstallUserPhase = [] { return SilentUninstallRunner::runUserPhase(); };
-    c.uninstallStepFromCLI = uninstallStepFromCLI;
     c.runUninstallStep = runUninstallStep;
     c.stopOtherInstances = [] { ::stopOtherInstances(AppPaths::executablePath()); };
     c.silentUninstall = [](bool force) { return SilentUninstallRunner::run(force); };
@@ -461,13 +390,13 @@ AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
         .cliCredentials = ClaudeCodeSyncService::shared(),
         .monitor = d->monitor,
         .trust = *d->trust,
-        .hub = d->hub,
         .identityEditor = IdentityFieldEditor::shared(),
         .activation = ActivationPolicy::shared(),
         .sleepWake = SleepWakeMonitor::shared(),
         .bringUpPool = *QThreadPool::globalInstance(),
         .clock = Clock::system(),
     };
+    s.makeMenuBar = [this] { return ::makeMenuBarManager(MenuBarManager::Services::standard(d->certHealth)); };
     s.makeSetupWizardView = makeSetupWizardView;
     s.appGroup = [] { return AppGroupStore::shared(); };
     s.installStorageServices = [] { ::installStorageServices(); };
@@ -513,6 +442,14 @@ int AppRoot::runApplication(int& argc, char** argv)
     // The session never restarts the application with restored windows.
     QObject::connect(&app, &QGuiApplication::saveStateRequest, &delegate,
                      [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+    // Once the launch is through: the update window follows the updater, and the person's
+    // answers to notifications reach the delegate (there is no permission step to ask for).
+    QObject::connect(&delegate, &AppDelegate::launchCompleted, &delegate, [this, &delegate] {
+        startUpdateWindow();
+        NotificationManager& notifications = NotificationManager::shared();
+        notifications.beep = [] { QApplication::beep(); };
+        QObject::connect(&notifications, &NotificationManager::responded, &delegate, &AppDelegate::didReceiveNotificationResponse);
+    });
 
     // Settings last: the language and the theme, once everything that follows them is wired.
     Translations translations(Translations::defaultDirectory(), PreferenceStore::shared());
@@ -525,3 +462,5 @@ int AppRoot::runApplication(int& argc, char** argv)
     delegate.applicationWillTerminate();
     return 0;
 }
+
+void AppRoot::startUpdateWindow() { d->updateWindow.start(); }

@@ -33,6 +33,8 @@ public:
     AppDelegate::Services delegateServices(const QStringList& arguments);
     // The menu-bar application: the tray, the launch, the event loop and the shutdown.
     int runApplication(int& argc, char** argv);
+    // From now on, the update window is built when the updater first has something to show.
+    void startUpdateWindow();
 
 private:
     struct Parts;

@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <exception>
 
-namespace {
-
 void configureApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Spendlark"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("spendlark.com"));
 }
+
+namespace {
 
 // A one-shot mode: a QCoreApplication (never a display), the operation started on its event
 // loop, the loop left with the operation's status.
@@ -66,19 +66,12 @@ EntryEnvironment EntryEnvironment::standard()
     return env;
 }
 
-std::optional<UninstallStepChoice> uninstallStepFromCLI(const QStringList& arguments)
+QByteArray stepResultLine(UninstallStep step, const StepStatus& status)
 {
-    const auto step = UninstallSteps::fromCLI(arguments);
-    if (!step)
-        return std::nullopt;
-    return UninstallStepChoice{int(*step), UninstallSteps::displayName(*step)};
-}
-
-QByteArray stepResultLine(const UninstallStepChoice& step, const UninstallStepOutcome& outcome)
-{
-    if (outcome.status == UninstallStepOutcome::Status::failed)
-        return (step.displayName + QStringLiteral(": FAILED \u2014 ") + outcome.message).toUtf8();
-    return (step.displayName + QStringLiteral(": OK")).toUtf8();
+    const QString title = UninstallSteps::displayName(step);
+    if (status.isFailure())
+        return (title + QStringLiteral(": FAILED \u2014 ") + status.text).toUtf8();
+    return (title + QStringLiteral(": OK")).toUtf8();
 }
 
 int runEntry(int& argc, char** argv, const EntryEnvironment& environment, const RunModeCommands& commands)
@@ -99,11 +92,11 @@ int runEntry(int& argc, char** argv, const EntryEnvironment& environment, const 
         return runOnEventLoop(argc, argv, [&] { return commands.reconcile(); });
     if (has("--uninstall-user-phase"))
         return runOnEventLoop(argc, argv, [&] { return commands.uninstallUserPhase(); });
-    if (const auto step = commands.uninstallStepFromCLI(arguments)) {
+    if (const auto step = UninstallSteps::fromCLI(arguments)) {
         return runOnEventLoop(argc, argv, [&commands, step = *step]() -> QCoro::Task<int> {
-            const UninstallStepOutcome outcome = co_await commands.runUninstallStep(step.rawValue);
-            writeStdout(stepResultLine(step, outcome) + '\n');
-            co_return outcome.status == UninstallStepOutcome::Status::failed ? 1 : 0;
+            const StepStatus status = co_await commands.runUninstallStep(step);
+            writeStdout(stepResultLine(step, status) + '\n');
+            co_return status.isFailure() ? 1 : 0;
         });
     }
     if (has("--uninstall")) {

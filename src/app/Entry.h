@@ -1,25 +1,13 @@
 #pragma once
 
+#include "UninstallStep.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
-
-// One uninstall step as the entry knows it: its raw value (step order) and its title.
-struct UninstallStepChoice {
-    int rawValue = 0;
-    QString displayName;
-    bool operator==(const UninstallStepChoice&) const = default;
-};
-
-// What one step did: success and skipped read as OK, failed carries its message.
-struct UninstallStepOutcome {
-    enum class Status { success, skipped, failed };
-    Status status = Status::success;
-    QString message; // the skip reason or the failure message
-};
 
 // Where the entry looks to decide whether a start is handed over to the launch agent.
 struct EntryEnvironment {
@@ -50,8 +38,7 @@ struct RunModeCommands {
     std::function<int(bool force)> installLaunchServices;
     std::function<QCoro::Task<int>()> reconcile;
     std::function<QCoro::Task<int>()> uninstallUserPhase;
-    std::function<std::optional<UninstallStepChoice>(const QStringList& arguments)> uninstallStepFromCLI;
-    std::function<QCoro::Task<UninstallStepOutcome>(int rawValue)> runUninstallStep;
+    std::function<QCoro::Task<StepStatus>(UninstallStep step)> runUninstallStep;
     std::function<void()> stopOtherInstances;
     std::function<QCoro::Task<int>(bool force)> silentUninstall;
     std::function<int(int& argc, char** argv)> uninstallApp;
@@ -62,14 +49,14 @@ struct RunModeCommands {
     std::function<int(int& argc, char** argv)> runApplication;
 };
 
+// Names the application object just made: its name and organisation, which place its files.
+void configureApplication();
+
 // The process entry: picks exactly one run mode from the command line (the first present
 // switch, in a fixed order; a switch matches only as a whole argument), runs it and gives the
 // process status.
 int runEntry(int& argc, char** argv, const EntryEnvironment& environment, const RunModeCommands& commands);
 
-// The first uninstall step, in step order, whose switch is among the arguments.
-std::optional<UninstallStepChoice> uninstallStepFromCLI(const QStringList& arguments);
-
-// The single-step result line, without its line feed: "<title>: OK" or
+// The single-step result line, without its line feed: "<title>: OK" (done or skipped) or
 // "<title>: FAILED — <message>".
-QByteArray stepResultLine(const UninstallStepChoice& step, const UninstallStepOutcome& outcome);
+QByteArray stepResultLine(UninstallStep step, const StepStatus& status);

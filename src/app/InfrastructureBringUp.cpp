@@ -16,6 +16,11 @@
 
 namespace {
 
+using InfraStep = InfrastructureStatus::Step;
+using InfraState = InfrastructureStatus::State;
+using CAProvisionResult = CertificateService::CAProvisionResult;
+using ExtensionState = NetworkExtensionManager::ExtensionState;
+
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 void postToMain(const BringUpContext& context, std::function<void()> work)
@@ -71,12 +76,7 @@ void startMonitor(const BringUpContext& c)
     const int port = monitor.proxyPort();
     QString detail;
     if (monitor.waitForPort(5.0)) {
-        bool owned = false;
-        if (port >= 1 && port <= 65535) {
-            const auto pid = monitor.runningMonitorPID();
-            owned = pid && monitor.portHeldBy(std::uint16_t(port), *pid);
-        }
-        if (owned) {
+        if (monitor.ownsProxyPort()) {
             monitor.updateBoard(InfraStep::proxy, InfraState::ok, QStringLiteral("Proxy running on port %1").arg(port));
             TrustSeam& trust = c.trust;
             postToMain(c, [&monitor, &trust] {
@@ -101,51 +101,6 @@ void startMonitor(const BringUpContext& c)
 }
 
 } // namespace
-
-QString displayName(InfraStep step)
-{
-    switch (step) {
-    case InfraStep::envCleanup: return QStringLiteral("Env Cleanup");
-    case InfraStep::venv: return QStringLiteral("Proxy Runtime");
-    case InfraStep::certGenerate: return QStringLiteral("Cert Generate");
-    case InfraStep::certInstall: return QStringLiteral("Cert Install");
-    case InfraStep::certTrust: return QStringLiteral("Cert Trust");
-    case InfraStep::certBundle: return QStringLiteral("CA Bundle");
-    case InfraStep::database: return QStringLiteral("Database");
-    case InfraStep::proxy: return QStringLiteral("Proxy");
-    case InfraStep::shipper: return QStringLiteral("Shipper");
-    case InfraStep::networkExtension: return QStringLiteral("Network Extension");
-    case InfraStep::aiInterception: return QStringLiteral("AI Interception");
-    }
-    return {};
-}
-
-QString displayName(InfraState state)
-{
-    switch (state) {
-    case InfraState::pending: return QStringLiteral("Pending");
-    case InfraState::inProgress: return QStringLiteral("In Progress");
-    case InfraState::ok: return QStringLiteral("OK");
-    case InfraState::failed: return QStringLiteral("Failed");
-    case InfraState::skipped: return QStringLiteral("Skipped");
-    }
-    return {};
-}
-
-QString displayName(ExtensionState state)
-{
-    switch (state) {
-    case ExtensionState::unknown: return QStringLiteral("Unknown");
-    case ExtensionState::notInstalled: return QStringLiteral("Not Installed");
-    case ExtensionState::pendingApproval: return QStringLiteral("Pending Approval");
-    case ExtensionState::installed: return QStringLiteral("Installed");
-    case ExtensionState::activating: return QStringLiteral("Activating...");
-    case ExtensionState::active: return QStringLiteral("Active");
-    case ExtensionState::deactivating: return QStringLiteral("Deactivating...");
-    case ExtensionState::error: return QStringLiteral("Error");
-    }
-    return {};
-}
 
 QString debuggingPagePath() { return AppPaths::shareDir() + QStringLiteral("/docs/operations/debugging.md"); }
 
@@ -270,7 +225,7 @@ QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust)
                                                                               : QStringLiteral("Extension installed — waiting for proxy"));
         co_return;
     default:
-        monitor.updateBoard(InfraStep::networkExtension, InfraState::ok, QStringLiteral("Extension state: ") + displayName(state));
+        monitor.updateBoard(InfraStep::networkExtension, InfraState::ok, QStringLiteral("Extension state: ") + NetworkExtensionManager::rawValue(state));
         co_return;
     }
 }

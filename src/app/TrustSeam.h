@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CertificateService.h"
+#include "NetworkExtensionManager.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -9,12 +12,6 @@
 // certificate authority, the network extension and the detectors around them. The composition
 // root makes the live one.
 
-enum class CAProvisionResult { healthy, regenerated, deferred };
-
-// The raw values are the display names.
-enum class ExtensionState { unknown, notInstalled, pendingApproval, installed, activating, active, deactivating, error };
-QString displayName(ExtensionState state);
-
 class TrustSeam
 {
 public:
@@ -23,7 +20,7 @@ public:
     // The certificate authority. The two "Locked" operations need lifecycleLock() held; both
     // throw an exception whose what() the board shows. isCertificateTrusted() blocks.
     virtual std::recursive_mutex& lifecycleLock() = 0;
-    virtual CAProvisionResult generateCertificateLocked() = 0;
+    virtual CertificateService::CAProvisionResult generateCertificateLocked() = 0;
     virtual bool isCertificateTrusted() = 0;
     virtual void buildCombinedBundleLocked() = 0;
     virtual QString caCertPath() = 0;
@@ -31,7 +28,7 @@ public:
 
     // The network extension; main thread. enableProxy() and disableProxy() throw on failure.
     virtual QCoro::Task<void> loadProviderManager(bool retryIfEmpty) = 0;
-    virtual ExtensionState extensionState() = 0;
+    virtual NetworkExtensionManager::ExtensionState extensionState() = 0;
     virtual void activateExtension() = 0;
     virtual QCoro::Task<void> enableProxy() = 0;
     virtual void startTunnelIfProxyReady(bool updatingState) = 0;

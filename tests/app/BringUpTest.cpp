@@ -15,8 +15,10 @@
 
 namespace {
 
-using S = InfraStep;
-using T = InfraState;
+using S = InfrastructureStatus::Step;
+using T = InfrastructureStatus::State;
+using ExtensionState = NetworkExtensionManager::ExtensionState;
+using CAProvisionResult = CertificateService::CAProvisionResult;
 
 // The bring-up with fake neighbours and a real database in a folder of its own.
 struct BringUp {
@@ -138,7 +140,7 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
          {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "certHealth.start"},
          false},
         {"another process owns the port",
-         [](BringUp& b) { b.monitor.listeners = {77}; },
+         [](BringUp& b) { b.monitor.ownsPort = false; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
                {kProxyStart, {S::proxy, T::failed, stale}, kShipper}, kExtension}),
          {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
@@ -200,7 +202,7 @@ TEST(BringUp, ExtensionSequenceActsOnTheStateItFinds)
          {"extension.load retry=false"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(displayName(c.state).toStdString());
+        SCOPED_TRACE(NetworkExtensionManager::rawValue(c.state).toStdString());
         QTemporaryDir dir;
         ShellJournal journal;
         FakeMonitorSeam monitor{journal};

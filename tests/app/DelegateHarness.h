@@ -38,7 +38,7 @@ struct DelegateHarness {
     ShellJournal journal;
     FakeMonitorSeam monitor{journal};
     FakeTrustSeam trust{journal, dir.filePath(QStringLiteral("certs"))};
-    FakeHubSeam hub{journal};
+    TestHubs hubs{journal};
     FakeWizard wizard;
     // The identity page's editor; a commit shows in the journal as "identity.commit <name>".
     IdentityFieldEditor identityEditor{[this](const QString& userName, const QString&, const std::optional<QUuid>&) {
@@ -80,13 +80,13 @@ struct DelegateHarness {
             .cliCredentials = profiles.cli,
             .monitor = monitor,
             .trust = trust,
-            .hub = hub,
             .identityEditor = identityEditor,
             .activation = activation,
             .sleepWake = *sleepWake,
             .bringUpPool = pool,
             .clock = profiles.clock,
         };
+        s.makeMenuBar = [this] { return hubs.make(); };
         s.makeSetupWizardView = makeWizardView;
         s.appGroup = [this] { return appGroupOpens ? static_cast<PreferenceStore*>(&appGroup) : nullptr; };
         s.installStorageServices = [this] { journal.add(QStringLiteral("installStorageServices")); };

@@ -33,8 +33,7 @@ TEST(DelegateLaunch, StepsRunInOrderAfterTheKeyringUnlock)
     const QStringList all = h.journal.all();
     ASSERT_FALSE(all.isEmpty());
     EXPECT_EQ(all.first(), QStringLiteral("lifecycle app-start reason=- pid=%1 exit=-").arg(::getpid())) << "before every other step";
-    const QStringList order{"installStorageServices", "unlockSecretStore", "installErrorDisplay", "updates.ensure", "notifications.request",
-                            "menubar.make", "menubar.setup"};
+    const QStringList order{"installStorageServices", "unlockSecretStore", "installErrorDisplay", "menubar.make", "menubar.setup"};
     int last = -1;
     for (const QString& step : order) {
         const int at = h.journal.indexOf(step);
@@ -74,9 +73,9 @@ TEST(DelegateLaunch, PromptSwitchesBackDateTheFirstLaunchAndTheTasksShowWhatIsDu
         QStringList shown;
     };
     const QList<Case> cases{
-        {"star switch", {"--show-github-prompt"}, true, false, 172800, {2000, 4000, 3000}, {"menubar.starPrompt"}},
+        {"star switch", {"--show-github-prompt"}, true, false, 172800, {2000, 4000, 3000}, {"star"}},
         {"both switches: the feedback date wins", {"--show-github-prompt", "--show-feedback-prompt"}, true, false, 691200,
-         {2000, 4000, 3000}, {"menubar.starPrompt", "menubar.feedbackPrompt"}},
+         {2000, 4000, 3000}, {"star", "feedback"}},
         {"flags absent: only the status-bar retry", {"--show-github-prompt"}, false, false, 172800, {3000}, {}},
         {"wizard open: no prompt", {"--show-github-prompt", "--show-feedback-prompt"}, true, true, 691200, {2000, 4000, 3000}, {}},
     };
@@ -99,9 +98,13 @@ TEST(DelegateLaunch, PromptSwitchesBackDateTheFirstLaunchAndTheTasksShowWhatIsDu
 
         h.runScheduled();
         QStringList shown;
-        for (const QString& e : h.journal.all())
-            if (e.endsWith(QLatin1String("Prompt")))
-                shown << e;
+        if (!h.hubs.worlds.empty()) {
+            const RecordingWindows& windows = *h.hubs.world().windows;
+            if (windows.starShows > 0)
+                shown << QStringLiteral("star");
+            if (windows.feedbackOpen)
+                shown << QStringLiteral("feedback");
+        }
         EXPECT_EQ(shown, c.shown);
         if (!c.wizard) {
             EXPECT_EQ(h.journal.count(QStringLiteral("menubar.setup")), 2) << "an invalid status bar is set up again at 3 s";

@@ -69,16 +69,17 @@ TEST(Notifications, ACertificateHealthAnswerOpensThePopoverOnALaterTurn)
     h.profiles.defaults.set(QStringLiteral("hasCompletedSetup"), true);
     AppDelegate delegate(h.services());
     h.launch(delegate);
-    ASSERT_TRUE(h.hub.respond);
+    RecordingWindows& windows = *h.hubs.world().windows;
 
-    h.hub.respond(QStringLiteral("com.spendlark.CertHealth.attention"));
-    EXPECT_FALSE(h.journal.contains(QStringLiteral("menubar.openPopover"))) << "queued, after the answer is acknowledged";
-    ASSERT_TRUE(waitUntil([&] { return h.journal.contains(QStringLiteral("menubar.openPopover")); }));
+    delegate.didReceiveNotificationResponse(QStringLiteral("com.spendlark.CertHealth.attention"));
+    EXPECT_EQ(windows.shows, 0) << "queued, after the answer is acknowledged";
+    ASSERT_TRUE(waitUntil([&] { return windows.shows == 1; }));
+    windows.shown = false;
 
     for (const char* other : {"com.spendlark.Usage.threshold", "com.spendlark.CertHealth", "x.com.spendlark.CertHealth.attention"})
-        h.hub.respond(QString::fromLatin1(other));
+        delegate.didReceiveNotificationResponse(QString::fromLatin1(other));
     QCoreApplication::processEvents();
-    EXPECT_EQ(h.journal.count(QStringLiteral("menubar.openPopover")), 1);
+    EXPECT_EQ(windows.shows, 1);
 }
 
 TEST(Notifications, AnAnswerWhileTheWizardIsOpenDoesNothing)
@@ -87,9 +88,9 @@ TEST(Notifications, AnAnswerWhileTheWizardIsOpenDoesNothing)
     AppDelegate delegate(h.services());
     h.launch(delegate);
     ASSERT_TRUE(delegate.setupWindow());
-    h.hub.respond(QStringLiteral("com.spendlark.CertHealth.recovered"));
+    delegate.didReceiveNotificationResponse(QStringLiteral("com.spendlark.CertHealth.recovered"));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(h.journal.contains(QStringLiteral("menubar.openPopover")));
+    EXPECT_TRUE(h.hubs.worlds.empty()) << "no menu bar to open a popover from";
 }
 
 // Another start asked the application to show itself: the menu bar shows its popover (or its
@@ -98,23 +99,25 @@ TEST(Notifications, AnAnswerWhileTheWizardIsOpenDoesNothing)
 TEST(AnotherStart, ShowsTheMenuBarOrTheOpenWizardAndWaitsForTheLaunch)
 {
     const QString asked = QStringLiteral("AppDelegate: another start asked this instance to show itself");
-    const QString shown = QStringLiteral("menubar.showForAnotherStart");
     {
         DelegateHarness h;
+        h.hubs.trayShowsItems = true;
         h.profiles.defaults.set(QStringLiteral("hasShownWizardOnce"), true);
         h.profiles.defaults.set(QStringLiteral("hasCompletedSetup"), true);
         AppDelegate delegate(h.services());
         delegate.showForAnotherStart();
         EXPECT_TRUE(h.log.contains(asked));
-        EXPECT_FALSE(h.journal.contains(shown));
         h.launch(delegate);
-        EXPECT_EQ(h.journal.count(shown), 1) << "once the menu bar exists";
+        RecordingWindows& windows = *h.hubs.world().windows;
+        EXPECT_EQ(windows.shows, 1) << "the popover, once the menu bar exists";
 
+        windows.shown = false;
         delegate.showForAnotherStart();
-        EXPECT_EQ(h.journal.count(shown), 2);
+        EXPECT_EQ(windows.shows, 2);
+        windows.shown = false;
         delegate.applicationWillTerminate();
         delegate.showForAnotherStart();
-        EXPECT_EQ(h.journal.count(shown), 2) << "quitting";
+        EXPECT_EQ(windows.shows, 2) << "quitting";
     }
     {
         ASSERT_TRUE(installEnglishTexts());
@@ -126,7 +129,7 @@ TEST(AnotherStart, ShowsTheMenuBarOrTheOpenWizardAndWaitsForTheLaunch)
         wizard->hide();
         delegate.showForAnotherStart();
         EXPECT_TRUE(wizard->isVisible());
-        EXPECT_FALSE(h.journal.contains(shown));
+        EXPECT_TRUE(h.hubs.worlds.empty());
         EXPECT_EQ(delegate.openSetupWindowCount(), 1) << "the open wizard, not a new one";
     }
 }

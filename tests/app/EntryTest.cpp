@@ -111,11 +111,10 @@ TEST(RunModes, OneShotModesRunWithoutADisplay)
 
 TEST(RunModes, SingleStepLineIsTheTitleAndTheOutcome)
 {
-    const UninstallStepChoice step{0, QStringLiteral("Remove LaunchAgent")};
-    EXPECT_EQ(stepResultLine(step, {UninstallStepOutcome::Status::success, {}}), "Remove LaunchAgent: OK");
-    EXPECT_EQ(stepResultLine(step, {UninstallStepOutcome::Status::skipped, QStringLiteral("why")}), "Remove LaunchAgent: OK");
-    EXPECT_EQ(stepResultLine(step, {UninstallStepOutcome::Status::failed, QStringLiteral("no")}),
-              "Remove LaunchAgent: FAILED \xE2\x80\x94 no");
+    const UninstallStep step = UninstallStep::removeLaunchAgent;
+    EXPECT_EQ(stepResultLine(step, StepStatus::success()), "Remove LaunchAgent: OK");
+    EXPECT_EQ(stepResultLine(step, StepStatus::skipped(QStringLiteral("why"))), "Remove LaunchAgent: OK");
+    EXPECT_EQ(stepResultLine(step, StepStatus::failed(QStringLiteral("no"))), "Remove LaunchAgent: FAILED \xE2\x80\x94 no");
 }
 
 namespace {
@@ -159,7 +158,6 @@ TEST(RunModes, DefaultStartHandsOverToTheAgentOnlyFromTheInstalledPathOutsideThe
         bool relaunched = false;
         bool ranApplication = false;
         RunModeCommands commands;
-        commands.uninstallStepFromCLI = [](const QStringList&) { return std::nullopt; };
         commands.relaunchViaLaunchd = [&] {
             relaunched = true;
             return c.relaunchSucceeds;

@@ -49,7 +49,7 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     FakeMonitorSeam monitor{journal};
     FakeTrustSeam trust{journal, certs.path()};
     trust.trusted = false;
-    FakeHubSeam hub{journal};
+    TestHubs hubs{journal};
     FakeWizard wizard;
     IdentityFieldEditor editor{nullptr};
     FakeMonitor control;
@@ -59,8 +59,9 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     MonitorControl::install(&control);
     const auto live = root.delegateServices({QStringLiteral("spendlark")});
     AppDelegate::Services s{live.defaults, live.sharedData, live.profiles, live.database, live.installHistory, live.taxonomy,
-                            live.secrets, control, live.cliCredentials, monitor, trust, hub, editor, live.activation,
+                            live.secrets, control, live.cliCredentials, monitor, trust, editor, live.activation,
                             live.sleepWake, pool, live.clock};
+    s.makeMenuBar = [&hubs] { return hubs.make(); };
     s.makeSetupWizardView = [&wizard](std::function<void()> dismiss) { return wizard.makeSetupWizardView(std::move(dismiss)); };
     s.appGroup = live.appGroup;
     s.installStorageServices = live.installStorageServices;

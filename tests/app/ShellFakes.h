@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HubSeam.h"
 #include "MonitorSeam.h"
 #include "TrustSeam.h"
 
+#include "hub/MenuBarTestSupport.h"
 #include "settings/QtPrinters.h"
 
 #include <QCoroTimer>
@@ -41,15 +41,15 @@ struct ShellJournal {
 };
 
 struct BoardRow {
-    InfraStep step;
-    InfraState state;
+    InfrastructureStatus::Step step;
+    InfrastructureStatus::State state;
     QString detail;
     bool operator==(const BoardRow&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const BoardRow& row)
 {
-    return os << displayName(row.step).toStdString() << " | " << displayName(row.state).toStdString() << " | " << row.detail.toStdString();
+    return os << InfrastructureStatus::rawValue(row.step).toStdString() << " | " << InfrastructureStatus::rawValue(row.state).toStdString() << " | " << row.detail.toStdString();
 }
 
 class FakeMonitorSeam final : public MonitorSeam
@@ -65,8 +65,7 @@ public:
     bool startFails = false;
     bool portAnswers = true;
     int port = 9443;
-    std::optional<std::int64_t> monitorPID = 4242;
-    QList<std::int64_t> listeners{4242};
+    bool ownsPort = true;
 
     std::vector<BoardRow> rows() const
     {
@@ -81,7 +80,7 @@ public:
                         .arg(event, reason.value_or(QStringLiteral("-")), pid ? QString::number(*pid) : QStringLiteral("-"),
                              exitStatus ? QString::number(*exitStatus) : QStringLiteral("-")));
     }
-    void updateBoard(InfraStep step, InfraState state, const QString& detail) override
+    void updateBoard(InfrastructureStatus::Step step, InfrastructureStatus::State state, const QString& detail) override
     {
         QMutexLocker lock(&mutex);
         board.push_back({step, state, detail});
@@ -102,9 +101,14 @@ public:
         return portAnswers;
     }
     int proxyPort() override { return port; }
-    bool portHeldBy(std::uint16_t, std::int64_t pid) override { return listeners.contains(pid); }
-    std::optional<std::int64_t> runningMonitorPID() override { return monitorPID; }
-    void stopMonitor() override { journal.add(QStringLiteral("stopMonitor")); }
+    bool ownsProxyPort() override { return ownsPort; }
+    void stopMonitor() override
+    {
+        journal.add(QStringLiteral("stopMonitor"));
+        if (onStop)
+            onStop();
+    }
+    std::function<void()> onStop;
     void startLifecycleCoordinator() override { journal.add(QStringLiteral("coordinator.start")); }
     void setCoordinatorTerminating(bool terminating) override { journal.add(QStringLiteral("coordinator.terminating=%1").arg(flagText(terminating))); }
     void startStaleBundleDetector() override { journal.add(QStringLiteral("staleBundle.start")); }
@@ -122,17 +126,17 @@ public:
     ShellJournal& journal;
     QString folder;
     std::recursive_mutex lock;
-    std::optional<CAProvisionResult> provision = CAProvisionResult::healthy; // none: provisioning fails
+    std::optional<CertificateService::CAProvisionResult> provision = CertificateService::CAProvisionResult::healthy; // none: provisioning fails
     bool caFileExists = true;
     bool trusted = true;
     int bundleBytes = 4096; // negative: building the bundle fails
-    ExtensionState state = ExtensionState::active;
-    ExtensionState stateAfterTunnel = ExtensionState::active;
+    NetworkExtensionManager::ExtensionState state = NetworkExtensionManager::ExtensionState::active;
+    NetworkExtensionManager::ExtensionState stateAfterTunnel = NetworkExtensionManager::ExtensionState::active;
     bool enableFails = false;
     bool disableNeverAnswers = false;
 
     std::recursive_mutex& lifecycleLock() override { return lock; }
-    CAProvisionResult generateCertificateLocked() override
+    CertificateService::CAProvisionResult generateCertificateLocked() override
     {
         if (!provision)
             throw std::runtime_error("sl-monitor could not generate the authority");
@@ -160,7 +164,7 @@ public:
         journal.add(QStringLiteral("extension.load retry=%1").arg(flagText(retryIfEmpty)));
         co_return;
     }
-    ExtensionState extensionState() override { return state; }
+    NetworkExtensionManager::ExtensionState extensionState() override { return state; }
     void activateExtension() override { journal.add(QStringLiteral("extension.activate")); }
     QCoro::Task<void> enableProxy() override
     {
@@ -188,44 +192,37 @@ public:
     void startCertHealthMonitor() override { journal.add(QStringLiteral("certHealth.start")); }
 };
 
-class FakeMenuBar final : public MenuBarManaging
-{
-public:
-    explicit FakeMenuBar(ShellJournal& j)
+// Real hubs, each over a test world of its own, made as a delegate asks for its menu bar
+// ("menubar.make"). Every set-up of its status items is journalled as "menubar.setup"; a tray
+// shows them only when trayShowsItems is set.
+struct TestHubs {
+    explicit TestHubs(ShellJournal& j)
         : journal(j)
     {
     }
     ShellJournal& journal;
-    bool valid = false;
-    void setup() override { journal.add(QStringLiteral("menubar.setup")); }
-    bool hasValidStatusBar() const override { return valid; }
-    void showGitHubStarPrompt() override { journal.add(QStringLiteral("menubar.starPrompt")); }
-    void showFeedbackPrompt() override { journal.add(QStringLiteral("menubar.feedbackPrompt")); }
-    void openPopoverFromNotification() override { journal.add(QStringLiteral("menubar.openPopover")); }
-    void showForAnotherStart() override { journal.add(QStringLiteral("menubar.showForAnotherStart")); }
-    void cleanup() override { journal.add(QStringLiteral("menubar.cleanup")); }
-};
+    bool trayShowsItems = false;
+    std::vector<std::unique_ptr<HubFixture>> worlds;
+    MenuBarManager* last = nullptr;
 
-class FakeHubSeam final : public HubSeam
-{
-public:
-    explicit FakeHubSeam(ShellJournal& j)
-        : journal(j)
-    {
-    }
-    ShellJournal& journal;
-    std::function<void(const QString&)> respond;
+    HubFixture& world() { return *worlds.back(); }
 
-    std::unique_ptr<MenuBarManaging> makeMenuBarManager() override
+    std::unique_ptr<MenuBarManager> make()
     {
         journal.add(QStringLiteral("menubar.make"));
-        return std::make_unique<FakeMenuBar>(journal);
-    }
-    void ensureUpdateManager() override { journal.add(QStringLiteral("updates.ensure")); }
-    void requestNotificationPermissions(std::function<void(const QString&)> onResponse) override
-    {
-        journal.add(QStringLiteral("notifications.request"));
-        respond = std::move(onResponse);
+        HubFixture& w = *worlds.emplace_back(std::make_unique<HubFixture>());
+        MenuBarManager::Services services = w.services();
+        services.repositoryURL = QUrl(QStringLiteral("https://example.com/spendlark"));
+        services.makeStatusBarUI = [this, &w] {
+            journal.add(QStringLiteral("menubar.setup"));
+            auto bar = std::make_unique<RecordingStatusBar>();
+            bar->valid = trayShowsItems;
+            w.statusBar = bar.get();
+            return bar;
+        };
+        auto hub = std::make_unique<MenuBarManager>(std::move(services));
+        last = hub.get();
+        return hub;
     }
 };
 

@@ -31,9 +31,12 @@ TEST(Shutdown, RunsItsStepsInOrderOnceAndRecordsWhyTheApplicationQuits)
         SCOPED_TRACE(c.recorded.toStdString());
         QuitReason::clearPending();
         DelegateHarness h;
+        h.hubs.trayShowsItems = true;
         AppDelegate delegate(h.services());
         launchToTheMenuBar(h, delegate);
         ASSERT_TRUE(h.database.isOpen());
+        // The tray is taken down only after the monitor has stopped.
+        h.monitor.onStop = [&h] { h.journal.add(h.hubs.last->hasValidStatusBar() ? QStringLiteral("tray shown") : QStringLiteral("tray gone")); };
         if (c.pending)
             QuitReason::setPending(*c.pending);
         // A name typed on the identity page and not yet committed.
@@ -44,7 +47,8 @@ TEST(Shutdown, RunsItsStepsInOrderOnceAndRecordsWhyTheApplicationQuits)
         EXPECT_EQ(h.appGroup.value(QStringLiteral("monitorHealthy")), QVariant(false));
         EXPECT_EQ(h.journal.all(), (QStringList{QStringLiteral("lifecycle app-quit reason=%1 pid=%2 exit=-").arg(c.recorded).arg(::getpid()),
                                                 "identity.commit Ada Lovelace", "foreignProxy.stop", "coordinator.terminating=true", "disableProxy.start",
-                                                "disableProxy.done", "stopMonitor", "menubar.cleanup"}));
+                                                "disableProxy.done", "stopMonitor", "tray shown"}));
+        EXPECT_FALSE(h.hubs.last->hasValidStatusBar()) << "the status items are gone";
         EXPECT_TRUE(h.log.contains(QStringLiteral("AppDelegate: recorded app-quit reason=") + c.recorded));
         EXPECT_FALSE(h.database.isOpen());
         EXPECT_FALSE(delegate.observingTaxonomyKey());
@@ -103,7 +107,7 @@ TEST(Shutdown, QuitWhileTheFirstWizardIsOpenSkipsOnlyTheMenuBar)
     h.journal.events.clear();
     delegate.applicationWillTerminate();
     EXPECT_TRUE(h.journal.contains(QStringLiteral("stopMonitor")));
-    EXPECT_FALSE(h.journal.contains(QStringLiteral("menubar.cleanup")));
+    EXPECT_TRUE(h.hubs.worlds.empty());
     // The wizard window closing as the application quits makes no menu bar.
     delegate.setupWindow()->close();
     QCoreApplication::processEvents();

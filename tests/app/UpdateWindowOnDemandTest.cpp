@@ -1,6 +1,5 @@
 #include "AppRoot.h"
 #include "AppTestSupport.h"
-#include "HubSeam.h"
 
 #include "UpdateManager.h"
 
@@ -28,9 +27,8 @@ TEST(AppRootHub, TheUpdateWindowIsBuiltWhenTheUpdaterFirstHasSomethingToShow)
     TempHome home;
     home.useForThisProcess();
     AppRoot root;
-    HubSeam& hub = root.delegateServices({}).hub;
-    hub.ensureUpdateManager();
-    hub.ensureUpdateManager();
+    root.startUpdateWindow();
+    root.startUpdateWindow();
     EXPECT_EQ(updateWindow(), nullptr);
 
     // This build has no update feed: a check the person asks for ends in a failure they see.

@@ -115,15 +115,14 @@ int main(int argc, char** argv)
     c.installLaunchServices = [](bool force) { return record("installLaunchServices", force); };
     c.reconcile = [] { return recordAsync("reconcile"); };
     c.uninstallUserPhase = [] { return recordAsync("uninstallUserPhase"); };
-    c.uninstallStepFromCLI = uninstallStepFromCLI;
-    c.runUninstallStep = [](int rawValue) -> QCoro::Task<UninstallStepOutcome> {
-        record(QByteArray("runUninstallStep " + QByteArray::number(rawValue)).constData());
+    c.runUninstallStep = [](UninstallStep step) -> QCoro::Task<StepStatus> {
+        record(QByteArray("runUninstallStep " + QByteArray::number(int(step))).constData());
         const QString outcome = qEnvironmentVariable("SL_PROBE_STEP_OUTCOME", QStringLiteral("success"));
         if (outcome.startsWith(QLatin1String("failed:")))
-            co_return UninstallStepOutcome{UninstallStepOutcome::Status::failed, outcome.mid(7)};
+            co_return StepStatus::failed(outcome.mid(7));
         if (outcome.startsWith(QLatin1String("skipped:")))
-            co_return UninstallStepOutcome{UninstallStepOutcome::Status::skipped, outcome.mid(8)};
-        co_return UninstallStepOutcome{};
+            co_return StepStatus::skipped(outcome.mid(8));
+        co_return StepStatus::success();
     };
     c.stopOtherInstances = [] {
         record("stopOtherInstances");
