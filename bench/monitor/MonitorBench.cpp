@@ -59,10 +59,10 @@ class BenchAuthority final : public MonitorAuthority
 {
 public:
     explicit BenchAuthority(QString dir) : m_dir(std::move(dir)) {}
-    bool hasCertificate() override { return true; }
-    QString certDirectoryPath() override { return m_dir; }
-    QString caCertPemPath() override { return m_dir + QStringLiteral("/sl-monitor-ca-cert.pem"); }
-    QString combinedBundlePath() override { return m_dir + QStringLiteral("/combined-ca-bundle.pem"); }
+    bool hasCertificate() const override { return true; }
+    QString certDirectoryPath() const override { return m_dir; }
+    QString caCertPemPath() const override { return m_dir + QStringLiteral("/sl-monitor-ca-cert.pem"); }
+    QString combinedBundlePath() const override { return m_dir + QStringLiteral("/combined-ca-bundle.pem"); }
     QByteArray loadPrivateKeyPEM() override { return "-----BEGIN PRIVATE KEY-----\nbench\n-----END PRIVATE KEY-----\n"; }
 
 private:

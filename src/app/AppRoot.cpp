@@ -142,22 +142,6 @@ private:
     static NetworkExtensionManager& extension() { return NetworkExtensionManager::shared(); }
 };
 
-// The monitor's view of the authority: its files and the key, read without a prompt.
-class CertificateAuthorityForMonitor final : public MonitorAuthority
-{
-public:
-    bool hasCertificate() override { return service().hasCertificate(); }
-    QString certDirectoryPath() override { return service().certDirectoryPath(); }
-    QString caCertPemPath() override { return service().caCertPemPath(); }
-    QString combinedBundlePath() override { return service().combinedBundlePath(); }
-    // The certificate service's own error goes through as it is: its text says what failed
-    // (no keyring, a locked one, no key), which a status number alone does not.
-    QByteArray loadPrivateKeyPEM() override { return service().loadPrivateKeyPEM(); }
-
-private:
-    static CertificateService& service() { return CertificateService::shared(); }
-};
-
 // The hub's certificate source is the health monitor: its badge and its changes. The re-check
 // the popover toggle asks for runs just after the popover has painted, since the probe runs
 // the certificate tools on this thread.
@@ -306,7 +290,6 @@ struct AppRoot::Parts {
     LiveTrust liveTrust;
     std::unique_ptr<TrustSeam> trustOverride;
     TrustSeam* trust = &liveTrust;
-    CertificateAuthorityForMonitor authority;
     CertHealthMonitorSource certHealth;
     ExtensionManagerGate extensionGate;
     ExtensionStatusAdapter extensionStatus{[]() -> NetworkExtensionManager& { return NetworkExtensionManager::shared(); }};
@@ -326,7 +309,7 @@ AppRoot::AppRoot(Overrides overrides)
     MonitorControl::install(&d->monitorControl);
     ClaudeCodeCredentialSync::install(&ClaudeCodeSyncService::shared());
     StatuslineControl::install(&StatuslineService::shared());
-    MonitorAuthority::install(&d->authority);
+    MonitorAuthority::install(&CertificateService::shared());
     ExtensionProxyGate::install(&d->extensionGate);
     ExtensionStatus::install(&d->extensionStatus);
     ProxyLifecycleCoordinator::setSharedExtensionToggle([]() -> NetworkExtensionToggling* { return &NetworkExtensionManager::shared(); });

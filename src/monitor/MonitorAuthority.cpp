@@ -25,16 +25,16 @@ KeyringMonitorAuthority::KeyringMonitorAuthority(QString certDir)
 {
 }
 
-QString KeyringMonitorAuthority::certDirectoryPath()
+QString KeyringMonitorAuthority::certDirectoryPath() const
 {
     return m_certDir.isEmpty() ? AppPaths::appSupportDir() + QStringLiteral("/certs") : m_certDir;
 }
 
-QString KeyringMonitorAuthority::caCertPemPath() { return certDirectoryPath() + QStringLiteral("/sl-monitor-ca-cert.pem"); }
+QString KeyringMonitorAuthority::caCertPemPath() const { return certDirectoryPath() + QStringLiteral("/sl-monitor-ca-cert.pem"); }
 
-QString KeyringMonitorAuthority::combinedBundlePath() { return certDirectoryPath() + QStringLiteral("/combined-ca-bundle.pem"); }
+QString KeyringMonitorAuthority::combinedBundlePath() const { return certDirectoryPath() + QStringLiteral("/combined-ca-bundle.pem"); }
 
-bool KeyringMonitorAuthority::hasCertificate() { return QFileInfo::exists(caCertPemPath()); }
+bool KeyringMonitorAuthority::hasCertificate() const { return QFileInfo::exists(caCertPemPath()); }
 
 QByteArray KeyringMonitorAuthority::loadPrivateKeyPEM()
 {

@@ -26,12 +26,12 @@ public:
     virtual ~MonitorAuthority() = default;
 
     // A file exists at caCertPemPath().
-    virtual bool hasCertificate() = 0;
+    virtual bool hasCertificate() const = 0;
     // The certificate folder, handed to the monitor as "-ca-root".
-    virtual QString certDirectoryPath() = 0;
+    virtual QString certDirectoryPath() const = 0;
     // The certificate folder + "sl-monitor-ca-cert.pem" and + "combined-ca-bundle.pem".
-    virtual QString caCertPemPath() = 0;
-    virtual QString combinedBundlePath() = 0;
+    virtual QString caCertPemPath() const = 0;
+    virtual QString combinedBundlePath() const = 0;
     // The key's PEM bytes exactly as stored; throws (MonitorAuthorityError by default).
     virtual QByteArray loadPrivateKeyPEM() = 0;
 
@@ -51,10 +51,10 @@ public:
     // certDir empty: AppPaths::appSupportDir() + "/certs" at each call.
     explicit KeyringMonitorAuthority(QString certDir = {});
 
-    bool hasCertificate() override;
-    QString certDirectoryPath() override;
-    QString caCertPemPath() override;
-    QString combinedBundlePath() override;
+    bool hasCertificate() const override;
+    QString certDirectoryPath() const override;
+    QString caCertPemPath() const override;
+    QString combinedBundlePath() const override;
     QByteArray loadPrivateKeyPEM() override;
 
 private:

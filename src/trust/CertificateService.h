@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CertificateError.h"
+#include "MonitorAuthority.h"
 #include "TrustAdmin.h"
 #include "TrustEnvironment.h"
 
@@ -25,7 +26,10 @@ struct LoginKeychain {
 // helper, the combined CA bundle, and removal. Every operation that creates, trusts, bundles or
 // removes the authority runs under one process-wide recursive lock; methods named "...Locked"
 // need the caller to hold it. Any thread; all of it blocks its caller for a bounded time.
-class CertificateService
+// It is also the monitor's view of the authority: its files, and the key read without a prompt
+// (its own error goes through as it is: its text says what failed, which a status number alone
+// does not).
+class CertificateService : public MonitorAuthority
 {
 public:
     enum class CAProvisionResult { healthy, regenerated, deferred };
@@ -59,10 +63,10 @@ public:
     const Environment& environment() const { return m_env; }
 
     // Files.
-    QString certDirectoryPath() const { return m_env.certDir; }
-    QString caCertPemPath() const { return m_env.certDir + QStringLiteral("/sl-monitor-ca-cert.pem"); }
-    QString combinedBundlePath() const { return m_env.certDir + QStringLiteral("/combined-ca-bundle.pem"); }
-    bool hasCertificate() const;
+    QString certDirectoryPath() const override { return m_env.certDir; }
+    QString caCertPemPath() const override { return m_env.certDir + QStringLiteral("/sl-monitor-ca-cert.pem"); }
+    QString combinedBundlePath() const override { return m_env.certDir + QStringLiteral("/combined-ca-bundle.pem"); }
+    bool hasCertificate() const override;
     bool hasWorkingCA();
 
     // Provisioning.
@@ -75,7 +79,7 @@ public:
     void storePrivateKey(const QByteArray& pem);
     void storePrivateKey(const QByteArray& pem, const LoginKeychain& keychain);
     std::int32_t privateKeyStatus(const std::optional<LoginKeychain>& keychain = std::nullopt) const;
-    QByteArray loadPrivateKeyPEM();
+    QByteArray loadPrivateKeyPEM() override;
     QByteArray loadPrivateKeyPEM(const LoginKeychain& keychain);
     void deletePrivateKey();
     void deletePrivateKey(const LoginKeychain& keychain);
