@@ -346,7 +346,8 @@ TEST_F(ProviderTest, OurOwnProgramsAreNeverTouchedAndProbeHostBypassesAreStamped
     start();
 
     std::string hello = buildClientHello("api.anthropic.com");
-    sources->set("sl-monitor");
+    // One told after a look through the processes, one at once.
+    sources->set("sl-monitor", true);
     EXPECT_EQ(exchange(hello), "origin:hello\n");
     settle();
     EXPECT_FALSE(store->real("fpd.selfCheckBypassedProbeAt.api.anthropic.com"));
