@@ -52,8 +52,8 @@ struct RelayPump::Worker {
         Direction toUpstream; // flow→proxy
         Direction toClient;   // proxy→flow
         int unarmed = 0;            // why its sockets could not be registered: it ends at once
-        bool clientWrites = false;  // the client's registration asks for room to write too
-        bool upstreamWrites = false;
+        std::uint32_t clientEvents = EPOLLIN | EPOLLRDHUP; // what each socket is waited for
+        std::uint32_t upstreamEvents = EPOLLIN | EPOLLRDHUP;
         bool serviced = false;      // on this turn's list already
         bool queued = false;        // on the list of the next turn (its round limit ran out)
         bool stallWatched = false;  // holds bytes that wait to be written
@@ -91,8 +91,8 @@ struct RelayPump::Worker {
     {
         Pair* p = pair.get();
         std::lock_guard lock(mutex);
-        if (!arm(epoll, EPOLL_CTL_ADD, p->client, p, EPOLLIN | EPOLLRDHUP) ||
-            !arm(epoll, EPOLL_CTL_ADD, p->upstream, p, EPOLLIN | EPOLLRDHUP))
+        if (!arm(epoll, EPOLL_CTL_ADD, p->client, p, p->clientEvents) ||
+            !arm(epoll, EPOLL_CTL_ADD, p->upstream, p, p->upstreamEvents))
             p->unarmed = errno ? errno : EINVAL;
         incoming.push_back(std::move(pair));
         if (p->unarmed)
@@ -295,10 +295,9 @@ struct RelayPump::Worker {
         net::closeFd(p.upstream);
     }
 
-    // Registers both sockets, edge-triggered: every arrival of bytes or of room wakes the
-    // thread once, and servicing a pair runs each direction until its sockets are drained or
-    // full. Room to write is asked for only once a write could not be done whole (below), so
-    // a new pair does not wake the thread before it has anything to move.
+    // Registers a socket, edge-triggered: every arrival of bytes or of room that the pair
+    // asks for wakes the thread once, and servicing a pair runs each direction until its
+    // sockets are drained or full.
     static bool arm(int epoll, int op, int fd, Pair* p, std::uint32_t events)
     {
         epoll_event ev{};
@@ -307,18 +306,28 @@ struct RelayPump::Worker {
         return ::epoll_ctl(epoll, op, fd, &ev) == 0;
     }
 
-    // A write that had to wait switches the registration of its socket to ask for room too;
-    // it stays so (an edge-triggered registration wakes only when room comes back).
-    void watchWrites(Pair& p)
+    // What a socket is waited for: bytes to read while its direction's pipe is empty, and
+    // room while bytes for it wait. A direction waiting for room is not woken by every
+    // arrival of bytes it could not pass on yet; switching the wait back on reports bytes
+    // that came meanwhile at once.
+    static std::uint32_t interest(const Direction& from, const Direction& to)
     {
-        if (!p.clientWrites && p.toClient.pending > 0 && !p.toClient.done) {
-            p.clientWrites = true;
-            arm(epoll, EPOLL_CTL_MOD, p.client, &p, EPOLLIN | EPOLLRDHUP | EPOLLOUT);
-        }
-        if (!p.upstreamWrites && p.toUpstream.pending > 0 && !p.toUpstream.done) {
-            p.upstreamWrites = true;
-            arm(epoll, EPOLL_CTL_MOD, p.upstream, &p, EPOLLIN | EPOLLRDHUP | EPOLLOUT);
-        }
+        std::uint32_t events = 0;
+        if (!from.done && !from.readDone && from.pending == 0)
+            events |= EPOLLIN | EPOLLRDHUP;
+        if (!to.done && to.pending > 0)
+            events |= EPOLLOUT;
+        return events;
+    }
+
+    void updateInterest(Pair& p)
+    {
+        std::uint32_t c = interest(p.toUpstream, p.toClient);
+        std::uint32_t u = interest(p.toClient, p.toUpstream);
+        if (c != p.clientEvents && arm(epoll, EPOLL_CTL_MOD, p.client, &p, c))
+            p.clientEvents = c;
+        if (u != p.upstreamEvents && arm(epoll, EPOLL_CTL_MOD, p.upstream, &p, u))
+            p.upstreamEvents = u;
     }
 
     // Both directions of a pair; one whose round limit ran out goes on the next turn.
@@ -332,7 +341,7 @@ struct RelayPump::Worker {
             finished.push_back(&p);
             return;
         }
-        watchWrites(p);
+        updateInterest(p);
         if (more && !p.queued) {
             p.queued = true;
             again.push_back(&p);
