@@ -250,8 +250,8 @@ Detached TransparentProxyProvider::serveFlow(Flow flow, Busy busy)
     std::optional<std::string> name =
         clientHelloServerName(reinterpret_cast<const unsigned char*>(first.bytes.data()), first.bytes.size());
     if (name && matchesDomain(*name)) {
-        // Most often whose flow it is can be told at once: the decision then goes on here,
-        // without waking a worker.
+        // When whose flow it is can be told at once (no program of ours runs whose sockets
+        // would have to be looked through), the decision goes on here, without a worker.
         std::optional<std::string> sourceApp;
         if (!deps_.sourceApps)
             sourceApp = std::string();
