@@ -39,14 +39,6 @@ class SourceAppResolver {
 public:
     virtual ~SourceAppResolver() = default;
     virtual std::string identify(const Endpoint& clientLocal, const Endpoint& originalDestination) = 0;
-    // The same when it can be told at once, without reading through processes; nothing
-    // when it cannot (identify then runs where a slow answer holds no other flow).
-    virtual std::optional<std::string> identifyAtOnce(const Endpoint& clientLocal, const Endpoint& originalDestination)
-    {
-        (void)clientLocal;
-        (void)originalDestination;
-        return std::nullopt;
-    }
     // Looks for the programs again; called every few seconds off the flows' path.
     virtual void refresh() {}
 };
@@ -102,8 +94,6 @@ class ProcSourceAppResolver : public SourceAppResolver {
 public:
     explicit ProcSourceAppResolver(unsigned uid, std::optional<unsigned> bypassGid = std::nullopt);
     std::string identify(const Endpoint& clientLocal, const Endpoint& originalDestination) override;
-    // At once when no program of ours runs and at most a few processes are new.
-    std::optional<std::string> identifyAtOnce(const Endpoint& clientLocal, const Endpoint& originalDestination) override;
     // Reads every process of the user again (a program may have been exec'd into one known
     // before); identify uses what the last look found, and looks for new processes itself.
     void refresh() override;
@@ -122,10 +112,8 @@ private:
     bool readProcess(const std::string& pid, Process& out);
     std::vector<Candidate> candidates();
     // Processes started (or exec'd soon after their start) since the last look: the ones
-    // among them that are ours. Cheap when no process was created since. Nothing, and
-    // nothing looked at, when there are more than `most` to read and `most` is below the
-    // limit of a look by id.
-    std::optional<std::vector<Candidate>> lookForNew(long most);
+    // among them that are ours. Cheap when no process was created since.
+    std::vector<Candidate> lookForNew();
 
     unsigned uid_;
     std::optional<unsigned> bypassGid_;

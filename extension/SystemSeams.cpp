@@ -216,25 +216,22 @@ void ProcSourceAppResolver::refresh()
     scanned_ = true;
 }
 
-std::optional<std::vector<ProcSourceAppResolver::Candidate>> ProcSourceAppResolver::lookForNew(long most)
+std::vector<ProcSourceAppResolver::Candidate> ProcSourceAppResolver::lookForNew()
 {
     std::lock_guard lock(mutex_);
     auto now = Clock::now();
     auto young = [&](const Process& p) { return p.ownedByUser && p.identifier.empty() && p.firstSeen > now - kYoung; };
-    long youngToRead = std::count_if(processes_.begin(), processes_.end(), [&](const auto& e) { return young(e.second); });
+    bool youngToRead = std::any_of(processes_.begin(), processes_.end(), [&](const auto& e) { return young(e.second); });
     std::string last = lastProcessId();
-    if (!last.empty() && last == lastPid_ && youngToRead == 0)
-        return std::vector<Candidate>{};
+    if (!last.empty() && last == lastPid_ && !youngToRead)
+        return {};
     std::vector<Candidate> fresh;
     // Process ids are handed out in turn: the ones made since the last look lie between the
     // last id then and now. Looking at just those is far cheaper than listing /proc, which
     // on a busy machine would be done for nearly every flow. (Thread ids lie there too: a
     // thread reads as its process, and the next full look drops it.)
     long from = std::atol(lastPid_.c_str()), to = std::atol(last.c_str());
-    bool inTurn = from > 0 && to >= from && to - from <= kMostProbed;
-    if (most < kMostProbed && (!inTurn || to - from + youngToRead > most))
-        return std::nullopt;
-    if (inTurn) {
+    if (from > 0 && to >= from && to - from <= kMostProbed) {
         for (auto it = processes_.begin(); it != processes_.end();) {
             if (!young(it->second)) {
                 ++it;
@@ -495,27 +492,6 @@ std::optional<unsigned> KernelSocketOwners::peerOwner(int fd, bool& localShortag
     return entry->uid;
 }
 
-// A handful of new processes are looked at on the caller's thread; more wait for identify.
-constexpr long kAtOnce = 8;
-
-std::optional<std::string> ProcSourceAppResolver::identifyAtOnce(const Endpoint&, const Endpoint&)
-{
-    {
-        std::lock_guard lock(mutex_);
-        if (!scanned_)
-            return std::nullopt;
-        // A program of ours runs: whether it holds the socket takes a look through its
-        // descriptors.
-        if (std::any_of(processes_.begin(), processes_.end(), [](const auto& e) { return !e.second.identifier.empty(); }))
-            return std::nullopt;
-    }
-    auto fresh = lookForNew(kAtOnce);
-    // A program of ours that just started is among the known ones now, for identify.
-    if (!fresh || !fresh->empty())
-        return std::nullopt;
-    return std::string();
-}
-
 std::string ProcSourceAppResolver::identify(const Endpoint& clientLocal, const Endpoint& originalDestination)
 {
     // The socket is asked for once, and only when some program of ours could hold it.
@@ -541,7 +517,7 @@ std::string ProcSourceAppResolver::identify(const Endpoint& clientLocal, const E
     if (auto id = holder(candidates()); !id.empty())
         return id;
     // A program started since the last look, whose first connections may come at once.
-    return holder(lookForNew(kMostProbed).value_or(std::vector<Candidate>{}));
+    return holder(lookForNew());
 }
 
 } // namespace slne

@@ -250,17 +250,6 @@ Detached TransparentProxyProvider::serveFlow(Flow flow, Busy busy)
     std::optional<std::string> name =
         clientHelloServerName(reinterpret_cast<const unsigned char*>(first.bytes.data()), first.bytes.size());
     if (name && matchesDomain(*name)) {
-        // When whose flow it is can be told at once (no program of ours runs whose sockets
-        // would have to be looked through), the decision goes on here, without a worker.
-        std::optional<std::string> sourceApp;
-        if (!deps_.sourceApps)
-            sourceApp = std::string();
-        else if (flow.remote)
-            sourceApp = deps_.sourceApps->identifyAtOnce(flow.client, *flow.remote);
-        if (sourceApp) {
-            handleNewFlow(std::move(flow), *name, std::move(first.bytes), std::move(busy), std::move(sourceApp));
-            co_return;
-        }
         auto pending = std::make_shared<Flow>(std::move(flow));
         auto bytes = std::make_shared<std::string>(std::move(first.bytes));
         if (relayQueue->submit([this, pending, claimed = *name, bytes, busy] {
@@ -287,8 +276,7 @@ std::int64_t TransparentProxyProvider::countPassed()
     return ++totalFlowsSeen;
 }
 
-void TransparentProxyProvider::handleNewFlow(Flow flow, std::string name, std::string first, Busy busy,
-                                             std::optional<std::string> knownSourceApp)
+void TransparentProxyProvider::handleNewFlow(Flow flow, std::string name, std::string first, Busy busy)
 {
     if (!running_.load()) {
         // Stopping: a flow still waiting for its decision is closed at once.
@@ -297,9 +285,7 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, std::string name, std::s
     }
     SharedStore::Batch settings(deps_.store.get());
     std::string sourceApp;
-    if (knownSourceApp)
-        sourceApp = std::move(*knownSourceApp);
-    else if (deps_.sourceApps && flow.remote)
+    if (deps_.sourceApps && flow.remote)
         sourceApp = deps_.sourceApps->identify(flow.client, *flow.remote);
     if (NEBypassPolicy::isBypassed(sourceApp)) {
         recordSelfCheckProbeBypassIfNeeded(name, sourceApp);
@@ -501,9 +487,9 @@ bool TransparentProxyProvider::isAcceptedConnectReply(std::string_view reply)
     return line.size() == 12 || line[12] == ' ';
 }
 
-// Runs where the flow was decided (a worker, or the loop thread) until its first wait, then
-// on the loop thread: a monitor that does not answer holds no thread. The first bytes were
-// read before the decision: they are what named the host.
+// Runs where the flow was decided (a worker) until its first wait, then on the loop thread:
+// a monitor that does not answer holds no thread. The first bytes were read before the
+// decision: they are what named the host.
 Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::string port, std::int64_t n,
                                              std::string first, Busy busy)
 {

@@ -156,10 +156,8 @@ private:
     // origin. Runs on the loop thread.
     Detached serveFlow(Flow flow, Busy busy);
     // The decision for a connection whose ClientHello names a configured host. Runs on a
-    // worker when telling whose connection it is looks through /proc, on the loop thread
-    // when that was told at once (`sourceApp`).
-    void handleNewFlow(Flow flow, std::string name, std::string first, Busy busy,
-                       std::optional<std::string> sourceApp = std::nullopt);
+    // worker: telling whose connection it is may look through /proc.
+    void handleNewFlow(Flow flow, std::string name, std::string first, Busy busy);
     Detached relayFlow(Flow flow, std::string host, std::string port, std::int64_t n, std::string first, Busy busy);
     // Whether the listener that `monitor` reached belongs to the user; says so once when not.
     // Nothing when this process ran short of resources asking.

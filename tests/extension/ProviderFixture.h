@@ -84,23 +84,13 @@ public:
         std::lock_guard lock(mutex);
         return identifier;
     }
-    // Answers at once unless told to be slow, which sends the decision to a worker.
-    std::optional<std::string> identifyAtOnce(const Endpoint&, const Endpoint&) override
-    {
-        std::lock_guard lock(mutex);
-        if (slow)
-            return std::nullopt;
-        return identifier;
-    }
-    void set(std::string id, bool answerSlowly = false)
+    void set(std::string id)
     {
         std::lock_guard lock(mutex);
         identifier = std::move(id);
-        slow = answerSlowly;
     }
     std::mutex mutex;
     std::string identifier;
-    bool slow = false;
 };
 
 class FakeRules : public RuleInstaller {

@@ -346,8 +346,7 @@ TEST_F(ProviderTest, OurOwnProgramsAreNeverTouchedAndProbeHostBypassesAreStamped
     start();
 
     std::string hello = buildClientHello("api.anthropic.com");
-    // One told after a look through the processes, one at once.
-    sources->set("sl-monitor", true);
+    sources->set("sl-monitor");
     EXPECT_EQ(exchange(hello), "origin:hello\n");
     settle();
     EXPECT_FALSE(store->real("fpd.selfCheckBypassedProbeAt.api.anthropic.com"));
