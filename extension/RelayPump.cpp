@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -49,21 +51,52 @@ struct RelayPump::Worker {
         DirectionEnded onEnd;
         Direction toUpstream; // flow→proxy
         Direction toClient;   // proxy→flow
+        int unarmed = 0;            // why its sockets could not be registered: it ends at once
+        std::uint32_t clientEvents = EPOLLIN | EPOLLRDHUP; // what each socket is waited for
+        std::uint32_t upstreamEvents = EPOLLIN | EPOLLRDHUP;
+        bool serviced = false;      // on this turn's list already
+        bool queued = false;        // on the list of the next turn (its round limit ran out)
+        bool stallWatched = false;  // holds bytes that wait to be written
+        bool closed = false;
     };
 
     RelayPump& owner;
+    int epoll = -1;
     int wake = -1;
     std::vector<Pipe> spare; // empty pipes, for this thread's directions only
     std::mutex mutex;
     std::vector<std::unique_ptr<Pair>> incoming;
-    std::vector<std::unique_ptr<Pair>> pairs;
+    std::unordered_map<Pair*, std::unique_ptr<Pair>> pairs;
+    std::vector<Pair*> again;                 // to be serviced on the next turn without an event
+    std::unordered_set<Pair*> stallWatch;     // looked at now and then for stalled writes
+    std::vector<Pair*> finished;
     std::atomic<bool> stopping{false};
     std::thread thread;
 
     explicit Worker(RelayPump& o) : owner(o)
     {
+        epoll = ::epoll_create1(EPOLL_CLOEXEC);
         wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.ptr = nullptr;
+        ::epoll_ctl(epoll, EPOLL_CTL_ADD, wake, &ev);
         thread = std::thread([this] { run(); });
+    }
+
+    // Takes a new pair: its sockets are registered under the lock, so the thread, which
+    // takes new pairs under it before it looks at their events, always knows a pair it
+    // hears of.
+    void adopt(std::unique_ptr<Pair> pair)
+    {
+        Pair* p = pair.get();
+        std::lock_guard lock(mutex);
+        if (!arm(epoll, EPOLL_CTL_ADD, p->client, p, p->clientEvents) ||
+            !arm(epoll, EPOLL_CTL_ADD, p->upstream, p, p->upstreamEvents))
+            p->unarmed = errno ? errno : EINVAL;
+        incoming.push_back(std::move(pair));
+        if (p->unarmed)
+            poke();
     }
 
     void poke()
@@ -138,8 +171,12 @@ struct RelayPump::Worker {
         }
     }
 
-    // Moves bytes for one direction; returns true when anything happened.
-    bool service(Pair& p, bool clientToUpstream)
+    // Moves bytes for one direction until neither of its sockets can do more now (or the
+    // round limit is reached: `more` is set then, as the sockets will not signal again for
+    // what they already hold). Bytes are read into the pipe while it has room, so the
+    // client's sends go on while the other side is slow to take them. True when anything
+    // happened.
+    bool service(Pair& p, bool clientToUpstream, bool& more)
     {
         Direction& d = clientToUpstream ? p.toUpstream : p.toClient;
         int src = clientToUpstream ? p.client : p.upstream;
@@ -148,28 +185,35 @@ struct RelayPump::Worker {
         if (d.done)
             return false;
         bool progressed = false;
+        bool moved = false;
         std::string writeError;
         for (int round = 0; round < kRoundsPerWake; ++round) {
-            bool moved = false;
-            if (d.pending == 0 && !d.readDone) {
-                ssize_t n = -1;
+            moved = false;
+            if (!d.readDone) {
+                ssize_t n = 0;
+                bool tried = false;
                 if (d.useSplice && d.pipe.rd < 0 && !takePipe(d))
                     d.useSplice = false;
-                if (d.useSplice) {
-                    n = ::splice(src, nullptr, d.pipe.wr, nullptr, d.pipe.capacity, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
-                    if (n < 0 && errno == EINVAL) {
+                if (d.useSplice && d.pending < d.pipe.capacity) {
+                    tried = true;
+                    n = ::splice(src, nullptr, d.pipe.wr, nullptr, d.pipe.capacity - d.pending,
+                                 SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+                    if (n < 0 && errno == EINVAL && d.pending == 0) {
                         givePipe(d);
                         d.useSplice = false;
                     }
                 }
-                if (!d.useSplice && d.buffer.empty())
-                    d.buffer.resize(kChunk);
-                if (!d.useSplice) {
+                if (!d.useSplice && d.pending == 0) {
+                    if (d.buffer.empty())
+                        d.buffer.resize(kChunk);
+                    tried = true;
                     n = ::recv(src, d.buffer.data(), d.buffer.size(), 0);
                     d.bufferOffset = 0;
                 }
-                if (n > 0) {
-                    d.pending = std::size_t(n);
+                if (!tried) {
+                    // The pipe is full: reading goes on once it drains.
+                } else if (n > 0) {
+                    d.pending += std::size_t(n);
                     moved = true;
                 } else if (n == 0) {
                     d.readDone = true;
@@ -202,9 +246,11 @@ struct RelayPump::Worker {
             if (!writeError.empty())
                 break;
             progressed = progressed || moved;
-            if (!moved || (d.pending > 0))
+            if (!moved || (d.readDone && d.pending == 0))
                 break;
         }
+        if (moved && writeError.empty() && !(d.readDone && d.pending == 0))
+            more = true;
         if (d.pending == 0)
             givePipe(d);
         if (writeError.empty() && d.pending > 0 && d.stallSince != Clock::time_point{} &&
@@ -249,89 +295,149 @@ struct RelayPump::Worker {
         net::closeFd(p.upstream);
     }
 
+    // Registers a socket, edge-triggered: every arrival of bytes or of room that the pair
+    // asks for wakes the thread once, and servicing a pair runs each direction until its
+    // sockets are drained or full.
+    static bool arm(int epoll, int op, int fd, Pair* p, std::uint32_t events)
+    {
+        epoll_event ev{};
+        ev.events = events | EPOLLET;
+        ev.data.ptr = p;
+        return ::epoll_ctl(epoll, op, fd, &ev) == 0;
+    }
+
+    // What a socket is waited for: bytes to read while its direction's pipe is empty, and
+    // room while bytes for it wait. A direction waiting for room is not woken by every
+    // arrival of bytes it could not pass on yet; switching the wait back on reports bytes
+    // that came meanwhile at once.
+    static std::uint32_t interest(const Direction& from, const Direction& to)
+    {
+        std::uint32_t events = 0;
+        if (!from.done && !from.readDone && from.pending == 0)
+            events |= EPOLLIN | EPOLLRDHUP;
+        if (!to.done && to.pending > 0)
+            events |= EPOLLOUT;
+        return events;
+    }
+
+    void updateInterest(Pair& p)
+    {
+        std::uint32_t c = interest(p.toUpstream, p.toClient);
+        std::uint32_t u = interest(p.toClient, p.toUpstream);
+        if (c != p.clientEvents && arm(epoll, EPOLL_CTL_MOD, p.client, &p, c))
+            p.clientEvents = c;
+        if (u != p.upstreamEvents && arm(epoll, EPOLL_CTL_MOD, p.upstream, &p, u))
+            p.upstreamEvents = u;
+    }
+
+    // Both directions of a pair; one whose round limit ran out goes on the next turn.
+    void servicePair(Pair& p)
+    {
+        bool more = false;
+        service(p, true, more);
+        service(p, false, more);
+        if (p.toUpstream.done && p.toClient.done) {
+            p.closed = true;
+            finished.push_back(&p);
+            return;
+        }
+        updateInterest(p);
+        if (more && !p.queued) {
+            p.queued = true;
+            again.push_back(&p);
+        }
+        bool waiting = p.toUpstream.pending > 0 || p.toClient.pending > 0;
+        if (waiting != p.stallWatched) {
+            p.stallWatched = waiting;
+            if (waiting)
+                stallWatch.insert(&p);
+            else
+                stallWatch.erase(&p);
+        }
+    }
+
     void run()
     {
-        std::vector<pollfd> fds;
-        std::vector<Pair*> owners;
+        std::vector<epoll_event> events(256);
+        auto stallStep = std::min<Clock::duration>(std::chrono::seconds(1), owner.writeStall_ / 4);
+        Clock::time_point lastStallCheck = Clock::now();
         while (!stopping.load()) {
-            {
-                std::lock_guard lock(mutex);
-                for (auto& p : incoming)
-                    pairs.push_back(std::move(p));
-                incoming.clear();
-            }
-            fds.clear();
-            owners.clear();
-            fds.push_back({wake, POLLIN, 0});
-            owners.push_back(nullptr);
-            bool stallWatch = false;
-            for (auto& up : pairs) {
-                Pair& p = *up;
-                short c = 0, u = 0;
-                if (!p.toUpstream.done) {
-                    if (p.toUpstream.pending == 0 && !p.toUpstream.readDone)
-                        c |= POLLIN;
-                    if (p.toUpstream.pending > 0)
-                        u |= POLLOUT;
-                }
-                if (!p.toClient.done) {
-                    if (p.toClient.pending == 0 && !p.toClient.readDone)
-                        u |= POLLIN;
-                    if (p.toClient.pending > 0)
-                        c |= POLLOUT;
-                }
-                stallWatch = stallWatch || p.toUpstream.pending > 0 || p.toClient.pending > 0;
-                if (c) {
-                    fds.push_back({p.client, c, 0});
-                    owners.push_back(&p);
-                }
-                if (u) {
-                    fds.push_back({p.upstream, u, 0});
-                    owners.push_back(&p);
-                }
-            }
-            int timeout = stallWatch ? 1000 : -1;
-            int r = ::poll(fds.data(), fds.size(), timeout);
+            int timeout = -1;
+            if (!again.empty())
+                timeout = 0;
+            else if (!stallWatch.empty())
+                timeout = int(std::chrono::ceil<std::chrono::milliseconds>(stallStep).count());
+            int r = ::epoll_wait(epoll, events.data(), int(events.size()), timeout);
             if (r < 0 && errno != EINTR)
                 break;
-            if (fds[0].revents) {
-                std::uint64_t v;
-                ssize_t ignored = ::read(wake, &v, sizeof v);
-                (void)ignored;
+            {
+                std::lock_guard lock(mutex);
+                for (auto& p : incoming) {
+                    Pair* raw = p.get();
+                    pairs.emplace(raw, std::move(p));
+                    if (raw->unarmed != 0) {
+                        // Nothing would ever wake it: both directions end now.
+                        owner.logger_.error(cat("Relay #", raw->n, ": the relay pump cannot wait on its sockets (",
+                                                std::strerror(raw->unarmed), ") — closing it"));
+                        ::shutdown(raw->client, SHUT_RDWR);
+                        ::shutdown(raw->upstream, SHUT_RDWR);
+                        finishDirection(*raw, raw->toUpstream);
+                        finishDirection(*raw, raw->toClient);
+                        raw->closed = true;
+                        finished.push_back(raw);
+                    }
+                }
+                incoming.clear();
             }
-            // Service every pair with an event, and every pair when checking stalls.
-            Pair* last = nullptr;
-            for (std::size_t i = 1; i < fds.size(); ++i) {
-                if (!fds[i].revents || owners[i] == last)
+            std::vector<Pair*> turn;
+            turn.swap(again);
+            for (Pair* p : turn) {
+                p->queued = false;
+                p->serviced = true;
+            }
+            for (int i = 0; i < r; ++i) {
+                auto* p = static_cast<Pair*>(events[std::size_t(i)].data.ptr);
+                if (p == nullptr) {
+                    std::uint64_t v;
+                    ssize_t ignored = ::read(wake, &v, sizeof v);
+                    (void)ignored;
                     continue;
-                last = owners[i];
-                service(*owners[i], true);
-                service(*owners[i], false);
+                }
+                if (!p->serviced) {
+                    p->serviced = true;
+                    turn.push_back(p);
+                }
             }
-            if (r == 0 || stallWatch) {
-                for (auto& p : pairs) {
-                    if (p->toUpstream.pending || p->toClient.pending) {
-                        service(*p, true);
-                        service(*p, false);
+            if (!stallWatch.empty() && Clock::now() - lastStallCheck >= stallStep) {
+                lastStallCheck = Clock::now();
+                for (Pair* p : stallWatch) {
+                    if (!p->serviced) {
+                        p->serviced = true;
+                        turn.push_back(p);
                     }
                 }
             }
-            for (auto it = pairs.begin(); it != pairs.end();) {
-                Pair& p = **it;
-                if (p.toUpstream.done && p.toClient.done) {
-                    closePair(p);
-                    owner.pairs_.fetch_sub(1);
-                    it = pairs.erase(it);
-                } else {
-                    ++it;
-                }
+            for (Pair* p : turn) {
+                p->serviced = false;
+                if (!p->closed)
+                    servicePair(*p);
             }
+            for (Pair* p : finished) {
+                stallWatch.erase(p);
+                std::erase(again, p);
+                closePair(*p);
+                pairs.erase(p);
+                owner.pairs_.fetch_sub(1);
+            }
+            finished.clear();
         }
         std::lock_guard lock(mutex);
-        for (auto& p : incoming)
-            pairs.push_back(std::move(p));
+        for (auto& p : incoming) {
+            Pair* raw = p.get();
+            pairs.emplace(raw, std::move(p));
+        }
         incoming.clear();
-        for (auto& p : pairs) {
+        for (auto& [raw, p] : pairs) {
             closePair(*p);
             owner.pairs_.fetch_sub(1);
         }
@@ -371,12 +477,7 @@ void RelayPump::add(int client, int upstream, std::int64_t flowNumber, Direction
         return;
     }
     pairs_.fetch_add(1);
-    Worker& w = *workers_[next_.fetch_add(1) % workers_.size()];
-    {
-        std::lock_guard lock(w.mutex);
-        w.incoming.push_back(std::move(pair));
-    }
-    w.poke();
+    workers_[next_.fetch_add(1) % workers_.size()]->adopt(std::move(pair));
 }
 
 void RelayPump::stop()
@@ -391,6 +492,7 @@ void RelayPump::stop()
         if (w->thread.joinable())
             w->thread.join();
         net::closeFd(w->wake);
+        net::closeFd(w->epoll);
     }
 }
 

@@ -1,7 +1,7 @@
 // Copies bytes both ways between a client socket and its upstream (the monitor tunnel or
-// the origin) once the relay stands. A small fixed set of threads, each polling its pairs;
-// one read per direction is in flight, held in a pipe (borrowed while it is) and moved with
-// splice. A direction whose bytes cannot be written at all for the stall time ends as a
+// the origin) once the relay stands. A small fixed set of threads, each waiting on its pairs'
+// sockets through epoll; the bytes of a direction in flight are held in a pipe (borrowed
+// while they are) and moved with splice. A direction whose bytes cannot be written at all for the stall time ends as a
 // write error, so a silent peer never holds anything for good.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include <arpa/inet.h>
@@ -289,6 +290,104 @@ struct SocketEntry {
     unsigned uid = 0;
 };
 
+// One sock_diag socket for the process, kept open: a relayed flow asks who owns the monitor's
+// listener, and asking costs one round trip instead of a socket made and closed each time.
+// Replies carry the question's sequence number, so one left over from a question whose
+// answer came too late is never taken for another's.
+class SockDiag {
+public:
+    static SockDiag& instance()
+    {
+        static SockDiag diag;
+        return diag;
+    }
+
+    std::optional<SocketEntry> ask(const sockaddr_storage& ls, const sockaddr_storage& rs, int* error)
+    {
+        std::lock_guard lock(mutex_);
+        if (fd_ < 0) {
+            fd_ = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+            if (fd_ < 0) {
+                if (error)
+                    *error = errno;
+                return std::nullopt;
+            }
+            timeval tv{0, 200000};
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        }
+        struct {
+            nlmsghdr nlh;
+            inet_diag_req_v2 req;
+        } msg {};
+        msg.nlh.nlmsg_len = sizeof msg;
+        msg.nlh.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+        msg.nlh.nlmsg_flags = NLM_F_REQUEST;
+        msg.nlh.nlmsg_seq = ++seq_;
+        msg.req.sdiag_family = std::uint8_t(ls.ss_family);
+        msg.req.sdiag_protocol = IPPROTO_TCP;
+        msg.req.idiag_states = ~0u;
+        msg.req.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+        msg.req.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+        if (ls.ss_family == AF_INET) {
+            auto* l4 = reinterpret_cast<const sockaddr_in*>(&ls);
+            auto* r4 = reinterpret_cast<const sockaddr_in*>(&rs);
+            msg.req.id.idiag_sport = l4->sin_port;
+            msg.req.id.idiag_dport = r4->sin_port;
+            std::memcpy(msg.req.id.idiag_src, &l4->sin_addr, 4);
+            std::memcpy(msg.req.id.idiag_dst, &r4->sin_addr, 4);
+        } else {
+            auto* l6 = reinterpret_cast<const sockaddr_in6*>(&ls);
+            auto* r6 = reinterpret_cast<const sockaddr_in6*>(&rs);
+            msg.req.id.idiag_sport = l6->sin6_port;
+            msg.req.id.idiag_dport = r6->sin6_port;
+            std::memcpy(msg.req.id.idiag_src, &l6->sin6_addr, 16);
+            std::memcpy(msg.req.id.idiag_dst, &r6->sin6_addr, 16);
+        }
+        sockaddr_nl kernel {};
+        kernel.nl_family = AF_NETLINK;
+        // Only a socket that cannot be made says this process is short; a failed question
+        // leaves the answer to /proc.
+        if (::sendto(fd_, &msg, sizeof msg, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) != sizeof msg) {
+            reset();
+            return std::nullopt;
+        }
+        // The kernel answers within the send; a few stale replies at most come first.
+        for (int reads = 0; reads < 8; ++reads) {
+            alignas(nlmsghdr) char buf[8192];
+            ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+            if (n <= 0) {
+                reset();
+                return std::nullopt;
+            }
+            for (auto* h = reinterpret_cast<nlmsghdr*>(buf); NLMSG_OK(h, std::size_t(n)); h = NLMSG_NEXT(h, n)) {
+                if (h->nlmsg_seq != seq_)
+                    continue;
+                if (h->nlmsg_type == SOCK_DIAG_BY_FAMILY) {
+                    const auto* diag = reinterpret_cast<inet_diag_msg*>(NLMSG_DATA(h));
+                    return SocketEntry{diag->idiag_inode, diag->idiag_uid};
+                }
+                return std::nullopt; // NLMSG_ERROR (no such socket) or the end
+            }
+        }
+        reset();
+        return std::nullopt;
+    }
+
+private:
+    SockDiag() = default;
+    ~SockDiag() { reset(); }
+    void reset()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    std::mutex mutex_;
+    int fd_ = -1;
+    std::uint32_t seq_ = 0;
+};
+
 // The TCP socket whose local end is `local` and remote end `remote`, asked of the kernel
 // through sock_diag (one round trip); nothing when the kernel does not answer, with *error
 // set when the question could not even be asked.
@@ -298,59 +397,7 @@ std::optional<SocketEntry> socketByDiag(const Endpoint& local, const Endpoint& r
     socklen_t ll = 0, rl = 0;
     if (!net::toSockaddr(local, ls, ll) || !net::toSockaddr(remote, rs, rl) || ls.ss_family != rs.ss_family)
         return std::nullopt;
-    int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (fd < 0) {
-        if (error)
-            *error = errno;
-        return std::nullopt;
-    }
-    struct {
-        nlmsghdr nlh;
-        inet_diag_req_v2 req;
-    } msg {};
-    msg.nlh.nlmsg_len = sizeof msg;
-    msg.nlh.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    msg.nlh.nlmsg_flags = NLM_F_REQUEST;
-    msg.req.sdiag_family = std::uint8_t(ls.ss_family);
-    msg.req.sdiag_protocol = IPPROTO_TCP;
-    msg.req.idiag_states = ~0u;
-    msg.req.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
-    msg.req.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
-    if (ls.ss_family == AF_INET) {
-        auto* l4 = reinterpret_cast<sockaddr_in*>(&ls);
-        auto* r4 = reinterpret_cast<sockaddr_in*>(&rs);
-        msg.req.id.idiag_sport = l4->sin_port;
-        msg.req.id.idiag_dport = r4->sin_port;
-        std::memcpy(msg.req.id.idiag_src, &l4->sin_addr, 4);
-        std::memcpy(msg.req.id.idiag_dst, &r4->sin_addr, 4);
-    } else {
-        auto* l6 = reinterpret_cast<sockaddr_in6*>(&ls);
-        auto* r6 = reinterpret_cast<sockaddr_in6*>(&rs);
-        msg.req.id.idiag_sport = l6->sin6_port;
-        msg.req.id.idiag_dport = r6->sin6_port;
-        std::memcpy(msg.req.id.idiag_src, &l6->sin6_addr, 16);
-        std::memcpy(msg.req.id.idiag_dst, &r6->sin6_addr, 16);
-    }
-    sockaddr_nl kernel {};
-    kernel.nl_family = AF_NETLINK;
-    timeval tv{0, 200000};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    std::optional<SocketEntry> entry;
-    if (::sendto(fd, &msg, sizeof msg, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) == sizeof msg) {
-        alignas(nlmsghdr) char buf[8192];
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        for (auto* h = reinterpret_cast<nlmsghdr*>(buf); n > 0 && NLMSG_OK(h, std::size_t(n)); h = NLMSG_NEXT(h, n)) {
-            if (h->nlmsg_type == SOCK_DIAG_BY_FAMILY) {
-                const auto* diag = reinterpret_cast<inet_diag_msg*>(NLMSG_DATA(h));
-                entry = SocketEntry{diag->idiag_inode, diag->idiag_uid};
-                break;
-            }
-            if (h->nlmsg_type == NLMSG_ERROR || h->nlmsg_type == NLMSG_DONE)
-                break;
-        }
-    }
-    ::close(fd);
-    return entry;
+    return SockDiag::instance().ask(ls, rs, error);
 }
 
 // An address and port as /proc/net/tcp{,6} prints them.

@@ -97,14 +97,26 @@ void serveOne(int fd, bool monitor)
 {
     blocking(fd);
     if (monitor) {
+        // The request head is taken up to its end and no further, as a proxy's buffered
+        // reader does it: a look at what has come, then one read of the head.
         std::string head;
-        char c;
-        while (head.find("\r\n\r\n") == std::string::npos) {
-            if (::recv(fd, &c, 1, 0) != 1) {
+        char buf[4096];
+        for (;;) {
+            ssize_t n = ::recv(fd, buf, sizeof buf, MSG_PEEK);
+            if (n <= 0) {
                 ::close(fd);
                 return;
             }
-            head.push_back(c);
+            std::string seen = head + std::string(buf, std::size_t(n));
+            auto end = seen.find("\r\n\r\n", head.size() < 3 ? 0 : head.size() - 3);
+            std::size_t take = end == std::string::npos ? std::size_t(n) : end + 4 - head.size();
+            if (!recvAll(fd, buf, take)) {
+                ::close(fd);
+                return;
+            }
+            head.append(buf, take);
+            if (end != std::string::npos)
+                break;
         }
         static const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
         sendAll(fd, ok, sizeof ok - 1);
