@@ -44,6 +44,11 @@ struct IdleProxy final : ProxyManaging {
     bool start() override { return true; }
     void stop() override {}
     bool waitForPort(double) override { return true; }
+    void killOrphanedMonitor() override {}
+    void setProxyEnvironment() override {}
+    quint16 proxyPort() override { return 0; }
+    bool verifyOwnership() override { return true; }
+    void beginTermination() override {}
 };
 
 struct Figures {

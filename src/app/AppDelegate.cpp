@@ -16,10 +16,12 @@
 #include "MainThread.h"
 #include "MenuBarManager.h"
 #include "MonitorControl.h"
-#include "MonitorSeam.h"
 #include "PreferenceStore.h"
 #include "ProfileManager.h"
 #include "ProfileServices.h"
+#include "ProxyLifecycleCoordinator.h"
+#include "ProxyLifecycleLog.h"
+#include "ProxyManaging.h"
 #include "QuitReason.h"
 #include "SecretService.h"
 #include "SetupWindow.h"
@@ -86,7 +88,7 @@ QWidget* AppDelegate::setupWindow() const { return m_setupWindow.data(); }
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    m.monitor.recordLifecycle(QStringLiteral("app-start"), std::nullopt, std::int32_t(::getpid()), std::nullopt);
+    m.monitor.journal.record(QStringLiteral("app-start"), std::nullopt, std::int32_t(::getpid()), std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: recorded app-start lifecycle event"));
 
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -314,8 +316,8 @@ void AppDelegate::ingestManagedIdentity()
 void AppDelegate::recordIdentityRewrite(const std::optional<Profile>& profile)
 {
     const int count = profile ? int(profile->flatIdentityAttributes().size()) : 0;
-    m.monitor.recordLifecycle(QStringLiteral("identity-rewritten"), QStringLiteral("identity rewritten: %1 attributes").arg(count),
-                               std::nullopt, std::nullopt);
+    m.monitor.journal.record(QStringLiteral("identity-rewritten"), QStringLiteral("identity rewritten: %1 attributes").arg(count),
+                             std::nullopt, std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: active_profile_identity rewritten (%1 attributes)").arg(count));
 }
 
@@ -329,13 +331,13 @@ void AppDelegate::wireSleepWakeObservers()
 void AppDelegate::handleMachineWillSleep()
 {
     AppLog::log(QStringLiteral("AppDelegate: willSleepNotification — recording sleep"));
-    m.monitor.recordLifecycle(QStringLiteral("sleep"), std::nullopt, std::nullopt, std::nullopt);
+    m.monitor.journal.record(QStringLiteral("sleep"), std::nullopt, std::nullopt, std::nullopt);
 }
 
 void AppDelegate::handleMachineDidWake()
 {
     AppLog::log(QStringLiteral("AppDelegate: didWakeNotification — recording wake"));
-    m.monitor.recordLifecycle(QStringLiteral("wake"), std::nullopt, std::nullopt, std::nullopt);
+    m.monitor.journal.record(QStringLiteral("wake"), std::nullopt, std::nullopt, std::nullopt);
 }
 
 // MARK: setup wizard and notifications
@@ -474,7 +476,7 @@ void AppDelegate::applicationWillTerminate()
         group->set(QStringLiteral("monitorHealthy"), false);
 
     const QString reason = QuitReason::pending().value_or(QuitReason::logout);
-    m.monitor.recordLifecycle(QStringLiteral("app-quit"), reason, std::int32_t(::getpid()), std::nullopt);
+    m.monitor.journal.record(QStringLiteral("app-quit"), reason, std::int32_t(::getpid()), std::nullopt);
     AppLog::log(QStringLiteral("AppDelegate: recorded app-quit reason=") + reason);
 
     for (const auto& connection : std::as_const(m_preferenceObservers))
@@ -482,9 +484,11 @@ void AppDelegate::applicationWillTerminate()
     m_preferenceObservers.clear();
     m.identityEditor.flush();
     m.trust.stopForeignProxyDetector();
-    m.monitor.setCoordinatorTerminating(true);
+    m.monitor.coordinator().prepareForTermination();
+    // A restart still in flight must not leave a monitor behind after the stop that follows.
+    m.monitor.owner.beginTermination();
     waitForProxyDisable();
-    m.monitor.stopMonitor();
+    m.monitor.owner.stop();
     if (m_menuBarManager)
         m_menuBarManager->cleanup();
     if (m.database.isOpen())

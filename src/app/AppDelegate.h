@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InfrastructureBringUp.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -21,7 +23,6 @@ class IdentityTaxonomyService;
 class InstallHistoryStore;
 class MenuBarManager;
 class MonitorControl;
-class MonitorSeam;
 class PreferenceStore;
 class Profile;
 class ProfileManager;
@@ -52,7 +53,7 @@ public:
         SecretStore& secrets;
         MonitorControl& monitorControl;
         ClaudeCodeCredentialSync& cliCredentials;
-        MonitorSeam& monitor;
+        MonitorParts monitor;
         TrustSeam& trust;
         // Its pending edits are committed before the monitor stops at quit.
         IdentityFieldEditor& identityEditor;

@@ -27,7 +27,6 @@
 #include "MenuBarSeams.h"
 #include "MonitorAuthority.h"
 #include "MonitorControl.h"
-#include "MonitorSeam.h"
 #include "NetworkExtensionActivationCommand.h"
 #include "NetworkExtensionManager.h"
 #include "NotificationManager.h"
@@ -77,43 +76,6 @@
 #include <cstdio>
 
 namespace {
-
-// The monitor's owner, journal, start-up board, coordinator and stale-bundle detector.
-class LiveMonitor final : public MonitorSeam
-{
-public:
-    void recordLifecycle(const QString& event, const std::optional<QString>& reason, std::optional<std::int32_t> pid,
-                         std::optional<std::int32_t> exitStatus) override
-    {
-        ProxyLifecycleLog::shared().record(event, reason, pid, exitStatus);
-    }
-
-    void updateBoard(InfrastructureStatus::Step step, InfrastructureStatus::State state, const QString& detail) override
-    {
-        InfrastructureStatus::shared().update(step, state, detail);
-    }
-    void logBoardSummary() override { InfrastructureStatus::shared().logSummary(); }
-    void setProxyStartupFailed(bool failed) override { InfrastructureStatus::shared().setProxyStartupFailed(failed); }
-
-    void setProxyEnvironment() override { ProxyManager::shared().setProxyEnvironment(); }
-    void killOrphanedMonitor() override { ProxyManager::shared().killOrphanedMonitor(); }
-    void startMonitor() override { ProxyManager::shared().start(); }
-    bool waitForPort(double seconds) override { return ProxyManager::shared().waitForPort(seconds); }
-    int proxyPort() override { return ProxyManager::shared().proxyPort(); }
-    bool ownsProxyPort() override { return ProxyManager::shared().verifyOwnership(); }
-    void stopMonitor() override { ProxyManager::shared().stop(); }
-
-    void startLifecycleCoordinator() override { ProxyLifecycleCoordinator::shared().start(); }
-    void setCoordinatorTerminating(bool terminating) override
-    {
-        if (!terminating)
-            return;
-        ProxyLifecycleCoordinator::shared().prepareForTermination();
-        // A restart still in flight must not leave a monitor behind after the stop that follows.
-        ProxyManager::shared().beginTermination();
-    }
-    void startStaleBundleDetector() override { StaleBundleDetector::shared().start(); }
-};
 
 // The local certificate authority, the network extension's manager and the detectors around them.
 class LiveTrust final : public TrustSeam
@@ -283,9 +245,8 @@ InstanceCheck claimThisUsersInstance()
 } // namespace
 
 struct AppRoot::Parts {
-    // In dependency order: the monitor, certificate trust and extension control, then what
-    // the hub, the wizard and the profile pages need of them.
-    LiveMonitor monitor;
+    // In dependency order: the monitor's control, certificate trust and extension control,
+    // then what the hub, the wizard and the profile pages need of them.
     ProxyMonitorControl monitorControl;
     LiveTrust liveTrust;
     std::unique_ptr<TrustSeam> trustOverride;
@@ -371,7 +332,14 @@ AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
         .secrets = SecretService::store(),
         .monitorControl = d->monitorControl,
         .cliCredentials = ClaudeCodeSyncService::shared(),
-        .monitor = d->monitor,
+        .monitor =
+            {
+                .owner = ProxyManager::shared(),
+                .journal = ProxyLifecycleLog::shared(),
+                .board = InfrastructureStatus::shared(),
+                .staleBundle = StaleBundleDetector::shared(),
+                .coordinator = []() -> ProxyLifecycleCoordinator& { return ProxyLifecycleCoordinator::shared(); },
+            },
         .trust = *d->trust,
         .identityEditor = IdentityFieldEditor::shared(),
         .activation = ActivationPolicy::shared(),

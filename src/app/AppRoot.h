@@ -8,9 +8,9 @@
 
 class TrustSeam;
 
-// Builds the program: the shell's views of the monitor, certificate trust and extension control,
-// the hub, the setup wizard and the identity editor, in that order, and hands them to the
-// settings layer, the hub's popover and the page factory. Nothing long-lived is made until it is
+// Builds the program: the monitor's control, the shell's view of certificate trust and
+// extension control, the hub, the setup wizard and the identity editor, in that order, and hands
+// them to the settings layer, the hub's popover and the page factory. Nothing long-lived is made until it is
 // first used, so the one-shot modes never touch the monitor or the extension. One per process,
 // made in main() (or in a test program) before the entry picks a run mode, and kept until exit.
 class AppRoot

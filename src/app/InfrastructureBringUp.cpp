@@ -4,8 +4,11 @@
 #include "AppPaths.h"
 #include "CertHealth.h"
 #include "DatabaseManager.h"
+#include "InfrastructureStatus.h"
 #include "MainThread.h"
-#include "MonitorSeam.h"
+#include "ProxyLifecycleCoordinator.h"
+#include "ProxyManaging.h"
+#include "StaleBundleDetector.h"
 #include "TrustSeam.h"
 
 #include <QFileInfo>
@@ -36,13 +39,14 @@ void postToMain(const BringUpContext& context, std::function<void()> work)
 // could not be built.
 void buildBundleAndEnvironment(const BringUpContext& c)
 {
-    c.monitor.updateBoard(InfraStep::certBundle, InfraState::inProgress, QStringLiteral("Building combined CA bundle..."));
+    InfrastructureStatus& board = c.monitor.board;
+    board.update(InfraStep::certBundle, InfraState::inProgress, QStringLiteral("Building combined CA bundle..."));
     try {
         std::lock_guard lock(c.trust.lifecycleLock());
         c.trust.buildCombinedBundleLocked();
     } catch (const std::exception& e) {
         AppLog::logError(QStringLiteral("AppDelegate: Combined bundle failed"), e);
-        c.monitor.updateBoard(InfraStep::certBundle, InfraState::failed, describe(e));
+        board.update(InfraStep::certBundle, InfraState::failed, describe(e));
         return;
     }
     const QFileInfo bundle(c.trust.certDir() + QStringLiteral("/combined-ca-bundle.pem"));
@@ -50,40 +54,42 @@ void buildBundleAndEnvironment(const BringUpContext& c)
     if (size > 1000) {
         // Only a bundle that passed the size check goes into the login environment: a truncated
         // one would make every command-line AI client reject every certificate.
-        c.monitor.setProxyEnvironment();
+        c.monitor.owner.setProxyEnvironment();
         // File-style byte count: decimal units, written "KB".
         const QString text = QLocale::c().formattedDataSize(size, 0, QLocale::DataSizeSIFormat).replace(QStringLiteral("kB"), QStringLiteral("KB"));
-        c.monitor.updateBoard(InfraStep::certBundle, InfraState::ok, QStringLiteral("Combined bundle ready (%1)").arg(text));
+        board.update(InfraStep::certBundle, InfraState::ok, QStringLiteral("Combined bundle ready (%1)").arg(text));
     } else {
-        c.monitor.updateBoard(InfraStep::certBundle, InfraState::failed, QStringLiteral("Combined bundle too small or missing"));
+        board.update(InfraStep::certBundle, InfraState::failed, QStringLiteral("Combined bundle too small or missing"));
     }
 }
 
 void startMonitor(const BringUpContext& c)
 {
-    MonitorSeam& monitor = c.monitor;
+    ProxyManaging& monitor = c.monitor.owner;
+    InfrastructureStatus& board = c.monitor.board;
     monitor.killOrphanedMonitor();
-    monitor.updateBoard(InfraStep::proxy, InfraState::inProgress, QStringLiteral("Starting proxy..."));
+    board.update(InfraStep::proxy, InfraState::inProgress, QStringLiteral("Starting proxy..."));
     try {
-        monitor.startMonitor();
+        monitor.start();
     } catch (const std::exception& e) {
         AppLog::logError(QStringLiteral("AppDelegate: Proxy start failed"), e);
-        monitor.updateBoard(InfraStep::proxy, InfraState::failed, describe(e));
-        postToMain(c, [&monitor] { monitor.setProxyStartupFailed(true); });
+        board.update(InfraStep::proxy, InfraState::failed, describe(e));
+        postToMain(c, [&board] { board.setProxyStartupFailed(true); });
         return;
     }
 
     const int port = monitor.proxyPort();
+    const MonitorParts parts = c.monitor;
     QString detail;
     if (monitor.waitForPort(5.0)) {
-        if (monitor.ownsProxyPort()) {
-            monitor.updateBoard(InfraStep::proxy, InfraState::ok, QStringLiteral("Proxy running on port %1").arg(port));
+        if (monitor.verifyOwnership()) {
+            board.update(InfraStep::proxy, InfraState::ok, QStringLiteral("Proxy running on port %1").arg(port));
             TrustSeam& trust = c.trust;
-            postToMain(c, [&monitor, &trust] {
-                monitor.setProxyStartupFailed(false);
-                monitor.startLifecycleCoordinator();
+            postToMain(c, [&board, &trust, parts] {
+                board.setProxyStartupFailed(false);
+                parts.coordinator().start();
                 trust.startForeignProxyDetector();
-                monitor.startStaleBundleDetector();
+                parts.staleBundle.start();
             });
             return;
         }
@@ -92,11 +98,11 @@ void startMonitor(const BringUpContext& c)
         detail = QStringLiteral("Port %1 not responding — possible port collision (see %2)").arg(port).arg(debuggingPagePath());
     }
     AppLog::logWarning(QStringLiteral("AppDelegate: ") + detail);
-    monitor.updateBoard(InfraStep::proxy, InfraState::failed, detail);
-    postToMain(c, [&monitor] {
-        monitor.setProxyStartupFailed(true);
-        monitor.startLifecycleCoordinator();
-        monitor.startStaleBundleDetector();
+    board.update(InfraStep::proxy, InfraState::failed, detail);
+    postToMain(c, [&board, parts] {
+        board.setProxyStartupFailed(true);
+        parts.coordinator().start();
+        parts.staleBundle.start();
     });
 }
 
@@ -106,11 +112,11 @@ QString debuggingPagePath() { return AppPaths::shareDir() + QStringLiteral("/doc
 
 void runInfrastructureBody(const BringUpContext& c)
 {
-    MonitorSeam& board = c.monitor;
+    InfrastructureStatus& board = c.monitor.board;
     TrustSeam& trust = c.trust;
 
-    board.updateBoard(InfraStep::venv, InfraState::ok, QStringLiteral("sl-monitor (no venv needed)"));
-    board.updateBoard(InfraStep::certGenerate, InfraState::inProgress, QStringLiteral("Provisioning CA certificate..."));
+    board.update(InfraStep::venv, InfraState::ok, QStringLiteral("sl-monitor (no venv needed)"));
+    board.update(InfraStep::certGenerate, InfraState::inProgress, QStringLiteral("Provisioning CA certificate..."));
     try {
         CAProvisionResult result;
         {
@@ -119,19 +125,19 @@ void runInfrastructureBody(const BringUpContext& c)
         }
         switch (result) {
         case CAProvisionResult::healthy:
-            board.updateBoard(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert + key present"));
+            board.update(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert + key present"));
             break;
         case CAProvisionResult::regenerated:
-            board.updateBoard(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert generated"));
+            board.update(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert generated"));
             break;
         case CAProvisionResult::deferred:
-            board.updateBoard(InfraStep::certGenerate, InfraState::skipped,
+            board.update(InfraStep::certGenerate, InfraState::skipped,
                               QStringLiteral("Couldn't read CA key (keyring locked?) — left existing CA as-is; re-checks next launch"));
             break;
         }
     } catch (const std::exception& e) {
         AppLog::logError(QStringLiteral("AppDelegate: Certificate generation failed"), e);
-        board.updateBoard(InfraStep::certGenerate, InfraState::failed, describe(e));
+        board.update(InfraStep::certGenerate, InfraState::failed, describe(e));
     }
 
     const bool trusted = trust.isCertificateTrusted();
@@ -142,34 +148,34 @@ void runInfrastructureBody(const BringUpContext& c)
     switch (LaunchTrustStep::decide(caFileExists(), trusted)) {
     case LaunchTrustStep::Outcome::noCertificate: break;
     case LaunchTrustStep::Outcome::alreadyTrusted:
-        board.updateBoard(InfraStep::certInstall, InfraState::ok, QStringLiteral("Already trusted"));
+        board.update(InfraStep::certInstall, InfraState::ok, QStringLiteral("Already trusted"));
         break;
     case LaunchTrustStep::Outcome::awaitingApproval:
-        board.updateBoard(InfraStep::certInstall, InfraState::skipped, QStringLiteral("Awaiting approval — use Approve Certificate in the menu bar"));
+        board.update(InfraStep::certInstall, InfraState::skipped, QStringLiteral("Awaiting approval — use Approve Certificate in the menu bar"));
         break;
     }
     bool caTrusted = false;
     if (caFileExists()) {
         if (trusted) {
-            board.updateBoard(InfraStep::certTrust, InfraState::ok, QStringLiteral("CA cert trusted"));
+            board.update(InfraStep::certTrust, InfraState::ok, QStringLiteral("CA cert trusted"));
             caTrusted = true;
         } else {
             AppLog::logWarning(QStringLiteral("CertificateService: CA cert exists but is NOT trusted"));
-            board.updateBoard(InfraStep::certTrust, InfraState::failed, QStringLiteral("CA cert not trusted — proxy will cause SSL errors"));
+            board.update(InfraStep::certTrust, InfraState::failed, QStringLiteral("CA cert not trusted — proxy will cause SSL errors"));
         }
     } else {
-        board.updateBoard(InfraStep::certTrust, InfraState::failed, QStringLiteral("No CA cert to verify"));
+        board.update(InfraStep::certTrust, InfraState::failed, QStringLiteral("No CA cert to verify"));
     }
     if (caFileExists())
         buildBundleAndEnvironment(c);
 
-    board.updateBoard(InfraStep::database, InfraState::inProgress, QStringLiteral("Opening database..."));
+    board.update(InfraStep::database, InfraState::inProgress, QStringLiteral("Opening database..."));
     try {
         c.database.open();
-        board.updateBoard(InfraStep::database, InfraState::ok, QStringLiteral("Database ready"));
+        board.update(InfraStep::database, InfraState::ok, QStringLiteral("Database ready"));
     } catch (const std::exception& e) {
         AppLog::logError(QStringLiteral("AppDelegate: Database initialization failed"), e);
-        board.updateBoard(InfraStep::database, InfraState::failed, describe(e));
+        board.update(InfraStep::database, InfraState::failed, describe(e));
     }
 
     if (c.syncIdentity)
@@ -182,19 +188,19 @@ void runInfrastructureBody(const BringUpContext& c)
         startMonitor(c);
     } else {
         AppLog::logWarning(QStringLiteral("AppDelegate: Skipping proxy start — CA cert not trusted"));
-        board.updateBoard(InfraStep::proxy, InfraState::failed, QStringLiteral("Skipped — CA cert not trusted"));
+        board.update(InfraStep::proxy, InfraState::failed, QStringLiteral("Skipped — CA cert not trusted"));
     }
 
-    board.updateBoard(InfraStep::shipper, InfraState::ok, QStringLiteral("Delivery via sl-monitor (Go shipper)"));
+    board.update(InfraStep::shipper, InfraState::ok, QStringLiteral("Delivery via sl-monitor (Go shipper)"));
     postToMain(c, [&board, &trust] {
-        board.updateBoard(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Checking extension state..."));
+        board.update(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Checking extension state..."));
         runExtensionSequence(board, trust);
     });
-    board.logBoardSummary();
+    board.logSummary();
     postToMain(c, [&trust] { trust.startCertHealthMonitor(); });
 }
 
-QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust)
+QCoro::Task<void> runExtensionSequence(InfrastructureStatus& board, TrustSeam& trust)
 {
     try {
         co_await trust.loadProviderManager(false);
@@ -205,7 +211,7 @@ QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust)
     switch (state) {
     case ExtensionState::notInstalled:
     case ExtensionState::unknown:
-        monitor.updateBoard(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Activating extension..."));
+        board.update(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Activating extension..."));
         trust.activateExtension();
         co_return;
     case ExtensionState::active:
@@ -215,17 +221,17 @@ QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust)
                 co_await trust.enableProxy();
             } catch (const std::exception& e) {
                 AppLog::logError(QStringLiteral("AppDelegate: Failed to auto-enable proxy"), e);
-                monitor.updateBoard(InfraStep::networkExtension, InfraState::failed, describe(e));
+                board.update(InfraStep::networkExtension, InfraState::failed, describe(e));
                 co_return;
             }
         }
         trust.startTunnelIfProxyReady(state == ExtensionState::active);
-        monitor.updateBoard(InfraStep::networkExtension, InfraState::ok,
+        board.update(InfraStep::networkExtension, InfraState::ok,
                             trust.extensionState() == ExtensionState::active ? QStringLiteral("Extension active")
                                                                               : QStringLiteral("Extension installed — waiting for proxy"));
         co_return;
     default:
-        monitor.updateBoard(InfraStep::networkExtension, InfraState::ok, QStringLiteral("Extension state: ") + NetworkExtensionManager::rawValue(state));
+        board.update(InfraStep::networkExtension, InfraState::ok, QStringLiteral("Extension state: ") + NetworkExtensionManager::rawValue(state));
         co_return;
     }
 }

@@ -7,13 +7,29 @@
 #include <functional>
 
 class DatabaseManager;
-class MonitorSeam;
+class InfrastructureStatus;
+class ProxyLifecycleCoordinator;
+class ProxyLifecycleLog;
+class ProxyManaging;
 class QObject;
+class StaleBundleDetector;
 class TrustSeam;
+
+// The monitor side the shell works with: the monitor's owner, its lifecycle journal, the
+// start-up board and the supervisors the bring-up starts.
+struct MonitorParts {
+    ProxyManaging& owner;
+    ProxyLifecycleLog& journal;
+    InfrastructureStatus& board;
+    StaleBundleDetector& staleBundle;
+    // The lifecycle coordinator, made on the first call (it brings the watchdog and the
+    // extension's manager with it), so a launch that never gets that far makes neither.
+    std::function<ProxyLifecycleCoordinator&()> coordinator;
+};
 
 // What the bring-up works with. The neighbours are long-lived (the composition root owns them).
 struct BringUpContext {
-    MonitorSeam& monitor;
+    MonitorParts monitor;
     TrustSeam& trust;
     DatabaseManager& database;
     // Queued on the main thread after the database step (whether or not it opened).
@@ -35,4 +51,4 @@ void runInfrastructureBody(const BringUpContext& context);
 QString debuggingPagePath();
 
 // Loads, activates or enables the network extension and reports it on the board. Main thread.
-QCoro::Task<void> runExtensionSequence(MonitorSeam& monitor, TrustSeam& trust);
+QCoro::Task<void> runExtensionSequence(InfrastructureStatus& board, TrustSeam& trust);

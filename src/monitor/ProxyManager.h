@@ -95,7 +95,7 @@ public:
     bool restart(const QString& reason);
     // The application is quitting: from now on start() launches nothing (it logs and returns
     // false), so a restart still in flight cannot leave a monitor behind after the stop at quit.
-    void beginTermination();
+    void beginTermination() override;
     // Both return at once and restart on the owner's serial queue.
     void applyIngestKeyChange();
     // completion runs once on the main thread: nullptr on success, else the error
@@ -106,20 +106,20 @@ public:
 
     // Before the first start of this instance: kills the monitor named by a leftover PID file
     // when it is one of ours, and removes the file.
-    void killOrphanedMonitor();
+    void killOrphanedMonitor() override;
 
     std::optional<qint32> processIdentifier();
     std::optional<QDateTime> startedAt();
     bool lastGatewayRewriteStartReady();
     // The launched monitor owns the proxy port: every listener on it is that process's
     // (PortOwnership's rule).
-    bool verifyOwnership();
+    bool verifyOwnership() override;
     static bool portHeldBy(quint16 port, qint32 pid);
 
     QString proxyLogPath() const;
     QString pidFilePath() const;
     QString caRootPath();
-    quint16 proxyPort();
+    quint16 proxyPort() override;
     quint16 apiPort() const { return m_env.apiPort; }
 
     // Ports and owners.
@@ -136,7 +136,7 @@ public:
     std::optional<QString> findMonitorBinary() const;
     std::optional<QString> migrationsPath() const;
     std::optional<QString> contextConfigPath() const;
-    void setProxyEnvironment();
+    void setProxyEnvironment() override;
     TrustEnvironment::Variables activeEnvironmentVars();
     QStringList effectiveGatewayRewriteSecretNames();
     struct SecretEnvironment {

@@ -24,7 +24,7 @@ using CAProvisionResult = CertificateService::CAProvisionResult;
 struct BringUp {
     QTemporaryDir dir;
     ShellJournal journal;
-    FakeMonitorSeam monitor{journal};
+    TestMonitor monitor{journal};
     FakeTrustSeam trust{journal, dir.filePath(QStringLiteral("certs"))};
     DatabaseManager database{dir.filePath(QStringLiteral("spendlark.db")), QStringLiteral(SL_BUILD_DIR "/share/spendlark/migrations")};
     QObject context;
@@ -32,7 +32,7 @@ struct BringUp {
     // Runs the body on a worker thread, then lets the main-thread work run to its end.
     void run()
     {
-        BringUpContext c{monitor, trust, database, [this] { journal.add(QStringLiteral("syncIdentity")); },
+        BringUpContext c{monitor.parts(), trust, database, [this] { journal.add(QStringLiteral("syncIdentity")); },
                          [this] { journal.add(QStringLiteral("bridgePort")); }, &context};
         std::thread worker([c] { runInfrastructureBody(c); });
         worker.join();
@@ -104,22 +104,22 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
          [](BringUp& b) { b.trust.bundleBytes = 1001; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, ready}}, kDatabase,
                {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
-          "foreignProxy.start", "staleBundle.start", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "board.summary", "certHealth.start"},
          true},
         {"a bundle of 1000 bytes is too small and never reaches the environment",
          [](BringUp& b) { b.trust.bundleBytes = 1000; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::failed, "Combined bundle too small or missing"}}, kDatabase,
                {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
-          "foreignProxy.start", "staleBundle.start", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "board.summary", "certHealth.start"},
          false},
         {"bundle build fails",
          [](BringUp& b) { b.trust.bundleBytes = -1; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::failed, "cannot read the system roots"}}, kDatabase,
                {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
-          "foreignProxy.start", "staleBundle.start", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "board.summary", "certHealth.start"},
          false},
         {"untrusted: no monitor, no supervisors",
          [](BringUp& b) { b.trust.trusted = false; },
@@ -127,7 +127,7 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
                {{S::certInstall, T::skipped, "Awaiting approval — use Approve Certificate in the menu bar"},
                 {S::certTrust, T::failed, "CA cert not trusted — proxy will cause SSL errors"}, kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}},
                kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "board.summary", "certHealth.start"},
          true},
         {"no CA file and provisioning fails",
          [](BringUp& b) {
@@ -137,27 +137,27 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
          join({{{S::venv, T::ok, "sl-monitor (no venv needed)"}, {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
                 {S::certGenerate, T::failed, "sl-monitor could not generate the authority"}, {S::certTrust, T::failed, "No CA cert to verify"}},
                kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "board.summary", "certHealth.start"},
          false},
         {"another process owns the port",
-         [](BringUp& b) { b.monitor.ownsPort = false; },
+         [](BringUp& b) { b.monitor.owner.ownsPort = false; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
                {kProxyStart, {S::proxy, T::failed, stale}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
-          "staleBundle.start", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
+          "staleBundle.start", "board.summary", "certHealth.start"},
          true},
         {"the port never answers",
-         [](BringUp& b) { b.monitor.portAnswers = false; },
+         [](BringUp& b) { b.monitor.owner.portAnswers = false; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
                {kProxyStart, {S::proxy, T::failed, silent}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
-          "staleBundle.start", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
+          "staleBundle.start", "board.summary", "certHealth.start"},
          true},
         {"the monitor does not start",
-         [](BringUp& b) { b.monitor.startFails = true; },
+         [](BringUp& b) { b.monitor.owner.startFails = true; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
                {kProxyStart, {S::proxy, T::failed, "sl-monitor exited with status 2"}, kShipper}, kExtension}),
-         {"bridgePort", "board.summary", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "certHealth.start"},
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "board.summary", "certHealth.start"},
          true},
     };
     for (const auto& c : cases) {
@@ -166,8 +166,8 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
         c.arrange(b);
         b.run();
         EXPECT_EQ(b.monitor.rows(), c.board);
-        // Work done on the bring-up's own thread comes first (the port bridge, the summary);
-        // the main-thread work follows in the order it was queued.
+        // Work done on the bring-up's own thread comes first (the port bridge); the main-thread
+        // work follows in the order it was queued, the board's summary after its rows.
         EXPECT_EQ(mainThreadWork(b.journal), c.work);
         EXPECT_EQ(b.journal.contains(QStringLiteral("setProxyEnvironment")), c.environmentSet);
         EXPECT_TRUE(b.database.isOpen()) << "the real database opened and migrated";
@@ -205,12 +205,13 @@ TEST(BringUp, ExtensionSequenceActsOnTheStateItFinds)
         SCOPED_TRACE(NetworkExtensionManager::rawValue(c.state).toStdString());
         QTemporaryDir dir;
         ShellJournal journal;
-        FakeMonitorSeam monitor{journal};
+        TestMonitor monitor{journal};
         FakeTrustSeam trust{journal, dir.path()};
         trust.state = c.state;
         trust.stateAfterTunnel = c.afterTunnel;
         trust.enableFails = c.enableFails;
-        QCoro::waitFor(runExtensionSequence(monitor, trust));
+        QCoro::waitFor(runExtensionSequence(monitor.board, trust));
+        QCoreApplication::processEvents(); // the board's changes
         ASSERT_FALSE(monitor.rows().empty());
         EXPECT_EQ(monitor.rows().back(), c.last);
         EXPECT_EQ(journal.all(), c.calls);

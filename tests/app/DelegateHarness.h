@@ -36,7 +36,7 @@ struct DelegateHarness {
 
     QTemporaryDir dir;
     ShellJournal journal;
-    FakeMonitorSeam monitor{journal};
+    TestMonitor monitor{journal};
     FakeTrustSeam trust{journal, dir.filePath(QStringLiteral("certs"))};
     TestHubs hubs{journal};
     FakeWizard wizard;
@@ -78,7 +78,7 @@ struct DelegateHarness {
             .secrets = secrets,
             .monitorControl = profiles.monitor,
             .cliCredentials = profiles.cli,
-            .monitor = monitor,
+            .monitor = monitor.parts(),
             .trust = trust,
             .identityEditor = identityEditor,
             .activation = activation,

@@ -46,7 +46,7 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     LogTapCapture<AppLog> log;
     ShellJournal journal;
     QTemporaryDir certs;
-    FakeMonitorSeam monitor{journal};
+    TestMonitor monitor{journal};
     FakeTrustSeam trust{journal, certs.path()};
     trust.trusted = false;
     TestHubs hubs{journal};
@@ -59,7 +59,7 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     MonitorControl::install(&control);
     const auto live = root.delegateServices({QStringLiteral("spendlark")});
     AppDelegate::Services s{live.defaults, live.sharedData, live.profiles, live.database, live.installHistory, live.taxonomy,
-                            live.secrets, control, live.cliCredentials, monitor, trust, editor, live.activation,
+                            live.secrets, control, live.cliCredentials, monitor.parts(), trust, editor, live.activation,
                             live.sleepWake, pool, live.clock};
     s.makeMenuBar = [&hubs] { return hubs.make(); };
     s.makeSetupWizardView = [&wizard](std::function<void()> dismiss) { return wizard.makeSetupWizardView(std::move(dismiss)); };

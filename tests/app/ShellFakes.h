@@ -1,7 +1,16 @@
 #pragma once
 
-#include "MonitorSeam.h"
+#include "InfrastructureBringUp.h"
 #include "TrustSeam.h"
+
+#include "Clock.h"
+#include "HealthMonitoring.h"
+#include "InMemoryPreferenceStore.h"
+#include "InfrastructureStatus.h"
+#include "ProxyLifecycleCoordinator.h"
+#include "ProxyLifecycleLog.h"
+#include "ProxyManaging.h"
+#include "StaleBundleDetector.h"
 
 #include "hub/MenuBarTestSupport.h"
 #include "settings/QtPrinters.h"
@@ -14,6 +23,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
@@ -52,66 +62,169 @@ inline std::ostream& operator<<(std::ostream& os, const BoardRow& row)
     return os << InfrastructureStatus::rawValue(row.step).toStdString() << " | " << InfrastructureStatus::rawValue(row.state).toStdString() << " | " << row.detail.toStdString();
 }
 
-class FakeMonitorSeam final : public MonitorSeam
+// The monitor's owner: journals what it is asked and answers as set.
+class FakeMonitorOwner final : public ProxyManaging
 {
 public:
-    explicit FakeMonitorSeam(ShellJournal& j)
+    explicit FakeMonitorOwner(ShellJournal& j)
         : journal(j)
     {
     }
     ShellJournal& journal;
-    mutable QMutex mutex;
-    std::vector<BoardRow> board;
     bool startFails = false;
     bool portAnswers = true;
-    int port = 9443;
+    quint16 port = 9443;
     bool ownsPort = true;
+    std::function<void()> onStop;
 
-    std::vector<BoardRow> rows() const
-    {
-        QMutexLocker lock(&mutex);
-        return board;
-    }
-
-    void recordLifecycle(const QString& event, const std::optional<QString>& reason, std::optional<std::int32_t> pid,
-                         std::optional<std::int32_t> exitStatus) override
-    {
-        journal.add(QStringLiteral("lifecycle %1 reason=%2 pid=%3 exit=%4")
-                        .arg(event, reason.value_or(QStringLiteral("-")), pid ? QString::number(*pid) : QStringLiteral("-"),
-                             exitStatus ? QString::number(*exitStatus) : QStringLiteral("-")));
-    }
-    void updateBoard(InfrastructureStatus::Step step, InfrastructureStatus::State state, const QString& detail) override
-    {
-        QMutexLocker lock(&mutex);
-        board.push_back({step, state, detail});
-    }
-    void logBoardSummary() override { journal.add(QStringLiteral("board.summary")); }
-    void setProxyStartupFailed(bool failed) override { journal.add(QStringLiteral("proxyStartupFailed=%1").arg(flagText(failed))); }
-    void setProxyEnvironment() override { journal.add(QStringLiteral("setProxyEnvironment")); }
-    void killOrphanedMonitor() override { journal.add(QStringLiteral("killOrphanedMonitor")); }
-    void startMonitor() override
+    bool isRunning() override { return false; }
+    bool start() override
     {
         journal.add(QStringLiteral("startMonitor"));
         if (startFails)
             throw std::runtime_error("sl-monitor exited with status 2");
+        return true;
+    }
+    void stop() override
+    {
+        journal.add(QStringLiteral("stopMonitor"));
+        if (onStop)
+            onStop();
     }
     bool waitForPort(double seconds) override
     {
         journal.add(QStringLiteral("waitForPort %1").arg(seconds));
         return portAnswers;
     }
-    int proxyPort() override { return port; }
-    bool ownsProxyPort() override { return ownsPort; }
-    void stopMonitor() override
+    void killOrphanedMonitor() override { journal.add(QStringLiteral("killOrphanedMonitor")); }
+    void setProxyEnvironment() override { journal.add(QStringLiteral("setProxyEnvironment")); }
+    quint16 proxyPort() override { return port; }
+    bool verifyOwnership() override { return ownsPort; }
+    void beginTermination() override { journal.add(QStringLiteral("monitor.beginTermination")); }
+};
+
+// The lifecycle journal's events as lines of the shell's journal; nothing on disk.
+class JournalledLifecycle final : public ProxyLifecycleLog
+{
+public:
+    explicit JournalledLifecycle(ShellJournal& j)
+        : ProxyLifecycleLog(QString())
+        , journal(j)
     {
-        journal.add(QStringLiteral("stopMonitor"));
-        if (onStop)
-            onStop();
     }
-    std::function<void()> onStop;
-    void startLifecycleCoordinator() override { journal.add(QStringLiteral("coordinator.start")); }
-    void setCoordinatorTerminating(bool terminating) override { journal.add(QStringLiteral("coordinator.terminating=%1").arg(flagText(terminating))); }
-    void startStaleBundleDetector() override { journal.add(QStringLiteral("staleBundle.start")); }
+    ShellJournal& journal;
+
+    void record(const QString& event, const std::optional<QString>& reason, std::optional<std::int32_t> pid,
+                std::optional<std::int32_t> exitStatus) override
+    {
+        journal.add(QStringLiteral("lifecycle %1 reason=%2 pid=%3 exit=%4")
+                        .arg(event, reason.value_or(QStringLiteral("-")), pid ? QString::number(*pid) : QStringLiteral("-"),
+                             exitStatus ? QString::number(*exitStatus) : QStringLiteral("-")));
+    }
+};
+
+// A watchdog that finds the monitor healthy; its start is the coordinator's ("coordinator.start").
+class SteadyHealth final : public HealthMonitoring
+{
+public:
+    explicit SteadyHealth(ShellJournal& j)
+        : journal(j)
+    {
+    }
+    ShellJournal& journal;
+    bool watching = false;
+
+    bool isHealthy() const override { return true; }
+    bool isWatching() const override { return watching; }
+    qint64 failCount() const override { return 0; }
+    void start() override
+    {
+        journal.add(QStringLiteral("coordinator.start"));
+        watching = true;
+    }
+    void applyProbeResult(bool) override {}
+};
+
+// A clock a millisecond further on at every reading, so each board change has a time of its own.
+class TickingClock final : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(m_msecs++, Qt::UTC); }
+
+private:
+    mutable std::atomic<qint64> m_msecs{1'700'000'000'000};
+};
+
+// The monitor side over a fake owner and journal, with the real start-up board, stale-bundle
+// detector and lifecycle coordinator. The board's changes are kept as rows in the order they
+// were applied; its summary and startup flag go to the journal ("board.summary",
+// "proxyStartupFailed=…"), and so does the detector's start ("staleBundle.start", never
+// eligible here). The coordinator is made on first use, as the live one is.
+struct TestMonitor {
+    explicit TestMonitor(ShellJournal& j)
+        : journal(j)
+    {
+        QObject::connect(&board, &InfrastructureStatus::stepsChanged, &board, [this] {
+            // Exactly one step changed; its new time tells which.
+            const auto steps = board.steps();
+            for (auto it = steps.cbegin(); it != steps.cend(); ++it)
+                if (m_seen.value(it.key()) != it.value())
+                    m_rows.push_back({it.key(), it->state, it->detail});
+            m_seen = steps;
+        });
+        QObject::connect(&board, &InfrastructureStatus::proxyStartupFailedChanged, &board,
+                         [this](bool failed) { journal.add(QStringLiteral("proxyStartupFailed=%1").arg(flagText(failed))); });
+        QObject::connect(&board, &InfrastructureStatus::completedAtChanged, &board, [this] { journal.add(QStringLiteral("board.summary")); });
+    }
+    TestMonitor(const TestMonitor&) = delete;
+    TestMonitor& operator=(const TestMonitor&) = delete;
+
+    ShellJournal& journal;
+    FakeMonitorOwner owner{journal};
+    JournalledLifecycle lifecycle{journal};
+    TickingClock clock;
+    InfrastructureStatus board{&clock};
+    StaleBundleDetector staleBundle{StaleBundleDetector::Options{.isEligible =
+                                         [this] {
+                                             journal.add(QStringLiteral("staleBundle.start"));
+                                             return false;
+                                         },
+                                     .lifecycle = &lifecycle}};
+    SteadyHealth health{journal};
+    InMemoryPreferenceStore coordinatorDefaults;
+    std::unique_ptr<ProxyLifecycleCoordinator> madeCoordinator;
+
+    ProxyLifecycleCoordinator& coordinator()
+    {
+        if (!madeCoordinator) {
+            madeCoordinator = std::make_unique<ProxyLifecycleCoordinator>(ProxyLifecycleCoordinator::Options{
+                .healthMonitor = &health,
+                .proxyManager = &owner,
+                .timeSource = &clock,
+                .appTerminator = [this] { journal.add(QStringLiteral("coordinator.endApplication")); },
+                .sharedDefaults = &coordinatorDefaults,
+                .logger = [](const QString&) {},
+                .onHealthyStartup = [] {},
+                .schedule = [](double, std::function<void()>) { return ProxyLifecycleCoordinator::Cancel(); },
+                .runInBackground = [this](std::function<void()>) { journal.add(QStringLiteral("coordinator.restart")); },
+            });
+        }
+        return *madeCoordinator;
+    }
+
+    MonitorParts parts()
+    {
+        return {.owner = owner, .journal = lifecycle, .board = board, .staleBundle = staleBundle, .coordinator = [this]() -> ProxyLifecycleCoordinator& {
+                    return coordinator();
+                }};
+    }
+
+    // Main thread, once the board's queued changes have run.
+    const std::vector<BoardRow>& rows() const { return m_rows; }
+
+private:
+    std::vector<BoardRow> m_rows;
+    QHash<InfrastructureStatus::Step, InfrastructureStatus::StepStatus> m_seen;
 };
 
 class FakeTrustSeam final : public TrustSeam

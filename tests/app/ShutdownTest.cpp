@@ -35,8 +35,12 @@ TEST(Shutdown, RunsItsStepsInOrderOnceAndRecordsWhyTheApplicationQuits)
         AppDelegate delegate(h.services());
         launchToTheMenuBar(h, delegate);
         ASSERT_TRUE(h.database.isOpen());
-        // The tray is taken down only after the monitor has stopped.
-        h.monitor.onStop = [&h] { h.journal.add(h.hubs.last->hasValidStatusBar() ? QStringLiteral("tray shown") : QStringLiteral("tray gone")); };
+        // The tray is taken down only after the monitor has stopped, and the coordinator has
+        // stopped restarting it before that.
+        h.monitor.owner.onStop = [&h] {
+            h.journal.add(h.hubs.last->hasValidStatusBar() ? QStringLiteral("tray shown") : QStringLiteral("tray gone"));
+            h.journal.add(h.monitor.coordinator().isTerminating() ? QStringLiteral("coordinator terminating") : QStringLiteral("coordinator running"));
+        };
         if (c.pending)
             QuitReason::setPending(*c.pending);
         // A name typed on the identity page and not yet committed.
@@ -46,8 +50,8 @@ TEST(Shutdown, RunsItsStepsInOrderOnceAndRecordsWhyTheApplicationQuits)
         delegate.applicationWillTerminate();
         EXPECT_EQ(h.appGroup.value(QStringLiteral("monitorHealthy")), QVariant(false));
         EXPECT_EQ(h.journal.all(), (QStringList{QStringLiteral("lifecycle app-quit reason=%1 pid=%2 exit=-").arg(c.recorded).arg(::getpid()),
-                                                "identity.commit Ada Lovelace", "foreignProxy.stop", "coordinator.terminating=true", "disableProxy.start",
-                                                "disableProxy.done", "stopMonitor", "tray shown"}));
+                                                "identity.commit Ada Lovelace", "foreignProxy.stop", "monitor.beginTermination", "disableProxy.start",
+                                                "disableProxy.done", "stopMonitor", "tray shown", "coordinator terminating"}));
         EXPECT_FALSE(h.hubs.last->hasValidStatusBar()) << "the status items are gone";
         EXPECT_TRUE(h.log.contains(QStringLiteral("AppDelegate: recorded app-quit reason=") + c.recorded));
         EXPECT_FALSE(h.database.isOpen());
@@ -58,7 +62,7 @@ TEST(Shutdown, RunsItsStepsInOrderOnceAndRecordsWhyTheApplicationQuits)
         h.profiles.defaults.set(QStringLiteral("taxonomy"), QVariantMap{});
         QCoreApplication::processEvents();
         EXPECT_EQ(h.journal.count(QStringLiteral("stopMonitor")), 1);
-        EXPECT_EQ(h.journal.all().size(), 8);
+        EXPECT_EQ(h.journal.all().size(), 9);
     }
     QuitReason::clearPending();
 }

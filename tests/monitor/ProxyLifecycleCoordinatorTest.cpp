@@ -55,6 +55,11 @@ public:
     }
     void stop() override { ++stops; }
     bool waitForPort(double) override { return false; }
+    void killOrphanedMonitor() override {}
+    void setProxyEnvironment() override {}
+    quint16 proxyPort() override { return 0; }
+    bool verifyOwnership() override { return true; }
+    void beginTermination() override {}
 };
 
 class FakeToggle final : public QObject, public NetworkExtensionToggling

@@ -102,6 +102,11 @@ public:
         ++portWaits;
         return portAnswers;
     }
+    void killOrphanedMonitor() override {}
+    void setProxyEnvironment() override {}
+    quint16 proxyPort() override { return 0; }
+    bool verifyOwnership() override { return true; }
+    void beginTermination() override {}
 };
 
 // The configuration files, with saves and removals that can be refused.
