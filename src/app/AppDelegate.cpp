@@ -35,6 +35,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <thread>
 #include <unistd.h>
 
@@ -167,6 +169,7 @@ void AppDelegate::continueLaunch()
     if (ConfigFlag(ConfigFlag::feedbackPrompt).isEnabled(m.defaults))
         scheduleTask(milliseconds(4000), &AppDelegate::runFeedbackPromptTask);
     scheduleTask(milliseconds(3000), &AppDelegate::runStatusBarRetryTask);
+    scheduleTask(milliseconds(5000), &AppDelegate::runMemoryTrimTask);
 
     m_launchComplete = true;
     Q_EMIT launchCompleted();
@@ -235,6 +238,14 @@ void AppDelegate::runStatusBarRetryTask()
         AppLog::log(QStringLiteral("AppDelegate: Delayed retry of status bar setup (headless support)"));
         m_menuBarManager->setup();
     }
+}
+
+void AppDelegate::runMemoryTrimTask()
+{
+    // Start-up (the keyring, the database, the first pass, building the icon) frees most of
+    // what it allocated, but the allocator keeps the freed pages; an idle tray program should
+    // not hold on to them.
+    ::malloc_trim(0);
 }
 
 // MARK: infrastructure bring-up

@@ -74,11 +74,11 @@ TEST(DelegateLaunch, PromptSwitchesBackDateTheFirstLaunchAndTheTasksShowWhatIsDu
         QStringList shown;
     };
     const QList<Case> cases{
-        {"star switch", {"--show-github-prompt"}, true, false, 172800, {2000, 4000, 3000}, {"menubar.starPrompt"}},
+        {"star switch", {"--show-github-prompt"}, true, false, 172800, {2000, 4000, 3000, 5000}, {"menubar.starPrompt"}},
         {"both switches: the feedback date wins", {"--show-github-prompt", "--show-feedback-prompt"}, true, false, 691200,
-         {2000, 4000, 3000}, {"menubar.starPrompt", "menubar.feedbackPrompt"}},
-        {"flags absent: only the status-bar retry", {"--show-github-prompt"}, false, false, 172800, {3000}, {}},
-        {"wizard open: no prompt", {"--show-github-prompt", "--show-feedback-prompt"}, true, true, 691200, {2000, 4000, 3000}, {}},
+         {2000, 4000, 3000, 5000}, {"menubar.starPrompt", "menubar.feedbackPrompt"}},
+        {"flags absent: the status-bar retry and the memory trim", {"--show-github-prompt"}, false, false, 172800, {3000, 5000}, {}},
+        {"wizard open: no prompt", {"--show-github-prompt", "--show-feedback-prompt"}, true, true, 691200, {2000, 4000, 3000, 5000}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
