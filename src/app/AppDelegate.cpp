@@ -38,6 +38,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <thread>
 #include <unistd.h>
 
@@ -161,6 +163,7 @@ void AppDelegate::continueLaunch()
     if (ConfigFlag(ConfigFlag::feedbackPrompt).isEnabled(m.defaults))
         scheduleTask(milliseconds(4000), &AppDelegate::runFeedbackPromptTask);
     scheduleTask(milliseconds(3000), &AppDelegate::runStatusBarRetryTask);
+    scheduleTask(milliseconds(5000), &AppDelegate::runMemoryTrimTask);
 
     m_launchComplete = true;
     Q_EMIT launchCompleted();
@@ -229,6 +232,14 @@ void AppDelegate::runStatusBarRetryTask()
         AppLog::log(QStringLiteral("AppDelegate: Delayed retry of status bar setup (headless support)"));
         m_menuBarManager->setup();
     }
+}
+
+void AppDelegate::runMemoryTrimTask()
+{
+    // Start-up (the keyring, the database, the first pass, building the icon) frees most of
+    // what it allocated, but the allocator keeps the freed pages; an idle tray program should
+    // not hold on to them.
+    ::malloc_trim(0);
 }
 
 // MARK: infrastructure bring-up

@@ -143,6 +143,7 @@ private:
     void scheduleTask(std::chrono::milliseconds delay, void (AppDelegate::*task)());
     void runStarPromptTask();
     void runStatusBarRetryTask();
+    void runMemoryTrimTask();
     void runFeedbackPromptTask();
     void waitForProxyDisable();
 

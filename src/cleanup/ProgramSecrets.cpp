@@ -1,24 +1,13 @@
 #include "ProgramSecrets.h"
 
-#include <libsecret/secret.h>
+#include "SecretServiceBus.h"
 
 namespace {
 
 // Matched by schema name only: items other programs wrote under other schemas never match.
-const SecretSchema* ours()
+SecretServiceBus::Attributes ours()
 {
-    static const SecretSchema schema = {
-        "com.spendlark.GenericPassword", SECRET_SCHEMA_NONE, {{nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    };
-    return &schema;
-}
-
-QString takeError(GError* error)
-{
-    const QString message = QString::fromUtf8(error->message);
-    g_error_free(error);
-    return message;
+    return {{QStringLiteral("xdg:schema"), QStringLiteral("com.spendlark.GenericPassword")}};
 }
 
 } // namespace
@@ -27,29 +16,27 @@ namespace ProgramSecrets {
 
 QString deleteAll()
 {
-    GError* error = nullptr;
-    // Each call removes the matching items of one search; repeat until none is left.
+    // Each round removes the unlocked items one search finds; repeat until none is left.
     for (int round = 0; round < 100; ++round) {
-        const gboolean removed = secret_password_clear_sync(ours(), nullptr, &error, nullptr);
-        if (error)
-            return takeError(error);
-        if (!removed)
+        SecretServiceBus::Items found;
+        if (auto error = SecretServiceBus::searchItems(ours(), &found); error.isValid())
+            return error.message();
+        if (found.unlocked.isEmpty())
             return {};
+        for (const auto& item : found.unlocked) {
+            if (auto error = SecretServiceBus::deleteItem(item); error.isValid())
+                return error.message();
+        }
     }
     return QStringLiteral("items kept reappearing");
 }
 
 int count()
 {
-    GError* error = nullptr;
-    GList* items = secret_password_search_sync(ours(), SECRET_SEARCH_ALL, nullptr, &error, nullptr);
-    if (error) {
-        g_error_free(error);
+    SecretServiceBus::Items found;
+    if (SecretServiceBus::searchItems(ours(), &found).isValid())
         return -1;
-    }
-    const int n = int(g_list_length(items));
-    g_list_free_full(items, g_object_unref);
-    return n;
+    return int(found.unlocked.size() + found.locked.size());
 }
 
 } // namespace ProgramSecrets

@@ -1,162 +1,84 @@
-// glib and libsecret come before any Qt header: glib's "signals" field meets Qt's macro otherwise.
-#include <libsecret/secret.h>
-
 #include "GenericPasswordKeychain.h"
 
+#include "SecretServiceBus.h"
 #include "SecretStore.h"
 
 #include "MainThread.h"
 
-#include <memory>
-
 namespace GenericPasswordKeychain {
 namespace {
 
-const SecretSchema* schema()
-{
-    // Matching ignores the schema name, so items written by other tools with the same
-    // service and account (secret-tool, an earlier build) are found as well.
-    static const SecretSchema s = {
-        "com.spendlark.GenericPassword",
-        SECRET_SCHEMA_DONT_MATCH_NAME,
-        {
-            {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"access_group", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-        },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    };
-    return &s;
-}
+namespace Bus = SecretServiceBus;
 
-struct GErrorFree {
-    void operator()(GError* e) const { g_error_free(e); }
-};
-using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
-
-struct HashUnref {
-    void operator()(GHashTable* t) const { g_hash_table_unref(t); }
-};
-using HashPtr = std::unique_ptr<GHashTable, HashUnref>;
-
-struct ObjectListFree {
-    void operator()(GList* l) const { g_list_free_full(l, g_object_unref); }
-};
-using ObjectList = std::unique_ptr<GList, ObjectListFree>;
-
-struct ValueUnref {
-    void operator()(SecretValue* v) const { secret_value_unref(v); }
-};
-using ValuePtr = std::unique_ptr<SecretValue, ValueUnref>;
+// Every item is written with the attribute "xdg:schema" set to this name. Searches leave it
+// out, so items written by other tools with the same service and account (secret-tool, an
+// earlier build) are found as well.
+const QString schemaName = QStringLiteral("com.spendlark.GenericPassword");
+const QString defaultAlias = QStringLiteral("default");
 
 // Prompts only where the caller may wait for a person.
 bool interactionAllowed() { return !MainThread::isCurrent(); }
 
-std::int32_t statusFromError(const GError* error)
+std::int32_t statusFromError(const QDBusError& error)
 {
-    if (!error)
+    const QString name = error.name();
+    if (name == QLatin1String(Bus::isLockedError))
+        return KeychainStatus::interactionNotAllowed;
+    if (name == QLatin1String(Bus::noSuchObjectError))
+        return KeychainStatus::itemNotFound;
+    if (name == QLatin1String(Bus::alreadyExistsError))
+        return KeychainStatus::duplicateItem;
+    if (name.startsWith(QLatin1String("org.freedesktop.Secret.Error.")) || name == QLatin1String(Bus::protocolError))
         return KeychainStatus::internalComponent;
-    if (error->domain == SECRET_ERROR) {
-        switch (error->code) {
-        case SECRET_ERROR_IS_LOCKED:
-            return KeychainStatus::interactionNotAllowed;
-        case SECRET_ERROR_NO_SUCH_OBJECT:
-            return KeychainStatus::itemNotFound;
-        case SECRET_ERROR_ALREADY_EXISTS:
-            return KeychainStatus::duplicateItem;
-        default:
-            return KeychainStatus::internalComponent;
-        }
-    }
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-        return KeychainStatus::interactionNotAllowed; // a dismissed prompt
-    if (error->domain == G_DBUS_ERROR) {
-        if (error->code == G_DBUS_ERROR_ACCESS_DENIED || error->code == G_DBUS_ERROR_AUTH_FAILED)
-            return KeychainStatus::authFailed;
-        return KeychainStatus::notAvailable; // no service, no bus, no reply
-    }
-    return KeychainStatus::notAvailable;
+    if (error.type() == QDBusError::AccessDenied || name == QLatin1String("org.freedesktop.DBus.Error.AuthFailed"))
+        return KeychainStatus::authFailed;
+    return KeychainStatus::notAvailable; // no service, no bus, no reply
 }
 
-SecretService* service(std::int32_t* status)
+Bus::Attributes attributesFor(const KeychainQuery& query)
 {
-    GError* raw = nullptr;
-    SecretService* s = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &raw);
-    ErrorPtr error(raw);
-    if (!s) {
-        *status = statusFromError(error.get());
-        return nullptr;
-    }
-    *status = KeychainStatus::success;
-    return s; // a reference the caller releases
-}
-
-struct ServiceRef {
-    SecretService* ptr = nullptr;
-    ~ServiceRef()
-    {
-        if (ptr)
-            g_object_unref(ptr);
-    }
-};
-
-HashPtr attributesFor(const KeychainQuery& query)
-{
-    HashPtr attrs(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
-    g_hash_table_insert(attrs.get(), g_strdup("service"), g_strdup(query.service.toUtf8().constData()));
+    Bus::Attributes attrs{{QStringLiteral("service"), query.service}};
     if (query.account)
-        g_hash_table_insert(attrs.get(), g_strdup("account"), g_strdup(query.account->toUtf8().constData()));
+        attrs.insert(QStringLiteral("account"), *query.account);
     if (query.accessGroup)
-        g_hash_table_insert(attrs.get(), g_strdup("access_group"), g_strdup(query.accessGroup->toUtf8().constData()));
+        attrs.insert(QStringLiteral("access_group"), *query.accessGroup);
     return attrs;
 }
 
-// Every item matching the query, unlocked ones first.
-std::int32_t search(SecretService* s, const KeychainQuery& query, bool loadSecrets, ObjectList* items)
+// Every item matching the query, unlocked ones first; `locked` tells which are locked.
+std::int32_t search(const KeychainQuery& query, QList<QDBusObjectPath>* items, qsizetype* firstLocked)
 {
-    auto attrs = attributesFor(query);
-    int flags = SECRET_SEARCH_ALL;
-    if (loadSecrets)
-        flags |= SECRET_SEARCH_LOAD_SECRETS;
-    GError* raw = nullptr;
-    GList* found = secret_service_search_sync(s, schema(), attrs.get(), SecretSearchFlags(flags), nullptr, &raw);
-    ErrorPtr error(raw);
-    if (error) {
-        g_list_free_full(found, g_object_unref);
-        return statusFromError(error.get());
-    }
-    items->reset(found);
-    return found ? KeychainStatus::success : KeychainStatus::itemNotFound;
+    Bus::Items found;
+    if (auto error = Bus::searchItems(attributesFor(query), &found); error.isValid())
+        return statusFromError(error);
+    *items = found.unlocked + found.locked;
+    *firstLocked = found.unlocked.size();
+    return items->isEmpty() ? KeychainStatus::itemNotFound : KeychainStatus::success;
 }
 
 // Makes a locked item usable: at once when it is unlocked, through the keyring's prompt
 // where waiting is allowed, otherwise not at all.
-std::int32_t ensureUnlocked(SecretService* s, SecretItem* item, bool allowPrompt = true)
+std::int32_t ensureUnlocked(const QDBusObjectPath& item, bool locked, bool allowPrompt = true)
 {
-    if (!secret_item_get_locked(item))
+    if (!locked)
         return KeychainStatus::success;
     if (!allowPrompt || !interactionAllowed())
         return KeychainStatus::interactionNotAllowed;
-    GList one = {item, nullptr, nullptr};
-    GError* raw = nullptr;
-    const gint unlocked = secret_service_unlock_sync(s, &one, nullptr, nullptr, &raw);
-    ErrorPtr error(raw);
-    if (error)
-        return statusFromError(error.get());
+    int unlocked = 0;
+    if (auto error = Bus::unlock({item}, &unlocked); error.isValid())
+        return statusFromError(error);
     return unlocked > 0 ? KeychainStatus::success : KeychainStatus::interactionNotAllowed;
 }
 
-std::int32_t withDefaultCollection(SecretService* s, SecretCollection** out)
+// The default collection; `missing` is the status when there is none.
+std::int32_t defaultCollection(QDBusObjectPath* collection, bool* locked, std::int32_t missing)
 {
-    GError* raw = nullptr;
-    SecretCollection* c = secret_collection_for_alias_sync(s, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &raw);
-    ErrorPtr error(raw);
-    if (error)
-        return statusFromError(error.get());
-    if (!c)
-        return KeychainStatus::interactionNotAllowed; // creating a keyring needs the person
-    *out = c;
+    if (auto error = Bus::readAlias(defaultAlias, collection); error.isValid())
+        return statusFromError(error);
+    if (collection->path() == QLatin1String("/"))
+        return missing;
+    if (auto error = Bus::isLocked(*collection, true, locked); error.isValid())
+        return statusFromError(error);
     return KeychainStatus::success;
 }
 
@@ -164,198 +86,152 @@ std::int32_t withDefaultCollection(SecretService* s, SecretCollection** out)
 
 std::int32_t copyData(const KeychainQuery& query, QByteArray* data, bool allowPrompt)
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    ObjectList items;
-    status = search(s.ptr, query, true, &items);
+    QList<QDBusObjectPath> items;
+    qsizetype firstLocked = 0;
+    std::int32_t status = search(query, &items, &firstLocked);
     if (status != KeychainStatus::success)
         return status;
-    auto* item = SECRET_ITEM(items.get()->data);
-    status = ensureUnlocked(s.ptr, item, allowPrompt);
+    status = ensureUnlocked(items.first(), firstLocked == 0, allowPrompt);
     if (status != KeychainStatus::success)
         return status;
-    ValuePtr value(secret_item_get_secret(item));
-    if (!value) {
-        GError* raw = nullptr;
-        secret_item_load_secret_sync(item, nullptr, &raw);
-        ErrorPtr error(raw);
-        if (error)
-            return statusFromError(error.get());
-        value.reset(secret_item_get_secret(item));
-    }
-    if (!value)
-        return KeychainStatus::decodeError;
-    gsize length = 0;
-    const gchar* bytes = secret_value_get(value.get(), &length);
-    *data = QByteArray(bytes, qsizetype(length));
+    QByteArray secret;
+    if (auto error = Bus::getSecret(items.first(), &secret); error.isValid())
+        return error.name() == QLatin1String(Bus::undecryptableError) ? KeychainStatus::decodeError : statusFromError(error);
+    *data = secret;
     return KeychainStatus::success;
 }
 
 std::int32_t lookup(const KeychainQuery& query, bool lockedIsFailure)
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    ObjectList items;
-    status = search(s.ptr, query, false, &items);
+    QList<QDBusObjectPath> items;
+    qsizetype firstLocked = 0;
+    const std::int32_t status = search(query, &items, &firstLocked);
     // Unlocked items come first, so the first one tells whether any is usable.
-    if (status == KeychainStatus::success && lockedIsFailure && secret_item_get_locked(SECRET_ITEM(items.get()->data)))
+    if (status == KeychainStatus::success && lockedIsFailure && firstLocked == 0)
         return KeychainStatus::interactionNotAllowed;
     return status;
 }
 
 std::int32_t update(const KeychainQuery& query, const QByteArray& data)
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    ObjectList items;
-    status = search(s.ptr, query, false, &items);
+    QList<QDBusObjectPath> items;
+    qsizetype firstLocked = 0;
+    std::int32_t status = search(query, &items, &firstLocked);
     if (status != KeychainStatus::success)
         return status;
-    for (GList* l = items.get(); l; l = l->next) {
-        auto* item = SECRET_ITEM(l->data);
-        status = ensureUnlocked(s.ptr, item);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        status = ensureUnlocked(items[i], i >= firstLocked);
         if (status != KeychainStatus::success)
             return status;
-        ValuePtr value(secret_value_new(data.constData(), data.size(), "text/plain"));
-        GError* raw = nullptr;
-        secret_item_set_secret_sync(item, value.get(), nullptr, &raw);
-        ErrorPtr error(raw);
-        if (error)
-            return statusFromError(error.get());
+        if (auto error = Bus::setSecret(items[i], data); error.isValid())
+            return statusFromError(error);
     }
     return KeychainStatus::success;
 }
 
 std::int32_t add(const KeychainQuery& query, const QByteArray& data, const std::optional<QString>& itemLabel)
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    if (!interactionAllowed()) {
-        SecretCollection* collection = nullptr;
-        status = withDefaultCollection(s.ptr, &collection);
+    const bool mayPrompt = interactionAllowed();
+    if (!mayPrompt) {
+        QDBusObjectPath collection;
+        bool locked = false;
+        const std::int32_t status = defaultCollection(&collection, &locked, KeychainStatus::interactionNotAllowed);
         if (status != KeychainStatus::success)
             return status;
-        const bool locked = secret_collection_get_locked(collection);
-        g_object_unref(collection);
         if (locked)
-            return KeychainStatus::interactionNotAllowed;
+            return KeychainStatus::interactionNotAllowed; // creating a keyring needs the person
     }
     auto attrs = attributesFor(query);
-    const QByteArray label = itemLabel ? itemLabel->toUtf8() : (query.service + QLatin1Char(' ') + query.account.value_or(QString())).toUtf8();
-    ValuePtr value(secret_value_new(data.constData(), data.size(), "text/plain"));
-    GError* raw = nullptr;
-    const gboolean ok = secret_service_store_sync(s.ptr, schema(), attrs.get(), SECRET_COLLECTION_DEFAULT,
-                                                  label.constData(), value.get(), nullptr, &raw);
-    ErrorPtr error(raw);
-    if (!ok)
-        return statusFromError(error.get());
-    return KeychainStatus::success;
+    attrs.insert(QStringLiteral("xdg:schema"), schemaName);
+    const QString label = itemLabel ? *itemLabel : query.service + QLatin1Char(' ') + query.account.value_or(QString());
+    const QString target = Bus::aliasPath(defaultAlias);
+    QDBusError error = Bus::createItem(target, label, attrs, data, true);
+    if (error.isValid() && mayPrompt) {
+        // A missing default collection is created, a locked one unlocked, and the item stored
+        // once more; either may show the keyring's prompt.
+        if (error.name() == QLatin1String(Bus::noSuchObjectError)) {
+            QDBusObjectPath created;
+            if (auto e = Bus::createCollection(QStringLiteral("Default keyring"), defaultAlias, &created); e.isValid())
+                return statusFromError(e);
+            if (created.path() == QLatin1String("/"))
+                return KeychainStatus::interactionNotAllowed;
+            error = Bus::createItem(target, label, attrs, data, true);
+        } else if (error.name() == QLatin1String(Bus::isLockedError)) {
+            int unlocked = 0;
+            if (auto e = Bus::unlock({QDBusObjectPath(target)}, &unlocked); e.isValid())
+                return statusFromError(e);
+            if (unlocked == 0)
+                return KeychainStatus::interactionNotAllowed;
+            error = Bus::createItem(target, label, attrs, data, true);
+        }
+    }
+    return error.isValid() ? statusFromError(error) : KeychainStatus::success;
 }
 
 std::int32_t remove(const KeychainQuery& query)
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    ObjectList items;
-    status = search(s.ptr, query, false, &items);
+    QList<QDBusObjectPath> items;
+    qsizetype firstLocked = 0;
+    std::int32_t status = search(query, &items, &firstLocked);
     if (status != KeychainStatus::success)
         return status;
-    for (GList* l = items.get(); l; l = l->next) {
-        auto* item = SECRET_ITEM(l->data);
-        GError* raw = nullptr;
-        secret_item_delete_sync(item, nullptr, &raw);
-        ErrorPtr error(raw);
-        if (error)
-            return statusFromError(error.get());
+    for (const auto& item : items) {
+        if (auto error = Bus::deleteItem(item); error.isValid())
+            return statusFromError(error);
     }
     return KeychainStatus::success;
 }
 
 namespace {
 
-// Runs `change` (a lock or an unlock) on the default collection. `change` gets the service, the
-// collection and a one-element list of it, and sets the error it met; that error wins over its
-// own status.
+// Runs `change` (a lock or an unlock) on the default collection when it is `locked` (true:
+// unlock a locked one) or always (`locked` empty). `change` gets the collection and answers
+// with a status.
 template <typename Change>
-std::int32_t changeDefaultCollection(Change change)
+std::int32_t changeDefaultCollection(std::optional<bool> onlyWhenLocked, Change change)
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    SecretCollection* collection = nullptr;
-    status = withDefaultCollection(s.ptr, &collection);
+    QDBusObjectPath collection;
+    bool locked = false;
+    const std::int32_t status = defaultCollection(&collection, &locked, KeychainStatus::interactionNotAllowed);
     if (status != KeychainStatus::success)
         return status;
-    GList one = {collection, nullptr, nullptr};
-    GError* raw = nullptr;
-    status = change(s.ptr, collection, &one, &raw);
-    ErrorPtr error(raw);
-    g_object_unref(collection);
-    return error ? statusFromError(error.get()) : status;
+    if (onlyWhenLocked && locked != *onlyWhenLocked)
+        return KeychainStatus::success;
+    return change(collection);
+}
+
+std::int32_t unlockWithPrompt(const QDBusObjectPath& collection, std::int32_t dismissed)
+{
+    int unlocked = 0;
+    if (auto error = Bus::unlock({collection}, &unlocked); error.isValid())
+        return statusFromError(error);
+    return unlocked > 0 ? KeychainStatus::success : dismissed;
 }
 
 } // namespace
 
 std::int32_t unlockDefaultCollection()
 {
-    return changeDefaultCollection([](SecretService* s, SecretCollection* collection, GList* one, GError** error) {
-        if (!secret_collection_get_locked(collection))
-            return KeychainStatus::success;
-        return secret_service_unlock_sync(s, one, nullptr, nullptr, error) > 0 ? KeychainStatus::success
-                                                                              : KeychainStatus::interactionNotAllowed;
-    });
+    return changeDefaultCollection(true, [](const QDBusObjectPath& c) { return unlockWithPrompt(c, KeychainStatus::interactionNotAllowed); });
 }
 
 std::int32_t defaultCollectionState(bool* locked)
 {
-    ServiceRef s;
-    std::int32_t status;
-    s.ptr = service(&status);
-    if (!s.ptr)
-        return status;
-    GError* raw = nullptr;
-    SecretCollection* collection = secret_collection_for_alias_sync(s.ptr, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &raw);
-    ErrorPtr error(raw);
-    if (error)
-        return statusFromError(error.get());
-    if (!collection)
-        return noSuchKeychain;
-    *locked = secret_collection_get_locked(collection);
-    g_object_unref(collection);
-    return KeychainStatus::success;
+    QDBusObjectPath collection;
+    return defaultCollection(&collection, locked, noSuchKeychain);
 }
 
 std::int32_t unlockDefaultCollectionWithPrompt()
 {
-    return changeDefaultCollection([](SecretService* s, SecretCollection* collection, GList* one, GError** error) {
-        if (!secret_collection_get_locked(collection))
-            return KeychainStatus::success;
-        // Nothing unlocked and no error: the person dismissed the prompt.
-        return secret_service_unlock_sync(s, one, nullptr, nullptr, error) > 0 ? KeychainStatus::success : userCanceled;
-    });
+    // Nothing unlocked and no error: the person dismissed the prompt.
+    return changeDefaultCollection(true, [](const QDBusObjectPath& c) { return unlockWithPrompt(c, userCanceled); });
 }
 
 std::int32_t lockDefaultCollection()
 {
-    return changeDefaultCollection([](SecretService* s, SecretCollection*, GList* one, GError** error) {
-        secret_service_lock_sync(s, one, nullptr, nullptr, error);
+    return changeDefaultCollection(std::nullopt, [](const QDBusObjectPath& c) {
+        if (auto error = Bus::lock({c}); error.isValid())
+            return statusFromError(error);
         return KeychainStatus::success;
     });
 }

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-// Generic-password items in the user's Secret Service keyring, reached through libsecret's
-// synchronous calls. Items carry the attributes "service" and "account" (and "access_group"
-// when a store names one); every call answers with a keychain status number
+// Generic-password items in the user's Secret Service keyring, reached over the session bus
+// (SecretServiceBus); every call blocks until the keyring answers. Items carry the attributes
+// "service" and "account" (and "access_group" when a store names one) and the schema name
+// "com.spendlark.GenericPassword"; every call answers with a keychain status number
 // (KeychainStatus in SecretStore.h), so the stores above keep one set of rules.
 //
 // An item in a locked collection is only unlocked, which may put a password prompt on

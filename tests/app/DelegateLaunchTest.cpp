@@ -73,11 +73,11 @@ TEST(DelegateLaunch, PromptSwitchesBackDateTheFirstLaunchAndTheTasksShowWhatIsDu
         QStringList shown;
     };
     const QList<Case> cases{
-        {"star switch", {"--show-github-prompt"}, true, false, 172800, {2000, 4000, 3000}, {"star"}},
+        {"star switch", {"--show-github-prompt"}, true, false, 172800, {2000, 4000, 3000, 5000}, {"star"}},
         {"both switches: the feedback date wins", {"--show-github-prompt", "--show-feedback-prompt"}, true, false, 691200,
-         {2000, 4000, 3000}, {"star", "feedback"}},
-        {"flags absent: only the status-bar retry", {"--show-github-prompt"}, false, false, 172800, {3000}, {}},
-        {"wizard open: no prompt", {"--show-github-prompt", "--show-feedback-prompt"}, true, true, 691200, {2000, 4000, 3000}, {}},
+         {2000, 4000, 3000, 5000}, {"star", "feedback"}},
+        {"flags absent: the status-bar retry and the memory trim", {"--show-github-prompt"}, false, false, 172800, {3000, 5000}, {}},
+        {"wizard open: no prompt", {"--show-github-prompt", "--show-feedback-prompt"}, true, true, 691200, {2000, 4000, 3000, 5000}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

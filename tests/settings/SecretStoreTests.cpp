@@ -2,9 +2,13 @@
 #include "SecretStore.h"
 
 #include "settings/LogCapture.h"
+#include "settings/PrivateKeyring.h"
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QUuid>
 
@@ -151,6 +155,9 @@ TEST(KeychainSecretStore, OverwriteKeepsOneItem)
     // secret-tool prints one "secret = " line per item
     EXPECT_EQ(listing.count(QStringLiteral("secret = ")), 1) << listing.toStdString();
     EXPECT_TRUE(listing.contains(QStringLiteral("secret = two")));
+    // The label and schema every earlier build wrote, so their items and these stay one set.
+    EXPECT_TRUE(listing.contains(QStringLiteral("label = ") + service + QStringLiteral(" twice\n"))) << listing.toStdString();
+    EXPECT_TRUE(listing.contains(QStringLiteral("schema = com.spendlark.GenericPassword\n"))) << listing.toStdString();
     store.deleteAll();
 }
 
@@ -176,6 +183,45 @@ TEST(KeychainSecretStore, ItemsAreVisibleToOtherSecretServiceClients)
     EXPECT_EQ(e.kind(), SecretStoreError::Case::storeUnavailable);
     EXPECT_EQ(e.status(), KeychainStatus::decodeError);
     store.deleteAll();
+}
+
+TEST(KeychainSecretStore, SecretsCrossTheBusOnlyEncrypted)
+{
+    if (!PrivateKeyring::inside()) {
+        QByteArray output;
+        EXPECT_EQ(PrivateKeyring::run(QStringLiteral("KeychainSecretStore.SecretsCrossTheBusOnlyEncrypted"), &output), 0)
+            << output.toStdString();
+        return;
+    }
+    // Everything on this private bus, as a monitor sees it.
+    QProcess monitor;
+    monitor.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--session")});
+    ASSERT_TRUE(monitor.waitForReadyRead(20000)) << "the monitor did not attach";
+
+    const QString secret = QStringLiteral("sk-visible-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    KeychainSecretStore store(uniqueService());
+    store.write(QStringLiteral("key"), secret);               // a new item
+    store.write(QStringLiteral("key"), secret + QLatin1Char('2')); // an update of it
+    EXPECT_EQ(store.read(QStringLiteral("key")), secret + QLatin1Char('2'));
+    store.deleteAll();
+
+    // A last message the monitor must print, so everything before it has been printed too.
+    const QString marker = QStringLiteral("org.example.marker") + QString::number(QCoreApplication::applicationPid());
+    auto ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                              QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << marker;
+    QDBusConnection::sessionBus().call(ask);
+    QByteArray seen;
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen.contains(marker.toUtf8()) && waited.elapsed() < 20000 && monitor.waitForReadyRead(1000))
+        seen += monitor.readAll();
+    monitor.kill();
+    monitor.waitForFinished();
+    ASSERT_TRUE(seen.contains(marker.toUtf8()));
+    EXPECT_TRUE(seen.contains("dh-ietf1024-sha256-aes128-cbc-pkcs7"));
+    EXPECT_TRUE(seen.contains("member=CreateItem") && seen.contains("member=SetSecret") && seen.contains("member=GetSecret"));
+    EXPECT_FALSE(seen.contains("sk-visible-")) << "a secret crossed the bus in the clear";
 }
 
 TEST(SecretStoreError, StatusMappingAndDescriptions)
