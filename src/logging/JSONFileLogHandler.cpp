@@ -33,7 +33,12 @@ void JSONFileLogHandler::setMetadataValue(const std::string& key, std::optional<
 void JSONFileLogHandler::log(const LogEvent& event)
 {
     try {
-        const QByteArray line = makeRecord(event, QDateTime::currentDateTimeUtc()).jsonLineData();
+        const QDateTime now = event.time ? QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                                event.time->time_since_epoch())
+                                                                                .count(),
+                                                                            Qt::UTC)
+                                         : QDateTime::currentDateTimeUtc();
+        const QByteArray line = makeRecord(event, now).jsonLineData();
         if (m_writer)
             m_writer->write(line);
     } catch (...) {

@@ -44,11 +44,10 @@ Logger::Logger(std::string label, std::shared_ptr<LogHandler> handler)
 {
 }
 
-void Logger::log(LogLevel level, std::string message, std::optional<LogMetadata> metadata,
-                 std::optional<std::string> error, std::optional<std::string> source, std::source_location where) const
+LogEvent Logger::makeEvent(LogLevel level, std::string message, std::optional<LogMetadata> metadata,
+                           std::optional<std::string> error, std::optional<std::string> source,
+                           const std::source_location& where) const
 {
-    if (level < m_handler->logLevel())
-        return;
     LogEvent event;
     event.level = level;
     event.message = std::move(message);
@@ -58,6 +57,24 @@ void Logger::log(LogLevel level, std::string message, std::optional<LogMetadata>
     event.file = fileIdentifier(where.file_name());
     event.function = where.function_name();
     event.line = static_cast<int>(where.line());
+    return event;
+}
+
+void Logger::log(LogLevel level, std::string message, std::optional<LogMetadata> metadata,
+                 std::optional<std::string> error, std::optional<std::string> source, std::source_location where) const
+{
+    if (level < m_handler->logLevel())
+        return;
+    m_handler->log(makeEvent(level, std::move(message), std::move(metadata), std::move(error), std::move(source), where));
+}
+
+void Logger::logAt(std::chrono::system_clock::time_point at, LogLevel level, std::string message,
+                   std::optional<LogMetadata> metadata, std::source_location where) const
+{
+    if (level < m_handler->logLevel())
+        return;
+    LogEvent event = makeEvent(level, std::move(message), std::move(metadata), std::nullopt, std::nullopt, where);
+    event.time = at;
     m_handler->log(event);
 }
 

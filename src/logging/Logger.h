@@ -3,6 +3,7 @@
 #include "LogLevel.h"
 #include "LogMetadata.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ struct LogEvent {
     std::string file;                 // "module/file"
     std::string function;
     int line = 0;
+    // When it happened, for an event written some time later; otherwise the handler's now.
+    std::optional<std::chrono::system_clock::time_point> time;
 };
 
 class LogHandler
@@ -46,8 +49,16 @@ public:
     void log(LogLevel level, std::string message, std::optional<LogMetadata> metadata = std::nullopt,
              std::optional<std::string> error = std::nullopt, std::optional<std::string> source = std::nullopt,
              std::source_location where = std::source_location::current()) const;
+    // The same for an event that happened at `at` and is handed over only now.
+    void logAt(std::chrono::system_clock::time_point at, LogLevel level, std::string message,
+               std::optional<LogMetadata> metadata = std::nullopt,
+               std::source_location where = std::source_location::current()) const;
 
 private:
+    LogEvent makeEvent(LogLevel level, std::string message, std::optional<LogMetadata> metadata,
+                       std::optional<std::string> error, std::optional<std::string> source,
+                       const std::source_location& where) const;
+
     std::string m_label;
     std::shared_ptr<LogHandler> m_handler;
 };

@@ -2,6 +2,11 @@
 
 #include "LogBootstrap.h"
 
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+
 namespace {
 
 // The application's identifier on this platform; also names its preference files.
@@ -21,6 +26,94 @@ QString describe(const std::exception& error) { return QString::fromUtf8(error.w
 
 } // namespace
 
+// The writer thread of background delivery. It sleeps until a line is handed over, lets the
+// rest of the burst gather for a moment, then writes all of them. Whoever writes holds
+// m_writing from taking the lines until they are written, so lines keep their order whichever
+// thread writes them.
+class LoggingService::BackgroundWriter
+{
+public:
+    static constexpr std::chrono::milliseconds kGather{20};
+
+    explicit BackgroundWriter(LoggingService& service)
+        : m_service(service)
+    {
+    }
+
+    ~BackgroundWriter() { stop(); }
+
+    void add(Line line)
+    {
+        bool wake = false;
+        {
+            std::unique_lock guard(m_mutex);
+            if (m_stopping) {
+                guard.unlock();
+                writeWaiting(&line);
+                return;
+            }
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+            wake = m_lines.empty();
+            m_lines.push_back(std::move(line));
+        }
+        if (wake)
+            m_wake.notify_one();
+    }
+
+    // Ends the thread; lines handed over from then on are written at once.
+    void stop()
+    {
+        {
+            std::lock_guard guard(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+            m_thread.join();
+        writeWaiting();
+    }
+
+    // Writes what is waiting on the calling thread, then `line` if given; m_writing stays held
+    // throughout, so nothing handed over earlier is written after it.
+    void writeWaiting(const Line* line = nullptr)
+    {
+        std::lock_guard writing(m_writing);
+        std::deque<Line> lines;
+        {
+            std::lock_guard guard(m_mutex);
+            lines.swap(m_lines);
+        }
+        for (const Line& waiting : lines)
+            m_service.write(waiting);
+        if (line)
+            m_service.write(*line);
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock guard(m_mutex);
+        while (!m_stopping) {
+            m_wake.wait(guard, [this] { return m_stopping || !m_lines.empty(); });
+            if (m_stopping)
+                break;
+            m_wake.wait_for(guard, kGather, [this] { return m_stopping; });
+            guard.unlock();
+            writeWaiting();
+            guard.lock();
+        }
+    }
+
+    LoggingService& m_service;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Line> m_lines;
+    bool m_stopping = false;
+    std::recursive_mutex m_writing; // a write that logs again (it should not) must not hang
+    std::thread m_thread;
+};
+
 LoggingService& LoggingService::shared()
 {
     // Never destroyed: threads and static destructors may still log while the process exits.
@@ -28,16 +121,20 @@ LoggingService& LoggingService::shared()
         // Nothing reached from here logs through LoggingService: the writer reports its own
         // faults straight to the system log.
         LogBootstrap::bootstrap(kProcessName, LogLevel::Info);
-        return new LoggingService(JournalSystemLog::shared(), LoggingSystem::makeLogger(kSubsystem.toStdString()),
-                                  kSubsystem);
+        auto* service = new LoggingService(JournalSystemLog::shared(), LoggingSystem::makeLogger(kSubsystem.toStdString()),
+                                           kSubsystem, Delivery::background);
+        // The thread ends before the statics it writes through go away.
+        std::atexit([] { LoggingService::shared().m_background->stop(); });
+        return service;
     }();
     return *instance;
 }
 
-LoggingService::LoggingService(std::shared_ptr<SystemLog> systemLog, Logger fileLog, QString subsystem)
+LoggingService::LoggingService(std::shared_ptr<SystemLog> systemLog, Logger fileLog, QString subsystem, Delivery delivery)
     : m_subsystem(subsystem.isEmpty() ? QStringLiteral("com.spendlark") : std::move(subsystem))
     , m_systemLog(std::move(systemLog))
     , m_fileLog(std::move(fileLog))
+    , m_background(delivery == Delivery::background ? std::make_unique<BackgroundWriter>(*this) : nullptr)
 {
     m_apiLogger = m_systemLog->makeHandle(m_subsystem, QStringLiteral("API"));
     m_storageLogger = m_systemLog->makeHandle(m_subsystem, QStringLiteral("Storage"));
@@ -46,29 +143,34 @@ LoggingService::LoggingService(std::shared_ptr<SystemLog> systemLog, Logger file
     m_errorHandlerLogger = m_systemLog->makeHandle(m_subsystem, QStringLiteral("error-handler"));
 }
 
+// The writer thread ends first: it writes what is waiting while every member is still there.
+LoggingService::~LoggingService() { m_background.reset(); }
+
+void LoggingService::flush()
+{
+    if (m_background)
+        m_background->writeWaiting();
+}
+
 void LoggingService::log(const QString& message, SystemLogType type)
 {
-    writeSystemLog(*m_generalLogger, type, message);
-    emitToFile(level(type), message, QStringLiteral("General"));
+    deliver(m_generalLogger, type, level(type), message, QStringLiteral("General"));
 }
 
 void LoggingService::log(const QString& message, const LogFields& fields, SystemLogType type)
 {
-    writeSystemLog(*m_generalLogger, type, message);
-    emitToFile(level(type), message, QStringLiteral("General"), fields);
+    deliver(m_generalLogger, type, level(type), message, QStringLiteral("General"), fields);
 }
 
 void LoggingService::log(LogLevel level, const QString& component, const QString& message)
 {
-    writeSystemLog(*componentLogger(component), osLogType(level), message);
-    emitToFile(level, message, component);
+    deliver(componentLogger(component), osLogType(level), level, message, component);
 }
 
 void LoggingService::logError(const QString& message)
 {
     const QString text = kError + message;
-    writeSystemLog(*m_generalLogger, SystemLogType::Error, text);
-    emitToFile(LogLevel::Error, text, QStringLiteral("General"));
+    deliver(m_generalLogger, SystemLogType::Error, LogLevel::Error, text, QStringLiteral("General"));
 }
 
 void LoggingService::logError(const QString& message, const std::exception& error)
@@ -79,50 +181,43 @@ void LoggingService::logError(const QString& message, const std::exception& erro
 void LoggingService::logError(const QString& message, const QString& errorDescription)
 {
     const QString text = kError + message + QStringLiteral(": ") + errorDescription;
-    writeSystemLog(*m_generalLogger, SystemLogType::Error, text);
-    emitToFile(LogLevel::Error, text, QStringLiteral("General"));
+    deliver(m_generalLogger, SystemLogType::Error, LogLevel::Error, text, QStringLiteral("General"));
 }
 
 void LoggingService::logWarning(const QString& message)
 {
     const QString text = kWarning + message;
-    writeSystemLog(*m_generalLogger, SystemLogType::Default, text);
-    emitToFile(LogLevel::Warning, text, QStringLiteral("General"));
+    deliver(m_generalLogger, SystemLogType::Default, LogLevel::Warning, text, QStringLiteral("General"));
 }
 
 void LoggingService::logInfo(const QString& message)
 {
     const QString text = kInfo + message;
-    writeSystemLog(*m_generalLogger, SystemLogType::Info, text);
-    emitToFile(LogLevel::Info, text, QStringLiteral("General"));
+    deliver(m_generalLogger, SystemLogType::Info, LogLevel::Info, text, QStringLiteral("General"));
 }
 
 void LoggingService::logDebug(const QString& message)
 {
     const QString text = kDebug + message;
-    writeSystemLog(*m_generalLogger, SystemLogType::Debug, text);
-    emitToFile(LogLevel::Debug, text, QStringLiteral("General"));
+    deliver(m_generalLogger, SystemLogType::Debug, LogLevel::Debug, text, QStringLiteral("General"));
 }
 
 void LoggingService::logUIEvent(const QString& message)
 {
     const QString text = kUIEvent + message;
-    writeSystemLog(*m_uiLogger, SystemLogType::Debug, text);
-    emitToFile(LogLevel::Debug, text, QStringLiteral("UI"));
+    deliver(m_uiLogger, SystemLogType::Debug, LogLevel::Debug, text, QStringLiteral("UI"));
 }
 
 void LoggingService::logAPIRequest(const QString& message)
 {
     const QString text = kRequest + message;
-    writeSystemLog(*m_apiLogger, SystemLogType::Info, text);
-    emitToFile(LogLevel::Info, text, QStringLiteral("API"));
+    deliver(m_apiLogger, SystemLogType::Info, LogLevel::Info, text, QStringLiteral("API"));
 }
 
 void LoggingService::logAPIResponse(const QString& message, int statusCode)
 {
     const QString text = kResponse + message + QStringLiteral(" [") + QString::number(statusCode) + QLatin1Char(']');
-    writeSystemLog(*m_apiLogger, SystemLogType::Info, text);
-    emitToFile(LogLevel::Info, text, QStringLiteral("API"));
+    deliver(m_apiLogger, SystemLogType::Info, LogLevel::Info, text, QStringLiteral("API"));
 }
 
 void LoggingService::logAPIError(const QString& message, const std::exception& error)
@@ -133,15 +228,13 @@ void LoggingService::logAPIError(const QString& message, const std::exception& e
 void LoggingService::logAPIError(const QString& message, const QString& errorDescription)
 {
     const QString text = kError + QStringLiteral("API Error: ") + message + QStringLiteral(" - ") + errorDescription;
-    writeSystemLog(*m_apiLogger, SystemLogType::Error, text);
-    emitToFile(LogLevel::Error, text, QStringLiteral("API"));
+    deliver(m_apiLogger, SystemLogType::Error, LogLevel::Error, text, QStringLiteral("API"));
 }
 
 void LoggingService::logStorageSave(const QString& message)
 {
     const QString text = kSave + message;
-    writeSystemLog(*m_storageLogger, SystemLogType::Debug, text);
-    emitToFile(LogLevel::Debug, text, QStringLiteral("Storage"));
+    deliver(m_storageLogger, SystemLogType::Debug, LogLevel::Debug, text, QStringLiteral("Storage"));
 }
 
 void LoggingService::logStorageError(const QString& message, const std::exception& error)
@@ -152,14 +245,12 @@ void LoggingService::logStorageError(const QString& message, const std::exceptio
 void LoggingService::logStorageError(const QString& message, const QString& errorDescription)
 {
     const QString text = kError + QStringLiteral("Storage Error [") + message + QStringLiteral("]: ") + errorDescription;
-    writeSystemLog(*m_storageLogger, SystemLogType::Error, text);
-    emitToFile(LogLevel::Error, text, QStringLiteral("Storage"));
+    deliver(m_storageLogger, SystemLogType::Error, LogLevel::Error, text, QStringLiteral("Storage"));
 }
 
 void LoggingService::logErrorHandlerRecord(const QString& message, LogLevel level)
 {
-    writeSystemLog(*m_errorHandlerLogger, osLogType(level), message);
-    emitToFile(level, message, QStringLiteral("error-handler"));
+    deliver(m_errorHandlerLogger, osLogType(level), level, message, QStringLiteral("error-handler"));
 }
 
 SystemLogType LoggingService::osLogType(LogLevel level)
@@ -208,6 +299,24 @@ std::shared_ptr<const SystemLogHandle> LoggingService::componentLogger(const QSt
     return handle;
 }
 
+void LoggingService::deliver(const std::shared_ptr<const SystemLogHandle>& handle, SystemLogType type, LogLevel level,
+                             const QString& text, const QString& component, const LogFields& fields)
+{
+    Line line{handle, type, level, text, component, fields, std::chrono::system_clock::now()};
+    if (!m_background)
+        write(line);
+    else if (level >= LogLevel::Warning || type == SystemLogType::Error || type == SystemLogType::Fault)
+        m_background->writeWaiting(&line);
+    else
+        m_background->add(std::move(line));
+}
+
+void LoggingService::write(const Line& line)
+{
+    writeSystemLog(*line.handle, line.type, line.text);
+    emitToFile(line);
+}
+
 void LoggingService::writeSystemLog(const SystemLogHandle& handle, SystemLogType type, const QString& text)
 {
     try {
@@ -217,12 +326,12 @@ void LoggingService::writeSystemLog(const SystemLogHandle& handle, SystemLogType
     }
 }
 
-void LoggingService::emitToFile(LogLevel level, const QString& text, const QString& component, const LogFields& fields)
+void LoggingService::emitToFile(const Line& line)
 {
-    if (level < m_fileLog.logLevel())
+    if (line.level < m_fileLog.logLevel())
         return;
     try {
-        m_fileLog.log(level, text.toStdString(), metadata(component, fields));
+        m_fileLog.logAt(line.at, line.level, line.text.toStdString(), metadata(line.component, line.fields));
     } catch (...) {
         // Logging never fails its caller.
     }

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "HealthMonitoring.h"
 #include "InfrastructureStatus.h"
+#include "LoggingService.h"
 #include "MainThread.h"
 #include "MonitorLog.h"
 #include "MonitorWatchdog.h"
@@ -64,7 +65,11 @@ ProxyLifecycleCoordinator::ProxyLifecycleCoordinator(Options options, QObject* p
     if (!m_options.timeSource)
         m_options.timeSource = &Clock::system();
     if (!m_options.appTerminator)
-        m_options.appTerminator = [] { ::_exit(1); };
+        m_options.appTerminator = [] {
+            // _exit skips the exit handlers: the lines just logged must not wait for them.
+            LoggingService::shared().flush();
+            ::_exit(1);
+        };
     if (!m_options.sharedDefaults) {
         PreferenceStore* group = AppGroupStore::shared();
         m_options.sharedDefaults = group ? group : &PreferenceStore::shared();

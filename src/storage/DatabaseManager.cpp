@@ -28,6 +28,10 @@ struct StatementGuard {
     ~StatementGuard() { sqlite3_finalize(stmt); }
 };
 
+// Statements kept compiled at most: the spend figures alone run some thirty texts per refresh,
+// some of them long enough that compiling costs more than running them.
+constexpr qsizetype kMaxCachedStatements = 128;
+
 fs::path toPath(const QString& path)
 {
     return fs::path(path.toStdString());
@@ -168,6 +172,7 @@ void DatabaseManager::close()
 void DatabaseManager::closeLocked()
 {
     m_open.store(false, std::memory_order_release);
+    finalizeCachedStatements();
     if (m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -275,6 +280,69 @@ sqlite3_stmt* DatabaseManager::prepare(const QString& sql)
     return stmt;
 }
 
+// Taken out of the cache while in use, so a statement run again from inside its own run (a nested
+// call with the same text) compiles one of its own.
+class DatabaseManager::CachedStatement
+{
+public:
+    CachedStatement(DatabaseManager& db, const QString& sql)
+        : m_db(db)
+        , m_sql(sql)
+        , stmt(db.takeStatement(sql))
+    {
+    }
+    ~CachedStatement() { m_db.returnStatement(m_sql, stmt); }
+    CachedStatement(const CachedStatement&) = delete;
+    CachedStatement& operator=(const CachedStatement&) = delete;
+
+private:
+    DatabaseManager& m_db;
+    const QString& m_sql;
+
+public:
+    sqlite3_stmt* const stmt;
+};
+
+sqlite3_stmt* DatabaseManager::takeStatement(const QString& sql)
+{
+    if (!m_db)
+        throw DatabaseError::openFailed(kNotOpen);
+    if (const auto it = m_statements.find(sql); it != m_statements.end()) {
+        sqlite3_stmt* stmt = *it;
+        m_statements.erase(it);
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        throw DatabaseError::prepareFailed(lastError() + QStringLiteral(" — SQL: ") + sql.left(100));
+    }
+    return stmt;
+}
+
+// Reset before it is kept: a statement left mid-way would hold its read transaction open.
+void DatabaseManager::returnStatement(const QString& sql, sqlite3_stmt* stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!m_db || sqlite3_db_handle(stmt) != m_db || m_statements.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    if (m_statements.size() >= kMaxCachedStatements)
+        finalizeCachedStatements();
+    m_statements.insert(sql, stmt);
+}
+
+void DatabaseManager::finalizeCachedStatements()
+{
+    for (sqlite3_stmt* stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    m_statements.clear();
+}
+
 void DatabaseManager::bind(sqlite3_stmt* stmt, const Params& params)
 {
     for (qsizetype i = 0; i < params.size(); ++i) {
@@ -327,7 +395,7 @@ void DatabaseManager::bind(sqlite3_stmt* stmt, const Params& params)
 qint64 DatabaseManager::execute(const QString& sql, const Params& params)
 {
     std::lock_guard guard(m_mutex);
-    StatementGuard stmt{prepare(sql)};
+    CachedStatement stmt(*this, sql);
     bind(stmt.stmt, params);
     const int rc = sqlite3_step(stmt.stmt);
     if (rc != SQLITE_DONE) {
@@ -341,7 +409,7 @@ qint64 DatabaseManager::execute(const QString& sql, const Params& params)
 std::vector<DatabaseRow> DatabaseManager::query(const QString& sql, const Params& params)
 {
     std::lock_guard guard(m_mutex);
-    StatementGuard stmt{prepare(sql)};
+    CachedStatement stmt(*this, sql);
     bind(stmt.stmt, params);
     const int columns = sqlite3_column_count(stmt.stmt);
     std::vector<DatabaseRow> rows;

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -102,6 +103,12 @@ public:
     QThreadPool& queue();
 
 private:
+    // A compiled statement of query() or execute(), kept for the next call with the same text.
+    class CachedStatement;
+    sqlite3_stmt* takeStatement(const QString& sql);
+    void returnStatement(const QString& sql, sqlite3_stmt* stmt);
+    void finalizeCachedStatements();
+
     void openLocked();
     void closeLocked();
     void runMigrations();
@@ -117,6 +124,7 @@ private:
     std::mutex m_observersMutex;
     std::map<int, std::function<void()>> m_openObservers;
     int m_nextObserver = 0;
+    QHash<QString, sqlite3_stmt*> m_statements; // not in use; under m_mutex
     QThreadPool* m_queue = nullptr;
     std::once_flag m_queueOnce;
 };

@@ -38,12 +38,13 @@ struct ServiceTest : ::testing::Test {
 
     void SetUp() override { service = makeService(path); }
 
-    std::unique_ptr<LoggingService> makeService(const QString& logPath)
+    std::unique_ptr<LoggingService> makeService(const QString& logPath,
+                                                LoggingService::Delivery delivery = LoggingService::Delivery::immediate)
     {
         auto writer = std::make_shared<RotatingLogFileWriter>(logPath, 10485760, 5, systemLog);
         auto handler = std::make_shared<JSONFileLogHandler>("spendlark-app", writer, LogLevel::Info);
         return std::make_unique<LoggingService>(systemLog, Logger("com.spendlark.Proxy", handler),
-                                                QStringLiteral("com.spendlark.Proxy"));
+                                                QStringLiteral("com.spendlark.Proxy"), delivery);
     }
 
     // The line as written, with its time stamp checked and cut out.
@@ -204,6 +205,58 @@ TEST_F(ServiceTest, SystemLogKeepsWorkingWhenTheLogFolderCannotBeMade)
         QStringLiteral("General:ℹ️ still here"),
         QStringLiteral("General:❌ and here"),
     }));
+}
+
+// Lines below warning are written later by a thread of the service; a warning or worse is
+// written, after every line before it, by the time the call returns, and flush() writes the rest.
+// Each line keeps its order and the time of its call.
+TEST_F(ServiceTest, BackgroundDeliveryKeepsTheOrderAndWritesAWarningAndWhatCameBeforeAtOnce)
+{
+    service = makeService(path, LoggingService::Delivery::background);
+    const auto messages = [&] {
+        QStringList out;
+        for (const auto& e : systemLog->entries())
+            out << e.message;
+        return out;
+    };
+    const auto fileMessages = [&] {
+        QStringList out;
+        for (const QByteArray& line : lines(path))
+            out << QString::fromStdString(nlohmann::json::parse(line.toStdString())["msg"].get<std::string>());
+        return out;
+    };
+
+    service->logInfo("one");
+    service->logDebug("two");
+    service->log(LogLevel::Info, QStringLiteral("race"), QStringLiteral("three"));
+    service->logWarning("four");
+    const QStringList first = {QStringLiteral("ℹ️ one"), QStringLiteral("🐛 two"), QStringLiteral("three"), QStringLiteral("⚠️ four")};
+    EXPECT_EQ(messages(), first);
+    EXPECT_EQ(fileMessages(), (QStringList{first[0], first[2], first[3]}));
+
+    constexpr int kThreads = 4;
+    constexpr int kCalls = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kCalls; ++i)
+                service->logInfo(QStringLiteral("t%1 %2").arg(t).arg(i));
+        });
+    for (auto& thread : threads)
+        thread.join();
+    const QDateTime handedOver = QDateTime::currentDateTimeUtc();
+    service->flush();
+    const QStringList all = messages();
+    ASSERT_EQ(all.size(), first.size() + kThreads * kCalls);
+    EXPECT_EQ(fileMessages(), all.mid(0, 1) + all.mid(2));
+    int next[kThreads] = {};
+    for (const QString& m : all.mid(first.size())) {
+        const QStringList parts = m.mid(QStringLiteral("ℹ️ t").size()).split(QLatin1Char(' '));
+        ASSERT_EQ(parts.size(), 2) << m.toStdString();
+        EXPECT_EQ(parts[1].toInt(), next[parts[0].toInt()]++) << m.toStdString();
+    }
+    const auto last = nlohmann::json::parse(lines(path).last().toStdString());
+    EXPECT_LE(QDateTime::fromString(QString::fromStdString(last["ts"].get<std::string>()), Qt::ISODateWithMs), handedOver);
 }
 
 TEST(LoggingServiceLevels, SystemLogTypesAndLevelsMapBothWays)

@@ -127,7 +127,10 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
     ASSERT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)))
         << p.logText().toStdString();
     EXPECT_TRUE(p.logText().contains(p.boardLine())) << p.logText().toStdString();
-    EXPECT_TRUE(p.logText().contains(QStringLiteral("MonitorWatchdog: Monitor healthy")));
+    // Info lines reach the file a moment after they are logged.
+    EXPECT_TRUE(waitUntil([&] { return p.logText().contains(QStringLiteral("MonitorWatchdog: Monitor healthy")); },
+                          std::chrono::seconds(5)))
+        << p.logText().toStdString();
     const qint32 first = p.monitorPid();
     ASSERT_GT(first, 0);
 

@@ -343,6 +343,32 @@ TEST(DatabaseManager, QueryThatStopsEarlyRaisesInsteadOfReturningPartialRows)
     EXPECT_THAT(message.toStdString(), HasSubstr("malformed JSON"));
 }
 
+// Statements are kept compiled between calls: a kept one holds no read transaction (the next call
+// sees another connection's commit, and that connection can truncate the log), one that failed
+// part-way runs again whole, and closing the connection finalises them, so it can be opened again.
+TEST(DatabaseManager, KeptStatementsHoldNoSnapshotAndCloseWithTheConnection)
+{
+    TempDatabase t;
+    t.db.exec("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1)");
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM t");
+    ASSERT_EQ(t.db.query(count).at(0).value("n").toLongLong(), 1);
+    MonitorConnection monitor(t.path);
+    monitor.exec("INSERT INTO t VALUES (2)");
+    EXPECT_EQ(t.db.query(count).at(0).value("n").toLongLong(), 2);
+    monitor.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(QFileInfo(t.path + QStringLiteral("-wal")).size(), 0);
+
+    const QString failing = QStringLiteral("SELECT CASE WHEN a < ?1 THEN a ELSE json_extract('{bad', '$.x') END AS v FROM t ORDER BY a");
+    databaseErrorOf([&] { t.db.query(failing, {2}); }, DatabaseError::Kind::queryFailed);
+    EXPECT_EQ(t.db.query(failing, {3}).size(), 2u);
+    EXPECT_EQ(t.db.execute(QStringLiteral("INSERT INTO t VALUES (?1)"), {3}), 1);
+    EXPECT_EQ(t.db.execute(QStringLiteral("INSERT INTO t VALUES (?1)"), {4}), 1);
+
+    t.db.close();
+    t.db.open();
+    EXPECT_EQ(t.db.query(count).at(0).value("n").toLongLong(), 4);
+}
+
 TEST(DatabaseManager, LockedDatabaseRaisesBusyForWritesAndReads)
 {
     TempDatabase t;
