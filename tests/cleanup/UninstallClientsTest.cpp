@@ -125,8 +125,10 @@ TEST(UninstallClients, PrivilegedStepOnlyForThePackagedProgram)
 
 #include "GenericPasswordKeychain.h"
 #include "ProgramSecrets.h"
+#include "SecretStore.h"
 
 #include <QProcess>
+#include <thread>
 
 // Runs in a keyring of its own (the outer test below starts it there), so deleting every item of
 // the program's schema cannot touch another test's.
@@ -151,6 +153,21 @@ TEST(UninstallClients, KeychainItemsInAPrivateKeyring)
     EXPECT_EQ(tool.readAllStandardOutput(), "theirs");
 }
 
+// Runs last in the private keyring: nobody answers the unlock prompt there, so the locked items
+// must be reported, not passed over as deleted.
+TEST(UninstallClients, LockedKeychainItemsInAPrivateKeyringAreReported)
+{
+    if (qEnvironmentVariableIsEmpty("SL_PRIVATE_KEYRING_TEST"))
+        GTEST_SKIP() << "runs inside KeychainItemsGoOtherApplicationsStay";
+    ASSERT_EQ(GenericPasswordKeychain::add({"com.spendlark.Proxy", QString("ca-private-key"), std::nullopt}, "key"), 0);
+    ASSERT_EQ(GenericPasswordKeychain::lockDefaultCollection(), KeychainStatus::success);
+
+    QString error;
+    std::thread([&] { error = ProgramSecrets::deleteAll(); }).join();
+    EXPECT_EQ(error, "the keyring stayed locked (1 left)");
+    EXPECT_EQ(ProgramSecrets::count(), 1);
+}
+
 TEST(UninstallClients, KeychainItemsGoOtherApplicationsStay)
 {
     if (!qEnvironmentVariableIsEmpty("SL_PRIVATE_KEYRING_TEST"))
@@ -163,9 +180,9 @@ TEST(UninstallClients, KeychainItemsGoOtherApplicationsStay)
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(SL_TEST_FIXTURES_DIR "/cleanup/private-session"),
-            {QCoreApplication::applicationFilePath(), "--gtest_filter=UninstallClients.KeychainItemsInAPrivateKeyring"});
+            {QCoreApplication::applicationFilePath(), "--gtest_filter=UninstallClients.*InAPrivateKeyring*"});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QByteArray output = p.readAll();
     EXPECT_EQ(p.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
 }
