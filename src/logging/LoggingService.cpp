@@ -2,6 +2,8 @@
 
 #include "LogBootstrap.h"
 
+#include <QCoreApplication>
+
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -123,7 +125,10 @@ LoggingService& LoggingService::shared()
         LogBootstrap::bootstrap(kProcessName, LogLevel::Info);
         auto* service = new LoggingService(JournalSystemLog::shared(), LoggingSystem::makeLogger(kSubsystem.toStdString()),
                                            kSubsystem, Delivery::background);
-        // The thread ends before the statics it writes through go away.
+        // The thread ends before the statics it writes through go away: when the application
+        // object goes (before any static is destroyed, lazily made ones such as Qt's time-zone
+        // and locale data included), or at exit in a process that never had one.
+        qAddPostRoutine([] { LoggingService::shared().m_background->stop(); });
         std::atexit([] { LoggingService::shared().m_background->stop(); });
         return service;
     }();
