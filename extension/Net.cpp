@@ -253,6 +253,13 @@ long readSome(int fd, void* buf, std::size_t max, Clock::time_point deadline, bo
     }
 }
 
+void useLocalCongestionControl(int fd)
+{
+    // Built into every kernel and open to unprivileged processes.
+    static const char reno[] = "reno";
+    ::setsockopt(fd, IPPROTO_TCP, TCP_CONGESTION, reno, sizeof reno - 1);
+}
+
 int listenOn(const Endpoint& e, int backlog)
 {
     sockaddr_storage ss {};

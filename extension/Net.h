@@ -62,6 +62,12 @@ bool writeAll(int fd, const void* data, std::size_t len, Clock::time_point deadl
 // or timeout (timedOut tells which).
 long readSome(int fd, void* buf, std::size_t max, Clock::time_point deadline, bool* timedOut = nullptr);
 
+// For a connection whose both ends are on this host: plain window-based congestion control
+// in place of the system's (often a pacing one). With no network in between, pacing and
+// bandwidth probing only cost a timer per burst and hold the relay's bytes back. Set on a
+// listener, it passes to the connections it accepts. Left as it is if the kernel refuses.
+void useLocalCongestionControl(int fd);
+
 // Listens on a loopback address; port 0 picks one. -1 on failure.
 int listenOn(const Endpoint& e, int backlog = 512);
 

@@ -528,6 +528,7 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
         co_return;
     }
     int monitor = conn.fd;
+    net::useLocalCongestionControl(monitor);
     // Whoever listens on the port first would get the user's AI traffic: only the user's own
     // monitor is told anything, another listener not even the name.
     std::optional<bool> ours = monitorIsOurs(monitor, mport);
@@ -1220,9 +1221,11 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
         writerCv_.notify_all();
         loop_->start();
         for (int fd : listeners_) {
-            // Accepted sockets take TCP_NODELAY over from their listener.
+            // Accepted sockets take TCP_NODELAY and the congestion control over from their
+            // listener. Every redirected flow comes from this host: its hop to us is local.
             int one = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            net::useLocalCongestionControl(fd);
             Endpoint local = net::localEndpoint(fd).value_or(Endpoint{});
             loop_->watch(fd, [this, fd, local] { acceptReady(fd, local); });
         }
