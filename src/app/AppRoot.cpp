@@ -3,6 +3,7 @@
 #include "ActivationPolicy.h"
 #include "AlertSheetDisplay.h"
 #include "AppGroupStore.h"
+#include "AppLog.h"
 #include "AppPaths.h"
 #include "ApplicationRepositories.h"
 #include "CertHealthMonitor.h"
@@ -344,6 +345,9 @@ int AppRoot::runApplication(int& argc, char** argv)
     // Later starts of this user reach this instance from here on; their requests wait in the
     // socket until the event loop runs.
     InstanceServer instanceServer(InstanceLock::shared());
+    if (!instanceServer.errorString().isEmpty())
+        AppLog::logError(QStringLiteral("SingleInstance: cannot answer later starts on ") + InstanceLock::shared().places().socketFile(),
+                         instanceServer.errorString());
 
     // Folders and files an earlier version left readable by other users are made owner-only.
     PrivateFiles::tightenOurFolders();
