@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "ConfigFlag.h"
 #include "DatabaseManager.h"
+#include "ExtensionControl.h"
 #include "IdentitySchema.h"
 #include "IdentityTaxonomy.h"
 #include "InfrastructureBringUp.h"
@@ -58,10 +59,10 @@ struct DisableWait {
     bool done = false;
 };
 
-QCoro::Task<void> disableProxyAndSignal(TrustSeam& trust, std::shared_ptr<DisableWait> wait)
+QCoro::Task<void> disableProxyAndSignal(ExtensionControl& extension, std::shared_ptr<DisableWait> wait)
 {
     try {
-        co_await trust.disableProxy();
+        co_await extension.disableProxy();
     } catch (...) {
         // The quit goes on whether or not the proxy could be switched off.
     }
@@ -246,7 +247,7 @@ void AppDelegate::runMemoryTrimTask()
 
 void AppDelegate::initializeInfrastructure()
 {
-    BringUpContext context{m.monitor, m.trust, m.database, {}, {}, {}};
+    BringUpContext context{m.monitor, m.trust, m.extension, m.database, {}, {}, {}};
     QPointer<AppDelegate> self(this);
     context.syncIdentity = [self] {
         if (self)
@@ -513,7 +514,7 @@ void AppDelegate::waitForProxyDisable()
     QEventLoop loop;
     wait->loop = &loop;
     // The disable's own steps run on this thread, so the wait keeps the event loop turning.
-    disableProxyAndSignal(m.trust, wait);
+    disableProxyAndSignal(m.extension, wait);
     if (!wait->done) {
         QTimer deadline;
         deadline.setSingleShot(true);

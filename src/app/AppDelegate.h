@@ -18,6 +18,7 @@ class ActivationPolicy;
 class ClaudeCodeCredentialSync;
 class Clock;
 class DatabaseManager;
+class ExtensionControl;
 class IdentityFieldEditor;
 class IdentityTaxonomyService;
 class InstallHistoryStore;
@@ -55,6 +56,7 @@ public:
         ClaudeCodeCredentialSync& cliCredentials;
         MonitorParts monitor;
         TrustSeam& trust;
+        ExtensionControl& extension;
         // Its pending edits are committed before the monitor stops at quit.
         IdentityFieldEditor& identityEditor;
         ActivationPolicy& activation;

@@ -3,6 +3,7 @@
 #include "ActivationPolicy.h"
 #include "AlertSheetDisplay.h"
 #include "AppGroupStore.h"
+#include "AppLog.h"
 #include "AppPaths.h"
 #include "ApplicationRepositories.h"
 #include "CertHealthMonitor.h"
@@ -13,8 +14,6 @@
 #include "ConsoleAuthSheet.h"
 #include "DatabaseManager.h"
 #include "ErrorPresenter.h"
-#include "ExtensionProxyGate.h"
-#include "ExtensionStatusAdapter.h"
 #include "ForeignProxyDetector.h"
 #include "IdentityTaxonomy.h"
 #include "InfrastructureStatus.h"
@@ -77,7 +76,7 @@
 
 namespace {
 
-// The local certificate authority, the network extension's manager and the detectors around them.
+// The local certificate authority and the detectors around it.
 class LiveTrust final : public TrustSeam
 {
 public:
@@ -88,20 +87,10 @@ public:
     QString caCertPath() override { return CertificateService::shared().caCertPemPath(); }
     QString certDir() override { return CertificateService::shared().certDirectoryPath(); }
 
-    QCoro::Task<void> loadProviderManager(bool retryIfEmpty) override { co_await extension().loadProviderManager(retryIfEmpty); }
-    NetworkExtensionManager::ExtensionState extensionState() override { return extension().state(); }
-    void activateExtension() override { extension().activate(); }
-    QCoro::Task<void> enableProxy() override { return extension().enableProxy(); }
-    void startTunnelIfProxyReady(bool updatingState) override { extension().startTunnelIfProxyReady(updatingState); }
-    QCoro::Task<void> disableProxy() override { return extension().disableProxy(); }
-
     void startForeignProxyDetector() override { ForeignProxyDetector::shared().start(); }
     void stopForeignProxyDetector() override { ForeignProxyDetector::shared().stop(); }
     void startStaleExtensionDetector() override { StaleExtensionDetector::shared().start(); }
     void startCertHealthMonitor() override { CertHealthMonitor::shared().start(); }
-
-private:
-    static NetworkExtensionManager& extension() { return NetworkExtensionManager::shared(); }
 };
 
 // The hub's certificate source is the health monitor: its badge and its changes. The re-check
@@ -138,21 +127,6 @@ private:
 
     mutable bool m_connected = false;
     mutable QTimer m_deferredRefresh;
-};
-
-// What certificate health and interception detection read of the extension: the manager's
-// published configuration state and its tunnel start.
-class ExtensionManagerGate final : public ExtensionProxyGate
-{
-public:
-    bool isEnabled() const override { return NetworkExtensionManager::shared().isEnabled(); }
-    void subscribeEnabled(QObject* context, std::function<void(bool)> onValue) override
-    {
-        NetworkExtensionManager& manager = NetworkExtensionManager::shared();
-        onValue(manager.isEnabled());
-        QObject::connect(&manager, &NetworkExtensionManager::isEnabledChanged, context, std::move(onValue));
-    }
-    void startTunnelIfProxyReady(bool updatingState) override { NetworkExtensionManager::shared().startTunnelIfProxyReady(updatingState); }
 };
 
 // The update service's window, built on the manager's first change of session, not at start:
@@ -245,15 +219,13 @@ InstanceCheck claimThisUsersInstance()
 } // namespace
 
 struct AppRoot::Parts {
-    // In dependency order: the monitor's control, certificate trust and extension control,
-    // then what the hub, the wizard and the profile pages need of them.
+    // In dependency order: the monitor's control and certificate trust, then what the hub and
+    // the update window need of them.
     ProxyMonitorControl monitorControl;
     LiveTrust liveTrust;
     std::unique_ptr<TrustSeam> trustOverride;
     TrustSeam* trust = &liveTrust;
     CertHealthMonitorSource certHealth;
-    ExtensionManagerGate extensionGate;
-    ExtensionStatusAdapter extensionStatus{[]() -> NetworkExtensionManager& { return NetworkExtensionManager::shared(); }};
     UpdateWindowOnDemand updateWindow;
 };
 
@@ -265,14 +237,12 @@ AppRoot::AppRoot(Overrides overrides)
         d->trust = d->trustOverride.get();
     }
 
-    // The settings layer reaches the monitor, the Claude provider's credential sync and
-    // status line, and the extension through these.
+    // The settings layer reaches the monitor, the Claude provider's credential sync and status
+    // line through these; the monitor layer reaches the certificate authority and the extension.
     MonitorControl::install(&d->monitorControl);
     ClaudeCodeCredentialSync::install(&ClaudeCodeSyncService::shared());
     StatuslineControl::install(&StatuslineService::shared());
     MonitorAuthority::install(&CertificateService::shared());
-    ExtensionProxyGate::install(&d->extensionGate);
-    ExtensionStatus::install(&d->extensionStatus);
     ProxyLifecycleCoordinator::setSharedExtensionToggle([]() -> NetworkExtensionToggling* { return &NetworkExtensionManager::shared(); });
 
     // Certificate health reaches the person through the hub's notifications.
@@ -298,8 +268,6 @@ AppRoot::~AppRoot()
     // defaults again, never a part that is gone.
     MonitorControl::install(nullptr);
     MonitorAuthority::install(nullptr);
-    ExtensionProxyGate::install(nullptr);
-    ExtensionStatus::install(nullptr);
 }
 
 RunModeCommands AppRoot::commands()
@@ -341,6 +309,7 @@ AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
                 .coordinator = []() -> ProxyLifecycleCoordinator& { return ProxyLifecycleCoordinator::shared(); },
             },
         .trust = *d->trust,
+        .extension = NetworkExtensionManager::shared(),
         .identityEditor = IdentityFieldEditor::shared(),
         .activation = ActivationPolicy::shared(),
         .sleepWake = SleepWakeMonitor::shared(),
@@ -376,6 +345,9 @@ int AppRoot::runApplication(int& argc, char** argv)
     // Later starts of this user reach this instance from here on; their requests wait in the
     // socket until the event loop runs.
     InstanceServer instanceServer(InstanceLock::shared());
+    if (!instanceServer.errorString().isEmpty())
+        AppLog::logError(QStringLiteral("SingleInstance: cannot answer later starts on ") + InstanceLock::shared().places().socketFile(),
+                         instanceServer.errorString());
 
     // Folders and files an earlier version left readable by other users are made owner-only.
     PrivateFiles::tightenOurFolders();

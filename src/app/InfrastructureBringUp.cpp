@@ -6,6 +6,7 @@
 #include "DatabaseManager.h"
 #include "InfrastructureStatus.h"
 #include "MainThread.h"
+#include "NetworkExtensionManager.h"
 #include "ProxyLifecycleCoordinator.h"
 #include "ProxyManaging.h"
 #include "StaleBundleDetector.h"
@@ -22,7 +23,7 @@ namespace {
 using InfraStep = InfrastructureStatus::Step;
 using InfraState = InfrastructureStatus::State;
 using CAProvisionResult = CertificateService::CAProvisionResult;
-using ExtensionState = NetworkExtensionManager::ExtensionState;
+using ExtensionState = ExtensionControl::State;
 
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
@@ -192,43 +193,44 @@ void runInfrastructureBody(const BringUpContext& c)
     }
 
     board.update(InfraStep::shipper, InfraState::ok, QStringLiteral("Delivery via sl-monitor (Go shipper)"));
-    postToMain(c, [&board, &trust] {
+    ExtensionControl& extension = c.extension;
+    postToMain(c, [&board, &extension] {
         board.update(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Checking extension state..."));
-        runExtensionSequence(board, trust);
+        runExtensionSequence(board, extension);
     });
     board.logSummary();
     postToMain(c, [&trust] { trust.startCertHealthMonitor(); });
 }
 
-QCoro::Task<void> runExtensionSequence(InfrastructureStatus& board, TrustSeam& trust)
+QCoro::Task<void> runExtensionSequence(InfrastructureStatus& board, ExtensionControl& extension)
 {
     try {
-        co_await trust.loadProviderManager(false);
+        co_await extension.loadProviderManager(false);
     } catch (...) {
         // Its outcome is not used: the state read below tells what to do.
     }
-    const ExtensionState state = trust.extensionState();
+    const ExtensionState state = extension.state();
     switch (state) {
     case ExtensionState::notInstalled:
     case ExtensionState::unknown:
         board.update(InfraStep::networkExtension, InfraState::inProgress, QStringLiteral("Activating extension..."));
-        trust.activateExtension();
+        extension.activate();
         co_return;
     case ExtensionState::active:
     case ExtensionState::installed:
         if (state == ExtensionState::installed) {
             try {
-                co_await trust.enableProxy();
+                co_await extension.enableProxy();
             } catch (const std::exception& e) {
                 AppLog::logError(QStringLiteral("AppDelegate: Failed to auto-enable proxy"), e);
                 board.update(InfraStep::networkExtension, InfraState::failed, describe(e));
                 co_return;
             }
         }
-        trust.startTunnelIfProxyReady(state == ExtensionState::active);
+        extension.startTunnelIfProxyReady(state == ExtensionState::active);
         board.update(InfraStep::networkExtension, InfraState::ok,
-                            trust.extensionState() == ExtensionState::active ? QStringLiteral("Extension active")
-                                                                              : QStringLiteral("Extension installed — waiting for proxy"));
+                     extension.state() == ExtensionState::active ? QStringLiteral("Extension active")
+                                                                       : QStringLiteral("Extension installed — waiting for proxy"));
         co_return;
     default:
         board.update(InfraStep::networkExtension, InfraState::ok, QStringLiteral("Extension state: ") + NetworkExtensionManager::rawValue(state));

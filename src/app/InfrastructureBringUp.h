@@ -7,6 +7,7 @@
 #include <functional>
 
 class DatabaseManager;
+class ExtensionControl;
 class InfrastructureStatus;
 class ProxyLifecycleCoordinator;
 class ProxyLifecycleLog;
@@ -31,6 +32,7 @@ struct MonitorParts {
 struct BringUpContext {
     MonitorParts monitor;
     TrustSeam& trust;
+    ExtensionControl& extension;
     DatabaseManager& database;
     // Queued on the main thread after the database step (whether or not it opened).
     std::function<void()> syncIdentity;
@@ -51,4 +53,4 @@ void runInfrastructureBody(const BringUpContext& context);
 QString debuggingPagePath();
 
 // Loads, activates or enables the network extension and reports it on the board. Main thread.
-QCoro::Task<void> runExtensionSequence(InfrastructureStatus& board, TrustSeam& trust);
+QCoro::Task<void> runExtensionSequence(InfrastructureStatus& board, ExtensionControl& extension);

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "CertificateService.h"
-#include "NetworkExtensionManager.h"
 
 #include <QCoroTask>
 #include <QString>
 
 #include <mutex>
 
-// What the application shell asks of certificate trust and extension control: the local
-// certificate authority, the network extension and the detectors around them. The composition
-// root makes the live one.
+// What the application shell asks of certificate trust: the local certificate authority and the
+// detectors around it. The composition root makes the live one.
 
 class TrustSeam
 {
@@ -25,14 +23,6 @@ public:
     virtual void buildCombinedBundleLocked() = 0;
     virtual QString caCertPath() = 0;
     virtual QString certDir() = 0;
-
-    // The network extension; main thread. enableProxy() and disableProxy() throw on failure.
-    virtual QCoro::Task<void> loadProviderManager(bool retryIfEmpty) = 0;
-    virtual NetworkExtensionManager::ExtensionState extensionState() = 0;
-    virtual void activateExtension() = 0;
-    virtual QCoro::Task<void> enableProxy() = 0;
-    virtual void startTunnelIfProxyReady(bool updatingState) = 0;
-    virtual QCoro::Task<void> disableProxy() = 0;
 
     // Detectors and the certificate-health monitor; main thread.
     virtual void startForeignProxyDetector() = 0;

@@ -1,9 +1,9 @@
 #include "CertHealthMonitor.h"
 
 #include "CertificateService.h"
-#include "ExtensionProxyGate.h"
 #include "ForeignProxyDetector.h"
 #include "MainThread.h"
+#include "NetworkExtensionManager.h"
 #include "ProxyLifecycleCoordinator.h"
 #include "ProxyManager.h"
 #include "SessionEventMonitor.h"
@@ -206,7 +206,7 @@ bool CertHealthMonitor::liveBootCaptureServices()
         MainThread::post([] {
             ProxyLifecycleCoordinator::shared().start();
             ForeignProxyDetector::shared().start();
-            ExtensionProxyGate::shared().startTunnelIfProxyReady(true);
+            NetworkExtensionManager::shared().startTunnelIfProxyReady(true);
         });
         return true;
     }

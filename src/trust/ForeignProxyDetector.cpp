@@ -3,9 +3,9 @@
 #include "AppGroupStore.h"
 #include "CertificateService.h"
 #include "EffectiveProxy.h"
-#include "ExtensionProxyGate.h"
 #include "MainThread.h"
 #include "MonitorWatchdog.h"
+#include "NetworkExtensionManager.h"
 #include "PreferenceStore.h"
 #include "TrustLog.h"
 
@@ -52,7 +52,7 @@ ForeignProxyDetector& ForeignProxyDetector::shared()
                                                   CLICertProbe::TrustLayout::live(),
                                                   [](const QString& h) { return EffectiveProxy::forHost(h); });
         o.targets = probeTargets();
-        o.gateOpen = [] { return ExtensionProxyGate::shared().isEnabled() && MonitorWatchdog::shared().isHealthy(); };
+        o.gateOpen = [] { return NetworkExtensionManager::shared().isEnabled() && MonitorWatchdog::shared().isHealthy(); };
         return MainThread::adopt(new ForeignProxyDetector(std::move(o)));
     }();
     return *detector;
@@ -75,7 +75,9 @@ ForeignProxyDetector::ForeignProxyDetector(Options options, QObject* parent)
         };
     if (!m_options.subscribeExtensionEnabled)
         m_options.subscribeExtensionEnabled = [](QObject* context, std::function<void(bool)> onValue) {
-            ExtensionProxyGate::shared().subscribeEnabled(context, std::move(onValue));
+            NetworkExtensionManager& manager = NetworkExtensionManager::shared();
+            onValue(manager.isEnabled());
+            QObject::connect(&manager, &NetworkExtensionManager::isEnabledChanged, context, std::move(onValue));
         };
     if (!m_options.subscribeMonitorHealthy)
         m_options.subscribeMonitorHealthy = [](QObject* context, std::function<void(bool)> onValue) {

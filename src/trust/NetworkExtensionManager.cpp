@@ -128,7 +128,7 @@ std::optional<State> NetworkExtensionManager::stateFromRawValue(const QString& t
     return std::nullopt;
 }
 
-State NetworkExtensionManager::ProviderManagerLoadOutcome::state() const
+State ExtensionControl::ProviderManagerLoadOutcome::state() const
 {
     switch (kind) {
     case Kind::adopt: return isEnabled ? State::active : State::installed;
@@ -305,6 +305,12 @@ void NetworkExtensionManager::setBypass(bool enabled)
     Q_EMIT bypassEnabledChanged(enabled);
     log(QStringLiteral("Bypass ") + (enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
     m_deps.lifecycle->record(enabled ? QStringLiteral("bypass-on") : QStringLiteral("bypass-off"), QStringLiteral("menu-toggle"));
+}
+
+void NetworkExtensionManager::subscribeChanges(QObject* context, std::function<void()> onChange)
+{
+    connect(this, &NetworkExtensionManager::stateChanged, context, onChange);
+    connect(this, &NetworkExtensionManager::isEnabledChanged, context, std::move(onChange));
 }
 
 void NetworkExtensionManager::subscribeBypass(QObject* context, std::function<void(bool)> onValue)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExtensionControl.h"
 #include "ExtensionUnit.h"
 #include "InfrastructureStatus.h"
 #include "NetworkExtensionToggling.h"
@@ -32,12 +33,15 @@ class ProxyManaging;
 // stop of its tunnel (the instance), the pause switch, and the health figures the extension
 // publishes in the App Group store, polled every 3 s. It keeps the proxy enabled for the
 // lifecycle coordinator through NetworkExtensionToggling. Main thread only.
-class NetworkExtensionManager final : public QObject, public NetworkExtensionToggling, public SystemExtensionRequestDelegate
+class NetworkExtensionManager final : public QObject,
+                                      public ExtensionControl,
+                                      public NetworkExtensionToggling,
+                                      public SystemExtensionRequestDelegate
 {
     Q_OBJECT
 public:
-    // The raw values are the texts the settings page and the debug dashboard show.
-    enum class ExtensionState { unknown, notInstalled, pendingApproval, installed, activating, active, deactivating, error };
+    using ExtensionState = ExtensionControl::State;
+    // The untranslated names, as the start-up board and the log show them.
     static QString rawValue(ExtensionState state);
     static std::optional<ExtensionState> stateFromRawValue(const QString& text);
 
@@ -48,21 +52,6 @@ public:
     {
     public:
         SysExtRequestError() : std::runtime_error("noTrackedRequest") {}
-    };
-
-    struct ProviderManagerLoadOutcome {
-        enum class Kind { adopt, clear, failed };
-        Kind kind = Kind::clear;
-        bool isEnabled = false;     // adopt only
-        bool shouldDisable = false; // adopt only
-
-        static ProviderManagerLoadOutcome adopt(bool isEnabled, bool shouldDisable) { return {Kind::adopt, isEnabled, shouldDisable}; }
-        static ProviderManagerLoadOutcome clear() { return {Kind::clear, false, false}; }
-        static ProviderManagerLoadOutcome failed() { return {Kind::failed, false, false}; }
-        bool clearsProviderManager() const { return kind == Kind::clear; }
-        bool publishedIsEnabled() const { return kind == Kind::adopt && isEnabled; }
-        ExtensionState state() const;
-        bool operator==(const ProviderManagerLoadOutcome&) const = default;
     };
 
     enum class EnablePath { adoptExisting, writeOwn };
@@ -94,8 +83,9 @@ public:
     ~NetworkExtensionManager() override;
 
     // Published fields.
-    ExtensionState state() const { return m_state; }
+    ExtensionState state() const override { return m_state; }
     bool isEnabled() const override { return m_isEnabled; }
+    void subscribeChanges(QObject* context, std::function<void()> onChange) override;
     bool bypassEnabled() const { return m_bypassEnabled; }
     bool extensionRunning() const { return m_extensionRunning; }
     qint64 extensionTotalFlows() const { return m_extensionTotalFlows; }
@@ -113,7 +103,7 @@ public:
     void subscribeBypass(QObject* context, std::function<void(bool)> onValue) override;
 
     // Configurations. Each throwing operation throws a std::exception whose what() describes it.
-    QCoro::Task<ProviderManagerLoadOutcome> loadProviderManager(bool retryIfEmpty);
+    QCoro::Task<ProviderManagerLoadOutcome> loadProviderManager(bool retryIfEmpty) override;
     QCoro::Task<void> enableProxy() override;
     QCoro::Task<void> disableProxy() override;
     QCoro::Task<void> stopTunnelAsync();
@@ -121,7 +111,7 @@ public:
     bool isSystemExtensionMissing();
 
     // Activation.
-    void activate();
+    void activate() override;
     // Returns when the request has been answered; throws the refusal unchanged.
     QCoro::Task<void> deactivateAsync();
     static SysExtRequestOutcome completionOutcome(SysExtRequestOperation operation, qint64 result);

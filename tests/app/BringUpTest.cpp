@@ -3,6 +3,7 @@
 #include "ShellFakes.h"
 
 #include "DatabaseManager.h"
+#include "NetworkExtensionManager.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -17,7 +18,7 @@ namespace {
 
 using S = InfrastructureStatus::Step;
 using T = InfrastructureStatus::State;
-using ExtensionState = NetworkExtensionManager::ExtensionState;
+using ExtensionState = ExtensionControl::State;
 using CAProvisionResult = CertificateService::CAProvisionResult;
 
 // The bring-up with fake neighbours and a real database in a folder of its own.
@@ -26,13 +27,14 @@ struct BringUp {
     ShellJournal journal;
     TestMonitor monitor{journal};
     FakeTrustSeam trust{journal, dir.filePath(QStringLiteral("certs"))};
+    FakeExtension extension{journal};
     DatabaseManager database{dir.filePath(QStringLiteral("spendlark.db")), QStringLiteral(SL_BUILD_DIR "/share/spendlark/migrations")};
     QObject context;
 
     // Runs the body on a worker thread, then lets the main-thread work run to its end.
     void run()
     {
-        BringUpContext c{monitor.parts(), trust, database, [this] { journal.add(QStringLiteral("syncIdentity")); },
+        BringUpContext c{monitor.parts(), trust, extension, database, [this] { journal.add(QStringLiteral("syncIdentity")); },
                          [this] { journal.add(QStringLiteral("bridgePort")); }, &context};
         std::thread worker([c] { runInfrastructureBody(c); });
         worker.join();
@@ -203,14 +205,13 @@ TEST(BringUp, ExtensionSequenceActsOnTheStateItFinds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(NetworkExtensionManager::rawValue(c.state).toStdString());
-        QTemporaryDir dir;
         ShellJournal journal;
         TestMonitor monitor{journal};
-        FakeTrustSeam trust{journal, dir.path()};
-        trust.state = c.state;
-        trust.stateAfterTunnel = c.afterTunnel;
-        trust.enableFails = c.enableFails;
-        QCoro::waitFor(runExtensionSequence(monitor.board, trust));
+        FakeExtension extension{journal};
+        extension.current = c.state;
+        extension.afterTunnel = c.afterTunnel;
+        extension.enableFails = c.enableFails;
+        QCoro::waitFor(runExtensionSequence(monitor.board, extension));
         QCoreApplication::processEvents(); // the board's changes
         ASSERT_FALSE(monitor.rows().empty());
         EXPECT_EQ(monitor.rows().back(), c.last);

@@ -38,6 +38,7 @@ struct DelegateHarness {
     ShellJournal journal;
     TestMonitor monitor{journal};
     FakeTrustSeam trust{journal, dir.filePath(QStringLiteral("certs"))};
+    FakeExtension extension{journal};
     TestHubs hubs{journal};
     FakeWizard wizard;
     // The identity page's editor; a commit shows in the journal as "identity.commit <name>".
@@ -80,6 +81,7 @@ struct DelegateHarness {
             .cliCredentials = profiles.cli,
             .monitor = monitor.parts(),
             .trust = trust,
+            .extension = extension,
             .identityEditor = identityEditor,
             .activation = activation,
             .sleepWake = *sleepWake,

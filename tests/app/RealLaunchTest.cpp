@@ -49,6 +49,7 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     TestMonitor monitor{journal};
     FakeTrustSeam trust{journal, certs.path()};
     trust.trusted = false;
+    FakeExtension extension{journal};
     TestHubs hubs{journal};
     FakeWizard wizard;
     IdentityFieldEditor editor{nullptr};
@@ -59,7 +60,7 @@ TEST(RealLaunch, ManagedValuesReachTheKeyringTheGroupStoreAndTheDatabase)
     MonitorControl::install(&control);
     const auto live = root.delegateServices({QStringLiteral("spendlark")});
     AppDelegate::Services s{live.defaults, live.sharedData, live.profiles, live.database, live.installHistory, live.taxonomy,
-                            live.secrets, control, live.cliCredentials, monitor.parts(), trust, editor, live.activation,
+                            live.secrets, control, live.cliCredentials, monitor.parts(), trust, extension, editor, live.activation,
                             live.sleepWake, pool, live.clock};
     s.makeMenuBar = [&hubs] { return hubs.make(); };
     s.makeSetupWizardView = [&wizard](std::function<void()> dismiss) { return wizard.makeSetupWizardView(std::move(dismiss)); };

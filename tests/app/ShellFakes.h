@@ -4,6 +4,7 @@
 #include "TrustSeam.h"
 
 #include "Clock.h"
+#include "ExtensionControl.h"
 #include "HealthMonitoring.h"
 #include "InMemoryPreferenceStore.h"
 #include "InfrastructureStatus.h"
@@ -243,10 +244,6 @@ public:
     bool caFileExists = true;
     bool trusted = true;
     int bundleBytes = 4096; // negative: building the bundle fails
-    NetworkExtensionManager::ExtensionState state = NetworkExtensionManager::ExtensionState::active;
-    NetworkExtensionManager::ExtensionState stateAfterTunnel = NetworkExtensionManager::ExtensionState::active;
-    bool enableFails = false;
-    bool disableNeverAnswers = false;
 
     std::recursive_mutex& lifecycleLock() override { return lock; }
     CertificateService::CAProvisionResult generateCertificateLocked() override
@@ -272,13 +269,36 @@ public:
     QString caCertPath() override { return folder + QStringLiteral("/sl-monitor-ca-cert.pem"); }
     QString certDir() override { return folder; }
 
-    QCoro::Task<void> loadProviderManager(bool retryIfEmpty) override
+    void startForeignProxyDetector() override { journal.add(QStringLiteral("foreignProxy.start")); }
+    void stopForeignProxyDetector() override { journal.add(QStringLiteral("foreignProxy.stop")); }
+    void startStaleExtensionDetector() override { journal.add(QStringLiteral("staleExtension.start")); }
+    void startCertHealthMonitor() override { journal.add(QStringLiteral("certHealth.start")); }
+};
+
+// The extension's control as the test sets it; journals what it is asked ("extension.…",
+// "disableProxy.…").
+class FakeExtension final : public ExtensionControl
+{
+public:
+    explicit FakeExtension(ShellJournal& j)
+        : journal(j)
+    {
+    }
+    ShellJournal& journal;
+    State current = State::active;
+    State afterTunnel = State::active;
+    bool enableFails = false;
+    bool disableNeverAnswers = false;
+
+    State state() const override { return current; }
+    bool isEnabled() const override { return current == State::active; }
+    void subscribeChanges(QObject*, std::function<void()>) override {}
+    void activate() override { journal.add(QStringLiteral("extension.activate")); }
+    QCoro::Task<ProviderManagerLoadOutcome> loadProviderManager(bool retryIfEmpty) override
     {
         journal.add(QStringLiteral("extension.load retry=%1").arg(flagText(retryIfEmpty)));
-        co_return;
+        co_return ProviderManagerLoadOutcome::clear();
     }
-    NetworkExtensionManager::ExtensionState extensionState() override { return state; }
-    void activateExtension() override { journal.add(QStringLiteral("extension.activate")); }
     QCoro::Task<void> enableProxy() override
     {
         journal.add(QStringLiteral("extension.enable"));
@@ -289,7 +309,7 @@ public:
     void startTunnelIfProxyReady(bool updatingState) override
     {
         journal.add(QStringLiteral("extension.startTunnel updating=%1").arg(flagText(updatingState)));
-        state = stateAfterTunnel;
+        current = afterTunnel;
     }
     QCoro::Task<void> disableProxy() override
     {
@@ -299,10 +319,6 @@ public:
         }
         journal.add(QStringLiteral("disableProxy.done"));
     }
-    void startForeignProxyDetector() override { journal.add(QStringLiteral("foreignProxy.start")); }
-    void stopForeignProxyDetector() override { journal.add(QStringLiteral("foreignProxy.stop")); }
-    void startStaleExtensionDetector() override { journal.add(QStringLiteral("staleExtension.start")); }
-    void startCertHealthMonitor() override { journal.add(QStringLiteral("certHealth.start")); }
 };
 
 // Real hubs, each over a test world of its own, made as a delegate asks for its menu bar

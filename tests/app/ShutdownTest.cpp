@@ -87,7 +87,7 @@ TEST(Shutdown, AProxyDisableThatNeverAnswersIsLeftAtTheDeadlineAndTheMonitorStil
 {
     QuitReason::clearPending();
     DelegateHarness h;
-    h.trust.disableNeverAnswers = true;
+    h.extension.disableNeverAnswers = true;
     AppDelegate delegate(h.services()); // deadline 300 ms in place of 4 s
     launchToTheMenuBar(h, delegate);
 

@@ -136,16 +136,18 @@ UpdateManager& updates(bool managed)
 }
 
 // An extension in a fixed state, for the application page's card.
-class FixedExtension final : public ExtensionStatus
+class FixedExtension final : public ExtensionControl
 {
 public:
     FixedExtension(State state, bool enabled) : m_state(state), m_enabled(enabled) {}
     State state() const override { return m_state; }
     bool isEnabled() const override { return m_enabled; }
+    void subscribeChanges(QObject*, std::function<void()>) override {}
     void activate() override {}
-    QCoro::Task<void> loadProviderManager(bool) override { co_return; }
+    QCoro::Task<ProviderManagerLoadOutcome> loadProviderManager(bool) override { co_return ProviderManagerLoadOutcome::clear(); }
     QCoro::Task<void> enableProxy() override { co_return; }
     QCoro::Task<void> disableProxy() override { co_return; }
+    void startTunnelIfProxyReady(bool) override {}
 
 private:
     State m_state;
@@ -154,7 +156,7 @@ private:
 
 struct ApplicationState {
     const char* name;
-    ExtensionStatus::State extension;
+    ExtensionControl::State extension;
     bool proxyOn;
     bool byInstaller;
     bool launchOn;
@@ -306,7 +308,7 @@ std::vector<GalleryShot> appPageShots()
             });
         });
     }
-    using X = ExtensionStatus::State;
+    using X = ExtensionControl::State;
     static const ApplicationState applicationStates[] = {
         {"unknown", X::unknown, false, false, false, false},
         {"not-installed", X::notInstalled, false, false, false, false},

@@ -116,21 +116,11 @@ QColor DebugFormat::statusColor(const QString& status)
 
 QColor DebugFormat::managerStateColor(NetworkExtensionManager::ExtensionState state)
 {
-    // The same dot as on the application page, whose state lists the same values in order.
-    using M = NetworkExtensionManager::ExtensionState;
-    using S = ExtensionStatus::State;
-    static_assert(int(M::unknown) == int(S::unknown) && int(M::notInstalled) == int(S::notInstalled)
-                      && int(M::pendingApproval) == int(S::pendingApproval) && int(M::installed) == int(S::installed)
-                      && int(M::activating) == int(S::activating) && int(M::active) == int(S::active)
-                      && int(M::deactivating) == int(S::deactivating) && int(M::error) == int(S::error),
-                  "the extension states differ");
-    return AppSettingsModel::dotColor(S(int(state)));
+    // The same dot and name as on the application page.
+    return AppSettingsModel::dotColor(state);
 }
 
-QString DebugFormat::managerStateName(NetworkExtensionManager::ExtensionState state)
-{
-    return ExtensionStatus::displayName(ExtensionStatus::State(int(state)));
-}
+QString DebugFormat::managerStateName(NetworkExtensionManager::ExtensionState state) { return AppSettingsModel::stateName(state); }
 
 QString DebugFormat::stepName(InfrastructureStatus::Step step)
 {

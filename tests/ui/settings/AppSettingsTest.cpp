@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -21,16 +22,17 @@
 namespace {
 
 // An extension whose state the test sets; counts loads and proxy calls.
-class FakeExtension final : public ExtensionStatus
+class FakeExtension final : public ExtensionControl
 {
 public:
     State state() const override { return current; }
     bool isEnabled() const override { return enabled; }
+    void subscribeChanges(QObject* context, std::function<void()> onChange) override { subscribers.push_back({context, std::move(onChange)}); }
     void activate() override { ++activations; }
-    QCoro::Task<void> loadProviderManager(bool retryIfEmpty) override
+    QCoro::Task<ProviderManagerLoadOutcome> loadProviderManager(bool retryIfEmpty) override
     {
         loads << retryIfEmpty;
-        co_return;
+        co_return ProviderManagerLoadOutcome::clear();
     }
     QCoro::Task<void> enableProxy() override
     {
@@ -43,15 +45,19 @@ public:
         ++disables;
         co_return;
     }
+    void startTunnelIfProxyReady(bool) override {}
     void set(State s)
     {
         current = s;
-        Q_EMIT changed();
+        for (const auto& [context, onChange] : subscribers)
+            if (context)
+                onChange();
     }
     State current = State::unknown;
     bool enabled = false;
     int activations = 0, enables = 0, disables = 0;
     QList<bool> loads;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> subscribers;
 };
 
 struct AppPage {
@@ -151,7 +157,7 @@ TEST(AppSettingsPage, TheLaunchSwitchWritesTheAutostartEntryAndAnEnabledAgentHid
 
 TEST(AppSettingsPage, TheExtensionCardFollowsTheState)
 {
-    using S = ExtensionStatus::State;
+    using S = ExtensionControl::State;
     struct Case {
         S state;
         const char* text;

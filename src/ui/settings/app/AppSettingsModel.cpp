@@ -3,6 +3,7 @@
 #include "DesignTokens.h"
 #include "LaunchAtLoginManager.h"
 #include "MonitorWatchdog.h"
+#include "NetworkExtensionManager.h"
 #include "ProxyManager.h"
 #include "UpdatesSettingsModel.h"
 
@@ -12,7 +13,7 @@ AppSettingsModel::Services AppSettingsModel::Services::standard()
 {
     Services s;
     s.launchAtLogin = &LaunchAtLoginManager::shared();
-    s.extension = &ExtensionStatus::shared();
+    s.extension = &NetworkExtensionManager::shared();
     s.watchdog = &MonitorWatchdog::shared();
     s.proxyPort = [] { return ProxyManager::shared().proxyPort(); };
     s.now = [] { return QDateTime::currentDateTimeUtc(); };
@@ -26,7 +27,7 @@ AppSettingsModel::AppSettingsModel(Services services, QObject* parent)
     if (!m_s.now)
         m_s.now = [] { return QDateTime::currentDateTimeUtc(); };
     m_launchAtLogin = m_s.launchAtLogin->isEnabled();
-    connect(m_s.extension, &ExtensionStatus::changed, this, &AppSettingsModel::changed);
+    m_s.extension->subscribeChanges(this, [this] { Q_EMIT changed(); });
     connect(m_s.watchdog, &MonitorWatchdog::lastSeenChanged, this, &AppSettingsModel::changed);
     connect(m_s.watchdog, &MonitorWatchdog::isWatchingChanged, this, &AppSettingsModel::changed);
     m_s.watchdog->subscribeHealth(this, [this](bool) { Q_EMIT changed(); });
@@ -44,11 +45,35 @@ void AppSettingsModel::setLaunchAtLogin(bool enabled)
     Q_EMIT changed();
 }
 
-ExtensionStatus::State AppSettingsModel::extensionState() const { return m_s.extension->state(); }
+ExtensionControl::State AppSettingsModel::extensionState() const { return m_s.extension->state(); }
 
-AppSettingsModel::ExtensionControls AppSettingsModel::controlsFor(ExtensionStatus::State state)
+QString AppSettingsModel::stateName(ExtensionControl::State state)
 {
-    using S = ExtensionStatus::State;
+    using State = ExtensionControl::State;
+    switch (state) {
+    //% "Unknown"
+    case State::unknown: return qtTrId("extension.state.unknown");
+    //% "Not Installed"
+    case State::notInstalled: return qtTrId("extension.state.not_installed");
+    //% "Pending Approval"
+    case State::pendingApproval: return qtTrId("extension.state.pending_approval");
+    //% "Installed"
+    case State::installed: return qtTrId("extension.state.installed");
+    //% "Activating..."
+    case State::activating: return qtTrId("extension.state.activating");
+    //% "Active"
+    case State::active: return qtTrId("extension.state.active");
+    //% "Deactivating..."
+    case State::deactivating: return qtTrId("extension.state.deactivating");
+    //% "Error"
+    case State::error: return qtTrId("extension.state.error");
+    }
+    return {};
+}
+
+AppSettingsModel::ExtensionControls AppSettingsModel::controlsFor(ExtensionControl::State state)
+{
+    using S = ExtensionControl::State;
     switch (state) {
     case S::unknown:
     case S::notInstalled: return ExtensionControls::install;
@@ -62,9 +87,9 @@ AppSettingsModel::ExtensionControls AppSettingsModel::controlsFor(ExtensionStatu
     return ExtensionControls::none;
 }
 
-QColor AppSettingsModel::dotColor(ExtensionStatus::State state)
+QColor AppSettingsModel::dotColor(ExtensionControl::State state)
 {
-    using S = ExtensionStatus::State;
+    using S = ExtensionControl::State;
     switch (state) {
     case S::unknown:
     case S::notInstalled: return SystemColors::gray();
@@ -83,7 +108,8 @@ bool AppSettingsModel::proxyEnabled() const { return m_s.extension->isEnabled();
 namespace {
 
 // The outcome is what the manager publishes; a failure here has nothing more to say.
-QCoro::Task<void> ignoringErrors(QCoro::Task<void> task)
+template <typename T>
+QCoro::Task<void> ignoringErrors(QCoro::Task<T> task)
 {
     try {
         co_await std::move(task);
@@ -95,8 +121,8 @@ QCoro::Task<void> ignoringErrors(QCoro::Task<void> task)
 
 void AppSettingsModel::setProxyEnabled(bool enabled)
 {
-    ExtensionStatus* ext = m_s.extension;
-    QCoro::connect(ignoringErrors(enabled ? ext->enableProxy() : ext->disableProxy()), ext, [] {});
+    ExtensionControl* ext = m_s.extension;
+    QCoro::connect(ignoringErrors(enabled ? ext->enableProxy() : ext->disableProxy()), this, [] {});
     Q_EMIT changed();
 }
 
@@ -134,8 +160,7 @@ void AppSettingsModel::appear()
 {
     m_launchAtLogin = m_s.launchAtLogin->isEnabled();
     m_launchFailed = false;
-    ExtensionStatus* ext = m_s.extension;
-    QCoro::connect(ignoringErrors(ext->loadProviderManager(false)), ext, [] {});
+    QCoro::connect(ignoringErrors(m_s.extension->loadProviderManager(false)), this, [] {});
     Q_EMIT changed();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtensionStatus.h"
+#include "ExtensionControl.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -19,7 +19,7 @@ class AppSettingsModel : public QObject
 public:
     struct Services {
         LaunchAtLoginManager* launchAtLogin = nullptr;
-        ExtensionStatus* extension = nullptr;
+        ExtensionControl* extension = nullptr;
         MonitorWatchdog* watchdog = nullptr;
         std::function<quint16()> proxyPort;
         std::function<QDateTime()> now;
@@ -35,9 +35,11 @@ public:
     // Registers or removes the autostart entry; a failure puts the switch back to the real state.
     void setLaunchAtLogin(bool enabled);
 
-    ExtensionStatus::State extensionState() const;
-    static ExtensionControls controlsFor(ExtensionStatus::State state);
-    static QColor dotColor(ExtensionStatus::State state);
+    ExtensionControl::State extensionState() const;
+    // The state as the card (and the debug page) names it.
+    static QString stateName(ExtensionControl::State state);
+    static ExtensionControls controlsFor(ExtensionControl::State state);
+    static QColor dotColor(ExtensionControl::State state);
     bool proxyEnabled() const;
     void setProxyEnabled(bool enabled);
     void activateExtension();

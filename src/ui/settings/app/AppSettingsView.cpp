@@ -228,10 +228,10 @@ void AppSettingsView::redraw()
     launch->toggle()->refresh();
     findChild<QWidget*>(QStringLiteral("launchAtLoginFailed"))->setVisible(!byInstaller && m_model->launchAtLoginFailed());
 
-    const ExtensionStatus::State state = m_model->extensionState();
+    const ExtensionControl::State state = m_model->extensionState();
     const auto controls = AppSettingsModel::controlsFor(state);
     static_cast<Dot*>(findChild<QWidget*>(QStringLiteral("extensionDot")))->setColor(AppSettingsModel::dotColor(state));
-    findChild<QLabel*>(QStringLiteral("extensionState"))->setText(ExtensionStatus::displayName(state));
+    findChild<QLabel*>(QStringLiteral("extensionState"))->setText(AppSettingsModel::stateName(state));
     findChild<QWidget*>(QStringLiteral("installExtension"))->setVisible(controls == AppSettingsModel::ExtensionControls::install);
     auto* proxy = findChild<SettingToggle*>(QStringLiteral("proxySwitch"));
     proxy->setVisible(controls == AppSettingsModel::ExtensionControls::proxySwitch);

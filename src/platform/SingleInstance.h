@@ -83,6 +83,8 @@ public:
     ~InstanceServer() override;
 
     bool isListening() const;
+    // Why the socket could not be opened while this process holds the lock; empty otherwise.
+    QString errorString() const { return m_error; }
     // At quit: later starts find no one answering and wait for the lock instead.
     void close();
 
@@ -98,4 +100,5 @@ private:
     void onReadable(QLocalSocket* socket);
 
     QLocalServer* m_server = nullptr;
+    QString m_error;
 };

@@ -1,6 +1,5 @@
 #include "SingleInstance.h"
 
-#include "AppLog.h"
 #include "AppPaths.h"
 
 #include <QFile>
@@ -206,7 +205,7 @@ InstanceServer::InstanceServer(const InstanceLock& lock, QObject* parent)
     // A socket file left by an instance that crashed; the lock says none other is running.
     QLocalServer::removeServer(path);
     if (!m_server->listen(path)) {
-        AppLog::logError(QStringLiteral("SingleInstance: cannot answer later starts on ") + path, m_server->errorString());
+        m_error = m_server->errorString();
         delete m_server;
         m_server = nullptr;
         return;

@@ -1,5 +1,10 @@
-#include "AppTestSupport.h"
 #include "SingleInstance.h"
+
+#include "support/WaitUntil.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -38,12 +43,11 @@ struct Holder {
     Holder(const InstancePlaces& places, QList<std::pair<QString, QString>> extra = {})
     {
         auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SL_PROBE_ROLE"), QStringLiteral("instance"));
         env.insert(QStringLiteral("SL_PROBE_INSTANCE_DIR"), places.folder);
         for (const auto& [name, value] : extra)
             env.insert(name, value);
         process->setProcessEnvironment(env);
-        process->start(QStringLiteral(SL_ENTRY_PROBE), {});
+        process->start(QStringLiteral(SL_INSTANCE_PROBE), {});
     }
     ~Holder()
     {

@@ -1,8 +1,7 @@
-// The application page over the shell's adapter and the real extension manager (temporary
-// configuration folders, fake instance and requests).
+// The application page over the real extension manager (temporary configuration folders, fake
+// instance and requests).
 #include "Clock.h"
 #include "ExtensionControlFakes.h"
-#include "ExtensionStatusAdapter.h"
 #include "LaunchAtLoginManager.h"
 #include "MonitorWatchdog.h"
 #include "SettingToggle.h"
@@ -24,7 +23,7 @@ struct ExtensionPage {
     MonitorWatchdog watchdog{MonitorWatchdog::Options{{}, nullptr, &clock, std::chrono::milliseconds(3'600'000), [](auto) {}, [] { return std::optional<qint32>(); }}};
     std::unique_ptr<AppSettingsView> view;
 
-    explicit ExtensionPage(ExtensionStatus& extension)
+    explicit ExtensionPage(ExtensionControl& extension)
     {
         AppSettingsModel::Services s;
         s.launchAtLogin = &launch;
@@ -49,8 +48,7 @@ TEST(AppSettingsPage, TheCardDrivesTheRealExtensionManager)
         SCOPED_TRACE("nothing installed: Install submits the activation, and the approval wait shows its hint");
         ManagerHarness h;
         NetworkExtensionManager& m = h.make();
-        ExtensionStatusAdapter adapter([&]() -> NetworkExtensionManager& { return m; });
-        ExtensionPage p(adapter);
+        ExtensionPage p(m);
         ASSERT_TRUE(waitUntil([&] { return stateText(p) == QStringLiteral("Not Installed"); }));
         p.find<QAbstractButton>("installExtension")->click();
         EXPECT_EQ(h.requests->submitted, QList<SysExtRequestOperation>{SysExtRequestOperation::activate});
@@ -66,8 +64,7 @@ TEST(AppSettingsPage, TheCardDrivesTheRealExtensionManager)
         h.extensionUp();
         h.proxy.running = true;
         NetworkExtensionManager& m = h.make();
-        ExtensionStatusAdapter adapter([&]() -> NetworkExtensionManager& { return m; });
-        ExtensionPage p(adapter);
+        ExtensionPage p(m);
         ASSERT_TRUE(waitUntil([&] { return stateText(p) == QStringLiteral("Active"); }));
         auto* proxy = p.find<SettingToggle>("proxySwitch");
         ASSERT_TRUE(p.shown("proxySwitch"));
