@@ -130,6 +130,24 @@ TEST_F(SummariesFixture, RoundTripsRecordedAfterTheWatermarkCountBeforeAndAfterT
         expectPlainFiguresFrom(since);
 }
 
+// Folding reads new round trips from their id range of the fold index, not from the documents:
+// every awkward shape, documents that are not JSON among them, must sum as the plain statements
+// read it.
+TEST_F(SummariesFixture, RoundTripsOfEveryShapeFoldedAfterTheWatermarkGiveThePlainFigures)
+{
+    setNow("2025-06-15T12:00:00", "Europe/Berlin");
+    fill({at("2025-06-14T08:00:00")}, {});
+    ASSERT_TRUE(summaries.update(period));
+    fill({at("2025-06-02T10:00:00"), at("2025-06-14T23:59:59"), period.today, at("2025-06-15T11:00:00")},
+         {at("2025-06-03T00:00:00"), period.today});
+    ASSERT_LT(watermark(), maxId());
+
+    summaries.refresh(period);
+    EXPECT_EQ(watermark(), maxId());
+    for (qint64 since : {period.firstDay, at("2025-06-14T00:00:00"), period.today})
+        expectPlainFiguresFrom(since);
+}
+
 // The monitor's maintenance purges delivered round trips (every day's oldest among them) or all of
 // them: the check before a read sees that at once. Any other deletion is found when the days are
 // counted after the read (afterRead). Either way the days are summed again and the figures are
