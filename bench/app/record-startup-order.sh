@@ -26,17 +26,21 @@ ROUNDS=1 SETTLE=$((dump_after + 5)) APP_WRAP="$work/wrap" BUILD_DIR="$build" "$r
 # The first dump holds the start and the idle; what the end of the program runs is left out.
 first="$(ls "$work"/out.* 2>/dev/null | sort -t. -k2 -n | head -1)"
 [ -n "$first" ] || { echo "record-startup-order: callgrind wrote no dump" >&2; exit 1; }
-python3 - "$first" "$out" <<'EOF'
+# Callgrind files some of the program's code (the split-off cold parts) under no object, so each
+# function it ran that the program itself defines is kept.
+nm --defined-only "$build/bin/spendlark" | awk '$2 ~ /^[tTwW]$/ {print $3}' >"$work/defined"
+python3 - "$first" "$work/defined" "$out" <<'EOF'
 import re, sys
+defined = set(open(sys.argv[2]).read().split())
 names, obj = set(), ''
 for line in open(sys.argv[1], errors='replace'):
     if line.startswith('ob='):
         obj = line[3:].strip()
-    elif line.startswith('fn=') and obj.endswith('/bin/spendlark'):
+    elif line.startswith('fn=') and (obj.endswith('/bin/spendlark') or obj == '???'):
         name = re.sub(r"'\d+$", '', line[3:].strip())
-        if not name.startswith(('0x', '(')):
+        if name in defined:
             names.add(name)
-with open(sys.argv[2], 'w') as f:
+with open(sys.argv[3], 'w') as f:
     f.writelines(n + '\n' for n in sorted(names))
-print(f'{len(names)} functions -> {sys.argv[2]}')
+print(f'{len(names)} functions -> {sys.argv[3]}')
 EOF
