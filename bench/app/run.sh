@@ -7,18 +7,20 @@
 # Goal: start < 1.5 × bare + 150 ms, memory < 1.5 × bare.
 # With SMAPS_DIR set, each program's /proc/PID/smaps at the memory reading is kept there
 # (spendlark-N.smaps, bare-N.smaps); bench/app/smaps-table.py groups one by mapping.
+# APP_WRAP, when set, is a command that Spendlark runs under (record-startup-order.sh uses it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 ROUNDS="${ROUNDS:-5}"
 SETTLE="${SETTLE:-10}"
 SMAPS_DIR="${SMAPS_DIR:-}"
+APP_WRAP="${APP_WRAP:-}"
 
 if [ -z "${SL_BENCH_INSIDE:-}" ]; then
   [ -f "$build/build.ninja" ] || "$root/scripts/build"
   cmake --build "$build" --target spendlark sl-bare-tray sl-tray-watch spendlark_translations >/dev/null
   exec env -i PATH="$PATH" LANG=C.UTF-8 SL_BENCH_INSIDE=1 BUILD_DIR="$build" ROUNDS="$ROUNDS" SETTLE="$SETTLE" \
-    SMAPS_DIR="$SMAPS_DIR" dbus-run-session -- bash "$0" "$@"
+    SMAPS_DIR="$SMAPS_DIR" APP_WRAP="$APP_WRAP" dbus-run-session -- bash "$0" "$@"
 fi
 
 work="$(mktemp -d /tmp/sl-app-bench.XXXXXX)"
@@ -65,7 +67,7 @@ smaps_out() {
 declare -a app_ms app_kib bare_ms bare_kib
 for round in $(seq "$ROUNDS"); do
   fresh_home
-  read -r a b < <(smaps_out spendlark "$round" "$build/bench/sl-tray-watch" "$SETTLE" "$build/bin/spendlark" | sed 's/embed_ms=//; s/rss_kib=//')
+  read -r a b < <(smaps_out spendlark "$round" "$build/bench/sl-tray-watch" "$SETTLE" $APP_WRAP "$build/bin/spendlark" | sed 's/embed_ms=//; s/rss_kib=//')
   app_ms+=("$a"); app_kib+=("$b")
   read -r a b < <(smaps_out bare "$round" "$build/bench/sl-tray-watch" "$SETTLE" "$build/bench/sl-bare-tray" | sed 's/embed_ms=//; s/rss_kib=//')
   bare_ms+=("$a"); bare_kib+=("$b")
