@@ -13,7 +13,7 @@
 // A value of a round trip's usage or request_extras document. The monitor may store text that
 // is not JSON; json_extract raises on it, which would fail every statement (and the monitor's
 // insert, as the spend indexes compute these). Such a document reads as one without the key.
-// These must stay the very expressions of the spend indexes (migrations 0004, 0005, 0007), or the
+// These must stay the very expressions of the spend indexes (migrations 0004 and 0005), or the
 // planner cannot read them from there.
 #define SL_USAGE_VALUE(key) "json_extract(CASE WHEN json_valid(usage) THEN usage END, '$." key "')"
 #define SL_EXTRAS_VALUE(key) "json_extract(CASE WHEN json_valid(request_extras) THEN request_extras END, '$." key "')"

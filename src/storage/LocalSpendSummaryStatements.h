@@ -9,28 +9,30 @@
 // plain statements' grouping over the same values, so both give the same rows. Each "?1" is the
 // Unix-seconds lower bound, which must be the start of a summarised day.
 
-// The values of each round trip matching `where` that the totals keep, read from
-// idx_rtr_id_spend (migration 0007): `where` bounds its id, and the values are the index's
-// expressions, so no document is parsed. "LIMIT -1" keeps them from being computed again from the
-// rows after grouping.
+// The values of each round trip matching `where` that the totals keep. Each document is checked
+// once and each value extracted once per round trip ("LIMIT -1" keeps the subqueries apart).
 #define SL_SPEND_ROW_VALUES(where) \
-    "SELECT id, epoch, COALESCE(vendor, '') AS vendor, request_model,\n" \
+    "SELECT id, epoch,\n" \
+    "       COALESCE(json_extract(extras, '$.vendor'), '') AS vendor,\n" \
+    "       request_model,\n" \
     "       CASE WHEN key_type = 'api_key' THEN 1 WHEN key_type IN ('oauth', 'session') THEN 2 ELSE 0 END AS key_class,\n" \
-    "       CASE WHEN key_type = 'api_key' THEN COALESCE(key_prefix, 'unknown') END AS key_prefix,\n" \
-    "       in_tokens, out_tokens, cache_tokens, cost_usd\n" \
-    "FROM (SELECT id, epoch, request_model, " SL_EXTRAS_VALUE("vendor") " AS vendor,\n" \
-    "             " SL_EXTRAS_VALUE("api_key_type") " AS key_type, " SL_EXTRAS_VALUE("api_key_prefix") " AS key_prefix,\n" \
-    "             CAST(" SL_USAGE_VALUE("input_tokens") " AS INTEGER) AS in_tokens,\n" \
-    "             CAST(" SL_USAGE_VALUE("output_tokens") " AS INTEGER) AS out_tokens,\n" \
-    "             CAST(" SL_USAGE_VALUE("cache_read_tokens") " AS INTEGER) AS cache_tokens,\n" \
-    "             CAST(" SL_USAGE_VALUE("estimated_cost_usd") " AS REAL) AS cost_usd\n" \
-    "      FROM round_trip_records INDEXED BY idx_rtr_id_spend\n" \
-    "      WHERE " where "\n" \
-    "      LIMIT -1)\n" \
-    "LIMIT -1"
+    "       CASE WHEN key_type = 'api_key' THEN COALESCE(json_extract(extras, '$.api_key_prefix'), 'unknown') END AS key_prefix,\n" \
+    "       CAST(json_extract(usage_doc, '$.input_tokens') AS INTEGER) AS in_tokens,\n" \
+    "       CAST(json_extract(usage_doc, '$.output_tokens') AS INTEGER) AS out_tokens,\n" \
+    "       CAST(json_extract(usage_doc, '$.cache_read_tokens') AS INTEGER) AS cache_tokens,\n" \
+    "       CAST(json_extract(usage_doc, '$.estimated_cost_usd') AS REAL) AS cost_usd\n" \
+    "FROM (SELECT id, epoch, request_model, extras, usage_doc, json_extract(extras, '$.api_key_type') AS key_type\n" \
+    "      FROM (SELECT id, epoch, request_model,\n" \
+    "                   CASE WHEN json_valid(request_extras) THEN request_extras END AS extras,\n" \
+    "                   CASE WHEN json_valid(usage) THEN usage END AS usage_doc\n" \
+    "            FROM round_trip_records\n" \
+    "            WHERE " where "\n" \
+    "            LIMIT -1)\n" \
+    "      LIMIT -1)"
 
 // The day totals from ?1 on and, one by one, the round trips after the watermark from ?1 on, by
-// vendor and model, and by kind of key.
+// vendor and model, and by kind of key. "+epoch" keeps the planner on the id range: the few rows
+// after the watermark, not the month.
 #define SL_SPEND_AFTER_WATERMARK "id > (SELECT watermark FROM spend_summary_state WHERE id = 1) AND +epoch >= ?1"
 #define SL_SPEND_MODEL_PARTS \
     "WITH parts(vendor, request_model, n, in_tokens, out_tokens, cache_tokens, cost_usd) AS (\n" \
@@ -151,9 +153,8 @@ inline const LocalSpendStatements::StatementSet kStatements{
 
 // Folding. Round trips are first summed into temporary tables (reading only, so the monitor can go
 // on writing), then merged into both day totals in one short write transaction. New round trips
-// are one id range of idx_rtr_id_spend after the watermark; whole days (a first build, a day
-// summed again) are epoch ranges of the other spend indexes. Every one holds the values already
-// extracted.
+// are read one by one after the watermark; whole days (a first build, a day summed again) are
+// read from the spend indexes, which hold every value already extracted.
 // spendlark_local_day(epoch) is the start of the epoch's local day (LocalSpendSummaries).
 
 inline const QString kCreateFold = QStringLiteral(

@@ -76,7 +76,7 @@ TEST(DatabaseManager, FirstOpenCreatesPrivateFolderAndFileInWalModeAndAppliesShi
     EXPECT_EQ(modeOf(folder + "/spendlark.db"), 0600u);
     EXPECT_EQ(db.query("PRAGMA journal_mode").at(0).value("journal_mode").toString(), "wal");
     EXPECT_EQ(db.query("PRAGMA busy_timeout").at(0).value("timeout").toLongLong(), 3000);
-    EXPECT_EQ(db.schemaVersion(), 7);
+    EXPECT_EQ(db.schemaVersion(), 6);
     for (const char* table : {"round_trip_records", "shipping_state", "telemetry_events", "budget_config",
                               "active_profile_identity", "identity_taxonomy_rules", "anthropic_organizations",
                               "spend_day_models", "spend_day_keys", "spend_days", "spend_summary_state"})
@@ -317,7 +317,7 @@ TEST(DatabaseManager, EveryOperationAfterCloseFailsWithNotOpen)
     EXPECT_EQ(databaseErrorOf([&] { t.db.schemaVersion(); }, K::openFailed), "not open");
     EXPECT_EQ(databaseErrorOf([&] { t.db.prepare("SELECT 1"); }, K::openFailed), "not open");
     t.db.open();
-    EXPECT_EQ(t.db.schemaVersion(), 7);
+    EXPECT_EQ(t.db.schemaVersion(), 6);
 }
 
 TEST(DatabaseManager, CompileErrorsNameTheFirstHundredCharactersOfTheSql)

@@ -248,7 +248,7 @@ TEST(LocalSpendStatements, UpgradeAndLaterInsertsAcceptRoundTripsThatAreNotJson)
     }
     DatabaseManager db(path, migrations);
     db.open();
-    EXPECT_EQ(db.schemaVersion(), 7);
+    EXPECT_EQ(db.schemaVersion(), 6);
     MonitorConnection(path).exec(extrasNotJson);
 
     const auto summary = db.query(kSummary, {qint64(0)});
