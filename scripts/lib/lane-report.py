@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Sums up a lane of the suite from ctest's JUnit file: the counts, and each skipped test with
-the reason it gave (GTEST_SKIP's message, or the last line a shell test printed before exit 77).
+the reason it gave (GTEST_SKIP's message, or the last line a shell test printed before exit 77),
+and each test that passed only when run a second time (RETRIED_FILE: the names ctest saw fail).
 
-    lane-report.py LANE JUNIT_FILE
+    lane-report.py LANE JUNIT_FILE [RETRIED_FILE]
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -34,8 +35,15 @@ def main():
     except (OSError, ET.ParseError) as e:
         print(f"{lane} lane: no results ({e})")
         return
+    retried = set()
+    if len(sys.argv) > 3:
+        try:
+            retried = set(open(sys.argv[3]).read().splitlines())
+        except OSError:
+            pass
     run = passed = failed = 0
     skipped = []
+    second = []
     for case in suite.iter("testcase"):
         status = case.get("status")
         if status == "notrun" or status == "disabled":
@@ -45,9 +53,14 @@ def main():
         run += 1
         if status == "run":
             passed += 1
+            if case.get("name") in retried:
+                second.append(case.get("name"))
         else:
             failed += 1
-    print(f"{lane} lane: {run + len(skipped)} tests: {passed} passed, {failed} failed, {len(skipped)} skipped")
+    again = f" ({len(second)} only on a second run)" if second else ""
+    print(f"{lane} lane: {run + len(skipped)} tests: {passed} passed{again}, {failed} failed, {len(skipped)} skipped")
+    for name in sorted(second):
+        print(f"  failed once, passed on a second run: {name}")
     for name, reason in sorted(skipped):
         print(f"  skipped {name}: {reason}")
 
