@@ -128,8 +128,9 @@ LoggingService& LoggingService::shared()
         // The thread ends before the statics it writes through go away: when the application
         // object goes (before any static is destroyed, lazily made ones such as Qt's time-zone
         // and locale data included), or at exit in a process that never had one.
-        qAddPostRoutine([] { LoggingService::shared().m_background->stop(); });
-        std::atexit([] { LoggingService::shared().m_background->stop(); });
+        constexpr auto stopWriter = [] { LoggingService::shared().m_background->stop(); };
+        qAddPostRoutine(stopWriter);
+        std::atexit(stopWriter);
         return service;
     }();
     return *instance;

@@ -268,11 +268,16 @@ void DatabaseManager::exec(const QString& sql)
 sqlite3_stmt* DatabaseManager::prepare(const QString& sql)
 {
     std::lock_guard guard(m_mutex);
+    return compile(sql, 0);
+}
+
+sqlite3_stmt* DatabaseManager::compile(const QString& sql, unsigned flags)
+{
     if (!m_db)
         throw DatabaseError::openFailed(kNotOpen);
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr);
+    const int rc = sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), flags, &stmt, nullptr);
     if (rc != SQLITE_OK || !stmt) {
         sqlite3_finalize(stmt);
         throw DatabaseError::prepareFailed(lastError() + QStringLiteral(" — SQL: ") + sql.left(100));
@@ -305,21 +310,12 @@ public:
 
 sqlite3_stmt* DatabaseManager::takeStatement(const QString& sql)
 {
-    if (!m_db)
-        throw DatabaseError::openFailed(kNotOpen);
     if (const auto it = m_statements.find(sql); it != m_statements.end()) {
         sqlite3_stmt* stmt = *it;
         m_statements.erase(it);
         return stmt;
     }
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    if (rc != SQLITE_OK || !stmt) {
-        sqlite3_finalize(stmt);
-        throw DatabaseError::prepareFailed(lastError() + QStringLiteral(" — SQL: ") + sql.left(100));
-    }
-    return stmt;
+    return compile(sql, SQLITE_PREPARE_PERSISTENT);
 }
 
 // Reset before it is kept: a statement left mid-way would hold its read transaction open.

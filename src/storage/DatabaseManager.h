@@ -105,6 +105,8 @@ public:
 private:
     // A compiled statement of query() or execute(), kept for the next call with the same text.
     class CachedStatement;
+    // Compiles `sql` (sqlite3_prepare_v3 flags); the caller holds m_mutex.
+    sqlite3_stmt* compile(const QString& sql, unsigned flags);
     sqlite3_stmt* takeStatement(const QString& sql);
     void returnStatement(const QString& sql, sqlite3_stmt* stmt);
     void finalizeCachedStatements();
