@@ -435,6 +435,10 @@ Task<Dialled> dial(EventLoop& loop, Endpoint endpoint, std::chrono::milliseconds
         net::closeFd(fd);
         co_return d;
     }
+    // The monitor, and an origin that is an address of this host, are reached without a
+    // network in between; connections that cross one keep the system's algorithm.
+    if (net::peerIsThisHost(fd))
+        net::useLocalCongestionControl(fd);
     d.fd = fd;
     d.state = "connected";
     co_return d;

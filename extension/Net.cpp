@@ -260,6 +260,23 @@ void useLocalCongestionControl(int fd)
     ::setsockopt(fd, IPPROTO_TCP, TCP_CONGESTION, reno, sizeof reno - 1);
 }
 
+bool peerIsThisHost(int fd)
+{
+    sockaddr_storage local {}, peer {};
+    socklen_t localLen = sizeof local, peerLen = sizeof peer;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) != 0
+        || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLen) != 0
+        || local.ss_family != peer.ss_family)
+        return false;
+    if (local.ss_family == AF_INET)
+        return reinterpret_cast<sockaddr_in&>(local).sin_addr.s_addr
+            == reinterpret_cast<sockaddr_in&>(peer).sin_addr.s_addr;
+    if (local.ss_family == AF_INET6)
+        return std::memcmp(&reinterpret_cast<sockaddr_in6&>(local).sin6_addr,
+                           &reinterpret_cast<sockaddr_in6&>(peer).sin6_addr, sizeof(in6_addr)) == 0;
+    return false;
+}
+
 int listenOn(const Endpoint& e, int backlog)
 {
     sockaddr_storage ss {};

@@ -67,6 +67,9 @@ long readSome(int fd, void* buf, std::size_t max, Clock::time_point deadline, bo
 // bandwidth probing only cost a timer per burst and hold the relay's bytes back. Set on a
 // listener, it passes to the connections it accepts. Left as it is if the kernel refuses.
 void useLocalCongestionControl(int fd);
+// Whether a connected socket's peer is an address of this host: the kernel then picks that
+// same address as the source, and the bytes never leave the machine.
+bool peerIsThisHost(int fd);
 
 // Listens on a loopback address; port 0 picks one. -1 on failure.
 int listenOn(const Endpoint& e, int backlog = 512);

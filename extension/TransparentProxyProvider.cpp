@@ -528,7 +528,6 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
         co_return;
     }
     int monitor = conn.fd;
-    net::useLocalCongestionControl(monitor);
     // Whoever listens on the port first would get the user's AI traffic: only the user's own
     // monitor is told anything, another listener not even the name.
     std::optional<bool> ours = monitorIsOurs(monitor, mport);

@@ -1,12 +1,17 @@
 // The extension's small units: probe hosts, bypass policy, dial order, failure outcomes,
-// host patterns, the ClientHello parser, the CONNECT exchange, the table.
+// host patterns, the ClientHello parser, the CONNECT exchange, the table, what counts as local.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "ExtensionFakes.h"
 #include "ForeignProxyProbeTargets.h"
 #include "NEBypassPolicy.h"
+#include "Net.h"
 #include "NftRules.h"
 #include "OriginDialCandidates.h"
 #include "RelayFailureDisposition.h"
@@ -204,4 +209,26 @@ TEST(ExtensionUnits, NftTableOfOneUserHandsOverAllItsTcp443AndRefusesItsUdp443)
     EXPECT_EQ(buildNftAddElements(1000, {"192.0.2.2", "2001:db8::2", "x"}),
               "add element inet spendlark_1000 udp4 { 192.0.2.2 }\nadd element inet spendlark_1000 udp6 { 2001:db8::2 }\n");
     EXPECT_EQ(buildNftAddElements(1000, {}), "");
+}
+
+// Only a peer at one of this host's own addresses counts as local; it decides whether a
+// connection drops the system's pacing congestion control.
+TEST(ExtensionUnits, PeerIsThisHostOnlyForOwnAddresses)
+{
+    for (const char* address : {"127.0.0.1", "::1"}) {
+        SCOPED_TRACE(address);
+        int listener = net::listenOn(Endpoint{address, 0});
+        ASSERT_GE(listener, 0);
+        int error = 0;
+        int fd = net::startConnect(Endpoint{address, net::localEndpoint(listener)->port}, error);
+        ASSERT_GE(fd, 0);
+        pollfd p{fd, POLLOUT, 0};
+        ASSERT_EQ(::poll(&p, 1, 5000), 1);
+        EXPECT_TRUE(net::peerIsThisHost(fd));
+        ::close(fd);
+        ::close(listener);
+    }
+    int unconnected = ::socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_FALSE(net::peerIsThisHost(unconnected));
+    ::close(unconnected);
 }
