@@ -233,6 +233,37 @@ Task<FirstBytes> readFirstBytes(EventLoop& loop, int fd, Clock::time_point deadl
 
 } // namespace
 
+// A flow's decision, made on a worker while the flow's coroutine goes on with what it can do
+// before it. Whichever of the two is done last carries on, on its own thread: neither waits
+// to be woken by the other.
+class TransparentProxyProvider::Decision {
+public:
+    // Once, from the worker.
+    void arrive(Verdict verdict)
+    {
+        verdict_ = verdict;
+        if (left_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            waiting_.resume();
+    }
+    // `co_await decision`, once, from the flow's coroutine.
+    struct Awaiter {
+        Decision& d;
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<> h) noexcept
+        {
+            d.waiting_ = h;
+            return d.left_.fetch_sub(1, std::memory_order_acq_rel) != 1;
+        }
+        Verdict await_resume() const noexcept { return d.verdict_; }
+    };
+    Awaiter operator co_await() noexcept { return Awaiter{*this}; }
+
+private:
+    std::atomic<int> left_{2};
+    std::coroutine_handle<> waiting_;
+    Verdict verdict_;
+};
+
 Detached TransparentProxyProvider::serveFlow(Flow flow, Busy busy)
 {
     FirstBytes first = co_await readFirstBytes(*loop_, flow.fd, Clock::now() + deps_.timeouts.clientFirstRead);
@@ -250,15 +281,15 @@ Detached TransparentProxyProvider::serveFlow(Flow flow, Busy busy)
     std::optional<std::string> name =
         clientHelloServerName(reinterpret_cast<const unsigned char*>(first.bytes.data()), first.bytes.size());
     if (name && matchesDomain(*name)) {
-        auto pending = std::make_shared<Flow>(std::move(flow));
-        auto bytes = std::make_shared<std::string>(std::move(first.bytes));
-        if (relayQueue->submit([this, pending, claimed = *name, bytes, busy] {
-                handleNewFlow(std::move(*pending), claimed, std::move(*bytes), busy);
-            }))
+        auto decision = std::make_shared<Decision>();
+        const Flow about{-1, flow.remote, flow.client};
+        if (relayQueue->submit([this, decision, about, claimed = *name] {
+                decision->arrive(handleNewFlow(about, claimed));
+            })) {
+            claimFlow(std::move(flow), *name, std::move(first.bytes), std::move(busy), std::move(decision));
             co_return;
+        }
         logger.error(cat("NE relay queue full — connecting a flow for ", *name, " straight to its origin"));
-        flow = std::move(*pending);
-        first.bytes = std::move(*bytes);
     }
     // Not a configured name, no name at all, or a client that said nothing: straight to
     // where it was going, untouched.
@@ -276,21 +307,48 @@ std::int64_t TransparentProxyProvider::countPassed()
     return ++totalFlowsSeen;
 }
 
-void TransparentProxyProvider::handleNewFlow(Flow flow, std::string name, std::string first, Busy busy)
+Detached TransparentProxyProvider::claimFlow(Flow flow, std::string name, std::string first, Busy busy,
+                                             std::shared_ptr<Decision> decision)
 {
-    if (!running_.load()) {
-        // Stopping: a flow still waiting for its decision is closed at once.
-        net::closeWithReset(flow.fd);
-        return;
+    bool likely;
+    std::uint16_t port;
+    {
+        SharedStore::Batch settings(deps_.store.get());
+        likely = isMonitorHealthy() && !bypassEnabled();
+        port = monitorPort();
     }
+    // The connection to the monitor takes as long as the decision: both at once. Should the
+    // flow not be relayed after all, the monitor sees a connection that ends unused.
+    std::optional<MonitorLink> early;
+    if (likely) {
+        MonitorLink link = co_await reachMonitor(port);
+        early = std::move(link);
+    }
+    Verdict verdict = co_await *decision;
+    if (verdict.kind != Verdict::Kind::relay) {
+        if (early)
+            net::closeFd(early->conn.fd);
+        if (verdict.kind == Verdict::Kind::pass)
+            passFlow(std::move(flow), verdict.n, std::move(first), std::move(busy));
+        else
+            net::closeWithReset(flow.fd);
+        co_return;
+    }
+    co_await relayFlow(std::move(flow), std::move(name), verdict.n, std::move(first), std::move(early));
+}
+
+TransparentProxyProvider::Verdict TransparentProxyProvider::handleNewFlow(const Flow& flow, const std::string& name)
+{
+    // Stopping: a flow still waiting for its decision is closed at once.
+    if (!running_.load())
+        return {};
     SharedStore::Batch settings(deps_.store.get());
     std::string sourceApp;
     if (deps_.sourceApps && flow.remote)
         sourceApp = deps_.sourceApps->identify(flow.client, *flow.remote);
     if (NEBypassPolicy::isBypassed(sourceApp)) {
         recordSelfCheckProbeBypassIfNeeded(name, sourceApp);
-        passFlow(std::move(flow), 0, std::move(first), std::move(busy));
-        return;
+        return {Verdict::Kind::pass, 0};
     }
     std::int64_t n;
     {
@@ -334,15 +392,22 @@ void TransparentProxyProvider::handleNewFlow(Flow flow, std::string name, std::s
             logger.info(cat("[TRACE] RELAY #", n, ": ip=", address, " resolved_host=", name, " port=", port,
                             " app=", sourceApp));
         updateFlowStats();
-        relayFlow(std::move(flow), name, port, n, std::move(first), std::move(busy));
-        return;
+        std::size_t active;
+        {
+            std::lock_guard lock(statsLock);
+            activeRelayFlows.insert(n);
+            active = activeRelayFlows.size();
+        }
+        logger.debug(cat("Relay #", n, " starting (active relays: ", active, ")"));
+        logger.info(cat("Relay #", n, ": SNI ", name, " (endpoint host was ", mappedHostname(address), ")"));
+        return {Verdict::Kind::relay, n};
     }
     if (!healthy)
         logger.error(cat("⚠️ FAILOPEN flow #", n, ": ", info.description(), " — monitor unhealthy"));
     else if (bypass)
         logger.info(cat("⏭️ BYPASS flow #", n, ": ", info.description()));
     updateFlowStats();
-    passFlow(std::move(flow), n, std::move(first), std::move(busy));
+    return {Verdict::Kind::pass, n};
 }
 
 void TransparentProxyProvider::recordSelfCheckProbeBypassIfNeeded(const std::string& host, const std::string& sourceApp)
@@ -487,32 +552,40 @@ bool TransparentProxyProvider::isAcceptedConnectReply(std::string_view reply)
     return line.size() == 12 || line[12] == ' ';
 }
 
-// Runs where the flow was decided (a worker) until its first wait, then on the loop thread:
-// a monitor that does not answer holds no thread. The first bytes were read before the
-// decision: they are what named the host.
-Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::string port, std::int64_t n,
-                                             std::string first, Busy busy)
+Task<TransparentProxyProvider::MonitorLink> TransparentProxyProvider::reachMonitor(std::uint16_t port)
 {
-    std::size_t active;
-    {
-        std::lock_guard lock(statsLock);
-        activeRelayFlows.insert(n);
-        active = activeRelayFlows.size();
+    MonitorLink link;
+    link.port = port;
+    // Arguments of an awaited call are named: GCC 12 destroys a temporary made inside a
+    // co_await expression twice.
+    const Endpoint monitorEndpoint{"127.0.0.1", port};
+    link.conn = co_await dial(*loop_, monitorEndpoint, deps_.timeouts.loopbackConnect, ownMark_);
+    if (link.conn.fd >= 0) {
+        net::useLocalCongestionControl(link.conn.fd);
+        link.owner = deps_.socketOwners->peerOwner(link.conn.fd, link.ownerShortage);
     }
-    logger.debug(cat("Relay #", n, " starting (active relays: ", active, ")"));
+    co_return link;
+}
+
+// Runs where the flow's decision and its connection to the monitor met (the loop thread or a
+// worker) until its first wait, then on the loop thread: a monitor that does not answer
+// holds no thread. The first bytes were read before the decision: they are what named the
+// host.
+Task<void> TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::int64_t n, std::string first,
+                                               std::optional<MonitorLink> link)
+{
+    std::string port = std::to_string(flow.remote->port);
     const RelayTimeouts& t = deps_.timeouts;
     EventLoop& loop = *loop_;
     auto failing = [&](RelayFailureCause cause, std::optional<std::string> bytes) {
         return FailingRelay{std::move(flow), std::move(bytes), cause, host, port, n};
     };
-    logger.info(cat("Relay #", n, ": SNI ", host, " (endpoint host was ",
-                    flow.remote ? mappedHostname(flow.remote->address) : std::string("unknown"), ")"));
-
-    std::uint16_t mport = monitorPort();
-    // Arguments of an awaited call are named: GCC 12 destroys a temporary made inside a
-    // co_await expression twice.
-    const Endpoint monitorEndpoint{"127.0.0.1", mport};
-    Dialled conn = co_await dial(loop, monitorEndpoint, t.loopbackConnect, ownMark_);
+    if (!link) {
+        MonitorLink reached = co_await reachMonitor(monitorPort());
+        link = std::move(reached);
+    }
+    const Dialled& conn = link->conn;
+    std::uint16_t mport = link->port;
     if (conn.cancelled)
         co_return abandonFlow(flow, n, kStopping);
     if (conn.localShortage) {
@@ -530,7 +603,7 @@ Detached TransparentProxyProvider::relayFlow(Flow flow, std::string host, std::s
     int monitor = conn.fd;
     // Whoever listens on the port first would get the user's AI traffic: only the user's own
     // monitor is told anything, another listener not even the name.
-    std::optional<bool> ours = monitorIsOurs(monitor, mport);
+    std::optional<bool> ours = monitorIsOurs(*link);
     if (!ours) {
         // Our own shortage says nothing about the listener: no fail-open is counted for it.
         noteShortage("telling who listens on the monitor port");
@@ -636,11 +709,11 @@ void TransparentProxyProvider::noteShortage(const std::string& what)
                      ") — connections are refused or wait until descriptors are free; this is no monitor failure"));
 }
 
-std::optional<bool> TransparentProxyProvider::monitorIsOurs(int monitor, std::uint16_t port)
+std::optional<bool> TransparentProxyProvider::monitorIsOurs(const MonitorLink& link)
 {
-    bool shortage = false;
-    std::optional<unsigned> owner = deps_.socketOwners->peerOwner(monitor, shortage);
-    if (!owner && shortage)
+    const std::optional<unsigned>& owner = link.owner;
+    const std::uint16_t port = link.port;
+    if (!owner && link.ownerShortage)
         return std::nullopt;
     bool ours = owner && *owner == uid_;
     std::lock_guard lock(foreignMutex_);

@@ -152,16 +152,39 @@ public:
 private:
     void acceptReady(int listener, const Endpoint& local);
     Busy busyToken();
+    // What the decision made of a claimed flow: relay it as flow n, pass it (n is 0 for a
+    // flow that counts nowhere), or close it (the extension is stopping).
+    struct Verdict {
+        enum class Kind { relay, pass, close } kind = Kind::close;
+        std::int64_t n = 0;
+    };
+    class Decision;
+    // A connection to the monitor port, and who listens there (asked, not yet judged).
+    struct MonitorLink {
+        std::uint16_t port = 0;
+        Dialled conn;
+        std::optional<unsigned> owner;
+        bool ownerShortage = false; // this process ran short asking
+    };
+
     // Every redirected connection: its first bytes, then the choice between the relay and the
     // origin. Runs on the loop thread.
     Detached serveFlow(Flow flow, Busy busy);
-    // The decision for a connection whose ClientHello names a configured host. Runs on a
-    // worker: telling whose connection it is may look through /proc.
-    void handleNewFlow(Flow flow, std::string name, std::string first, Busy busy);
-    Detached relayFlow(Flow flow, std::string host, std::string port, std::int64_t n, std::string first, Busy busy);
-    // Whether the listener that `monitor` reached belongs to the user; says so once when not.
+    // A connection whose ClientHello names a configured host, while its decision is made on a
+    // worker: when the flow is likely to be relayed, the monitor is dialled and its listener's
+    // owner asked meanwhile, and the monitor is told nothing before the decision. Then does
+    // what the decision says.
+    Detached claimFlow(Flow flow, std::string name, std::string first, Busy busy, std::shared_ptr<Decision> decision);
+    // The decision for such a connection. Runs on a worker: telling whose connection it is
+    // may look through /proc.
+    Verdict handleNewFlow(const Flow& flow, const std::string& name);
+    Task<MonitorLink> reachMonitor(std::uint16_t port);
+    // `link`: the monitor reached while the flow was being decided, if it was.
+    Task<void> relayFlow(Flow flow, std::string host, std::int64_t n, std::string first,
+                         std::optional<MonitorLink> link);
+    // Whether the listener that `link` reached belongs to the user; says so once when not.
     // Nothing when this process ran short of resources asking.
-    std::optional<bool> monitorIsOurs(int monitor, std::uint16_t port);
+    std::optional<bool> monitorIsOurs(const MonitorLink& link);
     Task<void> handleRelayFailure(FailingRelay relay);
     Task<void> failOpenToOrigin(FailingRelay relay, std::string initialData);
     void recordFailOpen(RelayFailureCause cause, const std::string& host, const std::string& port, std::int64_t n);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,6 +82,8 @@ class FakeSourceApps : public SourceAppResolver {
 public:
     std::string identify(const Endpoint&, const Endpoint&) override
     {
+        if (beforeAnswer)
+            beforeAnswer();
         std::lock_guard lock(mutex);
         return identifier;
     }
@@ -91,6 +94,7 @@ public:
     }
     std::mutex mutex;
     std::string identifier;
+    std::function<void()> beforeAnswer; // set before the start
 };
 
 class FakeRules : public RuleInstaller {
@@ -118,8 +122,13 @@ class FakeSocketOwners : public SocketOwners {
 public:
     std::optional<unsigned> peerOwner(int fd, bool& localShortage) override
     {
+        {
+            std::lock_guard lock(mutex);
+            ++asked;
+        }
+        if (beforeAnswer)
+            beforeAnswer();
         std::lock_guard lock(mutex);
-        ++asked;
         return owner ? *owner : kernel.peerOwner(fd, localShortage);
     }
     void set(std::optional<std::optional<unsigned>> o)
@@ -130,6 +139,7 @@ public:
     std::mutex mutex;
     std::optional<std::optional<unsigned>> owner;
     int asked = 0;
+    std::function<void()> beforeAnswer; // set before the start
     KernelSocketOwners kernel;
 };
 

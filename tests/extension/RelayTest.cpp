@@ -363,6 +363,64 @@ TEST_F(ProviderTest, OurOwnProgramsAreNeverTouchedAndProbeHostBypassesAreStamped
     EXPECT_TRUE(monitor.requests().empty());
 }
 
+// The monitor is dialled and its listener's owner asked while the flow is decided; whichever
+// of the two is done last carries the flow on. The monitor is told nothing before the
+// decision, so a flow of our own program that it was dialled for never reaches it.
+TEST_F(ProviderTest, TheMonitorIsReachedWhileAFlowIsDecidedAndHearsNothingBeforeTheDecision)
+{
+    FakeMonitor monitor(FakeMonitor::Mode::Accept);
+    FakeOrigin origin(Endpoint{"127.0.0.1", 0});
+    original->set(Endpoint{"127.0.0.1", origin.port()});
+    writeStore("monitorPort=" + std::to_string(monitor.port()) + "\ninterceptedDomains=api.test.example\n");
+    auto waitFor = [](auto done) {
+        for (auto deadline = Clock::now() + 3s; !done() && Clock::now() < deadline;)
+            std::this_thread::sleep_for(1ms);
+        return done();
+    };
+    auto ownerAsked = [this] {
+        std::lock_guard lock(owners->mutex);
+        return owners->asked;
+    };
+    // Which side is held back until the other is done, per flow.
+    std::atomic<int> holdDecision{0}, holdMonitor{0};
+    sources->beforeAnswer = [&] {
+        if (holdDecision.load()) {
+            EXPECT_TRUE(waitFor([&] { return ownerAsked() >= holdDecision.load(); }));
+        }
+    };
+    owners->beforeAnswer = [&] {
+        if (int n = holdMonitor.load()) {
+            EXPECT_TRUE(waitFor([&] { return logged("Relay #" + std::to_string(n) + ": SNI"); }));
+        }
+    };
+    start();
+    std::string hello = buildClientHello("api.test.example");
+
+    holdDecision = 1;
+    EXPECT_EQ(exchange(hello), "monitor:hello\n");
+    settle();
+    holdDecision = 2;
+    sources->set("com.spendlark.Proxy");
+    EXPECT_EQ(exchange(hello), "origin:hello\n");
+    settle();
+    holdDecision = 0;
+    holdMonitor = 2;
+    sources->set("");
+    EXPECT_EQ(exchange(hello), "monitor:hello\n");
+    settle();
+
+    EXPECT_EQ(ownerAsked(), 3);
+    EXPECT_EQ(monitor.requests().size(), 2u);
+    EXPECT_EQ(origin.connections(), 1);
+    auto s = provider->stats();
+    EXPECT_EQ(s.matchedFlows, 2);
+    EXPECT_EQ(s.passedFlows, 0);
+    EXPECT_EQ(s.failOpenAttempts, 0);
+    EXPECT_TRUE(logged("✅ Relay #1: tunnel active"));
+    EXPECT_TRUE(logged("✅ Relay #2: tunnel active"));
+    EXPECT_FALSE(logged("NE will not relay"));
+}
+
 TEST_F(ProviderTest, ProbeHostFlowsStampTheLastAIFlowAtMostEveryFiveSeconds)
 {
     FakeMonitor monitor(FakeMonitor::Mode::Accept);
