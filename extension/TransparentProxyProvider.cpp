@@ -560,10 +560,8 @@ Task<TransparentProxyProvider::MonitorLink> TransparentProxyProvider::reachMonit
     // co_await expression twice.
     const Endpoint monitorEndpoint{"127.0.0.1", port};
     link.conn = co_await dial(*loop_, monitorEndpoint, deps_.timeouts.loopbackConnect, ownMark_);
-    if (link.conn.fd >= 0) {
-        net::useLocalCongestionControl(link.conn.fd);
+    if (link.conn.fd >= 0)
         link.owner = deps_.socketOwners->peerOwner(link.conn.fd, link.ownerShortage);
-    }
     co_return link;
 }
 
