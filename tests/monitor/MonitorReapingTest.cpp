@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -184,9 +186,7 @@ TEST(MonitorReaping, OtherMonitorsOfOursStoppingMeanwhileLeaveTheStartConfirmed)
     s.installMonitor();
     ProxyManager m(s.environment());
     std::atomic<bool> done = false;
-    const auto stopAndStartAnother = [&done] {
-        MonitorSandbox other; // another install of ours, on ports of its own
-        other.installMonitor(QStringLiteral("squat ") + QString::number(other.port));
+    const auto stopAndStartAnother = [&done](const MonitorSandbox& other) {
         const QStringList argv {other.monitorPath(), QStringLiteral("-addr"), QStringLiteral("127.0.0.1:%1").arg(other.port)};
         while (!done) {
             ChildProcess monitor(argv);
@@ -195,9 +195,13 @@ TEST(MonitorReaping, OtherMonitorsOfOursStoppingMeanwhileLeaveTheStartConfirmed)
             ::kill(monitor.pid, SIGTERM);
         }
     };
+    std::vector<std::unique_ptr<MonitorSandbox>> installs; // others of ours, on ports of their own
     std::vector<std::thread> others;
-    for (int i = 0; i < 6; ++i)
-        others.emplace_back(stopAndStartAnother);
+    for (int i = 0; i < 6; ++i) {
+        installs.push_back(std::make_unique<MonitorSandbox>());
+        installs.back()->installMonitor(QStringLiteral("squat ") + QString::number(installs.back()->port));
+        others.emplace_back(stopAndStartAnother, std::cref(*installs.back()));
+    }
     const auto end = qScopeGuard([&] {
         done = true;
         for (std::thread& t : others)
