@@ -7,9 +7,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -174,9 +176,13 @@ QList<Listener> attribute(const Snapshot& snapshot)
     return out;
 }
 
-Snapshot read(const QList<Socket>& sockets, std::optional<qint32> launched, quint16 apiPort)
+} // namespace PortOwnership
+
+namespace {
+
+PortOwnership::Snapshot readOnce(const QList<Socket>& sockets, std::optional<qint32> launched, quint16 apiPort)
 {
-    Snapshot snapshot;
+    PortOwnership::Snapshot snapshot;
     snapshot.user = ::geteuid();
     snapshot.apiPort = apiPort;
     snapshot.launched = launched;
@@ -217,8 +223,8 @@ Snapshot read(const QList<Socket>& sockets, std::optional<qint32> launched, quin
     }
 
     // The opaque processes matter only for a socket of ours that no readable process holds.
-    const QList<Listener> seen = attribute(snapshot);
-    const bool eliminate = std::any_of(seen.begin(), seen.end(), [](const Listener& l) { return l.ofOurUser && l.holders.isEmpty(); });
+    const QList<PortOwnership::Listener> seen = PortOwnership::attribute(snapshot);
+    const bool eliminate = std::any_of(seen.begin(), seen.end(), [](const PortOwnership::Listener& l) { return l.ofOurUser && l.holders.isEmpty(); });
     if (!eliminate)
         return snapshot;
     for (const qint32 pid : std::as_const(opaque)) {
@@ -232,12 +238,51 @@ Snapshot read(const QList<Socket>& sockets, std::optional<qint32> launched, quin
         p.live = isLive(status);
         p.name = status->name;
         p.argv = ProcessTable::commandLineOf(pid);
+        // After the command line: one that read empty because the exit had begun (or was over)
+        // is seen exiting.
+        p.exiting = p.live && ProcessTable::isExiting(pid);
         snapshot.processes << p;
     }
     return snapshot;
 }
 
-QList<Listener> survey(quint16 port, quint16 apiPort) { return attribute(read(PortListeners::sockets(port), std::nullopt, apiPort)); }
+// The exiting processes that could hold a socket of ours that no readable process holds.
+QList<qint32> exitingCandidates(const PortOwnership::Snapshot& snapshot)
+{
+    QList<qint32> out;
+    for (const Socket& s : snapshot.sockets) {
+        const auto heldReadably = [&s](const Process& p) { return p.readable && p.held.count(s.inode); };
+        if (s.uid != snapshot.user || std::any_of(snapshot.processes.begin(), snapshot.processes.end(), heldReadably))
+            continue;
+        for (const Process& p : snapshot.processes)
+            if (p.exiting && couldHold(p, s, snapshot) && !out.contains(p.pid))
+                out << p.pid;
+    }
+    return out;
+}
+
+} // namespace
+
+namespace PortOwnership {
+
+Snapshot read(quint16 port, std::optional<qint32> launched, quint16 apiPort)
+{
+    // An exit takes moments; one stuck longer (an uninterruptible wait) stays a candidate.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (;;) {
+        Snapshot snapshot = readOnce(PortListeners::sockets(port), launched, apiPort);
+        const QList<qint32> exiting = exitingCandidates(snapshot);
+        if (exiting.isEmpty())
+            return snapshot;
+        for (const qint32 pid : exiting)
+            while (isLive(ProcessTable::statusOf(pid_t(pid))) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (std::chrono::steady_clock::now() >= deadline)
+            return snapshot;
+    }
+}
+
+QList<Listener> survey(quint16 port, quint16 apiPort) { return attribute(read(port, std::nullopt, apiPort)); }
 
 QList<qint32> holdersOf(quint16 port)
 {
@@ -285,8 +330,13 @@ bool ownedBy(quint16 port, qint32 launched)
         if (r.pid == launched && r.start == *start && r.inodes == inodes)
             return true;
     }
-    if (!ownedBy(attribute(read(sockets, launched)), launched))
+    const Snapshot snapshot = read(port, launched);
+    if (!ownedBy(attribute(snapshot), launched))
         return false;
+    // What the elimination saw, which a reading taken again may have changed.
+    inodes.clear();
+    for (const Socket& s : snapshot.sockets)
+        inodes.push_back(s.inode);
     std::lock_guard lock(r.lock);
     r.pid = launched;
     r.start = *start;

@@ -31,7 +31,11 @@
 //     could hold it when it is the monitor we launched or runs as "sl-monitor", and its
 //     "-addr", when that names the socket's port, names the socket's address (a socket on the
 //     monitor's second port, which no command line names, fits any such process). No such
-//     process, or more than one: the socket is attributed to nobody.
+//     process, or more than one: the socket is attributed to nobody. A process that has begun
+//     to exit may still hold its sockets for a moment while its command line already reads
+//     empty, so it could hold any of them: a reading in which one could is taken again once
+//     that process has become a zombie or is gone (waited for up to a second; past that it
+//     stays a candidate).
 //  5. A process owns a port when the port has a listener and every listener is ours and
 //     belongs to it. A socket attributed to nobody is never ours.
 //  6. A process is one of our monitors when it runs as our user (real, effective and saved
@@ -55,6 +59,7 @@ struct Process {
     uid_t uid = 0;               // real
     uid_t euid = 0;              // effective
     bool live = true;            // not a zombie
+    bool exiting = false;        // has begun to exit
     QByteArray name;
     QList<QByteArray> argv;
 };
@@ -75,8 +80,9 @@ struct Listener {
 
 // Rules 1 to 4 over a snapshot.
 QList<Listener> attribute(const Snapshot& snapshot);
-// The snapshot of those sockets as the kernel shows them now.
-Snapshot read(const QList<PortListeners::Socket>& sockets, std::optional<qint32> launched = {}, quint16 apiPort = 0);
+// The snapshot of the port's listeners as the kernel shows them now, once no process that is
+// exiting could hold one of them (rule 4).
+Snapshot read(quint16 port, std::optional<qint32> launched = {}, quint16 apiPort = 0);
 // The port's listeners now.
 QList<Listener> survey(quint16 port, quint16 apiPort = 0);
 // Every process a listener of the port belongs to, ascending.

@@ -34,6 +34,22 @@ bool readIds(const QByteArray& line, Id (&ids)[4])
     return true;
 }
 
+// A numeric field of /proc/PID/stat, counted from 1 as proc(5) does.
+std::optional<quint64> statField(pid_t pid, int field)
+{
+    const QByteArray text = readOf(pid, "stat");
+    // The command name (field 2) may hold spaces and parentheses: count from its last ')'.
+    const qsizetype close = text.lastIndexOf(')');
+    if (close < 0 || field < 3)
+        return std::nullopt;
+    const QList<QByteArray> fields = text.mid(close + 2).split(' '); // fields[0] is field 3
+    if (fields.size() <= field - 3)
+        return std::nullopt;
+    bool ok = false;
+    const quint64 value = fields[field - 3].toULongLong(&ok);
+    return ok ? std::optional<quint64>(value) : std::nullopt;
+}
+
 } // namespace
 
 namespace ProcessTable {
@@ -117,20 +133,13 @@ QList<QByteArray> commandLineOf(pid_t pid)
     return text.split('\0');
 }
 
-std::optional<quint64> startTimeOf(pid_t pid)
+std::optional<quint64> startTimeOf(pid_t pid) { return statField(pid, 22); }
+
+bool isExiting(pid_t pid)
 {
-    const QByteArray text = readOf(pid, "stat");
-    // The command name (field 2) may hold spaces and parentheses: count from its last ')'.
-    const qsizetype close = text.lastIndexOf(')');
-    if (close < 0)
-        return std::nullopt;
-    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-    // fields[0] is field 3 (state), so field 22 is fields[19].
-    if (fields.size() < 20)
-        return std::nullopt;
-    bool ok = false;
-    const quint64 start = fields[19].toULongLong(&ok);
-    return ok ? std::optional<quint64>(start) : std::nullopt;
+    constexpr quint64 kExiting = 0x4; // PF_EXITING
+    const auto flags = statField(pid, 9);
+    return !flags || (*flags & kExiting);
 }
 
 QList<pid_t> instancesOf(const QString& executable, uid_t uid, pid_t except)

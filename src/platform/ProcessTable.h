@@ -35,6 +35,11 @@ QList<QByteArray> commandLineOf(pid_t pid);
 // The process's start, in clock ticks after boot (field 22 of /proc/PID/stat): with the PID it
 // names one process, even after the PID is reused.
 std::optional<quint64> startTimeOf(pid_t pid);
+// Whether the process has begun to exit (PF_EXITING in field 9 of /proc/PID/stat, readable
+// whatever its dumpability), or is gone already. An exiting process runs none of its own code
+// any more: it gives up its memory (its command line then reads empty), then its
+// descriptors, and becomes a zombie.
+bool isExiting(pid_t pid);
 
 // Processes that run `executable` as `uid`, other than `except`. Matched by the executable
 // itself, never by name, so a program that only shares the name is not taken.

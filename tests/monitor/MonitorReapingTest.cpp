@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include <grp.h>
 #include <pwd.h>
 
@@ -168,6 +174,43 @@ TEST(MonitorReaping, StaleOwnersOfTheMonitorPorts)
             EXPECT_EQ(started, c.error.isEmpty());
             m.stop();
         }
+    }
+}
+
+// Other monitors of this user stop while a start confirms its own. One that has begun to exit
+// has no command line left to read, so for a moment it could be the holder of any socket; the
+// start waits that moment out instead of leaving its own listener to nobody.
+TEST(MonitorReaping, OtherMonitorsOfOursStoppingMeanwhileLeaveTheStartConfirmed)
+{
+    MonitorSandbox s;
+    s.installMonitor();
+    ProxyManager m(s.environment());
+    std::atomic<bool> done = false;
+    const auto stopAndStartAnother = [&done](const MonitorSandbox& other) {
+        const QStringList argv {other.monitorPath(), QStringLiteral("-addr"), QStringLiteral("127.0.0.1:%1").arg(other.port)};
+        while (!done) {
+            ChildProcess monitor(argv);
+            while (!done && !PortListeners::canConnect(other.port, std::chrono::milliseconds(200)))
+                QThread::msleep(1);
+            ::kill(monitor.pid, SIGTERM);
+        }
+    };
+    std::vector<std::unique_ptr<MonitorSandbox>> installs; // others of ours, on ports of their own
+    std::vector<std::thread> others;
+    for (int i = 0; i < 6; ++i) {
+        installs.push_back(std::make_unique<MonitorSandbox>());
+        installs.back()->installMonitor(QStringLiteral("squat ") + QString::number(installs.back()->port));
+        others.emplace_back(stopAndStartAnother, std::cref(*installs.back()));
+    }
+    const auto end = qScopeGuard([&] {
+        done = true;
+        for (std::thread& t : others)
+            t.join();
+    });
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(m.start());
+        m.stop();
     }
 }
 
