@@ -81,7 +81,7 @@ class LiveTrust final : public TrustSeam
 {
 public:
     std::recursive_mutex& lifecycleLock() override { return CertificateService::lifecycleLock(); }
-    CertificateService::CAProvisionResult generateCertificateLocked() override { return CertificateService::shared().generateCertificateLocked(); }
+    CertificateService::CAProvisionAttempt generateCertificateLocked() override { return CertificateService::shared().attemptCertificateLocked(); }
     bool isCertificateTrusted() override { return CertificateService::shared().isCertificateTrusted(); }
     void buildCombinedBundleLocked() override { CertificateService::shared().buildCombinedBundleLocked(); }
     QString caCertPath() override { return CertificateService::shared().caCertPemPath(); }

@@ -118,27 +118,27 @@ void runInfrastructureBody(const BringUpContext& c)
 
     board.update(InfraStep::venv, InfraState::ok, QStringLiteral("sl-monitor (no venv needed)"));
     board.update(InfraStep::certGenerate, InfraState::inProgress, QStringLiteral("Provisioning CA certificate..."));
-    try {
-        CAProvisionResult result;
-        {
-            std::lock_guard lock(trust.lifecycleLock());
-            result = trust.generateCertificateLocked();
-        }
-        switch (result) {
-        case CAProvisionResult::healthy:
-            board.update(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert + key present"));
-            break;
-        case CAProvisionResult::regenerated:
-            board.update(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert generated"));
-            break;
-        case CAProvisionResult::deferred:
-            board.update(InfraStep::certGenerate, InfraState::skipped,
-                              QStringLiteral("Couldn't read CA key (keyring locked?) — left existing CA as-is; re-checks next launch"));
-            break;
-        }
-    } catch (const std::exception& e) {
+    const auto generationFailed = [&board](const std::exception& e) {
         AppLog::logError(QStringLiteral("AppDelegate: Certificate generation failed"), e);
         board.update(InfraStep::certGenerate, InfraState::failed, describe(e));
+    };
+    try {
+        const CertificateService::CAProvisionAttempt attempt = [&trust] {
+            std::lock_guard lock(trust.lifecycleLock());
+            return trust.generateCertificateLocked();
+        }();
+        const auto* result = std::get_if<CAProvisionResult>(&attempt);
+        if (!result)
+            generationFailed(std::get<CertificateError>(attempt));
+        else if (*result == CAProvisionResult::healthy)
+            board.update(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert + key present"));
+        else if (*result == CAProvisionResult::regenerated)
+            board.update(InfraStep::certGenerate, InfraState::ok, QStringLiteral("CA cert generated"));
+        else
+            board.update(InfraStep::certGenerate, InfraState::skipped,
+                         QStringLiteral("Couldn't read CA key (keyring locked?) — left existing CA as-is; re-checks next launch"));
+    } catch (const std::exception& e) {
+        generationFailed(e);
     }
 
     const bool trusted = trust.isCertificateTrusted();

@@ -15,10 +15,11 @@ class TrustSeam
 public:
     virtual ~TrustSeam() = default;
 
-    // The certificate authority. The two "Locked" operations need lifecycleLock() held; both
-    // throw an exception whose what() the board shows. isCertificateTrusted() blocks.
+    // The certificate authority. The two "Locked" operations need lifecycleLock() held; their
+    // failures are exceptions whose what() the board shows (provisioning returns a missing
+    // monitor instead, as CertificateService does). isCertificateTrusted() blocks.
     virtual std::recursive_mutex& lifecycleLock() = 0;
-    virtual CertificateService::CAProvisionResult generateCertificateLocked() = 0;
+    virtual CertificateService::CAProvisionAttempt generateCertificateLocked() = 0;
     virtual bool isCertificateTrusted() = 0;
     virtual void buildCombinedBundleLocked() = 0;
     virtual QString caCertPath() = 0;

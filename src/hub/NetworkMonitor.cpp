@@ -3,42 +3,6 @@
 #include "HubLog.h"
 #include "MainThread.h"
 
-#include <QNetworkInformation>
-
-namespace {
-
-bool isSatisfied(QNetworkInformation::Reachability reachability)
-{
-    // Site covers networks whose route out the connectivity check could not prove (captive
-    // portals, intranets behind a proxy): a path exists, as the platform's monitor counts it.
-    return reachability == QNetworkInformation::Reachability::Online
-        || reachability == QNetworkInformation::Reachability::Site;
-}
-
-} // namespace
-
-bool SystemReachabilitySource::start()
-{
-    // The process has one QNetworkInformation; a second source reuses whatever is loaded.
-    if (!QNetworkInformation::instance()
-        && !QNetworkInformation::loadBackendByName(QStringLiteral("networkmanager"))
-        && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-        return false;
-    auto* info = QNetworkInformation::instance();
-    if (!info || !info->supports(QNetworkInformation::Feature::Reachability))
-        return false;
-    connect(info, &QNetworkInformation::reachabilityChanged, this,
-            [this](QNetworkInformation::Reachability r) { Q_EMIT pathUpdated(isSatisfied(r)); });
-    Q_EMIT pathUpdated(isSatisfied(info->reachability()));
-    return true;
-}
-
-void SystemReachabilitySource::stop()
-{
-    if (auto* info = QNetworkInformation::instance())
-        disconnect(info, nullptr, this, nullptr);
-}
-
 NetworkMonitor& NetworkMonitor::shared()
 {
     static auto* monitor = new NetworkMonitor(std::make_unique<SystemReachabilitySource>());

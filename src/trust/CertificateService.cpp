@@ -149,6 +149,14 @@ CertificateService::CAProvisionResult CertificateService::generateCertificate()
 
 CertificateService::CAProvisionResult CertificateService::generateCertificateLocked()
 {
+    CAProvisionAttempt attempt = attemptCertificateLocked();
+    if (auto* error = std::get_if<CertificateError>(&attempt))
+        throw std::move(*error);
+    return std::get<CAProvisionResult>(attempt);
+}
+
+CertificateService::CAProvisionAttempt CertificateService::attemptCertificateLocked()
+{
     const bool certPresent = hasCertificate();
     LoginKeychain keychain;
     try {
@@ -175,7 +183,7 @@ CertificateService::CAProvisionResult CertificateService::generateCertificateLoc
     }
     const auto monitor = findMonitorBinary();
     if (!monitor)
-        throw CertificateError::monitorBinaryNotFound();
+        return CertificateError::monitorBinaryNotFound();
     if (!AppPaths::ensurePrivateDir(m_env.certDir))
         throw TrustFileError("Couldn't create the certificate folder " + m_env.certDir.toStdString());
 

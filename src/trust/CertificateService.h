@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <variant>
 
 // The opened login keyring (the Secret Service's default collection): holding one means it
 // could be reached. Lookups go through the whole service; the handle scopes nothing further.
@@ -69,9 +70,13 @@ public:
     bool hasCertificate() const override;
     bool hasWorkingCA();
 
-    // Provisioning.
+    // Provisioning. Every failure throws, except that the "Locked" attempt returns a missing
+    // monitor, which a start meets wherever the monitor is not installed: an exception thrown
+    // there unwinds through tables that otherwise stay on disk.
+    using CAProvisionAttempt = std::variant<CAProvisionResult, CertificateError>;
     CAProvisionResult generateCertificate();
     CAProvisionResult generateCertificateLocked();
+    CAProvisionAttempt attemptCertificateLocked();
     std::optional<QString> findMonitorBinary() const;
     static bool shouldRegenerate(bool certPresent, std::int32_t keyStatus);
 

@@ -1,6 +1,7 @@
 #include "EffectiveProxy.h"
 
 #include "MainThread.h"
+#include "Reachability.h"
 
 #include <QDBusConnection>
 #include <QNetworkInformation>
@@ -86,12 +87,11 @@ PathChangeMonitor& PathChangeMonitor::shared()
 PathChangeMonitor::PathChangeMonitor(QObject* parent)
     : QObject(parent)
 {
-    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
-        if (QNetworkInformation* info = QNetworkInformation::instance()) {
-            connect(info, &QNetworkInformation::reachabilityChanged, this, &PathChangeMonitor::pathChanged);
-            connect(info, &QNetworkInformation::transportMediumChanged, this, &PathChangeMonitor::pathChanged);
-        }
-    }
+    auto* reachability = new SystemReachabilitySource(this);
+    connect(reachability, &ReachabilitySource::pathUpdated, this, &PathChangeMonitor::pathChanged);
+    reachability->start();
+    if (QNetworkInformation* info = QNetworkInformation::instance())
+        connect(info, &QNetworkInformation::transportMediumChanged, this, &PathChangeMonitor::pathChanged);
     QDBusConnection::sessionBus().connect(QString(), QString(), QStringLiteral("ca.desrt.dconf.Writer"), QStringLiteral("Notify"), this,
                                           SLOT(onDconfNotify(QString, QStringList, QString)));
 }

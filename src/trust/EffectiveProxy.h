@@ -23,8 +23,9 @@ std::optional<QString> systemProxy(const QString& host);
 
 } // namespace EffectiveProxy
 
-// Changes of the machine's network path or proxy settings: reachability and transport changes
-// (QNetworkInformation) and writes under dconf's /system/proxy/. Main thread.
+// Changes of the machine's network path or proxy settings: reachability changes (the system's
+// reachability source), transport changes where QNetworkInformation is what it follows, and
+// writes under dconf's /system/proxy/. Main thread.
 class PathChangeMonitor : public QObject
 {
     Q_OBJECT

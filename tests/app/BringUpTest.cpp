@@ -141,6 +141,17 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
                kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
          {"bridgePort", "syncIdentity", "staleExtension.start", "board.summary", "certHealth.start"},
          false},
+        {"no CA file and no monitor to make one",
+         [](BringUp& b) {
+             b.trust.monitorMissing = true;
+             b.trust.caFileExists = false;
+         },
+         join({{{S::venv, T::ok, "sl-monitor (no venv needed)"}, {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
+                {S::certGenerate, T::failed, "sl-monitor binary not found. Build with: cd proxy && make build"},
+                {S::certTrust, T::failed, "No CA cert to verify"}},
+               kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "board.summary", "certHealth.start"},
+         false},
         {"another process owns the port",
          [](BringUp& b) { b.monitor.owner.ownsPort = false; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,

@@ -241,15 +241,18 @@ public:
     QString folder;
     std::recursive_mutex lock;
     std::optional<CertificateService::CAProvisionResult> provision = CertificateService::CAProvisionResult::healthy; // none: provisioning fails
+    bool monitorMissing = false;
     bool caFileExists = true;
     bool trusted = true;
     int bundleBytes = 4096; // negative: building the bundle fails
 
     std::recursive_mutex& lifecycleLock() override { return lock; }
-    CertificateService::CAProvisionResult generateCertificateLocked() override
+    CertificateService::CAProvisionAttempt generateCertificateLocked() override
     {
         if (!provision)
             throw std::runtime_error("sl-monitor could not generate the authority");
+        if (monitorMissing)
+            return CertificateError::monitorBinaryNotFound();
         if (caFileExists) {
             QFile f(caCertPath());
             f.open(QIODevice::WriteOnly);

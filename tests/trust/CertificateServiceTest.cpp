@@ -110,6 +110,10 @@ TEST(CertificateService, NoMonitorMeansNothingIsCreated)
     } catch (const CertificateError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("sl-monitor binary not found. Build with: cd proxy && make build"));
     }
+    // The attempt at start returns the same error instead.
+    const auto attempt = CertificateService::withLifecycleLock([&] { return service.attemptCertificateLocked(); });
+    ASSERT_TRUE(std::holds_alternative<CertificateError>(attempt));
+    EXPECT_EQ(std::get<CertificateError>(attempt), CertificateError::monitorBinaryNotFound());
     EXPECT_FALSE(QFile::exists(service.caCertPemPath()));
 }
 
