@@ -169,6 +169,16 @@ void buildDatabase()
     sqlite3_close(db);
 }
 
+// The middle refresh: on a shared machine, a few refreshes held up by other work move the mean
+// (the benchmark's time) far more than the median.
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 struct Bounds {
     qint64 day;
     qint64 month;
@@ -190,15 +200,20 @@ void BM_SpendRefresh_App(benchmark::State& state)
     db.open();
     BudgetService budgets(db, clock);
     LocalTelemetryService service(db, budgets, clock, [] { return QTimeZone::utc(); });
+    std::vector<double> refreshes;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         auto today = service.fetchTodayUsage();
         auto keys = service.fetchMonthApiKeySpend();
         auto subscriptions = service.fetchMonthSubscriptionSpend();
         auto vendors = service.fetchTodayUsageByVendor();
+        refreshes.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (service.lastFailure() || today.totalRequests == 0 || keys.totalRequests == 0 || vendors.empty())
             state.SkipWithError("a statement failed");
         benchmark::DoNotOptimize(subscriptions);
     }
+    state.counters["median_ms"] = median(refreshes);
 }
 
 // The same statements, in the same order, with their bounds written in, as one sqlite3 script.
@@ -527,12 +542,15 @@ void BM_SpendRefresh_Summaries(benchmark::State& state)
     bool failed = false;
     double perCall[4] = {};
     int call = 0;
+    std::vector<double> refreshes;
+    double refreshMs = 0;
     const auto timed = [&](auto fetch) {
         QElapsedTimer timer;
         timer.start();
         auto result = fetch();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         perCall[call++ % 4] += ms;
+        refreshMs += ms;
         longest = std::max(longest, ms);
         if (!service.lastReadFromSummaries() || service.lastFailure())
             failed = true;
@@ -541,12 +559,14 @@ void BM_SpendRefresh_Summaries(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         monitor.append(int(state.range(0)), false);
+        refreshMs = 0;
         state.ResumeTiming();
         auto today = timed([&] { return service.fetchTodayUsage(); });
         auto keys = timed([&] { return service.fetchMonthApiKeySpend(); });
         auto subscriptions = timed([&] { return service.fetchMonthSubscriptionSpend(); });
         auto vendors = timed([&] { return service.fetchTodayUsageByVendor(); });
         benchmark::DoNotOptimize(subscriptions);
+        refreshes.push_back(refreshMs);
         state.PauseTiming();
         QElapsedTimer wait;
         wait.start();
@@ -560,6 +580,7 @@ void BM_SpendRefresh_Summaries(benchmark::State& state)
     }
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["max_call_ms"] = longest;
+    state.counters["median_ms"] = median(refreshes);
     state.counters["background_ms"] = background / n;
     state.counters["today_ms"] = perCall[0] / n;
     state.counters["keys_ms"] = perCall[1] / n;

@@ -140,6 +140,36 @@ TEST_F(SummariesFixture, RoundTripsOfEveryShapeFoldedAfterTheWatermarkGiveThePla
     ASSERT_TRUE(summaries.update(period));
     fill({at("2025-06-02T10:00:00"), at("2025-06-14T23:59:59"), period.today, at("2025-06-15T11:00:00")},
          {at("2025-06-03T00:00:00"), period.today});
+    // Documents the fold's own reader must read as SQLite does, or leave to it.
+    const char* extras[] = {
+        R"({"vendor":"a","vendor":"b","api_key_type":"api_key","api_key_prefix":"p","api_key_prefix":"q"})",
+        R"({"v\u0065ndor":"x","api_key_type":"oauth"})",
+        R"({"vendor":"a\"b","api_key_type":"api_key","api_key_prefix":"p\\q"})",
+        R"({"vendor":{"n":1},"api_key_type":"api_key","api_key_prefix":[1,2]})",
+        R"({"vendor":1.5,"api_key_type":"api_key","api_key_prefix":true})",
+        " {\n\t\"vendor\" : \"anthropic\" ,\"api_key_type\":\"api_key\" , \"api_key_prefix\": \"sk-a\"} ",
+        R"({"vendor":"anthropic","note":{"vendor":"inner","list":[1,"\u00e9",null]},"api_key_type":"session"})",
+        R"(["vendor","anthropic"])",
+        "5",
+        R"({"vendor":"openai","api_key_type":"api_key","api_key_prefix":"sk-b",})",
+    };
+    const char* usages[] = {
+        R"({"input_tokens":1,"input_tokens":2,"estimated_cost_usd":0.5})",
+        R"({"input_tokens":1e3,"output_tokens":-0,"cache_read_tokens":2.75,"estimated_cost_usd":1.5e1})",
+        R"({"input_tokens":true,"output_tokens":false,"estimated_cost_usd":true})",
+        R"({"input_tokens":"12","output_tokens":"7x","estimated_cost_usd":"0.25"})",
+        R"({"input_tokens":12345678901234567,"output_tokens":-2.5,"estimated_cost_usd":-0.0})",
+        R"({"input_tokens":{"n":3},"estimated_cost_usd":[1]})",
+        " {\"output_tokens\" :\r\n 4 } ",
+        R"({"estimated_cost_usd":0.125,"deep":{"estimated_cost_usd":64}})",
+    };
+    for (const qint64 epoch : {at("2025-06-14T10:00:00"), period.today + 60}) {
+        for (size_t i = 0; i < std::size(extras); ++i)
+            record(epoch, "anthropic", i % 2 ? "a" : nullptr, usages[i % std::size(usages)], extras[i]);
+    }
+    monitor.exec(QString("INSERT INTO round_trip_records (event_id, epoch, provider, request_model, usage, request_extras) VALUES "
+                         "('real epoch', %1.5, 'openai', 'a', '{\"input_tokens\":3}', '{\"vendor\":\"openai\",\"api_key_type\":\"oauth\"}')")
+                     .arg(period.today));
     ASSERT_LT(watermark(), maxId());
 
     summaries.refresh(period);
