@@ -205,16 +205,19 @@ TEST_F(PassTest, OverlappingPassesKeepTheNewerResultAndRefreshUntilTheLastEnds)
     const Profile p = webProfile();
     seed({p}, p.id);
     makeHub().setup();
-    int calls = 0;
+    // Each connection is answered on a thread of its own: the second pass starts only once
+    // the first request has taken its answer, not merely arrived.
+    std::atomic<int> calls = 0;
     server.route("GET", kWebUsagePath, [&calls](const RecordedRequest&) {
-        FakeReply r = FakeReply::json(200, usageBody(++calls == 1 ? 10 : 70));
-        if (calls == 1)
+        const int call = ++calls;
+        FakeReply r = FakeReply::json(200, usageBody(call == 1 ? 10 : 70));
+        if (call == 1)
             r.delay = 500ms;
         return r;
     });
     QSignalSpy refreshing(hub.get(), &MenuBarManager::isRefreshingChanged);
     hub->refreshUsage();
-    ASSERT_TRUE(waitUntil([&] { return usageRequests() >= 1; }));
+    ASSERT_TRUE(waitUntil([&] { return calls.load() >= 1; }));
     hub->refreshUsage();
     ASSERT_TRUE(settle());
     drain();
