@@ -632,11 +632,6 @@ struct FoldSums {
     qint64 lastId = 0;
 };
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
 std::optional<std::string_view> document(sqlite3_stmt* stmt, int column, bool& readable)
 {
     switch (sqlite3_column_type(stmt, column)) {
@@ -664,14 +659,12 @@ void LocalSpendSummaries::foldIds(qint64 watermark, qint64 end, qint64 firstDay)
     std::vector<qint64> declined;
     sqlite3* connection = m_db.connection();
     const auto fail = [&] { throw DatabaseError::queryFailed(QString::fromUtf8(sqlite3_errmsg(connection))); };
-    {
-        const Statement rows(m_db.prepare(kFoldRows));
-        sqlite3_bind_int64(rows.get(), 1, watermark);
-        sqlite3_bind_int64(rows.get(), 2, end);
-        sqlite3_bind_int64(rows.get(), 3, firstDay);
+    m_db.withStatement(kFoldRows, [&](sqlite3_stmt* row) {
+        sqlite3_bind_int64(row, 1, watermark);
+        sqlite3_bind_int64(row, 2, end);
+        sqlite3_bind_int64(row, 3, firstDay);
         int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            sqlite3_stmt* row = rows.get();
+        while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
             const qint64 id = sqlite3_column_int64(row, 0);
             bool readable = sqlite3_column_type(row, 1) == SQLITE_INTEGER;
             const int modelType = sqlite3_column_type(row, 2);
@@ -700,32 +693,32 @@ void LocalSpendSummaries::foldIds(qint64 watermark, qint64 end, qint64 firstDay)
         }
         if (rc != SQLITE_DONE)
             fail();
-    }
+    });
     for (const auto& [key, sums] : groups) {
         if (sums.input.overflow || sums.output.overflow || sums.cacheRead.overflow) {
             m_db.execute(kFoldIds, {watermark, end, firstDay});
             return;
         }
     }
-    const Statement add(m_db.prepare(kAddFold));
-    for (const auto& [key, sums] : groups) {
-        sqlite3_stmt* stmt = add.get();
-        sqlite3_bind_int64(stmt, 1, std::get<0>(key));
-        std::get<1>(key).bind(stmt, 2);
-        std::get<2>(key).bind(stmt, 3);
-        sqlite3_bind_int(stmt, 4, std::get<3>(key));
-        std::get<4>(key).bind(stmt, 5);
-        sqlite3_bind_int64(stmt, 6, sums.requests);
-        sums.input.bind(stmt, 7);
-        sums.output.bind(stmt, 8);
-        sums.cacheRead.bind(stmt, 9);
-        sums.costs ? sqlite3_bind_double(stmt, 10, sums.cost) : sqlite3_bind_null(stmt, 10);
-        sqlite3_bind_int64(stmt, 11, sums.firstId);
-        sqlite3_bind_int64(stmt, 12, sums.lastId);
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            fail();
-        sqlite3_reset(stmt);
-    }
+    m_db.withStatement(kAddFold, [&](sqlite3_stmt* stmt) {
+        for (const auto& [key, sums] : groups) {
+            sqlite3_bind_int64(stmt, 1, std::get<0>(key));
+            std::get<1>(key).bind(stmt, 2);
+            std::get<2>(key).bind(stmt, 3);
+            sqlite3_bind_int(stmt, 4, std::get<3>(key));
+            std::get<4>(key).bind(stmt, 5);
+            sqlite3_bind_int64(stmt, 6, sums.requests);
+            sums.input.bind(stmt, 7);
+            sums.output.bind(stmt, 8);
+            sums.cacheRead.bind(stmt, 9);
+            sums.costs ? sqlite3_bind_double(stmt, 10, sums.cost) : sqlite3_bind_null(stmt, 10);
+            sqlite3_bind_int64(stmt, 11, sums.firstId);
+            sqlite3_bind_int64(stmt, 12, sums.lastId);
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                fail();
+            sqlite3_reset(stmt);
+        }
+    });
     for (const qint64 id : declined)
         m_db.execute(kFoldId, {id});
 }
