@@ -47,7 +47,9 @@ popover_shown && fail "a window showed before the second start"
 status=0
 timeout 60 "$app" >"$work/second.log" 2>&1 || status=$?
 [ "$status" = 0 ] || { cat "$work/second.log" >&2; fail "the second start exited $status"; }
-grep -q "another start asked this instance to show itself" "$log" || fail "the running instance was never asked"
+# The instance answers the second start before its log line is written.
+asked() { grep -q "another start asked this instance to show itself" "$log"; }
+wait_for 10 asked || fail "the running instance was never asked"
 
 case "$mode" in
 tray)
