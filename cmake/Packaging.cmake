@@ -37,7 +37,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Libraries come from shlibdeps; it cannot see Qt's plugins or the tools the program runs, so
-# those are listed here, one package per tool.
+# those are listed here, one package per tool. (The tray program loads libcrypto only when it
+# first needs it; the privileged helpers link it, so shlibdeps still names its package.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(SL_DEB_DEPENDS
   qt6-qpa-plugins libqt6svg6            # the platform and image plugins Qt loads at run time

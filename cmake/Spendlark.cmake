@@ -53,7 +53,7 @@ function(sl_test_program target)
   endforeach()
   add_executable(${copy} ${absolute})
   foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS
-                   RUNTIME_OUTPUT_DIRECTORY AUTOMOC)
+                   RUNTIME_OUTPUT_DIRECTORY AUTOMOC SL_LAZY_CRYPTO)
     get_target_property(value ${target} ${property})
     if(NOT value STREQUAL "value-NOTFOUND")
       set_property(TARGET ${copy} PROPERTY ${property} "${value}")
