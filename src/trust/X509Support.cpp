@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <openssl/bio.h>
 #include <openssl/pem.h>
@@ -84,9 +83,13 @@ QList<QByteArray> parsePEMChain(const QString& text)
         const qsizetype end = text.indexOf(kEnd, bodyStart);
         if (end < 0)
             return out;
-        QString body = text.mid(bodyStart, end - bodyStart);
-        body.remove(QRegularExpression(QStringLiteral("\\s")));
-        const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        // A bundle holds some 150 of these, read at every start and health check.
+        QByteArray body;
+        body.reserve(end - bodyStart);
+        for (qsizetype i = bodyStart; i < end; ++i)
+            if (!text.at(i).isSpace())
+                body += text.at(i).toLatin1();
+        const auto decoded = QByteArray::fromBase64Encoding(body, QByteArray::AbortOnBase64DecodingErrors);
         if (decoded && !decoded.decoded.isEmpty() && fromDER(decoded.decoded))
             out << decoded.decoded;
         position = end + kEnd.size();
