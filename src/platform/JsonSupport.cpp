@@ -1,6 +1,5 @@
 #include "JsonSupport.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cmath>
@@ -117,37 +116,69 @@ QDateTime fromReferenceSeconds(double seconds)
 
 QString uuidText(const QUuid& u) { return u.toString(QUuid::WithoutBraces).toUpper(); }
 
+namespace {
+
+// The value of the ASCII digits text[from, from + count), or -1.
+int digits(const QString& text, qsizetype from, qsizetype count)
+{
+    if (from + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+bool at(const QString& text, qsizetype i, char16_t c) { return i < text.size() && text.at(i).unicode() == c; }
+
+} // namespace
+
+// yyyy-MM-ddTHH:mm:ss[.f{1,9}](Z|±HH:mm), nothing before or after. Read by hand: it runs on
+// every stored date and every usage answer, and a pattern would keep the regex engine resident.
 std::optional<QDateTime> parseIso8601(const QString& text, Fraction fraction)
 {
-    // "\z", not "$": "$" also matches before a final line break.
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?(Z|[+-]\d{2}:\d{2})\z)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
+    const int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    const int hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || !at(text, 4, u'-') || !at(text, 7, u'-')
+        || !at(text, 10, u'T') || !at(text, 13, u':') || !at(text, 16, u':'))
         return std::nullopt;
-    const bool hasFraction = m.capturedLength(7) > 0;
+    qsizetype i = 19;
+    int msec = 0;
+    const bool hasFraction = at(text, i, u'.');
+    if (hasFraction) {
+        const qsizetype first = ++i;
+        while (i < text.size() && i - first < 9 && digits(text, i, 1) >= 0)
+            ++i;
+        if (i == first)
+            return std::nullopt;
+        for (qsizetype k = first; k < first + 3; ++k)
+            msec = msec * 10 + (k < i ? digits(text, k, 1) : 0);
+    }
     if ((fraction == Fraction::Forbidden && hasFraction) || (fraction == Fraction::Required && !hasFraction))
         return std::nullopt;
 
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const int hour = m.captured(4).toInt();
-    const int minute = m.captured(5).toInt();
-    const int second = m.captured(6).toInt();
+    int offsetSeconds = 0;
+    if (at(text, i, u'Z')) {
+        ++i;
+    } else if (at(text, i, u'+') || at(text, i, u'-')) {
+        const int oh = digits(text, i + 1, 2), om = digits(text, i + 4, 2);
+        if (oh < 0 || om < 0 || !at(text, i + 3, u':') || oh > 23 || om > 59)
+            return std::nullopt;
+        offsetSeconds = (oh * 3600 + om * 60) * (at(text, i, u'-') ? -1 : 1);
+        i += 6;
+    } else {
+        return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    const QDate date(year, month, day);
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    int msec = 0;
-    if (hasFraction)
-        msec = (m.captured(7) + QStringLiteral("00")).left(3).toInt();
-
-    int offsetSeconds = 0;
-    const QString zone = m.captured(8);
-    if (zone != QLatin1String("Z")) {
-        const int oh = zone.mid(1, 2).toInt();
-        const int om = zone.mid(4, 2).toInt();
-        if (oh > 23 || om > 59)
-            return std::nullopt;
-        offsetSeconds = (oh * 3600 + om * 60) * (zone.startsWith(QLatin1Char('-')) ? -1 : 1);
-    }
     QDateTime t(date, QTime(hour, minute, second, msec), Qt::OffsetFromUTC, offsetSeconds);
     return t.toUTC();
 }

@@ -67,11 +67,23 @@ TEST(JsonSupport, StrictIso8601)
         {"2025-01-15T10:00:00Z\n", Json::Fraction::Optional, std::nullopt},
         {"2025-01-15T10:00:00+02:00\n", Json::Fraction::Optional, std::nullopt},
         {"", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T10:00:00.123456789Z", Json::Fraction::Optional, base.addMSecs(123)},
+        {"2025-01-15T10:00:00.1234567890Z", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T10:00:00.Z", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T09:30:00-00:30", Json::Fraction::Optional, base},
+        {"2025-01-15T10:00:00+2:00", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T10:00:00+24:00", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T24:00:00Z", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T10:00:00z", Json::Fraction::Optional, std::nullopt},
+        {"2025-01-15T10:00", Json::Fraction::Optional, std::nullopt},
+        {"+025-01-15T10:00:00Z", Json::Fraction::Optional, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Json::parseIso8601(QString::fromLatin1(c.text), c.fraction), c.expected);
     }
+    // Digits are ASCII digits only.
+    EXPECT_EQ(Json::parseIso8601(QStringLiteral("2025-01-15T10:00:0\u0661Z")), std::nullopt);
     EXPECT_EQ(Json::formatIso8601(base.addMSecs(7), true), QStringLiteral("2025-01-15T10:00:00.007Z"));
     EXPECT_EQ(Json::formatIso8601(base.addMSecs(7)), QStringLiteral("2025-01-15T10:00:00Z"));
 }
