@@ -1,8 +1,8 @@
 // libcrypto, loaded on the first call instead of at start.
 //
-// The tray program links this in place of libcrypto itself (see CMakeLists.txt): it idles for
-// hours without a certificate, secret or signature to handle, and libcrypto's relocated tables
-// alone would hold about 1.4 MB resident from the first instant. Each function below has the
+// The tray program links this in place of libcrypto itself (see CMakeLists.txt). Until it has a
+// certificate, a secret or a signature to handle it needs none of libcrypto, whose relocated
+// tables alone hold about 1.4 MB resident once it is loaded. Each function below has the
 // header's exact signature (the compiler checks it against the OpenSSL declaration) and
 // forwards to libcrypto's own, resolved once. Qt's TLS backend loads the same library by the
 // same name, so a program that has done both shares one copy.
