@@ -183,7 +183,7 @@ TEST(MonitorEndToEnd, AMonitorLeftByAKilledProgramIsRecognisedAndReplaced)
         << p.logText().toStdString();
 
     ::kill(p.program.processId(), SIGTERM);
-    ASSERT_TRUE(p.program.waitForFinished(15000));
+    ASSERT_TRUE(p.program.waitForFinished(15000)) << p.logText().toStdString();
 }
 
 TEST(MonitorEndToEnd, WithoutAMonitorTheProgramReportsTheFailureAndKeepsRunning)
