@@ -1,5 +1,6 @@
 #include "PortListeners.h"
 
+#include "NetlinkDump.h"
 #include "ProcessTable.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -34,12 +34,6 @@ enum class Dump { done, refused };
 // diag module is not there (the caller then reads /proc/net).
 Dump dumpListeners(int family, quint16 port, QList<Socket>& into)
 {
-    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (fd < 0)
-        return Dump::refused;
-    const timeval limit {1, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-
     struct {
         nlmsghdr header;
         inet_diag_req_v2 request;
@@ -51,48 +45,26 @@ Dump dumpListeners(int family, quint16 port, QList<Socket>& into)
     message.request.sdiag_family = quint8(family);
     message.request.sdiag_protocol = IPPROTO_TCP;
     message.request.idiag_states = 1u << TCP_LISTEN;
-    sockaddr_nl kernel {};
-    kernel.nl_family = AF_NETLINK;
-    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) < 0) {
-        ::close(fd);
-        return Dump::refused;
-    }
 
     QList<Socket> found;
-    alignas(nlmsghdr) char buffer[32768];
-    for (;;) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            return Dump::refused;
-        }
-        int left = int(n);
-        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, left); h = NLMSG_NEXT(h, left)) {
-            if (h->nlmsg_type == NLMSG_DONE) {
-                ::close(fd);
-                into << found;
-                return Dump::done;
-            }
-            if (h->nlmsg_type == NLMSG_ERROR) {
-                ::close(fd);
-                return Dump::refused;
-            }
-            if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY || h->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
-                continue;
-            const auto* m = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
-            if (m->idiag_state != TCP_LISTEN || ntohs(m->id.idiag_sport) != port || m->idiag_inode == 0)
-                continue;
-            Socket s;
-            s.inode = m->idiag_inode;
-            s.uid = m->idiag_uid;
-            s.family = m->idiag_family;
-            s.port = port;
-            std::memcpy(s.address.data(), m->id.idiag_src, m->idiag_family == AF_INET ? 4 : 16);
-            found << s;
-        }
-    }
+    const bool answered = Netlink::dump(NETLINK_SOCK_DIAG, &message, sizeof message, std::chrono::seconds(1), [&](const nlmsghdr& h) {
+        if (h.nlmsg_type != SOCK_DIAG_BY_FAMILY || h.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+            return;
+        const auto* m = static_cast<const inet_diag_msg*>(NLMSG_DATA(&h));
+        if (m->idiag_state != TCP_LISTEN || ntohs(m->id.idiag_sport) != port || m->idiag_inode == 0)
+            return;
+        Socket s;
+        s.inode = m->idiag_inode;
+        s.uid = m->idiag_uid;
+        s.family = m->idiag_family;
+        s.port = port;
+        std::memcpy(s.address.data(), m->id.idiag_src, m->idiag_family == AF_INET ? 4 : 16);
+        found << s;
+    });
+    if (!answered)
+        return Dump::refused;
+    into << found;
+    return Dump::done;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "Reachability.h"
 
+#include "NetlinkDump.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QNetworkInformation>
@@ -8,7 +10,6 @@
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,27 +18,18 @@ namespace {
 
 constexpr unsigned kLinkGone = RTNH_F_DEAD | RTNH_F_LINKDOWN;
 
-struct Socket {
-    int fd;
-    ~Socket()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // A default route that can carry traffic: unicast (not unreachable, blackhole or prohibit)
 // through at least one next hop whose link is up.
-bool isUsableDefaultRoute(nlmsghdr* message)
+bool isUsableDefaultRoute(const nlmsghdr& message)
 {
-    if (message->nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg)))
+    if (message.nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg)))
         return false;
-    auto* route = static_cast<rtmsg*>(NLMSG_DATA(message));
+    const auto* route = static_cast<const rtmsg*>(NLMSG_DATA(&message));
     if ((route->rtm_family != AF_INET && route->rtm_family != AF_INET6) || route->rtm_dst_len != 0
         || route->rtm_type != RTN_UNICAST)
         return false;
-    int length = RTM_PAYLOAD(message);
-    for (rtattr* attribute = RTM_RTA(route); RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
+    int length = RTM_PAYLOAD(&message);
+    for (auto* attribute = RTM_RTA(route); RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
         if (attribute->rta_type != RTA_MULTIPATH)
             continue;
         // Several next hops: the flags are each hop's own.
@@ -74,13 +66,6 @@ bool isSatisfied(QNetworkInformation::Reachability reachability)
 
 std::optional<bool> DefaultRouteSource::hasUsableDefaultRoute()
 {
-    const Socket s{::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE)};
-    if (s.fd < 0)
-        return std::nullopt;
-    // The kernel answers a dump at once; the limit only keeps a broken answer from hanging.
-    const timeval limit{2, 0};
-    ::setsockopt(s.fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    constexpr unsigned sequence = 1;
     struct {
         nlmsghdr header;
         rtmsg body;
@@ -88,37 +73,13 @@ std::optional<bool> DefaultRouteSource::hasUsableDefaultRoute()
     request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
     request.header.nlmsg_type = RTM_GETROUTE;
     request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    request.header.nlmsg_seq = sequence;
+    request.header.nlmsg_seq = 1;
     request.body.rtm_family = AF_UNSPEC;
-    sockaddr_nl kernel{};
-    kernel.nl_family = AF_NETLINK;
-    if (::sendto(s.fd, &request, request.header.nlmsg_len, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0)
-        return std::nullopt;
-
     bool found = false;
-    alignas(nlmsghdr) char buffer[32768];
-    for (;;) {
-        sockaddr_nl from{};
-        socklen_t fromLength = sizeof from;
-        const ssize_t received = ::recvfrom(s.fd, buffer, sizeof buffer, MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &fromLength);
-        if (received < 0 && errno == EINTR)
-            continue;
-        if (received < 0 || size_t(received) > sizeof buffer)
-            return std::nullopt;
-        if (from.nl_pid != 0)
-            continue; // only the kernel's answer counts
-        int length = int(received);
-        for (auto* message = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(message, length); message = NLMSG_NEXT(message, length)) {
-            if (message->nlmsg_seq != sequence)
-                continue;
-            if (message->nlmsg_type == NLMSG_DONE)
-                return found;
-            if (message->nlmsg_type == NLMSG_ERROR)
-                return std::nullopt;
-            if (message->nlmsg_type == RTM_NEWROUTE && isUsableDefaultRoute(message))
-                found = true;
-        }
-    }
+    const bool answered = Netlink::dump(NETLINK_ROUTE, &request, request.header.nlmsg_len, std::chrono::seconds(2), [&found](const nlmsghdr& message) {
+        found = found || (message.nlmsg_type == RTM_NEWROUTE && isUsableDefaultRoute(message));
+    });
+    return answered ? std::optional<bool>(found) : std::nullopt;
 }
 
 DefaultRouteSource::~DefaultRouteSource() { stop(); }
