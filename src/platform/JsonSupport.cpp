@@ -150,13 +150,15 @@ std::optional<QDateTime> parseIso8601(const QString& text, Fraction fraction)
     int msec = 0;
     const bool hasFraction = at(text, i, u'.');
     if (hasFraction) {
-        const qsizetype first = ++i;
-        while (i < text.size() && i - first < 9 && digits(text, i, 1) >= 0)
-            ++i;
-        if (i == first)
+        ++i;
+        int count = 0;
+        for (int digit; count < 9 && (digit = digits(text, i, 1)) >= 0; ++count, ++i)
+            if (count < 3)
+                msec = msec * 10 + digit;
+        if (count == 0)
             return std::nullopt;
-        for (qsizetype k = first; k < first + 3; ++k)
-            msec = msec * 10 + (k < i ? digits(text, k, 1) : 0);
+        for (int k = count; k < 3; ++k)
+            msec *= 10;
     }
     if ((fraction == Fraction::Forbidden && hasFraction) || (fraction == Fraction::Required && !hasFraction))
         return std::nullopt;
