@@ -9,21 +9,31 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 namespace {
 QString fileName(const QString& code) { return QStringLiteral("spendlark_") + code + QStringLiteral(".qm"); }
+
+// Qt's catalogues for a language, the one asked first first.
+QStringList qtCatalogues(const QString& code)
+{
+    if (code == QLatin1String("en"))
+        return {};
+    // Qt ships no European Portuguese qtbase: its older full catalogue goes first and the
+    // Brazilian one fills in what that lacks.
+    if (code == QLatin1String("pt"))
+        return {QStringLiteral("qt_pt_PT"), QStringLiteral("qtbase_pt_BR")};
+    if (code == QLatin1String("zh-cn"))
+        return {QStringLiteral("qtbase_zh_CN")};
+    return {QStringLiteral("qtbase_") + code};
+}
 } // namespace
 
 Translations::Translations(QString dir, PreferenceStore& defaults, QObject* parent)
-    : Translations(std::move(dir), QLibraryInfo::path(QLibraryInfo::TranslationsPath), defaults, parent)
-{
-}
-
-Translations::Translations(QString dir, QString qtDir, PreferenceStore& defaults, QObject* parent)
     : QObject(parent)
     , m_dir(std::move(dir))
-    , m_qtDir(std::move(qtDir))
+    , m_qtDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
     , m_defaults(defaults)
 {
 }
@@ -41,19 +51,6 @@ Translations::~Translations()
 }
 
 QString Translations::defaultDirectory() { return AppPaths::shareDir() + QStringLiteral("/i18n"); }
-
-QStringList Translations::qtCatalogues(const QString& code)
-{
-    if (code == QLatin1String("en"))
-        return {};
-    // Qt ships no European Portuguese qtbase: its older full catalogue goes first and the
-    // Brazilian one fills in what that lacks.
-    if (code == QLatin1String("pt"))
-        return {QStringLiteral("qt_pt_PT"), QStringLiteral("qtbase_pt_BR")};
-    if (code == QLatin1String("zh-cn"))
-        return {QStringLiteral("qtbase_zh_CN")};
-    return {QStringLiteral("qtbase_") + code};
-}
 
 void Translations::loadQtTexts(const QString& code)
 {

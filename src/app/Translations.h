@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -20,9 +19,8 @@ class Translations : public QObject
 {
     Q_OBJECT
 public:
-    // dir: the folder of spendlark_<code>.qm files; qtDir: the folder of Qt's own catalogues.
+    // dir: the folder of spendlark_<code>.qm files. Qt's own come from Qt's translations folder.
     Translations(QString dir, PreferenceStore& defaults, QObject* parent = nullptr);
-    Translations(QString dir, QString qtDir, PreferenceStore& defaults, QObject* parent = nullptr);
     ~Translations() override;
 
     // Loads the start-up language and follows later changes.
@@ -32,8 +30,6 @@ public:
     QString currentCode() const { return m_code; }
 
     static QString defaultDirectory();
-    // Qt's catalogues for a language, the one asked first first.
-    static QStringList qtCatalogues(const QString& code);
 
 private:
     void loadQtTexts(const QString& code);
