@@ -42,6 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(SL_DEB_DEPENDS
   qt6-qpa-plugins libqt6svg6            # the platform and image plugins Qt loads at run time
+  qt6-translations-l10n                 # Qt's own texts (text field menus, file dialogs) in the chosen language
   curl libsecret-tools                  # the Claude Code status line (its key comes from secret-tool)
   systemd                               # systemctl, journalctl: the agent and extension units
   pkexec polkitd                        # administrator steps through polkit

@@ -839,7 +839,7 @@
         <translation>Konto des Kommandozeilenwerkzeugs Claude Code</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
+        <source>Tray icons and styles</source>
         <translation>Symbole und Stile im Infobereich</translation>
     </message>
     <message id="section.general_desc">
@@ -1147,11 +1147,11 @@
     </message>
     <message id="popover.spend.in">
         <source>In:</source>
-        <translation>Ein:</translation>
+        <translation>Eingabe:</translation>
     </message>
     <message id="popover.spend.out">
         <source>Out:</source>
-        <translation>Aus:</translation>
+        <translation>Ausgabe:</translation>
     </message>
     <message id="popover.spend.cache">
         <source>Cache:</source>
@@ -1724,7 +1724,7 @@
         <translation>Panel</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
+        <source>How the tray popover shows times</source>
         <translation>Wie das Panel im Infobereich Zeiten anzeigt</translation>
     </message>
     <message id="popover.time_display_reset">
@@ -2333,7 +2333,7 @@
         <translation>Mehrprofilanzeige ist aktiv</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
         <translation>Der Infobereich zeigt jedes ausgewählte Profil, daher gelten diese Einstellungen des aktiven Profils nicht. Ändern Sie die Mehrprofiloptionen auf der Seite „Profile“.</translation>
     </message>
     <message id="appearance.disable_multiprofile">
@@ -2345,7 +2345,7 @@
         <translation>Darstellung</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
+        <source>How the active profile shows in the tray</source>
         <translation>Wie das aktive Profil im Infobereich erscheint</translation>
     </message>
     <message id="appearance.monochrome_title">
@@ -2401,11 +2401,11 @@
         <translation>Alle Metriken sind aus</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
         <translation>Der Infobereich zeigt das Logo der App, bis Sie eine Metrik einschalten.</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
+        <source>Tray Metrics</source>
         <translation>Metriken im Infobereich</translation>
     </message>
     <message id="appearance.metrics_subtitle">
@@ -2440,7 +2440,7 @@
         <source>Relaunch required</source>
         <translation>Neustart erforderlich</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>Beenden und öffnen Sie Spendlark erneut (oder melden Sie sich ab und wieder an), damit diese Änderung wirksam wird.</translation>
     </message>
@@ -2664,7 +2664,7 @@
         <translation>Claude-Code-Konto</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
+        <source>Tray appearance</source>
         <translation>Darstellung im Infobereich</translation>
     </message>
     <message id="profiles.about_notifications">
@@ -2680,7 +2680,7 @@
         <translation>Mehrere Profile anzeigen</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
         <translation>Alle ausgewählten Profile gleichzeitig im Infobereich zeigen statt nur das aktive Profil.</translation>
     </message>
     <message id="multiprofile.select_profiles">
@@ -2736,7 +2736,7 @@
         <translation>Symbole in der Textfarbe der Leiste statt in Nutzungsfarben zeichnen.</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
         <translation>Der Infobereich zeigt ein Symbol pro ausgewähltem Profil; klicken Sie darauf, um dessen Nutzung zu öffnen.</translation>
     </message>
     <message id="multiprofile.title">
@@ -2744,7 +2744,7 @@
         <translation>Mehrprofilanzeige</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
+        <source>Show several profiles in the tray at once.</source>
         <translation>Mehrere Profile gleichzeitig im Infobereich zeigen.</translation>
     </message>
     <message id="auto_switch.enable_title">
@@ -2928,7 +2928,7 @@
         <translation>Die Netzwerkerweiterung von Spendlark</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>Alle Geheimnisse von Spendlark im Schlüsselbund</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4618,11 +4618,11 @@ Wer dieses Element behält, behält auch diese Datei, damit es später noch erka
         <translation>Tägliches Ausgabenbudget</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
         <translation>Legen Sie ein tägliches Ausgabenlimit fest. Die Batterie im Infobereich füllt sich und wechselt die Farbe, je näher Sie Ihrem Budget kommen.</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>Autostart-Dienst entfernen</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4638,19 +4638,19 @@ Wer dieses Element behält, behält auch diese Datei, damit es später noch erka
         <translation>Tunnelkonfiguration entfernen</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>Systemerweiterung deaktivieren</translation>
+        <source>Deactivate network extension</source>
+        <translation>Netzwerkerweiterung deaktivieren</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>Vertrauenswürdiges Zertifikat entfernen</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>Zertifikat aus dem System-Vertrauensspeicher entfernen</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>Einträge im Schlüsselbund löschen</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4670,12 +4670,12 @@ Wer dieses Element behält, behält auch diese Datei, damit es später noch erka
         <translation>Claude-Code-Statuszeile entfernen</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>Zwischengespeicherte Daten und Programmdaten entfernen</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>Cache- und Konfigurationsordner entfernen</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>Programm in den Papierkorb verschieben</translation>
+        <source>Remove the app package</source>
+        <translation>Programmpaket entfernen</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4718,7 +4718,7 @@ Wer dieses Element behält, behält auch diese Datei, damit es später noch erka
         <translation>Später erledigen</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
         <translation>Sie können dies jederzeit über das Spendlark-Symbol im Infobereich abschließen.</translation>
     </message>
     <message id="wizard.spendlark_key.title">

@@ -839,7 +839,7 @@
         <translation>Cuenta de la herramienta de línea de comandos Claude Code</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
+        <source>Tray icons and styles</source>
         <translation>Iconos y estilos del área de notificación</translation>
     </message>
     <message id="section.general_desc">
@@ -1724,7 +1724,7 @@
         <translation>Panel</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
+        <source>How the tray popover shows times</source>
         <translation>Cómo muestra las horas el panel del área de notificación</translation>
     </message>
     <message id="popover.time_display_reset">
@@ -2333,7 +2333,7 @@
         <translation>La vista multiperfil está activada</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
         <translation>El área de notificación muestra todos los perfiles seleccionados, por lo que estos ajustes del perfil activo no se aplican. Cambie las opciones multiperfil en la página Perfiles.</translation>
     </message>
     <message id="appearance.disable_multiprofile">
@@ -2345,7 +2345,7 @@
         <translation>Apariencia</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
+        <source>How the active profile shows in the tray</source>
         <translation>Cómo se muestra el perfil activo en el área de notificación</translation>
     </message>
     <message id="appearance.monochrome_title">
@@ -2401,11 +2401,11 @@
         <translation>Todas las métricas están desactivadas</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
         <translation>El área de notificación muestra el logotipo de la app hasta que active una métrica.</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
+        <source>Tray Metrics</source>
         <translation>Métricas del área de notificación</translation>
     </message>
     <message id="appearance.metrics_subtitle">
@@ -2440,7 +2440,7 @@
         <source>Relaunch required</source>
         <translation>Es necesario reiniciar</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>Cierre y vuelva a abrir Spendlark (o cierre la sesión y vuelva a iniciarla) para que este cambio surta efecto.</translation>
     </message>
@@ -2664,7 +2664,7 @@
         <translation>Cuenta de Claude Code</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
+        <source>Tray appearance</source>
         <translation>Apariencia en el área de notificación</translation>
     </message>
     <message id="profiles.about_notifications">
@@ -2680,7 +2680,7 @@
         <translation>Mostrar varios perfiles</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
         <translation>Mostrar a la vez todos los perfiles seleccionados en el área de notificación en lugar de solo el perfil activo.</translation>
     </message>
     <message id="multiprofile.select_profiles">
@@ -2736,7 +2736,7 @@
         <translation>Dibujar los iconos con el color del texto de la barra en lugar de los colores de uso.</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
         <translation>El área de notificación muestra un icono por perfil seleccionado; haga clic en uno para abrir su uso.</translation>
     </message>
     <message id="multiprofile.title">
@@ -2744,7 +2744,7 @@
         <translation>Vista multiperfil</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
+        <source>Show several profiles in the tray at once.</source>
         <translation>Mostrar varios perfiles a la vez en el área de notificación.</translation>
     </message>
     <message id="auto_switch.enable_title">
@@ -2928,7 +2928,7 @@
         <translation>La extensión de red de Spendlark</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>Todos los secretos de Spendlark del depósito de claves</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4563,7 +4563,7 @@ Conservar este elemento conserva también ese archivo, para que pueda reconocers
     </message>
     <message id="gateway.rules.redirect_subtitle">
         <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
-        <translation>Active o desactive la redirección y luego active para aplicar sus reglas guardadas al monitor en ejecución.</translation>
+        <translation>Active o desactive la redirección y luego pulse «Activar cambios» para aplicar sus reglas guardadas al monitor en ejecución.</translation>
     </message>
     <message id="gateway.rules.title">
         <source>Rewrite Rules</source>
@@ -4618,11 +4618,11 @@ Conservar este elemento conserva también ese archivo, para que pueda reconocers
         <translation>Presupuesto diario de gasto</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
         <translation>Defina un límite de gasto diario. La batería del área de notificación se llena y cambia de color a medida que se acerca a su presupuesto.</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>Quitar el servicio de inicio automático</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4638,19 +4638,19 @@ Conservar este elemento conserva también ese archivo, para que pueda reconocers
         <translation>Quitar la configuración del túnel</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>Desactivar la extensión del sistema</translation>
+        <source>Deactivate network extension</source>
+        <translation>Desactivar la extensión de red</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>Quitar el certificado de confianza</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>Quitar el certificado del almacén de confianza del sistema</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>Eliminar elementos del depósito de claves</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4670,12 +4670,12 @@ Conservar este elemento conserva también ese archivo, para que pueda reconocers
         <translation>Quitar la línea de estado de Claude Code</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>Quitar cachés y datos de la aplicación</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>Quitar las carpetas de caché y configuración</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>Mover la aplicación a la papelera</translation>
+        <source>Remove the app package</source>
+        <translation>Quitar el paquete de la aplicación</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4718,7 +4718,7 @@ Conservar este elemento conserva también ese archivo, para que pueda reconocers
         <translation>Lo haré más tarde</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
         <translation>Puede terminar esto en cualquier momento desde el icono de Spendlark en el área de notificación.</translation>
     </message>
     <message id="wizard.spendlark_key.title">

@@ -839,7 +839,7 @@
         <translation>Compte de l&apos;outil en ligne de commande Claude Code</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
+        <source>Tray icons and styles</source>
         <translation>Icônes et styles de la zone de notification</translation>
     </message>
     <message id="section.general_desc">
@@ -1724,7 +1724,7 @@
         <translation>Panneau</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
+        <source>How the tray popover shows times</source>
         <translation>Comment le panneau de la zone de notification affiche les heures</translation>
     </message>
     <message id="popover.time_display_reset">
@@ -2333,7 +2333,7 @@
         <translation>L&apos;affichage multiprofil est activé</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
         <translation>La zone de notification affiche chaque profil sélectionné, ces paramètres du profil actif ne s&apos;appliquent donc pas. Modifiez les options multiprofil sur la page Profils.</translation>
     </message>
     <message id="appearance.disable_multiprofile">
@@ -2345,7 +2345,7 @@
         <translation>Apparence</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
+        <source>How the active profile shows in the tray</source>
         <translation>Comment le profil actif apparaît dans la zone de notification</translation>
     </message>
     <message id="appearance.monochrome_title">
@@ -2401,11 +2401,11 @@
         <translation>Tous les indicateurs sont désactivés</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
         <translation>La zone de notification affiche le logo de l&apos;app jusqu&apos;à ce que vous activiez un indicateur.</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
+        <source>Tray Metrics</source>
         <translation>Indicateurs de la zone de notification</translation>
     </message>
     <message id="appearance.metrics_subtitle">
@@ -2440,7 +2440,7 @@
         <source>Relaunch required</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>Quittez et rouvrez Spendlark (ou fermez puis rouvrez votre session) pour que ce changement prenne effet.</translation>
     </message>
@@ -2664,7 +2664,7 @@
         <translation>Compte Claude Code</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
+        <source>Tray appearance</source>
         <translation>Apparence dans la zone de notification</translation>
     </message>
     <message id="profiles.about_notifications">
@@ -2680,7 +2680,7 @@
         <translation>Afficher plusieurs profils</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
         <translation>Afficher tous les profils sélectionnés en même temps dans la zone de notification au lieu du seul profil actif.</translation>
     </message>
     <message id="multiprofile.select_profiles">
@@ -2736,7 +2736,7 @@
         <translation>Dessiner les icônes dans la couleur du texte de la barre au lieu des couleurs d&apos;utilisation.</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
         <translation>La zone de notification affiche une icône par profil sélectionné ; cliquez sur l&apos;une d&apos;elles pour ouvrir son utilisation.</translation>
     </message>
     <message id="multiprofile.title">
@@ -2744,7 +2744,7 @@
         <translation>Affichage multiprofil</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
+        <source>Show several profiles in the tray at once.</source>
         <translation>Afficher plusieurs profils à la fois dans la zone de notification.</translation>
     </message>
     <message id="auto_switch.enable_title">
@@ -2928,7 +2928,7 @@
         <translation>L&apos;extension réseau de Spendlark</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>Tous les secrets de Spendlark dans le trousseau de clés</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4563,7 +4563,7 @@ Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore
     </message>
     <message id="gateway.rules.redirect_subtitle">
         <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
-        <translation>Activez ou désactivez la redirection, puis activez pour appliquer vos règles enregistrées au moniteur en cours.</translation>
+        <translation>Activez ou désactivez la redirection, puis cliquez sur « Activer les modifications » pour appliquer vos règles enregistrées au moniteur en cours.</translation>
     </message>
     <message id="gateway.rules.title">
         <source>Rewrite Rules</source>
@@ -4618,11 +4618,11 @@ Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore
         <translation>Budget de dépenses quotidien</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
         <translation>Définissez une limite de dépenses quotidienne. La batterie de la zone de notification se remplit et change de couleur à mesure que vous approchez de votre budget.</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>Supprimer le service de démarrage automatique</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4638,19 +4638,19 @@ Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore
         <translation>Supprimer la configuration du tunnel</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>Désactiver l&apos;extension système</translation>
+        <source>Deactivate network extension</source>
+        <translation>Désactiver l&apos;extension réseau</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>Supprimer le certificat approuvé</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>Supprimer le certificat du magasin de confiance du système</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>Supprimer les éléments du trousseau de clés</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4670,12 +4670,12 @@ Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore
         <translation>Supprimer la ligne d&apos;état de Claude Code</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>Supprimer les caches et les données de l&apos;application</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>Supprimer les dossiers de cache et de configuration</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>Mettre l&apos;application à la corbeille</translation>
+        <source>Remove the app package</source>
+        <translation>Supprimer le paquet de l&apos;application</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4718,7 +4718,7 @@ Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore
         <translation>Je le ferai plus tard</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
         <translation>Vous pouvez terminer cela à tout moment depuis l&apos;icône Spendlark dans la zone de notification.</translation>
     </message>
     <message id="wizard.spendlark_key.title">

@@ -839,8 +839,8 @@
         <translation>Account dello strumento a riga di comando Claude Code</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
-        <translation>Icone e stili nella barra dei menu</translation>
+        <source>Tray icons and styles</source>
+        <translation>Icone e stili nell&apos;area di notifica</translation>
     </message>
     <message id="section.general_desc">
         <source>Refresh, notifications and daily budget</source>
@@ -1724,8 +1724,8 @@
         <translation>Riquadro</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
-        <translation>Come il riquadro della barra dei menu mostra gli orari</translation>
+        <source>How the tray popover shows times</source>
+        <translation>Come il riquadro dell&apos;area di notifica mostra gli orari</translation>
     </message>
     <message id="popover.time_display_reset">
         <source>Reset time</source>
@@ -2333,8 +2333,8 @@
         <translation>La visualizzazione multiprofilo è attiva</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
-        <translation>La barra dei menu mostra tutti i profili selezionati, quindi queste impostazioni del profilo attivo non si applicano. Cambia le opzioni multiprofilo nella pagina Profili.</translation>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <translation>L&apos;area di notifica mostra tutti i profili selezionati, quindi queste impostazioni del profilo attivo non si applicano. Cambia le opzioni multiprofilo nella pagina Profili.</translation>
     </message>
     <message id="appearance.disable_multiprofile">
         <source>Switch to single profile</source>
@@ -2345,8 +2345,8 @@
         <translation>Aspetto</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
-        <translation>Come appare il profilo attivo nella barra dei menu</translation>
+        <source>How the active profile shows in the tray</source>
+        <translation>Come appare il profilo attivo nell&apos;area di notifica</translation>
     </message>
     <message id="appearance.monochrome_title">
         <source>Monochrome</source>
@@ -2401,12 +2401,12 @@
         <translation>Tutte le metriche sono disattivate</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
-        <translation>La barra dei menu mostra il logo dell&apos;app finché non attivi una metrica.</translation>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
+        <translation>L&apos;area di notifica mostra il logo dell&apos;app finché non attivi una metrica.</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
-        <translation>Metriche della barra dei menu</translation>
+        <source>Tray Metrics</source>
+        <translation>Metriche dell&apos;area di notifica</translation>
     </message>
     <message id="appearance.metrics_subtitle">
         <source>One status item per metric that is on</source>
@@ -2440,7 +2440,7 @@
         <source>Relaunch required</source>
         <translation>Riavvio necessario</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>Chiudi e riapri Spendlark (oppure esci dalla sessione e accedi di nuovo) perché la modifica abbia effetto.</translation>
     </message>
@@ -2664,8 +2664,8 @@
         <translation>Account di Claude Code</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
-        <translation>Aspetto nella barra dei menu</translation>
+        <source>Tray appearance</source>
+        <translation>Aspetto nell&apos;area di notifica</translation>
     </message>
     <message id="profiles.about_notifications">
         <source>Notification settings</source>
@@ -2680,8 +2680,8 @@
         <translation>Mostra più profili</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
-        <translation>Mostra nella barra dei menu tutti i profili selezionati contemporaneamente, invece del solo profilo attivo.</translation>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
+        <translation>Mostra nell&apos;area di notifica tutti i profili selezionati contemporaneamente, invece del solo profilo attivo.</translation>
     </message>
     <message id="multiprofile.select_profiles">
         <source>Profiles to show</source>
@@ -2736,16 +2736,16 @@
         <translation>Disegna le icone con il colore del testo del pannello invece dei colori di utilizzo.</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
-        <translation>La barra dei menu mostra un&apos;icona per ogni profilo selezionato; fai clic su una per aprirne l&apos;utilizzo.</translation>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
+        <translation>L&apos;area di notifica mostra un&apos;icona per ogni profilo selezionato; fai clic su una per aprirne l&apos;utilizzo.</translation>
     </message>
     <message id="multiprofile.title">
         <source>Multi-Profile Display</source>
         <translation>Visualizzazione multiprofilo</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
-        <translation>Mostra più profili contemporaneamente nella barra dei menu.</translation>
+        <source>Show several profiles in the tray at once.</source>
+        <translation>Mostra più profili contemporaneamente nell&apos;area di notifica.</translation>
     </message>
     <message id="auto_switch.enable_title">
         <source>Switch profiles automatically</source>
@@ -2928,7 +2928,7 @@
         <translation>L&apos;estensione di rete di Spendlark</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>Tutti i segreti di Spendlark nel portachiavi</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4563,7 +4563,7 @@ Tenere questo elemento mantiene anche quel file, così potrà essere riconosciut
     </message>
     <message id="gateway.rules.redirect_subtitle">
         <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
-        <translation>Attiva o disattiva il reindirizzamento, poi attiva per applicare le regole salvate al monitor in esecuzione.</translation>
+        <translation>Attiva o disattiva il reindirizzamento, poi fai clic su «Attiva modifiche» per applicare le regole salvate al monitor in esecuzione.</translation>
     </message>
     <message id="gateway.rules.title">
         <source>Rewrite Rules</source>
@@ -4618,11 +4618,11 @@ Tenere questo elemento mantiene anche quel file, così potrà essere riconosciut
         <translation>Budget di spesa giornaliero</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
         <translation>Imposta un limite di spesa giornaliero. La batteria nell&apos;area di notifica si riempie e cambia colore man mano che ti avvicini al budget.</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>Rimuovi il servizio di avvio automatico</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4638,19 +4638,19 @@ Tenere questo elemento mantiene anche quel file, così potrà essere riconosciut
         <translation>Rimuovi la configurazione del tunnel</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>Disattiva l&apos;estensione di sistema</translation>
+        <source>Deactivate network extension</source>
+        <translation>Disattiva l&apos;estensione di rete</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>Rimuovi il certificato attendibile</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>Rimuovi il certificato dall&apos;archivio attendibile di sistema</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>Elimina le voci del portachiavi</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4670,12 +4670,12 @@ Tenere questo elemento mantiene anche quel file, così potrà essere riconosciut
         <translation>Rimuovi la riga di stato di Claude Code</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>Rimuovi cache e dati dell&apos;app</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>Rimuovi le cartelle di cache e configurazione</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>Sposta l&apos;app nel cestino</translation>
+        <source>Remove the app package</source>
+        <translation>Rimuovi il pacchetto dell&apos;app</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4718,7 +4718,7 @@ Tenere questo elemento mantiene anche quel file, così potrà essere riconosciut
         <translation>Lo farò più tardi</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
         <translation>Puoi completarlo in qualsiasi momento dall&apos;icona di Spendlark nell&apos;area di notifica.</translation>
     </message>
     <message id="wizard.spendlark_key.title">

@@ -826,8 +826,8 @@
         <translation>Claude Code コマンドラインのアカウント</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
-        <translation>メニューバーのアイコンとスタイル</translation>
+        <source>Tray icons and styles</source>
+        <translation>通知領域のアイコンとスタイル</translation>
     </message>
     <message id="section.general_desc">
         <source>Refresh, notifications and daily budget</source>
@@ -1708,8 +1708,8 @@
         <translation>ポップオーバー</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
-        <translation>メニューバーのポップオーバーでの時間の表示方法</translation>
+        <source>How the tray popover shows times</source>
+        <translation>通知領域のポップオーバーでの時間の表示方法</translation>
     </message>
     <message id="popover.time_display_reset">
         <source>Reset time</source>
@@ -2310,8 +2310,8 @@
         <translation>複数プロファイル表示がオンです</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
-        <translation>メニューバーには選択したすべてのプロファイルが表示されるため、アクティブなプロファイルのこれらの設定は適用されません。複数プロファイルのオプションは「プロファイル」ページで変更してください。</translation>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <translation>通知領域には選択したすべてのプロファイルが表示されるため、アクティブなプロファイルのこれらの設定は適用されません。複数プロファイルのオプションは「プロファイル」ページで変更してください。</translation>
     </message>
     <message id="appearance.disable_multiprofile">
         <source>Switch to single profile</source>
@@ -2322,8 +2322,8 @@
         <translation>外観</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
-        <translation>メニューバーでのアクティブなプロファイルの表示方法</translation>
+        <source>How the active profile shows in the tray</source>
+        <translation>通知領域でのアクティブなプロファイルの表示方法</translation>
     </message>
     <message id="appearance.monochrome_title">
         <source>Monochrome</source>
@@ -2378,12 +2378,12 @@
         <translation>すべての指標がオフです</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
-        <translation>指標をオンにするまで、メニューバーにはアプリのロゴが表示されます。</translation>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
+        <translation>指標をオンにするまで、通知領域にはアプリのロゴが表示されます。</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
-        <translation>メニューバーの指標</translation>
+        <source>Tray Metrics</source>
+        <translation>通知領域の指標</translation>
     </message>
     <message id="appearance.metrics_subtitle">
         <source>One status item per metric that is on</source>
@@ -2417,7 +2417,7 @@
         <source>Relaunch required</source>
         <translation>再起動が必要です</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>この変更を反映するには、Spendlark を終了してから再度開いてください（またはログアウトして再ログインしてください）。</translation>
     </message>
@@ -2640,8 +2640,8 @@
         <translation>Claude Code のアカウント</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
-        <translation>メニューバーの外観</translation>
+        <source>Tray appearance</source>
+        <translation>通知領域の外観</translation>
     </message>
     <message id="profiles.about_notifications">
         <source>Notification settings</source>
@@ -2656,8 +2656,8 @@
         <translation>複数のプロファイルを表示</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
-        <translation>アクティブなプロファイルだけでなく、選択したすべてのプロファイルを同時にメニューバーに表示します。</translation>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
+        <translation>アクティブなプロファイルだけでなく、選択したすべてのプロファイルを同時に通知領域に表示します。</translation>
     </message>
     <message id="multiprofile.select_profiles">
         <source>Profiles to show</source>
@@ -2712,16 +2712,16 @@
         <translation>使用量に応じた色ではなく、パネルの文字色でアイコンを描画します。</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
-        <translation>メニューバーには選択したプロファイルごとにアイコンが 1 つ表示されます。クリックするとその使用量が開きます。</translation>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
+        <translation>通知領域には選択したプロファイルごとにアイコンが 1 つ表示されます。クリックするとその使用量が開きます。</translation>
     </message>
     <message id="multiprofile.title">
         <source>Multi-Profile Display</source>
         <translation>複数プロファイル表示</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
-        <translation>複数のプロファイルを同時にメニューバーに表示します。</translation>
+        <source>Show several profiles in the tray at once.</source>
+        <translation>複数のプロファイルを同時に通知領域に表示します。</translation>
     </message>
     <message id="auto_switch.enable_title">
         <source>Switch profiles automatically</source>
@@ -2904,7 +2904,7 @@
         <translation>Spendlark のネットワーク拡張機能</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>Spendlark がキーリングに保存したすべてのシークレット</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4568,11 +4568,11 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>1 日の支出予算</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
-        <translation>1 日の支出上限を設定します。予算に近づくと、メニューバーのバッテリーが満ちて色が変わります。</translation>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
+        <translation>1 日の支出上限を設定します。予算に近づくと、通知領域のバッテリーが満ちて色が変わります。</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>自動起動サービスを削除</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4588,19 +4588,19 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>トンネルの構成を削除</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>システム拡張機能を無効にする</translation>
+        <source>Deactivate network extension</source>
+        <translation>ネットワーク拡張機能を無効にする</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>信頼済み証明書を削除</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>システムの信頼ストアから証明書を削除</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>キーリングの項目を削除</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4620,12 +4620,12 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>Claude Code のステータスラインを削除</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>アプリのキャッシュとデータを削除</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>キャッシュと設定のフォルダーを削除</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>アプリをゴミ箱に移動</translation>
+        <source>Remove the app package</source>
+        <translation>アプリのパッケージを削除</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4668,8 +4668,8 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>後で行う</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
-        <translation>メニューバーの Spendlark アイコンからいつでも完了できます。</translation>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
+        <translation>通知領域の Spendlark アイコンからいつでも完了できます。</translation>
     </message>
     <message id="wizard.spendlark_key.title">
         <source>Spendlark API Key</source>

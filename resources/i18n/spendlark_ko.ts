@@ -826,8 +826,8 @@
         <translation>Claude Code 명령줄 계정</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
-        <translation>메뉴 막대 아이콘 및 스타일</translation>
+        <source>Tray icons and styles</source>
+        <translation>알림 영역 아이콘 및 스타일</translation>
     </message>
     <message id="section.general_desc">
         <source>Refresh, notifications and daily budget</source>
@@ -1708,8 +1708,8 @@
         <translation>팝오버</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
-        <translation>메뉴 막대 팝오버의 시간 표시 방식</translation>
+        <source>How the tray popover shows times</source>
+        <translation>알림 영역 팝오버의 시간 표시 방식</translation>
     </message>
     <message id="popover.time_display_reset">
         <source>Reset time</source>
@@ -2310,8 +2310,8 @@
         <translation>다중 프로필 표시가 켜져 있습니다</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
-        <translation>메뉴 막대에 선택한 모든 프로필이 표시되므로 활성 프로필의 이 설정은 적용되지 않습니다. 다중 프로필 옵션은 프로필 페이지에서 변경하세요.</translation>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <translation>알림 영역에 선택한 모든 프로필이 표시되므로 활성 프로필의 이 설정은 적용되지 않습니다. 다중 프로필 옵션은 프로필 페이지에서 변경하세요.</translation>
     </message>
     <message id="appearance.disable_multiprofile">
         <source>Switch to single profile</source>
@@ -2322,8 +2322,8 @@
         <translation>모양</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
-        <translation>메뉴 막대에 활성 프로필이 표시되는 방식</translation>
+        <source>How the active profile shows in the tray</source>
+        <translation>알림 영역에 활성 프로필이 표시되는 방식</translation>
     </message>
     <message id="appearance.monochrome_title">
         <source>Monochrome</source>
@@ -2378,12 +2378,12 @@
         <translation>모든 지표가 꺼져 있습니다</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
-        <translation>지표를 하나 켤 때까지 메뉴 막대에 앱 로고가 표시됩니다.</translation>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
+        <translation>지표를 하나 켤 때까지 알림 영역에 앱 로고가 표시됩니다.</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
-        <translation>메뉴 막대 지표</translation>
+        <source>Tray Metrics</source>
+        <translation>알림 영역 지표</translation>
     </message>
     <message id="appearance.metrics_subtitle">
         <source>One status item per metric that is on</source>
@@ -2417,7 +2417,7 @@
         <source>Relaunch required</source>
         <translation>다시 시작 필요</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>이 변경 사항을 적용하려면 Spendlark를 종료했다가 다시 여세요(또는 로그아웃했다가 다시 로그인하세요).</translation>
     </message>
@@ -2640,8 +2640,8 @@
         <translation>Claude Code 계정</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
-        <translation>메뉴 막대 모양</translation>
+        <source>Tray appearance</source>
+        <translation>알림 영역 모양</translation>
     </message>
     <message id="profiles.about_notifications">
         <source>Notification settings</source>
@@ -2656,8 +2656,8 @@
         <translation>여러 프로필 표시</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
-        <translation>활성 프로필만이 아니라 선택한 모든 프로필을 메뉴 막대에 한꺼번에 표시합니다.</translation>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
+        <translation>활성 프로필만이 아니라 선택한 모든 프로필을 알림 영역에 한꺼번에 표시합니다.</translation>
     </message>
     <message id="multiprofile.select_profiles">
         <source>Profiles to show</source>
@@ -2712,16 +2712,16 @@
         <translation>사용량 색상 대신 패널의 글자 색으로 아이콘을 그립니다.</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
-        <translation>메뉴 막대에 선택한 프로필마다 아이콘이 하나씩 표시됩니다. 아이콘을 클릭하면 해당 사용량이 열립니다.</translation>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
+        <translation>알림 영역에 선택한 프로필마다 아이콘이 하나씩 표시됩니다. 아이콘을 클릭하면 해당 사용량이 열립니다.</translation>
     </message>
     <message id="multiprofile.title">
         <source>Multi-Profile Display</source>
         <translation>다중 프로필 표시</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
-        <translation>여러 프로필을 메뉴 막대에 한꺼번에 표시합니다.</translation>
+        <source>Show several profiles in the tray at once.</source>
+        <translation>여러 프로필을 알림 영역에 한꺼번에 표시합니다.</translation>
     </message>
     <message id="auto_switch.enable_title">
         <source>Switch profiles automatically</source>
@@ -2904,7 +2904,7 @@
         <translation>Spendlark 네트워크 확장</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>키링에 저장된 모든 Spendlark 비밀 정보</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4568,11 +4568,11 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>일일 지출 예산</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
-        <translation>일일 지출 한도를 설정합니다. 예산에 가까워질수록 메뉴 막대의 배터리가 채워지고 색이 바뀝니다.</translation>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
+        <translation>일일 지출 한도를 설정합니다. 예산에 가까워질수록 알림 영역의 배터리가 채워지고 색이 바뀝니다.</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>자동 시작 서비스 제거</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4588,19 +4588,19 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>터널 구성 제거</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>시스템 확장 비활성화</translation>
+        <source>Deactivate network extension</source>
+        <translation>네트워크 확장 비활성화</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>신뢰한 인증서 제거</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>시스템 신뢰 저장소에서 인증서 제거</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>키링 항목 삭제</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4620,12 +4620,12 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>Claude Code 상태 줄 제거</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>앱 캐시와 데이터 제거</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>캐시 및 설정 폴더 제거</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>앱을 휴지통으로 이동</translation>
+        <source>Remove the app package</source>
+        <translation>앱 패키지 제거</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4668,8 +4668,8 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>나중에 하기</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
-        <translation>메뉴 막대의 Spendlark 아이콘에서 언제든지 완료할 수 있습니다.</translation>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
+        <translation>알림 영역의 Spendlark 아이콘에서 언제든지 완료할 수 있습니다.</translation>
     </message>
     <message id="wizard.spendlark_key.title">
         <source>Spendlark API Key</source>

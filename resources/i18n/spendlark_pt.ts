@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt" sourcelanguage="en">
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
     <name></name>
     <message id="menubar.quit">
@@ -839,8 +839,8 @@
         <translation>Conta da ferramenta de linha de comandos Claude Code</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
-        <translation>Ícones e estilos na barra de menus</translation>
+        <source>Tray icons and styles</source>
+        <translation>Ícones e estilos na área de notificação</translation>
     </message>
     <message id="section.general_desc">
         <source>Refresh, notifications and daily budget</source>
@@ -1724,8 +1724,8 @@
         <translation>Pop-up</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
-        <translation>Como o pop-up da barra de menus mostra as horas</translation>
+        <source>How the tray popover shows times</source>
+        <translation>Como o pop-up da área de notificação mostra as horas</translation>
     </message>
     <message id="popover.time_display_reset">
         <source>Reset time</source>
@@ -2333,8 +2333,8 @@
         <translation>A apresentação de vários perfis está ativa</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
-        <translation>A barra de menus mostra todos os perfis selecionados, pelo que estas definições do perfil ativo não se aplicam. Altere as opções de vários perfis na página Perfis.</translation>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <translation>A área de notificação mostra todos os perfis selecionados, pelo que estas definições do perfil ativo não se aplicam. Altere as opções de vários perfis na página Perfis.</translation>
     </message>
     <message id="appearance.disable_multiprofile">
         <source>Switch to single profile</source>
@@ -2345,8 +2345,8 @@
         <translation>Aspeto</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
-        <translation>Como o perfil ativo aparece na barra de menus</translation>
+        <source>How the active profile shows in the tray</source>
+        <translation>Como o perfil ativo aparece na área de notificação</translation>
     </message>
     <message id="appearance.monochrome_title">
         <source>Monochrome</source>
@@ -2401,12 +2401,12 @@
         <translation>Todas as métricas estão desativadas</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
-        <translation>A barra de menus mostra o logótipo da aplicação até ativar uma métrica.</translation>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
+        <translation>A área de notificação mostra o logótipo da aplicação até ativar uma métrica.</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
-        <translation>Métricas da barra de menus</translation>
+        <source>Tray Metrics</source>
+        <translation>Métricas da área de notificação</translation>
     </message>
     <message id="appearance.metrics_subtitle">
         <source>One status item per metric that is on</source>
@@ -2440,7 +2440,7 @@
         <source>Relaunch required</source>
         <translation>Reinício necessário</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>Saia e volte a abrir o Spendlark (ou termine sessão e volte a iniciá-la) para que esta alteração tenha efeito.</translation>
     </message>
@@ -2664,8 +2664,8 @@
         <translation>Conta do Claude Code</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
-        <translation>Aspeto na barra de menus</translation>
+        <source>Tray appearance</source>
+        <translation>Aspeto na área de notificação</translation>
     </message>
     <message id="profiles.about_notifications">
         <source>Notification settings</source>
@@ -2680,8 +2680,8 @@
         <translation>Mostrar vários perfis</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
-        <translation>Mostrar na barra de menus todos os perfis selecionados ao mesmo tempo, em vez de apenas o perfil ativo.</translation>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
+        <translation>Mostrar na área de notificação todos os perfis selecionados ao mesmo tempo, em vez de apenas o perfil ativo.</translation>
     </message>
     <message id="multiprofile.select_profiles">
         <source>Profiles to show</source>
@@ -2736,16 +2736,16 @@
         <translation>Desenhar os ícones com a cor do texto do painel em vez das cores de utilização.</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
-        <translation>A barra de menus mostra um ícone por cada perfil selecionado; clique num para abrir a respetiva utilização.</translation>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
+        <translation>A área de notificação mostra um ícone por cada perfil selecionado; clique num para abrir a respetiva utilização.</translation>
     </message>
     <message id="multiprofile.title">
         <source>Multi-Profile Display</source>
         <translation>Apresentação de vários perfis</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
-        <translation>Mostrar vários perfis na barra de menus ao mesmo tempo.</translation>
+        <source>Show several profiles in the tray at once.</source>
+        <translation>Mostrar vários perfis na área de notificação ao mesmo tempo.</translation>
     </message>
     <message id="auto_switch.enable_title">
         <source>Switch profiles automatically</source>
@@ -2928,7 +2928,7 @@
         <translation>A extensão de rede do Spendlark</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>Todos os segredos do Spendlark no porta-chaves</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4563,7 +4563,7 @@ Manter este elemento mantém também esse ficheiro, para que possa ser reconheci
     </message>
     <message id="gateway.rules.redirect_subtitle">
         <source>Turn redirection on or off, then Activate to apply your saved rules to the running monitor.</source>
-        <translation>Ative ou desative o redirecionamento e depois ative para aplicar as regras guardadas ao monitor em execução.</translation>
+        <translation>Ative ou desative o redirecionamento e depois clique em «Ativar alterações» para aplicar as regras guardadas ao monitor em execução.</translation>
     </message>
     <message id="gateway.rules.title">
         <source>Rewrite Rules</source>
@@ -4618,11 +4618,11 @@ Manter este elemento mantém também esse ficheiro, para que possa ser reconheci
         <translation>Orçamento diário de gastos</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
         <translation>Defina um limite de gastos diário. A bateria na área de notificação enche-se e muda de cor à medida que se aproxima do orçamento.</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>Remover o serviço de arranque automático</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4638,19 +4638,19 @@ Manter este elemento mantém também esse ficheiro, para que possa ser reconheci
         <translation>Remover a configuração do túnel</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>Desativar a extensão do sistema</translation>
+        <source>Deactivate network extension</source>
+        <translation>Desativar a extensão de rede</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>Remover o certificado fidedigno</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>Remover o certificado do arquivo de confiança do sistema</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>Eliminar os itens do porta-chaves</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4670,12 +4670,12 @@ Manter este elemento mantém também esse ficheiro, para que possa ser reconheci
         <translation>Remover a linha de estado do Claude Code</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>Remover caches e dados da aplicação</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>Remover as pastas de cache e configuração</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>Mover a aplicação para o lixo</translation>
+        <source>Remove the app package</source>
+        <translation>Remover o pacote da aplicação</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4718,7 +4718,7 @@ Manter este elemento mantém também esse ficheiro, para que possa ser reconheci
         <translation>Faço isto mais tarde</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
         <translation>Pode concluir isto a qualquer momento a partir do ícone do Spendlark na área de notificação.</translation>
     </message>
     <message id="wizard.spendlark_key.title">

@@ -826,8 +826,8 @@
         <translation>Claude Code 命令行账户</translation>
     </message>
     <message id="section.appearance_desc">
-        <source>Menu bar icons and styles</source>
-        <translation>菜单栏图标和样式</translation>
+        <source>Tray icons and styles</source>
+        <translation>通知区域图标和样式</translation>
     </message>
     <message id="section.general_desc">
         <source>Refresh, notifications and daily budget</source>
@@ -1708,8 +1708,8 @@
         <translation>弹出窗口</translation>
     </message>
     <message id="popover.subtitle">
-        <source>How the menu-bar popover shows times</source>
-        <translation>菜单栏弹出窗口如何显示时间</translation>
+        <source>How the tray popover shows times</source>
+        <translation>通知区域弹出窗口如何显示时间</translation>
     </message>
     <message id="popover.time_display_reset">
         <source>Reset time</source>
@@ -2310,8 +2310,8 @@
         <translation>多配置文件显示已开启</translation>
     </message>
     <message id="appearance.multiprofile_locked_description">
-        <source>The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
-        <translation>菜单栏会显示每个选中的配置文件，因此当前配置文件的这些设置不会生效。请在“配置文件”页面更改多配置文件选项。</translation>
+        <source>The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page.</source>
+        <translation>通知区域会显示每个选中的配置文件，因此当前配置文件的这些设置不会生效。请在“配置文件”页面更改多配置文件选项。</translation>
     </message>
     <message id="appearance.disable_multiprofile">
         <source>Switch to single profile</source>
@@ -2322,8 +2322,8 @@
         <translation>外观</translation>
     </message>
     <message id="appearance.subtitle">
-        <source>How the active profile shows in the menu bar</source>
-        <translation>当前配置文件在菜单栏中的显示方式</translation>
+        <source>How the active profile shows in the tray</source>
+        <translation>当前配置文件在通知区域中的显示方式</translation>
     </message>
     <message id="appearance.monochrome_title">
         <source>Monochrome</source>
@@ -2378,12 +2378,12 @@
         <translation>所有指标均已关闭</translation>
     </message>
     <message id="appearance.all_metrics_off_description">
-        <source>The menu bar shows the app&apos;s logo until you turn a metric on.</source>
-        <translation>在你开启某个指标之前，菜单栏会显示应用的标志。</translation>
+        <source>The tray shows the app&apos;s logo until you turn a metric on.</source>
+        <translation>在你开启某个指标之前，通知区域会显示应用的标志。</translation>
     </message>
     <message id="appearance.menu_bar_metrics">
-        <source>Menu Bar Metrics</source>
-        <translation>菜单栏指标</translation>
+        <source>Tray Metrics</source>
+        <translation>通知区域指标</translation>
     </message>
     <message id="appearance.metrics_subtitle">
         <source>One status item per metric that is on</source>
@@ -2417,7 +2417,7 @@
         <source>Relaunch required</source>
         <translation>需要重新启动</translation>
     </message>
-    <message id="Quit and reopen Spendlark (or restart your Mac) for this change to take effect.">
+    <message id="Quit and reopen Spendlark (or log out and back in) for this change to take effect.">
         <source>Quit and reopen Spendlark (or log out and back in) for this change to take effect.</source>
         <translation>请退出并重新打开 Spendlark（或注销后重新登录），使此更改生效。</translation>
     </message>
@@ -2640,8 +2640,8 @@
         <translation>Claude Code 账户</translation>
     </message>
     <message id="profiles.about_appearance">
-        <source>Menu-bar appearance</source>
-        <translation>菜单栏外观</translation>
+        <source>Tray appearance</source>
+        <translation>通知区域外观</translation>
     </message>
     <message id="profiles.about_notifications">
         <source>Notification settings</source>
@@ -2656,8 +2656,8 @@
         <translation>显示多个配置文件</translation>
     </message>
     <message id="multiprofile.enable_description">
-        <source>Show every selected profile in the menu bar at once instead of the active profile alone.</source>
-        <translation>在菜单栏中同时显示所有选中的配置文件，而不仅是当前配置文件。</translation>
+        <source>Show every selected profile in the tray at once instead of the active profile alone.</source>
+        <translation>在通知区域中同时显示所有选中的配置文件，而不仅是当前配置文件。</translation>
     </message>
     <message id="multiprofile.select_profiles">
         <source>Profiles to show</source>
@@ -2712,16 +2712,16 @@
         <translation>以面板的文字颜色而不是用量颜色绘制图标。</translation>
     </message>
     <message id="multiprofile.info">
-        <source>The menu bar shows one icon per selected profile; click one to open its usage.</source>
-        <translation>菜单栏为每个选中的配置文件显示一个图标；点击图标即可打开其用量。</translation>
+        <source>The tray shows one icon per selected profile; click one to open its usage.</source>
+        <translation>通知区域为每个选中的配置文件显示一个图标；点击图标即可打开其用量。</translation>
     </message>
     <message id="multiprofile.title">
         <source>Multi-Profile Display</source>
         <translation>多配置文件显示</translation>
     </message>
     <message id="multiprofile.subtitle">
-        <source>Show several profiles in the menu bar at once.</source>
-        <translation>在菜单栏中同时显示多个配置文件。</translation>
+        <source>Show several profiles in the tray at once.</source>
+        <translation>在通知区域中同时显示多个配置文件。</translation>
     </message>
     <message id="auto_switch.enable_title">
         <source>Switch profiles automatically</source>
@@ -2904,7 +2904,7 @@
         <translation>Spendlark 网络扩展</translation>
     </message>
     <message id="uninstall.preflight.secrets">
-        <source>All Spendlark keychain secrets</source>
+        <source>All Spendlark keyring secrets</source>
         <translation>密钥环中所有 Spendlark 机密信息</translation>
     </message>
     <message id="uninstall.preflight.data">
@@ -4217,7 +4217,7 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
     </message>
     <message id="section.gateway_rewrite_desc">
         <source>Redirect AI provider traffic and manage the secrets your rules reference</source>
-        <translation>重定向 AI 提供商流量，并管理规则引用的密钥</translation>
+        <translation>重定向 AI 提供商流量，并管理规则引用的机密</translation>
     </message>
     <message id="section.debug_short">
         <source>Debug</source>
@@ -4433,7 +4433,7 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
     </message>
     <message id="gateway.secrets.none_referenced">
         <source>No gateway-rewrite rule currently references a named secret.</source>
-        <translation>目前没有网关重写规则引用命名密钥。</translation>
+        <translation>目前没有网关重写规则引用命名机密。</translation>
     </message>
     <message id="gateway.secrets.list_subtitle">
         <source>Values referenced by your rules. Stored in the keyring on this device and never travel through your organization&apos;s policy. A rotated or newly-saved value takes effect the next time Spendlark restarts the monitor.</source>
@@ -4441,7 +4441,7 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
     </message>
     <message id="gateway.secrets.title">
         <source>Named Secrets</source>
-        <translation>命名密钥</translation>
+        <translation>命名机密</translation>
     </message>
     <message id="gateway.editor.invalid_rule">
         <source>Invalid rule</source>
@@ -4537,7 +4537,7 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
     </message>
     <message id="gateway.subtitle">
         <source>Redirect matching AI provider traffic to a gateway you control, and manage the named secrets your rules reference.</source>
-        <translation>将匹配的 AI 提供商流量重定向到你控制的网关，并管理规则引用的命名密钥。</translation>
+        <translation>将匹配的 AI 提供商流量重定向到你控制的网关，并管理规则引用的命名机密。</translation>
     </message>
     <message id="privacy.title">
         <source>Privacy</source>
@@ -4568,11 +4568,11 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>每日支出预算</translation>
     </message>
     <message id="budget.subtitle">
-        <source>Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget.</source>
-        <translation>设置每日支出上限。接近预算时，菜单栏中的电池会逐渐填满并改变颜色。</translation>
+        <source>Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget.</source>
+        <translation>设置每日支出上限。接近预算时，通知区域中的电池会逐渐填满并改变颜色。</translation>
     </message>
     <message id="uninstall.step.remove_launch_agent">
-        <source>Remove LaunchAgent</source>
+        <source>Remove launch agent</source>
         <translation>移除自动启动服务</translation>
     </message>
     <message id="uninstall.step.disable_launch_at_login">
@@ -4588,19 +4588,19 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>移除隧道配置</translation>
     </message>
     <message id="uninstall.step.deactivate_system_extension">
-        <source>Deactivate system extension</source>
-        <translation>停用系统扩展</translation>
+        <source>Deactivate network extension</source>
+        <translation>停用网络扩展</translation>
     </message>
     <message id="uninstall.step.remove_trusted_certificate">
         <source>Remove trusted certificate</source>
         <translation>移除受信任的证书</translation>
     </message>
     <message id="uninstall.step.remove_system_certificate">
-        <source>Remove certificate from System keychain</source>
+        <source>Remove certificate from system trust store</source>
         <translation>从系统信任存储中移除证书</translation>
     </message>
     <message id="uninstall.step.delete_keychain_items">
-        <source>Delete keychain items</source>
+        <source>Delete keyring items</source>
         <translation>删除密钥环条目</translation>
     </message>
     <message id="uninstall.step.wipe_app_data">
@@ -4620,12 +4620,12 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>移除 Claude Code 状态栏</translation>
     </message>
     <message id="uninstall.step.remove_library_artifacts">
-        <source>Remove Library caches and data</source>
-        <translation>移除应用缓存和数据</translation>
+        <source>Remove cache and configuration folders</source>
+        <translation>移除缓存和配置文件夹</translation>
     </message>
     <message id="uninstall.step.trash_app">
-        <source>Move app to Trash</source>
-        <translation>将应用移到回收站</translation>
+        <source>Remove the app package</source>
+        <translation>移除应用软件包</translation>
     </message>
     <message id="uninstall.summary.not_uninstalled">
         <source>Spendlark was not uninstalled</source>
@@ -4668,8 +4668,8 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>稍后再说</translation>
     </message>
     <message id="wizard.cert.later_note">
-        <source>You can finish this any time from the Spendlark icon in your menu bar.</source>
-        <translation>你可以随时通过菜单栏中的 Spendlark 图标完成此操作。</translation>
+        <source>You can finish this any time from the Spendlark icon in the tray.</source>
+        <translation>你可以随时通过通知区域中的 Spendlark 图标完成此操作。</translation>
     </message>
     <message id="wizard.spendlark_key.title">
         <source>Spendlark API Key</source>

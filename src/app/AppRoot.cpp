@@ -70,7 +70,6 @@
 #include <QSessionManager>
 #include <QThreadPool>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -184,9 +183,9 @@ int runUninstallApp(int& argc, char** argv)
 {
     QApplication app(argc, argv);
     configureApplication();
-    QTranslator english;
-    if (english.load(QStringLiteral("spendlark_en"), Translations::defaultDirectory()))
-        QApplication::installTranslator(&english);
+    // The same language as the tray program, read from the same preferences.
+    Translations translations(Translations::defaultDirectory(), PreferenceStore::shared());
+    translations.start();
     Theme::shared();
     // A window of its own each time: nothing saves or restores its place or size.
     UninstallView window;

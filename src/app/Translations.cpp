@@ -3,25 +3,47 @@
 #include "AppEvents.h"
 #include "AppLog.h"
 #include "AppPaths.h"
+#include "InterfaceLanguage.h"
 #include "LanguageManager.h"
 #include "PreferenceStore.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 namespace {
 QString fileName(const QString& code) { return QStringLiteral("spendlark_") + code + QStringLiteral(".qm"); }
+
+// Qt's catalogues for a language, the one asked first first.
+QStringList qtCatalogues(const QString& code)
+{
+    if (code == QLatin1String("en"))
+        return {};
+    // Qt ships no European Portuguese qtbase: its older full catalogue goes first and the
+    // Brazilian one fills in what that lacks.
+    if (code == QLatin1String("pt"))
+        return {QStringLiteral("qt_pt_PT"), QStringLiteral("qtbase_pt_BR")};
+    if (code == QLatin1String("zh-cn"))
+        return {QStringLiteral("qtbase_zh_CN")};
+    return {QStringLiteral("qtbase_") + code};
+}
 } // namespace
 
 Translations::Translations(QString dir, PreferenceStore& defaults, QObject* parent)
     : QObject(parent)
     , m_dir(std::move(dir))
+    , m_qtDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
     , m_defaults(defaults)
 {
 }
 
 Translations::~Translations()
 {
+    if (!m_code.isEmpty() && m_code != QLatin1String("en"))
+        InterfaceLanguage::apply(QStringLiteral("en"));
+    for (const auto& translator : m_qt)
+        QCoreApplication::removeTranslator(translator.get());
     if (m_language)
         QCoreApplication::removeTranslator(m_language.get());
     if (m_english)
@@ -29,6 +51,24 @@ Translations::~Translations()
 }
 
 QString Translations::defaultDirectory() { return AppPaths::shareDir() + QStringLiteral("/i18n"); }
+
+void Translations::loadQtTexts(const QString& code)
+{
+    for (const auto& translator : m_qt)
+        QCoreApplication::removeTranslator(translator.get());
+    m_qt.clear();
+    const QStringList catalogues = qtCatalogues(code);
+    // The last installed is asked first.
+    for (auto it = catalogues.crbegin(); it != catalogues.crend(); ++it) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(*it, m_qtDir))
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        m_qt.push_back(std::move(translator));
+    }
+    if (!catalogues.isEmpty() && m_qt.empty())
+        AppLog::logWarning(QStringLiteral("Translations: none of Qt's own texts for ") + code + QStringLiteral(" in ") + m_qtDir);
+}
 
 void Translations::start()
 {
@@ -56,6 +96,8 @@ void Translations::apply(const QString& code)
         m_language.reset();
     }
     m_code = code;
+    InterfaceLanguage::apply(code);
+    loadQtTexts(code);
     if (code == QLatin1String("en"))
         return;
     auto translator = std::make_unique<QTranslator>();

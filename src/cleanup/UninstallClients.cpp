@@ -189,7 +189,7 @@ void DefaultKeychainClient::deleteAll()
     // Whatever else the program wrote: every item of its schema (the CA key, profile secrets,
     // the legacy ingest key). Other programs' items carry other schemas and stay.
     if (const QString error = ProgramSecrets::deleteAll(); !error.isEmpty())
-        fail(QStringLiteral("Could not delete the Spendlark keychain items: ") + error);
+        fail(QStringLiteral("Could not delete the Spendlark keyring items: ") + error);
 }
 
 // --- files ---------------------------------------------------------------------------------------

@@ -81,7 +81,7 @@ namespace SysExtRemovalGate {
 QString profileRefusal()
 {
     return QStringLiteral(
-        "The Spendlark system extension is still kept in place by the system's policy, so it cannot be deactivated. "
+        "The Spendlark network extension is still kept in place by the system's policy, so it cannot be deactivated. "
         "Nothing has been removed. Ask your administrator to allow the action com.spendlark.Proxy.network-extension, "
         "then run the uninstaller again. To remove everything else now and leave the extension in place until then, "
         "re-run with --force.");
@@ -89,7 +89,7 @@ QString profileRefusal()
 
 QString refusal(const QString& detail)
 {
-    return QStringLiteral("The Spendlark system extension could not be deactivated: ") + detail
+    return QStringLiteral("The Spendlark network extension could not be deactivated: ") + detail
         + QStringLiteral(". Nothing has been removed. Re-run with --force to remove everything else anyway.");
 }
 

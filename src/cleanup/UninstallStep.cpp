@@ -13,20 +13,20 @@ struct StepInfo {
 };
 
 constexpr std::array<StepInfo, 14> kSteps{{
-    {"Remove LaunchAgent", "--remove-launch-agent", UninstallPhase::user},
+    {"Remove launch agent", "--remove-launch-agent", UninstallPhase::user},
     {"Disable Launch at Login", "--disable-launch-at-login", UninstallPhase::user},
     {"Stop the network tunnel", "--stop-network-tunnel", UninstallPhase::user},
     {"Remove tunnel configuration", "--remove-tunnel-config", UninstallPhase::user},
-    {"Deactivate system extension", "--deactivate-system-extension", UninstallPhase::root},
+    {"Deactivate network extension", "--deactivate-system-extension", UninstallPhase::root},
     {"Remove trusted certificate", "--remove-trusted-certificate", UninstallPhase::user},
-    {"Remove certificate from System keychain", "--remove-system-keychain-cert", UninstallPhase::root},
-    {"Delete keychain items", "--delete-keychain-items", UninstallPhase::user},
+    {"Remove certificate from system trust store", "--remove-system-keychain-cert", UninstallPhase::root},
+    {"Delete keyring items", "--delete-keychain-items", UninstallPhase::user},
     {"Delete Spendlark data", "--wipe-app-support", UninstallPhase::user},
     {"Clear user preferences", "--clear-user-defaults", UninstallPhase::user},
     {"Clear CA-trust environment variables", "--clear-trust-env-vars", UninstallPhase::user},
     {"Remove Claude Code statusline", "--remove-statusline", UninstallPhase::user},
-    {"Remove Library caches and data", "--remove-library-artifacts", UninstallPhase::user},
-    {"Move app to Trash", "--trash-app-bundle", UninstallPhase::root},
+    {"Remove cache and configuration folders", "--remove-library-artifacts", UninstallPhase::user},
+    {"Remove the app package", "--trash-app-bundle", UninstallPhase::root},
 }};
 
 const StepInfo& info(UninstallStep step) { return kSteps[std::size_t(step)]; }

@@ -51,11 +51,11 @@ TEST(RunModes, FirstMatchingSwitchInTheFixedOrderPicksTheOneMode)
         {{"--uninstall", "--uninstall-user-phase"}, "uninstallUserPhase force=0 app=QCoreApplication", 0, ""},
         // Step switches come before --uninstall; the first in step order wins.
         {{"--uninstall", "--remove-statusline", "--remove-launch-agent"}, "runUninstallStep 0 force=0 app=QCoreApplication", 0,
-         "Remove LaunchAgent: OK\n"},
+         "Remove launch agent: OK\n"},
         {{"--wipe-app-support"}, "runUninstallStep 8 force=0 app=QCoreApplication", 0, "Delete Spendlark data: OK\n",
          {{"SL_PROBE_STEP_OUTCOME", "skipped:nothing there"}}},
         {{"--trash-app-bundle"}, "runUninstallStep 13 force=0 app=QCoreApplication", 1,
-         "Move app to Trash: FAILED \xE2\x80\x94 disk on fire\n", {{"SL_PROBE_STEP_OUTCOME", "failed:disk on fire"}}},
+         "Remove the app package: FAILED \xE2\x80\x94 disk on fire\n", {{"SL_PROBE_STEP_OUTCOME", "failed:disk on fire"}}},
         // Other instances are stopped first, before any application object exists.
         {{"--silent", "--uninstall"}, "stopOtherInstances force=0 app=none\nsilentUninstall force=0 app=QCoreApplication", 3, "",
          {{"SL_PROBE_STATUS", "3"}}},
@@ -112,9 +112,9 @@ TEST(RunModes, OneShotModesRunWithoutADisplay)
 TEST(RunModes, SingleStepLineIsTheTitleAndTheOutcome)
 {
     const UninstallStep step = UninstallStep::removeLaunchAgent;
-    EXPECT_EQ(stepResultLine(step, StepStatus::success()), "Remove LaunchAgent: OK");
-    EXPECT_EQ(stepResultLine(step, StepStatus::skipped(QStringLiteral("why"))), "Remove LaunchAgent: OK");
-    EXPECT_EQ(stepResultLine(step, StepStatus::failed(QStringLiteral("no"))), "Remove LaunchAgent: FAILED \xE2\x80\x94 no");
+    EXPECT_EQ(stepResultLine(step, StepStatus::success()), "Remove launch agent: OK");
+    EXPECT_EQ(stepResultLine(step, StepStatus::skipped(QStringLiteral("why"))), "Remove launch agent: OK");
+    EXPECT_EQ(stepResultLine(step, StepStatus::failed(QStringLiteral("no"))), "Remove launch agent: FAILED \xE2\x80\x94 no");
 }
 
 namespace {

@@ -2,12 +2,20 @@
 #include "Translations.h"
 
 #include "InMemoryPreferenceStore.h"
+#include "InterfaceLanguage.h"
 #include "LanguageManager.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -76,6 +84,149 @@ TEST(Translations, TheProgramsEnglishComesFromTheSourcesAndTheInstalledGermanIsL
     translations.apply(QStringLiteral("en"));
     EXPECT_EQ(qtTrId("menubar.quit"), QStringLiteral("Quit Spendlark"));
     EXPECT_EQ(qtTrId("error.session_key_not_found.suggestion"), QStringLiteral("Add your session key in Settings."));
+}
+
+// Qt's own texts (the context menu of every text field) follow the language; European
+// Portuguese takes Portugal's words where Qt has them and Brazil's for the rest.
+TEST(Translations, QtsOwnTextsFollowTheChosenLanguage)
+{
+    const auto menuTexts = [](QWidget& field) {
+        std::unique_ptr<QMenu> menu(qobject_cast<QLineEdit*>(&field) ? static_cast<QLineEdit&>(field).createStandardContextMenu()
+                                                                   : static_cast<QPlainTextEdit&>(field).createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        return texts;
+    };
+    struct Case {
+        const char* code;
+        QString undo; // the line edit's first entry
+        QString cut;
+    };
+    const std::vector<Case> cases{
+        {"de", QStringLiteral("&Rückgängig"), QStringLiteral("&Ausschneiden")},
+        {"ja", QStringLiteral("元に戻す(&U)"), QStringLiteral("切り取り(&T)")},
+        {"zh-cn", QStringLiteral("撤消(&U)"), QStringLiteral("剪切(&T)")},
+        {"pt", QStringLiteral("&Desfazer"), QStringLiteral("Cor&tar")},
+        {"en", QStringLiteral("&Undo"), QStringLiteral("Cu&t")},
+    };
+    InMemoryPreferenceStore prefs;
+    prefs.set(LanguageManager::appleLanguagesKey, QStringList{QStringLiteral("fr")});
+    Translations translations(Translations::defaultDirectory(), prefs);
+    translations.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        translations.apply(QString::fromLatin1(c.code));
+        QLineEdit line;
+        const QStringList lineTexts = menuTexts(line);
+        ASSERT_GE(lineTexts.size(), 3);
+        EXPECT_EQ(lineTexts[0], c.undo);
+        EXPECT_EQ(lineTexts[2], c.cut);
+        QPlainTextEdit text;
+        const QStringList textTexts = menuTexts(text);
+        ASSERT_FALSE(textTexts.isEmpty());
+        EXPECT_EQ(textTexts[0] == QStringLiteral("&Undo"), c.undo == QStringLiteral("&Undo")) << textTexts[0].toStdString();
+    }
+}
+
+// Counting texts follow each language's rule: in Portugal (not Brazil) zero takes the plural.
+TEST(Translations, EuropeanPortugueseCountsZeroInThePlural)
+{
+    InMemoryPreferenceStore prefs;
+    prefs.set(LanguageManager::appleLanguagesKey, QStringList{QStringLiteral("pt")});
+    Translations translations(Translations::defaultDirectory(), prefs);
+    translations.start();
+    EXPECT_EQ(qtTrId("date.relative.minutes_ago", 0), QStringLiteral("há 0 minutos"));
+    EXPECT_EQ(qtTrId("date.relative.minutes_ago", 1), QStringLiteral("há 1 minuto"));
+    EXPECT_EQ(qtTrId("date.relative.minutes_ago", 2), QStringLiteral("há 2 minutos"));
+    translations.apply(QStringLiteral("fr"));
+    EXPECT_EQ(qtTrId("date.relative.minutes_ago", 0), QStringLiteral("il y a 0 minute")) << "French keeps zero singular";
+}
+
+namespace {
+
+QImage drawn(const QFont& font, const QString& text)
+{
+    QImage image(160, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
+} // namespace
+
+// The chosen language reaches QLocale (month and day names) and the fonts: Han characters that
+// Chinese and Japanese write differently take the chosen language's forms whatever the system's
+// locale is (the suite runs under C).
+TEST(Translations, TheChosenLanguageReachesTheLocaleAndTheGlyphForms)
+{
+    const QString han = QStringLiteral("将说门骨直");
+    for (const char* family : {"Noto Sans CJK SC", "Noto Sans CJK JP"})
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            GTEST_SKIP() << family << " is not installed (fonts-noto-cjk)";
+    const QLocale systemDefault;
+    const QFont systemFont = QApplication::font();
+    const auto inFamily = [&](const char* family) {
+        QFont font(QString::fromLatin1(family));
+        font.setPointSizeF(systemFont.pointSizeF());
+        return drawn(font, han);
+    };
+    const QImage simplified = inFamily("Noto Sans CJK SC");
+    const QImage japanese = inFamily("Noto Sans CJK JP");
+    ASSERT_NE(simplified, japanese) << "the two forms differ";
+
+    InMemoryPreferenceStore prefs;
+    prefs.set(LanguageManager::appleLanguagesKey, QStringList{QStringLiteral("zh-cn")});
+    {
+        Translations translations(Translations::defaultDirectory(), prefs);
+        translations.start();
+        EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+        EXPECT_EQ(QLocale().script(), QLocale::SimplifiedHanScript);
+        EXPECT_EQ(QLocale().monthName(3), QStringLiteral("三月"));
+        EXPECT_EQ(QLocale().dayName(1), QStringLiteral("星期一"));
+        EXPECT_EQ(drawn(QApplication::font(), han), simplified);
+        EXPECT_EQ(drawn(QFont(), han), simplified) << "a widget's own font starts from the application's";
+
+        translations.apply(QStringLiteral("ja"));
+        EXPECT_EQ(QLocale().monthName(3), QStringLiteral("3月"));
+        EXPECT_EQ(drawn(QApplication::font(), han), japanese);
+
+        translations.apply(QStringLiteral("de"));
+        EXPECT_EQ(QLocale().dayName(1), QStringLiteral("Montag"));
+        EXPECT_EQ(QApplication::font(), systemFont) << "German needs no other font";
+    }
+    EXPECT_EQ(QLocale(), systemDefault) << "the process's own again";
+    EXPECT_EQ(QApplication::font(), systemFont);
+}
+
+// The language's region is the system's where Qt knows the pair, so only the language changes.
+TEST(Translations, TheLocaleKeepsTheSystemsRegionWhereItCan)
+{
+    struct Case {
+        const char* code;
+        const char* system;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{{"en", "C", "C"},
+                                           {"en", "de_CH", "en_CH"},
+                                           {"de", "en_CH", "de_CH"},
+                                           {"de", "ja_JP", "de_DE"},
+                                           {"fr", "fr_CA", "fr_CA"},
+                                           {"pt", "C", "pt_PT"},
+                                           {"pt", "en_US", "pt_PT"},
+                                           {"pt", "pt_BR", "pt_BR"},
+                                           {"zh-cn", "zh_TW", "zh_CN"},
+                                           {"zh-cn", "en_SG", "zh_SG"},
+                                           {"ja", "C", "ja_JP"}}) {
+        SCOPED_TRACE(std::string(c.code) + " on " + c.system);
+        const QLocale locale = InterfaceLanguage::locale(QString::fromLatin1(c.code), QLocale(QString::fromLatin1(c.system)));
+        EXPECT_EQ(locale.name(), QString::fromLatin1(c.expected));
+    }
+    EXPECT_EQ(InterfaceLanguage::locale(QStringLiteral("zh-cn"), QLocale(QStringLiteral("zh_TW"))).script(), QLocale::SimplifiedHanScript);
 }
 
 namespace {

@@ -423,7 +423,7 @@ TEST(FullUninstall, TheWindowLeavesTheSandboxAsBeforeTheInstallation)
     EXPECT_EQ(lines.size(), 14) << r.out.constData();
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(QLatin1String(": failed("))) << line.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Deactivate system extension: success"))) << r.out.constData();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Deactivate network extension: success"))) << r.out.constData();
     s.expectRemoved(before);
 }
 
@@ -449,6 +449,6 @@ TEST(FullUninstall, TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation)
     EXPECT_EQ(lines.size(), 14) << r.err.constData();
     for (const QString& line : lines)
         EXPECT_FALSE(line.startsWith(QLatin1String("[FAILED"))) << line.toStdString();
-    EXPECT_EQ(lines.value(0), QStringLiteral("[ok] Deactivate system extension"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("[ok] Deactivate network extension"));
     s.expectRemoved(before);
 }

@@ -147,9 +147,9 @@ struct Sandbox {
     }
 };
 
-const QStringList kUserTitles = {"Remove LaunchAgent", "Disable Launch at Login", "Stop the network tunnel", "Remove tunnel configuration",
-                                 "Remove trusted certificate", "Delete keychain items", "Delete Spendlark data", "Clear user preferences",
-                                 "Clear CA-trust environment variables", "Remove Claude Code statusline", "Remove Library caches and data"};
+const QStringList kUserTitles = {"Remove launch agent", "Disable Launch at Login", "Stop the network tunnel", "Remove tunnel configuration",
+                                 "Remove trusted certificate", "Delete keyring items", "Delete Spendlark data", "Clear user preferences",
+                                 "Clear CA-trust environment variables", "Remove Claude Code statusline", "Remove cache and configuration folders"};
 
 } // namespace
 
@@ -164,10 +164,10 @@ TEST(SilentUninstallProcess, NoConsoleUserReschedulesUnlessForced)
     s.script("admin.deactivate-extensions.exit", "4");
     s.script("admin.remove-ca-copies.exit", "4");
     r = s.run({"--uninstall", "--silent", "--force"});
-    QStringList expected{"[skipped: already deactivated] Deactivate system extension"};
+    QStringList expected{"[skipped: already deactivated] Deactivate network extension"};
     for (const QString& title : kUserTitles)
         expected << "[skipped: no console user (--force)] " + title;
-    expected << "[ok] Remove certificate from System keychain" << "[skipped: not installed from the package] Move app to Trash";
+    expected << "[ok] Remove certificate from system trust store" << "[skipped: not installed from the package] Remove the app package";
     EXPECT_EQ(r.errLines, expected);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.isEmpty());
@@ -186,7 +186,7 @@ TEST(SilentUninstallProcess, GateRefusalStopsEverything)
     const auto r = s.run({"--uninstall", "--silent"}, "501:member");
     EXPECT_EQ(r.exitCode, 3);
     ASSERT_EQ(r.errLines.size(), 1);
-    EXPECT_TRUE(r.errLines[0].startsWith("[FAILED: The Spendlark system extension could not be deactivated: ")) << r.errLines[0].toStdString();
+    EXPECT_TRUE(r.errLines[0].startsWith("[FAILED: The Spendlark network extension could not be deactivated: ")) << r.errLines[0].toStdString();
     EXPECT_TRUE(s.calls("runuser.calls").isEmpty());
 }
 
@@ -323,10 +323,10 @@ TEST(SilentUninstallProcess, FullRunWritesFourteenLinesAndLeavesTheSandboxAsBefo
         plant(s.home + "/.claude/" + name);
 
     const auto r = s.run({"--uninstall", "--silent"}, "501:member:" + s.home);
-    QStringList expected{"[ok] Deactivate system extension"};
+    QStringList expected{"[ok] Deactivate network extension"};
     for (const QString& title : kUserTitles)
         expected << "[ok] " + title;
-    expected << "[ok] Remove certificate from System keychain" << "[skipped: not installed from the package] Move app to Trash";
+    expected << "[ok] Remove certificate from system trust store" << "[skipped: not installed from the package] Remove the app package";
     EXPECT_EQ(r.errLines, expected);
     EXPECT_EQ(r.exitCode, 0);
 
@@ -348,10 +348,10 @@ TEST(SingleStepSwitch, OkOrFailedLine)
     Sandbox s;
     auto r = s.run({"--remove-launch-agent"});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "Remove LaunchAgent: OK\n");
+    EXPECT_EQ(r.out, "Remove launch agent: OK\n");
 
     s.script("systemctl.is-active.out", "active\n");
     r = s.run({"--remove-launch-agent"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "Remove LaunchAgent: FAILED \u2014 The launch agent is still running after it was stopped\n");
+    EXPECT_EQ(r.out, "Remove launch agent: FAILED \u2014 The launch agent is still running after it was stopped\n");
 }

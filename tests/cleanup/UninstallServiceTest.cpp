@@ -50,7 +50,7 @@ TEST(UninstallStep, TableSwitchesAndPhases)
     EXPECT_EQ(UninstallSteps::fromRawValue(-1), std::nullopt);
     EXPECT_EQ(UninstallSteps::userSteps().size(), 11);
     EXPECT_EQ(UninstallSteps::rootSteps(), (QList<S>{S::deactivateSystemExtension, S::removeSystemKeychainCertificate, S::selfTrashAppBundle}));
-    EXPECT_EQ(UninstallSteps::displayName(S::removeSystemKeychainCertificate), "Remove certificate from System keychain");
+    EXPECT_EQ(UninstallSteps::displayName(S::removeSystemKeychainCertificate), "Remove certificate from system trust store");
     EXPECT_EQ(UninstallSteps::cliFlag(S::wipeAppSupportDirectory), "--wipe-app-support");
     EXPECT_NE(StepStatus::skipped("x"), StepStatus::failed("x"));
     EXPECT_NE((StepResult{S::removeLaunchAgent, {}, std::nullopt}), (StepResult{S::removeLaunchAgent, {}, QString("")}));
@@ -74,8 +74,8 @@ TEST(UninstallService, GateFirstThenEveryStepInListOrderEachLoggedBeforeItsProgr
     EXPECT_EQ(results[13].status, StepStatus::success());
     EXPECT_EQ(h.log[0], "UninstallService: removal gate \u2192 success");
     EXPECT_EQ(h.log[8], "UninstallService: Delete Spendlark data \u2192 failed(message: \"Could not remove /x: Permission denied\")");
-    EXPECT_EQ(order[0], "progress Deactivate system extension after 1 line(s)");
-    EXPECT_EQ(order[13], "progress Move app to Trash after 14 line(s)");
+    EXPECT_EQ(order[0], "progress Deactivate network extension after 1 line(s)");
+    EXPECT_EQ(order[13], "progress Remove the app package after 14 line(s)");
 }
 
 TEST(UninstallService, RemovalGateDecidesWhetherTheRunGoesOn)
@@ -87,12 +87,12 @@ TEST(UninstallService, RemovalGateDecidesWhetherTheRunGoesOn)
         int results;
         QString status; // the gate result's log text, or its prefix for a failure
     } cases[] = {
-        {"refused by policy", extensionError(10), false, 1, "failed(message: \"The Spendlark system extension is still kept in place by the system's policy"},
+        {"refused by policy", extensionError(10), false, 1, "failed(message: \"The Spendlark network extension is still kept in place by the system's policy"},
         {"refused by policy, forced", extensionError(10), true, 3, "failed(message: \"the request failed The extension remains active and running"},
         {"nothing to deactivate", extensionError(4), false, 3, "skipped(reason: \"already deactivated\")"},
         {"nothing to deactivate, forced", extensionError(4), true, 3, "skipped(reason: \"already deactivated\")"},
         {"another error", extensionError(1, "OtherDomain"), false, 1,
-         "failed(message: \"The Spendlark system extension could not be deactivated: OtherDomain code=1: the request failed. Nothing has been removed. Re-run with --force to remove everything else anyway.\")"},
+         "failed(message: \"The Spendlark network extension could not be deactivated: OtherDomain code=1: the request failed. Nothing has been removed. Re-run with --force to remove everything else anyway.\")"},
         {"another error, forced", std::make_exception_ptr(std::runtime_error("boom")), true, 3, "failed(message: \"boom The extension remains"},
     };
     for (const auto& c : cases) {
@@ -132,7 +132,7 @@ TEST(UninstallService, SingleStepsNeitherGateNorClassify)
     h.fakes->deactivation = extensionError(4);
     const StepResult result = *awaitTask(h.service.runStep(UninstallStep::deactivateSystemExtension, false)).value;
     EXPECT_EQ(result.status, StepStatus::failed("the request failed"));
-    EXPECT_EQ(h.log, QStringList{"UninstallService: Deactivate system extension \u2192 failed(message: \"the request failed\")"});
+    EXPECT_EQ(h.log, QStringList{"UninstallService: Deactivate network extension \u2192 failed(message: \"the request failed\")"});
     awaitTask(h.service.runStep(UninstallStep::removeTrustedCertificate, true));
     awaitTask(h.service.runStep(UninstallStep::removeTrustedCertificate, false));
     EXPECT_EQ(h.fakes->calls.mid(1), (QStringList{"removeCert(skipTrust)", "removeCert"}));
@@ -141,11 +141,11 @@ TEST(UninstallService, SingleStepsNeitherGateNorClassify)
 TEST(SilentUninstallOutput, LinesAndExitCodes)
 {
     EXPECT_EQ(SilentUninstallOutput::formatStepResult({UninstallStep::removeLaunchAgent, StepStatus::success(), std::nullopt}),
-              "[ok] Remove LaunchAgent\n");
+              "[ok] Remove launch agent\n");
     EXPECT_EQ(SilentUninstallOutput::formatStepResult({UninstallStep::deactivateSystemExtension, StepStatus::skipped("already deactivated"), QString("x")}),
-              "[skipped: already deactivated] Deactivate system extension\n");
+              "[skipped: already deactivated] Deactivate network extension\n");
     EXPECT_EQ(SilentUninstallOutput::formatStepResult({UninstallStep::selfTrashAppBundle, StepStatus::failed("no"), std::nullopt}),
-              "[FAILED: no] Move app to Trash\n");
+              "[FAILED: no] Remove the app package\n");
     EXPECT_EQ(SilentUninstallOutput::combinedExitCode(0, 0), 0);
     for (const auto& [u, r] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
         EXPECT_EQ(SilentUninstallOutput::combinedExitCode(u, r), 1);

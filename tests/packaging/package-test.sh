@@ -71,7 +71,7 @@ check_control() {
     [ "$(wc -l <<<"$description")" -gt 4 ] || fail "long description"
     local depends
     depends="$(dpkg-deb -f "$pkg" Depends)"
-    for p in qt6-qpa-plugins libqt6svg6 systemd pkexec polkitd libnss3-tools ca-certificates nftables passwd curl zip; do
+    for p in qt6-qpa-plugins libqt6svg6 qt6-translations-l10n systemd pkexec polkitd libnss3-tools ca-certificates nftables passwd curl zip; do
         echo ", $depends," | grep -Eq "[ ,]$p( \\([^)]*\\))?," || fail "Depends lacks $p: $depends"
     done
     echo ", $depends," | grep -q 'libc6' || fail "Depends lacks the shared libraries (shlibdeps): $depends"

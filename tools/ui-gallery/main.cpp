@@ -3,6 +3,7 @@
 
 #include "AppPaths.h"
 #include "ConsoleAuthWebView.h"
+#include "InterfaceLanguage.h"
 #include "Theme.h"
 
 #include "GalleryShots.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -22,6 +22,7 @@ namespace {
 
 // German runs longest and Japanese needs its own fonts: the settings window, the popover and the
 // wizard are rendered in both as well, light and at 1x, to look for cut-off and overlapping text.
+// --languages picks others (zh-cn, to see its Han forms).
 const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("ja")};
 
 bool isTranslatedShot(const GalleryShot& shot)
@@ -61,13 +62,18 @@ int main(int argc, char** argv)
     QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Render only the shots whose name starts with this."),
                             QStringLiteral("NAME"));
     parser.addOption(only);
+    QCommandLineOption languagesOption(QStringLiteral("languages"), QStringLiteral("The languages of the translated shots (default de,ja)."),
+                                       QStringLiteral("CODES"));
+    parser.addOption(languagesOption);
     parser.process(app);
+    const QStringList languages =
+        parser.isSet(languagesOption) ? parser.value(languagesOption).split(QLatin1Char(','), Qt::SkipEmptyParts) : kLanguages;
     if (parser.isSet(list)) {
         for (const QString& scheme : {QStringLiteral("light"), QStringLiteral("dark")})
             for (const GalleryShot& shot : galleryShots())
                 for (const int n : {1, 2})
                     std::printf("%s\n", qPrintable(QStringLiteral("%1-%2-%3@%4x.png").arg(shot.name, shot.state, scheme).arg(n)));
-        for (const QString& code : kLanguages)
+        for (const QString& code : languages)
             for (const GalleryShot& shot : galleryShots())
                 if (isTranslatedShot(shot))
                     std::printf("%s\n", qPrintable(translatedFile(shot, code)));
@@ -107,7 +113,7 @@ int main(int argc, char** argv)
         }
     }
     Theme::shared().force(Theme::Scheme::light);
-    for (const QString& code : kLanguages) {
+    for (const QString& code : languages) {
         QTranslator language;
         if (!language.load(QStringLiteral("spendlark_") + code, AppPaths::shareDir() + QStringLiteral("/i18n"))) {
             std::fprintf(stderr, "no translation for %s\n", qPrintable(code));
@@ -115,7 +121,7 @@ int main(int argc, char** argv)
             continue;
         }
         QApplication::installTranslator(&language);
-        QLocale::setDefault(QLocale(code));
+        InterfaceLanguage::apply(code);
         for (const GalleryShot& shot : galleryShots()) {
             if (!isTranslatedShot(shot) || (parser.isSet(only) && !shot.name.startsWith(parser.value(only))))
                 continue;
@@ -129,7 +135,7 @@ int main(int argc, char** argv)
             ++written;
         }
         QApplication::removeTranslator(&language);
-        QLocale::setDefault(QLocale(QLocale::English));
+        InterfaceLanguage::apply(QStringLiteral("en"));
     }
     std::printf("%d images written to %s\n", written, qPrintable(dir));
     return failed ? 1 : 0;

@@ -153,7 +153,7 @@ QString description(SettingsSection section)
     case SettingsSection::chatGPT: return qtTrId("section.chatgpt_desc");
     //% "Spendlark ingest API key for telemetry delivery"
     case SettingsSection::spendLarkKey: return qtTrId("section.spendlark_key_desc");
-    //% "Menu bar icons and styles"
+    //% "Tray icons and styles"
     case SettingsSection::appearance: return qtTrId("section.appearance_desc");
     //% "Refresh, notifications and daily budget"
     case SettingsSection::general: return qtTrId("section.general_desc");

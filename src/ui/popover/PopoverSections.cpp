@@ -230,24 +230,18 @@ struct WrappedText {
     double height = 0;
 };
 
-WrappedText wrap(const QString& text, const QFont& font, double width, int maxLines)
+WrappedText wrap(const QString& text, const QFont& font, double width)
 {
     WrappedText out;
     const QFontMetricsF fm(font);
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    for (int i = 0; i < maxLines; ++i) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::max(1.0, width));
-        QString piece = text.mid(line.textStart(), line.textLength());
-        if (i == maxLines - 1 && line.textStart() + line.textLength() < text.size())
-            piece = fm.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
-        out.lines.push_back(piece.trimmed());
+        out.lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
     out.height = double(out.lines.size()) * fm.lineSpacing();
@@ -790,9 +784,17 @@ QRectF StatusBannerView::textRect(const QRectF& box) const
 
 int StatusBannerView::heightForWidth(int width) const
 {
+    // As many lines as the message takes: a translation runs longer than the English, and its
+    // end (where to go next) must not be cut off.
     const QRectF text = textRect(QRectF(0, 0, width, 100));
-    const WrappedText w = wrap(m_message, font(), text.width(), 2);
+    const WrappedText w = wrap(m_message, font(), text.width());
     return int(std::ceil(std::max(w.height, 14.0))) + 12;
+}
+
+QStringList StatusBannerView::lines() const
+{
+    const WrappedText w = wrap(m_message, font(), textRect(QRectF(rect())).width());
+    return QStringList(w.lines.begin(), w.lines.end());
 }
 
 QSize StatusBannerView::sizeHint() const { return {252, heightForWidth(252)}; }
@@ -808,7 +810,7 @@ void StatusBannerView::paintEvent(QPaintEvent*)
     fillRounded(p, box, 6, SystemColors::withAlpha(hue, 0.12));
     SymbolIcons::paint(p, QRectF(14, box.center().y() - 6, 12, 12), m_icon, 11, hue);
     const QRectF text = textRect(box);
-    const WrappedText w = wrap(m_message, font(), text.width(), 2);
+    const WrappedText w = wrap(m_message, font(), text.width());
     p.setFont(font());
     p.setPen(primary());
     const double lineHeight = QFontMetricsF(font()).lineSpacing();

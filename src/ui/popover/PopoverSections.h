@@ -226,6 +226,8 @@ public:
     explicit StatusBannerView(QWidget* parent = nullptr);
     void setBanner(const QString& icon, const QString& message, PopoverColor color, bool showChevron, bool tappable);
     QString message() const { return m_message; }
+    // The message's lines as painted at the banner's width.
+    QStringList lines() const;
     bool showsChevron() const { return m_chevron; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

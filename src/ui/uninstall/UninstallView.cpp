@@ -82,7 +82,7 @@ UninstallStepIcon::State stateOf(const StepStatus& status)
 QString stepTitle(UninstallStep step)
 {
     switch (step) {
-    //% "Remove LaunchAgent"
+    //% "Remove launch agent"
     case UninstallStep::removeLaunchAgent: return qtTrId("uninstall.step.remove_launch_agent");
     //% "Disable Launch at Login"
     case UninstallStep::disableLaunchAtLogin: return qtTrId("uninstall.step.disable_launch_at_login");
@@ -90,13 +90,13 @@ QString stepTitle(UninstallStep step)
     case UninstallStep::stopNetworkTunnel: return qtTrId("uninstall.step.stop_network_tunnel");
     //% "Remove tunnel configuration"
     case UninstallStep::removeTunnelConfig: return qtTrId("uninstall.step.remove_tunnel_config");
-    //% "Deactivate system extension"
+    //% "Deactivate network extension"
     case UninstallStep::deactivateSystemExtension: return qtTrId("uninstall.step.deactivate_system_extension");
     //% "Remove trusted certificate"
     case UninstallStep::removeTrustedCertificate: return qtTrId("uninstall.step.remove_trusted_certificate");
-    //% "Remove certificate from System keychain"
+    //% "Remove certificate from system trust store"
     case UninstallStep::removeSystemKeychainCertificate: return qtTrId("uninstall.step.remove_system_certificate");
-    //% "Delete keychain items"
+    //% "Delete keyring items"
     case UninstallStep::deleteKeychainItems: return qtTrId("uninstall.step.delete_keychain_items");
     //% "Delete Spendlark data"
     case UninstallStep::wipeAppSupportDirectory: return qtTrId("uninstall.step.wipe_app_data");
@@ -106,9 +106,9 @@ QString stepTitle(UninstallStep step)
     case UninstallStep::clearTrustEnvVars: return qtTrId("uninstall.step.clear_trust_env_vars");
     //% "Remove Claude Code statusline"
     case UninstallStep::removeStatuslineFiles: return qtTrId("uninstall.step.remove_statusline");
-    //% "Remove Library caches and data"
+    //% "Remove cache and configuration folders"
     case UninstallStep::removeLibraryArtifacts: return qtTrId("uninstall.step.remove_library_artifacts");
-    //% "Move app to Trash"
+    //% "Remove the app package"
     case UninstallStep::selfTrashAppBundle: return qtTrId("uninstall.step.trash_app");
     }
     return UninstallSteps::displayName(step);
@@ -209,7 +209,7 @@ UninstallPreflightView::UninstallPreflightView(UninstallViewModel& model, std::f
     listLayout->addWidget(symbolLabel(QStringLiteral("lock.shield"), qtTrId("uninstall.preflight.certificate"), list));
     //% "The Spendlark network extension"
     listLayout->addWidget(symbolLabel(QStringLiteral("network"), qtTrId("uninstall.preflight.extension"), list));
-    //% "All Spendlark keychain secrets"
+    //% "All Spendlark keyring secrets"
     listLayout->addWidget(symbolLabel(QStringLiteral("key"), qtTrId("uninstall.preflight.secrets"), list));
     //% "All Spendlark data and preferences"
     listLayout->addWidget(symbolLabel(QStringLiteral("folder"), qtTrId("uninstall.preflight.data"), list));

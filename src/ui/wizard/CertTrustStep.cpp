@@ -179,7 +179,7 @@ CertTrustStepView::CertTrustStepView(CertHealth health, bool isRecovering, std::
     primary->setLabelFont(kitFont(13, QFont::Medium));
     row->addWidget(primary);
     footer->addLayout(row);
-    auto* note = wizardText(//% "You can finish this any time from the Spendlark icon in your menu bar."
+    auto* note = wizardText(//% "You can finish this any time from the Spendlark icon in the tray."
                             qtTrId("wizard.cert.later_note"), 10, QFont::Normal,
                             [] { return secondaryLabel(); }, true, this);
     footer->addWidget(note);

@@ -5,6 +5,8 @@
 #include "CertHealthCopy.h"
 #include "DashboardWidgets.h"
 #include "DesignTokens.h"
+#include "Clock.h"
+#include "InMemoryPreferenceStore.h"
 #include "PopoverHost.h"
 #include "PopoverSections.h"
 #include "Theme.h"
@@ -15,9 +17,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QLayout>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -511,5 +515,52 @@ TEST_F(PopoverViewTest, TheLastRowScrollsIntoViewOnAPaintedPopupAsTallAsItsConte
             window->screen()->grabWindow(window->winId()).save(artifacts + QStringLiteral("/popover-scrolled-to-end.png"));
         }
         host.performClosePopover();
+    }
+}
+
+// A translation runs longer than the English: every banner keeps its whole text, and with it
+// where to go next ("Open Settings for details"), in every language the program ships.
+TEST(PopoverBanners, ShowTheirWholeTextInEveryLanguage)
+{
+    const ManualClock clock(QDateTime(QDate(2026, 3, 31), QTime(12, 0), Qt::UTC));
+    InMemoryPreferenceStore preferences;
+    struct Case {
+        const char* name;
+        std::function<void(PopoverInputs&)> set;
+    };
+    const std::vector<Case> cases{
+        {"start-up failed", [](PopoverInputs& in) { in.hasProxyStartupError = true; }},
+        {"session expired", [](PopoverInputs& in) { in.hasCredentialError = true; }},
+        {"unreachable", [](PopoverInputs& in) { in.consecutiveRefreshFailures = 3; }},
+        {"stale", [&](PopoverInputs& in) { in.lastSuccessfulRefreshTime = clock.now().addSecs(-17 * 60); }},
+    };
+    for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ja", "ko", "zh-cn"}) {
+        QTranslator language;
+        if (std::string_view(code) != "en")
+            ASSERT_TRUE(language.load(QStringLiteral("spendlark_") + QLatin1String(code), QStringLiteral(SL_BUILD_DIR "/share/spendlark/i18n")));
+        QCoreApplication::installTranslator(&language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(code) + ": " + c.name);
+            PopoverViewModel::Sources s;
+            s.clock = &clock;
+            s.preferences = &preferences;
+            s.inputs = [&] {
+                PopoverInputs in;
+                in.now = clock.now();
+                c.set(in);
+                return in;
+            };
+            PopoverContentView view(new PopoverViewModel(std::move(s), {}, {}));
+            view.show();
+            view.resize(PopoverContentView::contentWidth, view.layout()->totalHeightForWidth(PopoverContentView::contentWidth));
+            QCoreApplication::processEvents();
+            StatusBannerView* banner = view.banner();
+            ASSERT_TRUE(banner->isVisibleTo(&view));
+            const QStringList lines = banner->lines();
+            const auto squeezed = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+            EXPECT_EQ(squeezed(lines.join(QString())), squeezed(banner->message())) << lines.join(QLatin1Char('|')).toStdString();
+            EXPECT_GE(banner->height(), int(lines.size() * QFontMetricsF(banner->font()).lineSpacing()) + 12);
+        }
+        QCoreApplication::removeTranslator(&language);
     }
 }

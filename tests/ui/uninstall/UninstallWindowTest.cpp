@@ -96,7 +96,7 @@ TEST(UninstallWindow, OutcomePages)
         ASSERT_TRUE(w.finished());
         EXPECT_EQ(w.model->results().size(), 1);
         ASSERT_TRUE(w.model->blockedMessage());
-        EXPECT_TRUE(w.model->blockedMessage()->startsWith("The Spendlark system extension"));
+        EXPECT_TRUE(w.model->blockedMessage()->startsWith("The Spendlark network extension"));
         EXPECT_TRUE(w.model->anyFailures());
         EXPECT_EQ(w.labels("summaryTitle"), QStringList{"Spendlark was not uninstalled"});
         EXPECT_NE(w.child("blockedBox"), nullptr);

@@ -45,7 +45,7 @@ PopoverSettingsView::PopoverSettingsView(PopoverSettingsModel* pageModel, QWidge
     AppPageScaffold page(this);
     page.column()->addWidget(new SettingsPageHeader(//% "Popover"
                                                     qtTrId("popover.title"),
-                                                    //% "How the menu-bar popover shows times"
+                                                    //% "How the tray popover shows times"
                                                     qtTrId("popover.subtitle"),
                                                     page.columnWidget()));
     const QStringList displays{

@@ -124,7 +124,7 @@ MultiProfileModeWarningCard::MultiProfileModeWarningCard(std::function<void()> o
     //% "Multi-profile display is on"
     texts->addWidget(new TokenLabel(qtTrId("appearance.multiprofile_locked_title"), kitFont(12, QFont::DemiBold), SystemColors::label,
                                     TokenLabel::Role::primary, this));
-    //% "The menu bar shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page."
+    //% "The tray shows every selected profile, so these settings of the active profile do not apply. Change the multi-profile options on the Profiles page."
     auto* description = new TokenLabel(qtTrId("appearance.multiprofile_locked_description"), kitFont(11), SystemColors::secondaryLabel,
                                        TokenLabel::Role::secondary, this);
     description->setWordWrap(true);
@@ -163,7 +163,7 @@ AppearanceSettingsView::AppearanceSettingsView(ProfileManager& manager, QWidget*
     QWidget* host = page.columnWidget();
     page.column()->addWidget(new SettingsPageHeader(//% "Appearance"
                                                     qtTrId("appearance.title"),
-                                                    //% "How the active profile shows in the menu bar"
+                                                    //% "How the active profile shows in the tray"
                                                     qtTrId("appearance.subtitle"), host));
     m_warning = new MultiProfileModeWarningCard([this] { m_model->disableMultiProfile(); }, host);
     page.column()->addWidget(m_warning);
@@ -234,7 +234,7 @@ AppearanceSettingsView::AppearanceSettingsView(ProfileManager& manager, QWidget*
     //% "All metrics are off"
     bannerTexts->addWidget(new TokenLabel(qtTrId("appearance.all_metrics_off_title"), kitFont(11, QFont::DemiBold), SystemColors::label,
                                           TokenLabel::Role::primary, m_banner));
-    //% "The menu bar shows the app's logo until you turn a metric on."
+    //% "The tray shows the app's logo until you turn a metric on."
     auto* bannerText = new TokenLabel(qtTrId("appearance.all_metrics_off_description"), kitFont(10), SystemColors::secondaryLabel,
                                       TokenLabel::Role::secondary, m_banner);
     bannerText->setWordWrap(true);
@@ -244,7 +244,7 @@ AppearanceSettingsView::AppearanceSettingsView(ProfileManager& manager, QWidget*
     m_metricCards = new QVBoxLayout;
     m_metricCards->setSpacing(8);
     metricsColumn->addLayout(m_metricCards);
-    m_metricsCard = new SettingsSectionCard(//% "Menu Bar Metrics"
+    m_metricsCard = new SettingsSectionCard(//% "Tray Metrics"
                                             qtTrId("appearance.menu_bar_metrics"),
                                             //% "One status item per metric that is on"
                                             qtTrId("appearance.metrics_subtitle"), metrics, host);

@@ -118,7 +118,7 @@ void ContextEnhancementSettingsView::showNotice()
     //% "Relaunch required"
     column->addWidget(new TokenLabel(qtTrId("Relaunch required"), kitFont(13, QFont::DemiBold), SystemColors::label, TokenLabel::Role::primary, content));
     //% "Quit and reopen Spendlark (or log out and back in) for this change to take effect."
-    auto* message = new TokenLabel(qtTrId("Quit and reopen Spendlark (or restart your Mac) for this change to take effect."),
+    auto* message = new TokenLabel(qtTrId("Quit and reopen Spendlark (or log out and back in) for this change to take effect."),
                                    DesignTokens::Typography::body(), SystemColors::secondaryLabel, TokenLabel::Role::secondary, content);
     message->setWordWrap(true);
     column->addWidget(message);

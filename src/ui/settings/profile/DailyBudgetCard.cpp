@@ -126,7 +126,7 @@ DailyBudgetCard::DailyBudgetCard(BudgetCardModel* model, QWidget* parent)
 
     outer->addWidget(new SettingsSectionCard(//% "Daily Spend Budget"
                                              qtTrId("budget.title"),
-                                             //% "Set a daily spending limit. The menu bar battery fills and changes color as you approach your budget."
+                                             //% "Set a daily spending limit. The battery in the tray fills and changes color as you approach your budget."
                                              qtTrId("budget.subtitle"),
                                              body, this));
     connect(m_model, &BudgetCardModel::changed, this, &DailyBudgetCard::refresh);

@@ -151,7 +151,7 @@ ManageProfilesView::ManageProfilesView(ProfileManager& manager, SharedDataStore&
                             qtTrId("profiles.about_api"),
                             //% "Claude Code account"
                             qtTrId("profiles.about_cli"),
-                            //% "Menu-bar appearance"
+                            //% "Tray appearance"
                             qtTrId("profiles.about_appearance"),
                             //% "Notification settings"
                             qtTrId("profiles.about_notifications"),

@@ -105,7 +105,7 @@ MultiProfileDisplayCard::MultiProfileDisplayCard(MultiProfileSettingsModel* mode
     m_modeToggle = new SettingToggle(
         //% "Show multiple profiles"
         qtTrId("multiprofile.enable_title"),
-        //% "Show every selected profile in the menu bar at once instead of the active profile alone."
+        //% "Show every selected profile in the tray at once instead of the active profile alone."
         qtTrId("multiprofile.enable_description"), SettingToggle::BadgeType::new_,
         Binding<bool>{[m = m_model] { return m->isMultiMode(); }, [m = m_model](const bool& on) { m->setMultiMode(on); }}, body);
     m_modeToggle->setObjectName(QStringLiteral("multiModeToggle"));
@@ -216,7 +216,7 @@ MultiProfileDisplayCard::MultiProfileDisplayCard(MultiProfileSettingsModel* mode
     info->setContentsMargins(0, 8, 0, 0);
     info->setSpacing(8);
     info->addWidget(new SymbolView(QStringLiteral("info.circle.fill"), 11, SystemColors::blue, 0, m_multiPart), 0, Qt::AlignTop);
-    //% "The menu bar shows one icon per selected profile; click one to open its usage."
+    //% "The tray shows one icon per selected profile; click one to open its usage."
     auto* infoText = new TokenLabel(qtTrId("multiprofile.info"), DesignTokens::Typography::caption(), SystemColors::secondaryLabel,
                                     TokenLabel::Role::secondary, m_multiPart);
     infoText->setWordWrap(true);
@@ -227,7 +227,7 @@ MultiProfileDisplayCard::MultiProfileDisplayCard(MultiProfileSettingsModel* mode
     outer->addWidget(new SettingsSectionCard(
         //% "Multi-Profile Display"
         qtTrId("multiprofile.title"),
-        //% "Show several profiles in the menu bar at once."
+        //% "Show several profiles in the tray at once."
         qtTrId("multiprofile.subtitle"), body, this));
 
     ProfileManager& manager = m_model->manager();
