@@ -43,6 +43,27 @@ qsizetype after(const QByteArray& xml, const char* pattern, qsizetype from)
     return at < 0 ? xml.size() : at + qsizetype(std::strlen(pattern));
 }
 
+// Walks a tag from `from` to its closing '>', skipping quoted values, and hands `unquoted` the
+// position of every other character; returns where the tag ends (after its '>').
+template <typename F>
+qsizetype walkTag(const QByteArray& xml, qsizetype from, F&& unquoted)
+{
+    char quote = 0;
+    for (qsizetype i = from; i < xml.size(); ++i) {
+        const char c = xml[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        } else {
+            unquoted(i);
+        }
+    }
+    return xml.size();
+}
+
 // Throws AppcastError when the markup exceeds the bounds. What is not well-formed is left to
 // the reader, which stops at its first fault.
 void checkMarkupBounds(const QByteArray& xml)
@@ -61,20 +82,10 @@ void checkMarkupBounds(const QByteArray& xml)
         } else if (at.startsWith("<!")) {
             // A document type: declarations of its own (entities) are refused, as their text
             // would reach the reader unseen here.
-            char quote = 0;
-            for (++i; i < size; ++i) {
-                const char c = xml[i];
-                if (quote) {
-                    quote = c == quote ? 0 : quote;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '[') {
+            i = walkTag(xml, i + 2, [&](qsizetype pos) {
+                if (xml[pos] == '[')
                     throw AppcastError("The update feed declares a document type of its own");
-                } else if (c == '>') {
-                    ++i;
-                    break;
-                }
-            }
+            });
         } else if (at.startsWith("</")) {
             --depth;
             i = after(xml, ">", i + 2);
@@ -82,35 +93,23 @@ void checkMarkupBounds(const QByteArray& xml)
             // A start tag: one '=' outside quoted values per attribute.
             const qsizetype tagStart = i;
             int attributes = 0;
-            char quote = 0;
-            bool empty = false;
-            for (++i; i < size; ++i) {
-                const char c = xml[i];
-                if (quote) {
-                    quote = c == quote ? 0 : quote;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=') {
-                    if (++attributes > maxAttributesPerElement)
-                        throw AppcastError("The update feed has an element with more than "
-                                           + std::to_string(maxAttributesPerElement) + " attributes");
-                    qsizetype end = i;
-                    while (end > tagStart && std::isspace(static_cast<unsigned char>(xml[end - 1])))
-                        --end;
-                    qsizetype start = end;
-                    while (start > tagStart && !std::isspace(static_cast<unsigned char>(xml[start - 1]))
-                           && !std::strchr("\"'=", xml[start - 1]))
-                        --start;
-                    const QByteArrayView name = QByteArrayView(xml).sliced(start, end - start);
-                    if ((name == "xmlns" || name.startsWith("xmlns:")) && ++namespaceDeclarations > maxNamespaceDeclarations)
-                        throw AppcastError("The update feed declares more than " + std::to_string(maxNamespaceDeclarations)
-                                           + " namespaces");
-                } else if (c == '>') {
-                    empty = xml[i - 1] == '/';
-                    ++i;
-                    break;
-                }
-            }
+            i = walkTag(xml, i + 1, [&](qsizetype pos) {
+                if (xml[pos] != '=')
+                    return;
+                if (++attributes > maxAttributesPerElement)
+                    throw AppcastError("The update feed has an element with more than " + std::to_string(maxAttributesPerElement)
+                                       + " attributes");
+                qsizetype end = pos;
+                while (end > tagStart && std::isspace(static_cast<unsigned char>(xml[end - 1])))
+                    --end;
+                qsizetype start = end;
+                while (start > tagStart && !std::isspace(static_cast<unsigned char>(xml[start - 1])) && !std::strchr("\"'=", xml[start - 1]))
+                    --start;
+                const QByteArrayView name = QByteArrayView(xml).sliced(start, end - start);
+                if ((name == "xmlns" || name.startsWith("xmlns:")) && ++namespaceDeclarations > maxNamespaceDeclarations)
+                    throw AppcastError("The update feed declares more than " + std::to_string(maxNamespaceDeclarations) + " namespaces");
+            });
+            const bool empty = i >= 2 && xml[i - 1] == '>' && xml[i - 2] == '/';
             if (!empty && ++depth > maxDepth)
                 throw AppcastError("The update feed nests elements more than " + std::to_string(maxDepth) + " deep");
         }
