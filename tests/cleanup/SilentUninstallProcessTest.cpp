@@ -264,9 +264,10 @@ TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.constData();
     const QString line = QString::fromUtf8(output).remove('\r').trimmed();
-    ASSERT_TRUE(line.startsWith("probe ")) << output.constData();
+    const QString probe = "user phase: probe ";
+    ASSERT_TRUE(line.startsWith(probe)) << output.constData();
     QMap<QString, QString> fields;
-    for (const QString& field : line.mid(6).split(' '))
+    for (const QString& field : line.mid(probe.size()).split(' '))
         fields.insert(field.section('=', 0, 0), field.section('=', 1));
     EXPECT_EQ(fields["uid"], QString::number(::getpwnam("spendlark-test")->pw_uid));
     EXPECT_NE(fields["sid"], QString::number(pid)) << "not in root's terminal session";
