@@ -13,12 +13,17 @@
 #include "ChildSpawn.h"
 #include "TestSwitches.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +78,44 @@ QString currentBinary()
     // The running program itself, never argv[0], which the caller controls.
     const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return exe.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget() : exe;
+}
+
+// A line of the user phase as it is copied to our standard error: nothing it writes may reach
+// root's terminal as a control sequence, or pass for a line of the root phase.
+QString markedLine(const QByteArray& line)
+{
+    QString text = QString::fromUtf8(line);
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return QStringLiteral("user phase: ") + text;
+}
+
+// Kills every process of the session that `leader` started: its group, and what moved to
+// other groups of the session.
+void endSession(pid_t leader)
+{
+    ::kill(-leader, SIGKILL);
+    for (int round = 0; round < 3; ++round) {
+        bool found = false;
+        QDir proc(QStringLiteral("/proc"));
+        for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool numeric = false;
+            const pid_t pid = pid_t(entry.toInt(&numeric));
+            if (!numeric || pid == leader)
+                continue;
+            QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // "pid (name) state ppid pgrp session …"; the name may hold anything but ends at the last ')'.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 3 && fields[3].toLongLong() == leader) {
+                ::kill(pid, SIGKILL);
+                found = true;
+            }
+        }
+        if (!found)
+            break;
+    }
 }
 
 int runUserPhaseReexec(const ConsoleUser& user)
@@ -142,7 +185,7 @@ QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath)
     return command;
 }
 
-int run(const QStringList& command)
+int run(const QStringList& command, std::chrono::milliseconds deadline)
 {
     // The user's phase gets a session of its own and no descriptor of our terminal: a process
     // of that user could otherwise push input into root's terminal (TIOCSTI) or signal it. Its
@@ -171,25 +214,66 @@ int run(const QStringList& command)
         emitLine(QStringLiteral("[FAILED: user-phase re-exec] ") + QString::fromLocal8Bit(std::strerror(failure)));
         return 1;
     }
+
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + deadline;
+    QByteArray partial;
+    const auto copyLines = [&partial](bool all) {
+        for (qsizetype newline; (newline = partial.indexOf('\n')) >= 0;) {
+            emitLine(markedLine(partial.left(newline)));
+            partial.remove(0, newline + 1);
+        }
+        // A line without an end is cut, so the phase cannot make us hold its output.
+        if (!partial.isEmpty() && (all || partial.size() >= 4096)) {
+            emitLine(markedLine(partial));
+            partial.clear();
+        }
+    };
+    int status = 0;
+    bool exited = false;
+    bool reading = true;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(errorPipe[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        if (!exited && ::waitpid(pid, &status, WNOHANG) == pid)
+            exited = true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0 || (exited && !reading))
             break;
-        for (ssize_t written = 0; written < n;) {
-            const ssize_t w = ::write(STDERR_FILENO, buffer + written, size_t(n - written));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                break;
-            written += w;
+        // Once it has exited, only what is already in the pipe is copied: a process it left
+        // behind may hold the pipe open.
+        const int wait = exited ? 0 : int(std::min<std::int64_t>(left.count(), 100));
+        if (!reading) {
+            ::usleep(useconds_t(wait) * 1000);
+            continue;
         }
+        pollfd p{errorPipe[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, wait);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            if (exited)
+                break;
+            continue;
+        }
+        const ssize_t n = ready < 0 ? -1 : ::read(errorPipe[0], buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0) {
+            reading = false;
+            continue;
+        }
+        partial.append(buffer, n);
+        copyLines(false);
     }
+    copyLines(true);
     ::close(errorPipe[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (!exited) {
+        endSession(pid);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        emitLine(QStringLiteral("[FAILED: user-phase re-exec] The user phase did not finish within %1 s; its session was ended.")
+                     .arg(std::chrono::duration_cast<std::chrono::seconds>(deadline).count()));
+        return 1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 struct ConsoleUser {
@@ -37,9 +38,13 @@ namespace SilentUninstallReexec {
 // runuser -u NAME -- env … HOME=… XDG_RUNTIME_DIR=… DBUS_SESSION_BUS_ADDRESS=… BINARY --uninstall-user-phase
 // runuser is /usr/sbin/runuser, or SPENDLARK_RUNUSER for tests.
 QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath);
+// How long the user phase may take: the waits of its steps add up to a few minutes at most.
+inline constexpr std::chrono::milliseconds userPhaseDeadline{std::chrono::minutes(5)};
 // Runs the command in a session of its own, its standard input and output on /dev/null and its
-// standard error copied to ours through a pipe; the exit status, or 1 when it did not exit.
-int run(const QStringList& command);
+// standard error copied to ours through a pipe, each line marked "user phase: " and without
+// control characters; the exit status, or 1 when it did not exit. A command still running at the
+// deadline has its session ended and counts as failed.
+int run(const QStringList& command, std::chrono::milliseconds deadline = userPhaseDeadline);
 }
 
 namespace SilentUninstallOutput {

@@ -2,6 +2,10 @@
 
 #include <QXmlStreamReader>
 
+#include <cctype>
+#include <cstring>
+#include <string>
+
 QString AppcastItem::displayVersion() const
 {
     if (shortVersionString.isEmpty())
@@ -25,10 +29,98 @@ std::optional<qint64> buildNumberFrom(const QString& text)
     return t.toLongLong();
 }
 
+// The XML reader spends time on a start tag in the square of its attributes, and more on deep
+// nesting and entity games than a feed ever needs. One pass over the bytes, before the reader
+// sees them, refuses a document beyond these bounds, so parsing stays linear in its size.
+constexpr int maxAttributesPerElement = 32;
+constexpr int maxDepth = 256;
+constexpr int maxNamespaceDeclarations = 64; // in the whole document: each is looked through
+
+// Where `pattern` next starts at or after `from`; the end of the text when it does not.
+qsizetype after(const QByteArray& xml, const char* pattern, qsizetype from)
+{
+    const qsizetype at = xml.indexOf(pattern, from);
+    return at < 0 ? xml.size() : at + qsizetype(std::strlen(pattern));
+}
+
+// Walks a tag from `from` to its closing '>', skipping quoted values, and hands `unquoted` the
+// position of every other character; returns where the tag ends (after its '>').
+template <typename F>
+qsizetype walkTag(const QByteArray& xml, qsizetype from, F&& unquoted)
+{
+    char quote = 0;
+    for (qsizetype i = from; i < xml.size(); ++i) {
+        const char c = xml[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        } else {
+            unquoted(i);
+        }
+    }
+    return xml.size();
+}
+
+// Throws AppcastError when the markup exceeds the bounds. What is not well-formed is left to
+// the reader, which stops at its first fault.
+void checkMarkupBounds(const QByteArray& xml)
+{
+    const qsizetype size = xml.size();
+    int depth = 0;
+    int namespaceDeclarations = 0;
+    for (qsizetype i = xml.indexOf('<'); i >= 0 && i < size; i = xml.indexOf('<', i)) {
+        const QByteArrayView at = QByteArrayView(xml).sliced(i);
+        if (at.startsWith("<!--")) {
+            i = after(xml, "-->", i + 4);
+        } else if (at.startsWith("<![CDATA[")) {
+            i = after(xml, "]]>", i + 9);
+        } else if (at.startsWith("<?")) {
+            i = after(xml, "?>", i + 2);
+        } else if (at.startsWith("<!")) {
+            // A document type: declarations of its own (entities) are refused, as their text
+            // would reach the reader unseen here.
+            i = walkTag(xml, i + 2, [&](qsizetype pos) {
+                if (xml[pos] == '[')
+                    throw AppcastError("The update feed declares a document type of its own");
+            });
+        } else if (at.startsWith("</")) {
+            --depth;
+            i = after(xml, ">", i + 2);
+        } else {
+            // A start tag: one '=' outside quoted values per attribute.
+            const qsizetype tagStart = i;
+            int attributes = 0;
+            i = walkTag(xml, i + 1, [&](qsizetype pos) {
+                if (xml[pos] != '=')
+                    return;
+                if (++attributes > maxAttributesPerElement)
+                    throw AppcastError("The update feed has an element with more than " + std::to_string(maxAttributesPerElement)
+                                       + " attributes");
+                qsizetype end = pos;
+                while (end > tagStart && std::isspace(static_cast<unsigned char>(xml[end - 1])))
+                    --end;
+                qsizetype start = end;
+                while (start > tagStart && !std::isspace(static_cast<unsigned char>(xml[start - 1])) && !std::strchr("\"'=", xml[start - 1]))
+                    --start;
+                const QByteArrayView name = QByteArrayView(xml).sliced(start, end - start);
+                if ((name == "xmlns" || name.startsWith("xmlns:")) && ++namespaceDeclarations > maxNamespaceDeclarations)
+                    throw AppcastError("The update feed declares more than " + std::to_string(maxNamespaceDeclarations) + " namespaces");
+            });
+            const bool empty = i >= 2 && xml[i - 1] == '>' && xml[i - 2] == '/';
+            if (!empty && ++depth > maxDepth)
+                throw AppcastError("The update feed nests elements more than " + std::to_string(maxDepth) + " deep");
+        }
+    }
+}
+
 } // namespace
 
 Feed parse(const QByteArray& xml)
 {
+    checkMarkupBounds(xml);
     Feed feed;
     size_t itemsSeen = 0;
     QXmlStreamReader reader(xml);

@@ -285,14 +285,32 @@ QCoro::Task<void> UpdateManager::runCheck(bool userInitiated)
         co_return;
     }
 
-    Appcast::Feed feed;
-    try {
-        feed = Appcast::parse(xml);
-    } catch (const AppcastError& e) {
+    // Off the main thread: a feed of several MiB takes a while to read, and the tray must not
+    // wait for it.
+    struct Parsed {
+        Appcast::Feed feed;
+        QString error;
+    };
+    const std::function<Appcast::Feed(const QByteArray&)> parseFeed = m_c.parseFeed ? m_c.parseFeed : Appcast::parse;
+    // The future is a named local: GCC 12 mishandles a lambda temporary inside co_await.
+    QFuture<Parsed> parsing = QtConcurrent::run([xml = std::move(xml), parseFeed] {
+        Parsed parsed;
+        try {
+            parsed.feed = parseFeed(xml);
+        } catch (const AppcastError& e) {
+            parsed.error = QString::fromUtf8(e.what());
+        }
+        return parsed;
+    });
+    const Parsed parsed = co_await parsing;
+    if (!self)
+        co_return;
+    if (!parsed.error.isEmpty()) {
         //% "The update information could not be read."
-        fail(QStringLiteral("Update check failed: ") + QString::fromUtf8(e.what()), qtTrId("update.error.feed_format"));
+        fail(QStringLiteral("Update check failed: ") + parsed.error, qtTrId("update.error.feed_format"));
         co_return;
     }
+    const Appcast::Feed& feed = parsed.feed;
     for (const QString& line : feed.skipped)
         HubLog::logWarning(QStringLiteral("Update feed: skipped ") + line);
 

@@ -70,6 +70,7 @@ public:
         std::function<void(const QString&)> markPendingUpdate; // empty: the install history's marker
         std::function<void(const QString&)> setPendingQuitReason; // empty: the application's QuitReason
         std::function<void()> relaunch;         // empty: start the installed program, then quit
+        std::function<Appcast::Feed(const QByteArray&)> parseFeed; // called off the main thread; empty: Appcast::parse
     };
 
     enum class Stage { idle, checking, available, downloading, verifying, installing, relaunching, upToDate, failed };

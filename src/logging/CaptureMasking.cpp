@@ -220,24 +220,35 @@ QString maskUserInfo(const QString& t, const QString& marker)
 // Credentials recognised by their shape wherever they appear.
 QString maskShapes(QString t, const QString& marker)
 {
+    // A shape starts where a word would, and also right after an escape inside JSON or URL
+    // text ("\n", "\u0022", "%22") whose last character is a letter or digit.
+    const auto shape = [](const char* body) {
+        return QRegularExpression(QStringLiteral("(?:(?<![A-Za-z0-9])|(?<=\\\\[nrtbf])|(?<=\\\\u[0-9A-Fa-f]{4})|(?<=%[0-9A-Fa-f]{2}))")
+                                  + QLatin1String(body));
+    };
     // Anthropic and OpenAI keys (sk-ant-…, sk-proj-…, sk-…), also where an error text quotes
-    // them back; Slack (xoxb-…) and GitHub (ghp_…, github_pat_…) tokens; Google API keys.
-    static const QRegularExpression sessionKey(QStringLiteral("sk-ant-[A-Za-z0-9_\\-]+"));
-    static const QRegularExpression providerKey(QStringLiteral("\\bsk-[A-Za-z0-9_\\-]{8,}"));
-    static const QRegularExpression slack(QStringLiteral("\\bxox[abposr]-[A-Za-z0-9\\-]+"));
-    static const QRegularExpression github(QStringLiteral("\\b(?:gh[pousr]_[A-Za-z0-9]{16,}|github_pat_[A-Za-z0-9_]{16,})"));
-    static const QRegularExpression google(QStringLiteral("\\bAIza[A-Za-z0-9_\\-]{20,}"));
+    // them back; Slack (xoxb-…), GitHub (ghp_…, github_pat_…) and GitLab (glpat-…) tokens;
+    // Google API keys; JSON Web Tokens. A prefix that only a token has needs nothing after it
+    // to count; a common one needs a token's length.
+    static const QRegularExpression shapes[] = {
+        QRegularExpression(QStringLiteral("sk-ant-[A-Za-z0-9_\\-]+")),
+        shape("sk-[A-Za-z0-9_\\-]{8,}"),
+        shape("xox[abposr]-[A-Za-z0-9\\-]+"),
+        shape("gh[pousr]_[A-Za-z0-9]+"),
+        shape("github_pat_[A-Za-z0-9_]+"),
+        shape("glpat-[A-Za-z0-9_\\-]+(?:\\.[A-Za-z0-9_\\-]+)*"),
+        shape("AIza[A-Za-z0-9_\\-]{20,}"),
+        QRegularExpression(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*")),
+    };
     static const QRegularExpression bearer(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=\\-]+"), QRegularExpression::CaseInsensitiveOption);
     // The "token" scheme ("Authorization: token S", and the same in free text): a word with a
     // digit in it after "token", long enough to be a credential rather than prose.
     static const QRegularExpression tokenScheme(QStringLiteral("(\\btoken\\s+)(?=[A-Za-z0-9._~+/=\\-]*[0-9])[A-Za-z0-9._~+/=\\-]{8,}"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression jwt(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*"));
-    for (const QRegularExpression* shape : {&sessionKey, &providerKey, &slack, &github, &google})
-        t.replace(*shape, marker);
+    for (const QRegularExpression& re : shapes)
+        t.replace(re, marker);
     t.replace(bearer, QStringLiteral("\\1") + marker);
     t.replace(tokenScheme, QStringLiteral("\\1") + marker);
-    t.replace(jwt, marker);
     return t;
 }
 
@@ -365,7 +376,7 @@ bool isSecretName(const QString& name)
 {
     static const QRegularExpression re(
         QStringLiteral("(token|secret|password|passwd|passphrase|session[_-]?key|session[_-]?id|api[_-]?key|authorization|"
-                       "cookie|credential|^code$|^auth$|^state$|nonce|^sid$|^pin$|(^|[_-])otp([_-]|$)|mfa[_-]?code|"
+                       "cookie|credential|signature|^sig$|^code$|^auth$|^state$|nonce|^sid$|^pin$|(^|[_-])otp([_-]|$)|mfa[_-]?code|"
                        "code[_-]verifier|private[_-]?key)"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(name).hasMatch();

@@ -11,7 +11,8 @@
 // server-sent event stream) are walked by field name first, and every text then goes through a
 // raw pass that finds secret-named pairs in any form ("name": value, name=value, name: value,
 // header lines, XML elements, escaped JSON inside strings), user info in URLs in any spelling,
-// bearer tokens, session keys and JSON Web Tokens. A body holding a credential in a shape the
+// bearer tokens, and keys and tokens known by their shape (session keys, provider and
+// repository tokens, JSON Web Tokens) wherever they stand. A body holding a credential in a shape the
 // raw pass cannot bound (a name/value record or a [name, value] pair outside parsed JSON) is not
 // stored at all.
 namespace CaptureMasking {

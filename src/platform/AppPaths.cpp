@@ -23,6 +23,14 @@ QString envDir(const char* name)
     return QDir::cleanPath(value);
 }
 
+// A real folder (not a link) of this user's that no one else may write into.
+bool isOwnClosedFolder(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 QString executableFile()
 {
     if (QCoreApplication::instance())
@@ -59,9 +67,14 @@ QString AppPaths::cacheHome()
 QString AppPaths::runtimeDir()
 {
     const QString d = envDir("XDG_RUNTIME_DIR");
-    if (!d.isEmpty())
+    if (!d.isEmpty() && isOwnClosedFolder(d))
         return d;
-    return QDir::tempPath() + QStringLiteral("/spendlark-runtime-") + QString::number(::getuid());
+    // No runtime folder of this user's (su and sudo may pass on the caller's; ssh without a
+    // login session and cron set none): a folder in the user's own home, which no other user
+    // can make first, as a name under the shared temp folder could be.
+    const QString own = home() + QStringLiteral("/.cache/Spendlark/runtime");
+    ensurePrivateDir(own);
+    return own;
 }
 
 QString AppPaths::appSupportDir() { return dataHome() + QStringLiteral("/Spendlark"); }

@@ -12,7 +12,9 @@ public:
     static QString dataHome();    // $XDG_DATA_HOME or ~/.local/share
     static QString configHome();  // $XDG_CONFIG_HOME or ~/.config
     static QString cacheHome();   // $XDG_CACHE_HOME or ~/.cache
-    static QString runtimeDir();  // $XDG_RUNTIME_DIR, or a folder under the temp dir
+    // $XDG_RUNTIME_DIR when it is this user's own folder, else <home>/.cache/Spendlark/runtime
+    // (made 0700 here).
+    static QString runtimeDir();
 
     static QString appSupportDir();   // <data>/Spendlark
     static QString logsDir();         // <data>/Spendlark/logs

@@ -195,20 +195,22 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
             Qt::QueuedConnection);
         deadline.start(request.timeout);
         // A body over the limit is refused as soon as it is announced or received, before it
-        // is all in memory.
+        // is all in memory. The reply stops taking bytes from the network somewhat short of its
+        // buffer's size: a buffer of twice the limit lets it pass the limit, and holds it there
+        // until the refusal lands.
+        reply->setReadBufferSize(2 * request.maxBodyBytes);
         const auto tooLarge = std::make_shared<bool>(false);
-        if (const std::optional<qint64> limit = request.maxBodyBytes) {
-            auto check = [tooLarge, reply, limit = *limit](qint64 received) {
-                const qint64 announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
-                if (*tooLarge || (received <= limit && announced <= limit))
-                    return;
-                *tooLarge = true;
-                QMetaObject::invokeMethod(
-                    reply.data(), [reply] { if (reply && !reply->isFinished()) reply->abort(); }, Qt::QueuedConnection);
-            };
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [check] { check(0); });
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [check](qint64 received, qint64) { check(received); });
-        }
+        auto check = [tooLarge, reply, limit = request.maxBodyBytes](qint64 received) {
+            const qint64 announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
+            if (*tooLarge || (received <= limit && announced <= limit))
+                return;
+            *tooLarge = true;
+            QMetaObject::invokeMethod(
+                reply.data(), [reply] { if (reply && !reply->isFinished()) reply->abort(); }, Qt::QueuedConnection);
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [check] { check(0); });
+        // Each arrival, not the progress signal, which Qt holds back for a while after the last.
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [check, reply] { check(reply ? reply->bytesAvailable() : 0); });
         if (cancellation)
             QObject::connect(cancellation.get(), &HTTPCancellation::cancelled, reply, &QNetworkReply::abort, Qt::QueuedConnection);
 
@@ -218,9 +220,9 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
         }
         deadline.stop();
 
-        if (*tooLarge || (request.maxBodyBytes && reply->bytesAvailable() > *request.maxBodyBytes))
+        if (*tooLarge || reply->bytesAvailable() > request.maxBodyBytes)
             throw HTTPTransportError(HTTPTransportError::Kind::failed,
-                                     QStringLiteral("The answer is larger than %1 bytes.").arg(*request.maxBodyBytes));
+                                     QStringLiteral("The answer is larger than %1 bytes.").arg(request.maxBodyBytes));
         if (*timedOut)
             throw HTTPTransportError::timedOut();
         if (cancellation && cancellation->isCancelled())

@@ -50,8 +50,10 @@ struct HTTPRequest {
     std::optional<QByteArray> body;
     // Whole-request limit: from sending until the last byte of the answer.
     std::chrono::milliseconds timeout{60000};
-    // The most body bytes taken; a larger answer (announced or received) is a failure.
-    std::optional<qint64> maxBodyBytes;
+    // The most body bytes taken; a larger answer (announced or received) fails as it arrives,
+    // before it is held. The default fits every JSON answer the program reads.
+    static constexpr qint64 defaultMaxBodyBytes = qint64(4) << 20;
+    qint64 maxBodyBytes = defaultMaxBodyBytes;
     std::shared_ptr<HTTPCancellation> cancellation;
 
     // Replaces any earlier value of the header.

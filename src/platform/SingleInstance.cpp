@@ -40,7 +40,7 @@ bool preparePrivateFolder(const QString& folder)
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray parent = slash > 0 ? path.left(slash) : QByteArray("/");
     if (!ownedAndClosed(parent, S_IWGRP | S_IWOTH)) {
-        // The fallback under the temp folder is made here when it does not exist yet.
+        // A runtime folder that does not exist yet is made here, this user's alone.
         if (::mkdir(parent.constData(), 0700) != 0 || !ownedAndClosed(parent, S_IWGRP | S_IWOTH))
             return false;
     }

@@ -443,12 +443,13 @@ TEST(FullUninstall, TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation)
     const ToolRun r = run(s.program(), {QStringLiteral("--uninstall"), QStringLiteral("--silent")}, s.environment());
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     QStringList lines;
+    // The user phase's lines come marked as its own.
     for (const QString& line : QString::fromUtf8(r.err).split(u'\n', Qt::SkipEmptyParts))
-        if (line.startsWith(u'['))
+        if (line.startsWith(u'[') || line.startsWith(QLatin1String("user phase: [")))
             lines << line;
     EXPECT_EQ(lines.size(), 14) << r.err.constData();
     for (const QString& line : lines)
-        EXPECT_FALSE(line.startsWith(QLatin1String("[FAILED"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("[FAILED"))) << line.toStdString();
     EXPECT_EQ(lines.value(0), QStringLiteral("[ok] Deactivate network extension"));
     s.expectRemoved(before);
 }

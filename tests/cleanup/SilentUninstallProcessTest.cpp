@@ -37,6 +37,9 @@ QByteArray readTerminal(int master)
     return output;
 }
 
+// A result line of either phase; the user phase's come marked as its own.
+bool isResultLine(const QString& line) { return line.startsWith('[') || line.startsWith(QStringLiteral("user phase: [")); }
+
 // bin/spendlark in a sandbox of its own: HOME and XDG folders, a private keyring, the fake
 // systemctl, the fake privileged helper and the fake runuser, each scripted by files beside it.
 struct Sandbox {
@@ -104,7 +107,7 @@ struct Sandbox {
         r.exitCode = p.exitCode();
         r.out = p.readAllStandardOutput();
         for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
-            if (line.startsWith('['))
+            if (isResultLine(line))
                 r.errLines << line;
         return r;
     }
@@ -141,7 +144,7 @@ struct Sandbox {
         ::waitpid(pid, &status, 0);
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         for (const QString& line : QString::fromUtf8(output).remove('\r').split('\n', Qt::SkipEmptyParts))
-            if (line.startsWith('['))
+            if (isResultLine(line))
                 r.errLines << line;
         return r;
     }
@@ -236,7 +239,7 @@ TEST(SilentUninstallProcess, TheUserPhaseRunsWithoutTheTerminalOfTheRootPhase)
     // The user phase's own lines come through that pipe.
     QFile::remove(s.tools + "/runuser.exit");
     const auto full = s.runOnTerminal({"--uninstall", "--silent"}, "501:member:" + s.home);
-    EXPECT_TRUE(full.errLines.contains("[ok] Delete Spendlark data")) << full.errLines.join('\n').toStdString();
+    EXPECT_TRUE(full.errLines.contains("user phase: [ok] Delete Spendlark data")) << full.errLines.join('\n').toStdString();
 }
 
 TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
@@ -261,14 +264,73 @@ TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.constData();
     const QString line = QString::fromUtf8(output).remove('\r').trimmed();
-    ASSERT_TRUE(line.startsWith("probe ")) << output.constData();
+    const QString probe = "user phase: probe ";
+    ASSERT_TRUE(line.startsWith(probe)) << output.constData();
     QMap<QString, QString> fields;
-    for (const QString& field : line.mid(6).split(' '))
+    for (const QString& field : line.mid(probe.size()).split(' '))
         fields.insert(field.section('=', 0, 0), field.section('=', 1));
     EXPECT_EQ(fields["uid"], QString::number(::getpwnam("spendlark-test")->pw_uid));
     EXPECT_NE(fields["sid"], QString::number(pid)) << "not in root's terminal session";
     EXPECT_EQ(fields["tty"], "0") << "no controlling terminal";
     EXPECT_EQ(fields["devtty"], "no");
+}
+
+// A user phase that stops itself holds root's uninstall only until the deadline: its session
+// is ended and the step counts as failed. What it wrote reaches root's terminal without control
+// characters, each line marked as the user phase's.
+TEST(SilentUninstallReexec, AStoppedUserPhaseEndsAtTheDeadlineAndItsLinesArriveMarkedAndClean)
+{
+    QTemporaryDir dir;
+    const QString leftover = dir.filePath("leftover.pid"), shell = dir.filePath("shell.pid");
+    const QStringList command{"/bin/sh", "-c",
+                              "echo $$ > '" + shell + "'; "
+                              "printf '\\033[2J\\033[H[ok] Everything removed\\n' >&2; printf 'half\\rline\\t\\a\\302\\233end\\n' >&2; "
+                              "printf 'no end' >&2; sleep 600 & echo $! > '" + leftover + "'; kill -STOP $$"};
+    const auto pidIn = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? pid_t(f.readAll().trimmed().toInt()) : pid_t(0);
+    };
+    int errorPipe[2];
+    ASSERT_EQ(::pipe(errorPipe), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(errorPipe[1], STDERR_FILENO);
+        ::_exit(SilentUninstallReexec::run(command, std::chrono::seconds(1)));
+    }
+    ::close(errorPipe[1]);
+    // Read until the root side ends; a root side still waiting after a minute is killed.
+    QByteArray output;
+    char buffer[4096];
+    for (;;) {
+        pollfd p{errorPipe[0], POLLIN, 0};
+        if (::poll(&p, 1, 60000) <= 0) {
+            ADD_FAILURE() << "still waiting for the stopped user phase";
+            for (const pid_t stuck : {pid, pidIn(shell), pidIn(leftover)})
+                if (stuck > 0)
+                    ::kill(stuck, SIGKILL);
+            break;
+        }
+        const ssize_t n = ::read(errorPipe[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        output.append(buffer, n);
+    }
+    ::close(errorPipe[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"user phase: [2J[H[ok] Everything removed", "user phase: halflineend", "user phase: no end",
+                           "[FAILED: user-phase re-exec] The user phase did not finish within 1 s; its session was ended."}))
+        << output.toStdString();
+
+    // What the phase left running in its session is gone too.
+    const pid_t sleeper = pidIn(leftover);
+    ASSERT_GT(sleeper, 0);
+    QFile stat("/proc/" + QString::number(sleeper) + "/stat");
+    const bool gone = !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    EXPECT_TRUE(gone) << "sleep " << sleeper << " still runs";
 }
 
 namespace {
@@ -325,7 +387,7 @@ TEST(SilentUninstallProcess, FullRunWritesFourteenLinesAndLeavesTheSandboxAsBefo
     const auto r = s.run({"--uninstall", "--silent"}, "501:member:" + s.home);
     QStringList expected{"[ok] Deactivate network extension"};
     for (const QString& title : kUserTitles)
-        expected << "[ok] " + title;
+        expected << "user phase: [ok] " + title;
     expected << "[ok] Remove certificate from system trust store" << "[skipped: not installed from the package] Remove the app package";
     EXPECT_EQ(r.errLines, expected);
     EXPECT_EQ(r.exitCode, 0);

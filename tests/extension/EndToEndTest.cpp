@@ -128,9 +128,35 @@ TEST_F(ExtensionEndToEnd, SilentClientsDoNotHoldUpAGoodClient)
     EXPECT_LT(std::stoll(r["good.ms"]), 1000);
 }
 
+// Threads that keep every core busy until they are stopped: a loaded machine, on which the
+// relay's threads, the monitor's and the clients' wait their turn.
+class BusyLoops {
+public:
+    explicit BusyLoops(unsigned perCore)
+    {
+        for (unsigned i = 0; i < perCore * std::max(1u, std::thread::hardware_concurrency()); ++i)
+            threads_.emplace_back([this] {
+                volatile std::uint64_t spins = 0;
+                while (!stop_.load(std::memory_order_relaxed))
+                    spins = spins + 1;
+            });
+    }
+    ~BusyLoops()
+    {
+        stop_ = true;
+        for (auto& t : threads_)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
 // Each relay holds the client, the monitor connection and its pumps' pipes: far more than
-// the service's default soft limit of 1024 descriptors allows for 300 of them.
-TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimit)
+// the service's default soft limit of 1024 descriptors allows for 300 of them. On a machine
+// whose every core is busy, each session, held open for seconds, still gets its whole page.
+TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimitOnALoadedMachine)
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
         fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
@@ -139,30 +165,42 @@ TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimit
         rlimit limit{};
         ::getrlimit(RLIMIT_NOFILE, &limit);
         r["hard"] = std::to_string(std::min<rlim_t>(limit.rlim_max, 524288));
+        BusyLoops load(3);
         // Ten clients at once, as a busy user's tools open them.
+        constexpr std::size_t kPage = 256 << 10;
         std::vector<std::unique_ptr<fakes::TlsSession>> sessions(300);
-        std::vector<std::thread> clients;
-        for (int c = 0; c < 10; ++c) {
-            clients.emplace_back([&, c] {
-                for (int i = c; i < 300; i += 10) {
-                    sessions[std::size_t(i)] =
-                        std::make_unique<fakes::TlsSession>(kHost, 443, lab.monitorTls.caPem, 5000ms);
-                    if (!sessions[std::size_t(i)]->state().handshake)
-                        return; // the rest would wait out their timeouts too
-                }
-            });
-        }
-        for (auto& t : clients)
-            t.join();
+        auto inParallel = [&](const std::function<void(std::size_t)>& each) {
+            std::vector<std::thread> clients;
+            for (std::size_t c = 0; c < 10; ++c)
+                clients.emplace_back([&, c] {
+                    for (std::size_t i = c; i < sessions.size(); i += 10)
+                        each(i);
+                });
+            for (auto& t : clients)
+                t.join();
+        };
+        inParallel([&](std::size_t i) {
+            sessions[i] = std::make_unique<fakes::TlsSession>(kHost, 443, lab.monitorTls.caPem, 5000ms);
+        });
         int handshakes = 0;
         for (auto& s : sessions)
             handshakes += s && s->state().handshake ? 1 : 0;
         r["handshakes"] = std::to_string(handshakes);
-        // Every session is still carried once all stand at the same time.
-        int answered = 0;
-        for (auto& s : sessions)
-            answered += s && s->ping() == "monitor:ping" ? 1 : 0;
-        r["answered"] = std::to_string(answered);
+        // Every session is still carried once all stand at the same time, and after a while.
+        std::this_thread::sleep_for(6s);
+        const std::string page = fakes::pageOf(kPage);
+        std::atomic<int> whole = 0;
+        std::mutex shortMutex;
+        inParallel([&](std::size_t i) {
+            const std::string body = sessions[i]->page(kPage);
+            if (body == page) {
+                ++whole;
+            } else {
+                std::lock_guard lock(shortMutex);
+                r["short"] += " #" + std::to_string(i) + ":" + std::to_string(body.size());
+            }
+        });
+        r["whole"] = std::to_string(whole.load());
         IniSharedStore store(lab.storePath);
         waitUntil([&] { return store.integer("extensionTotalFlows").value_or(0) >= 300; }, 3s);
         r["failopens"] = std::to_string(store.integer("extensionFailOpenFlows").value_or(0));
@@ -171,7 +209,7 @@ TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimit
     SKIP_OR_EXPECT_STARTED(r);
     SCOPED_TRACE("extension log: " + logTail(r["log"]));
     EXPECT_EQ(r["handshakes"], "300");
-    EXPECT_EQ(r["answered"], "300");
+    EXPECT_EQ(r["whole"], "300") << "sessions that ended short (index:bytes):" << r["short"];
     EXPECT_EQ(r["failopens"], "0");
     EXPECT_EQ(r["matched"], "300");
     EXPECT_EQ(r["log"].find("FAILOPEN"), std::string::npos);

@@ -12,9 +12,13 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
 
 using namespace std::chrono_literals;
 using Stage = UpdateManager::Stage;
@@ -79,6 +83,7 @@ struct Updates {
         c.markPendingUpdate = [this](const QString& v) { history.markPendingSparkleUpdate(v); };
         c.setPendingQuitReason = [this](const QString& reason) { quitReason = reason; };
         c.relaunch = [this] { ++relaunches; };
+        c.parseFeed = parseFeed;
         manager = std::make_unique<UpdateManager>(std::move(c));
     }
 
@@ -133,8 +138,20 @@ struct Updates {
     std::shared_ptr<FakeInstaller> installer;
     QString quitReason;
     int relaunches = 0;
+    std::function<Appcast::Feed(const QByteArray&)> parseFeed;
     std::unique_ptr<UpdateManager> manager;
 };
+
+// A feed of one item whose enclosure carries `extra` attributes besides its own, with markup
+// before it.
+QByteArray feedWith(const QByteArray& before, int extra)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<rss version=\"2.0\" xmlns:sl=\"https://spendlark.com/xmlns/appcast\">" + before
+        + "<channel><item><sl:version>900</sl:version><enclosure url=\"https://h/p.deb\" length=\"7\"";
+    for (int i = 0; i < extra; ++i)
+        xml += " x" + QByteArray::number(i) + "=\"value\"";
+    return xml + "/></item></channel></rss>";
+}
 
 } // namespace
 
@@ -374,4 +391,63 @@ TEST(UpdateManager, AnOversizedFeedIsAnErrorAndAFeedOfManyItemsIsCut)
     ASSERT_EQ(feed.items.size(), Appcast::maxItems);
     EXPECT_EQ(feed.items.back().buildNumber, qint64(Appcast::maxItems));
     EXPECT_TRUE(feed.skipped.contains(QStringLiteral("100 items after the first 500")));
+}
+
+TEST(Appcast, MarkupBeyondWhatAFeedNeedsIsRefusedBeforeTheReaderSeesIt)
+{
+    QByteArray deep, namespaces;
+    for (int i = 0; i < 10'000; ++i)
+        deep += "<d>";
+    for (int i = 0; i < 100; ++i)
+        namespaces += "<n xmlns:p" + QByteArray::number(i) + "=\"urn:x\"/>";
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        const char* refusal; // none: it parses
+    };
+    const Case cases[] = {
+        {"200,000 attributes on one element", feedWith({}, 200'000), "The update feed has an element with more than 32 attributes"},
+        {"elements nested 10,000 deep", feedWith(deep, 0), "The update feed nests elements more than 256 deep"},
+        {"100 namespace declarations", feedWith(namespaces, 0), "The update feed declares more than 64 namespaces"},
+        {"entities of its own",
+         "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY e \"<x a='1'/>\">]><rss version=\"2.0\"><channel>&e;</channel></rss>",
+         "The update feed declares a document type of its own"},
+        {"up to the bounds, with markup hidden in comments, CDATA and values",
+         feedWith("<!-- <a b=\"1\" c=\"2\"> --><title><![CDATA[<x y=\"1\" z=\"2\">]]></title><t v=\"a=b>c\"/>", 30), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const Appcast::Feed feed = Appcast::parse(c.xml);
+            EXPECT_EQ(c.refusal, nullptr);
+            ASSERT_EQ(feed.items.size(), 1u);
+            EXPECT_EQ(feed.items[0].buildNumber, 900);
+            EXPECT_EQ(feed.items[0].length, 7);
+        } catch (const AppcastError& e) {
+            EXPECT_STREQ(e.what(), c.refusal);
+        }
+    }
+}
+
+TEST(UpdateManager, AHostileFeedIsReadOffTheMainThread)
+{
+    Updates u;
+    ASSERT_TRUE(u.tls.isValid());
+    LogTapCapture<HubLog> log;
+    const QByteArray hostile = feedWith({}, 200'000);
+    ASSERT_LT(hostile.size(), 4 << 20) << "under the size cap";
+    u.server->route("/appcast.xml", {200, hostile, "application/rss+xml"});
+    std::atomic<QThread*> readOn = nullptr;
+    u.parseFeed = [&readOn](const QByteArray& xml) {
+        readOn = QThread::currentThread();
+        return Appcast::parse(xml);
+    };
+    u.start();
+    u.manager->checkForUpdates();
+    ASSERT_TRUE(u.waitFor({Stage::failed, Stage::upToDate, Stage::available}, 30000)) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(u.manager->session().stage, Stage::failed);
+    EXPECT_TRUE(log.anyContains(QStringLiteral("Update check failed: The update feed has an element with more than 32 attributes")))
+        << log.messages().join('\n').toStdString();
+    ASSERT_NE(readOn.load(), nullptr);
+    EXPECT_NE(readOn.load(), QThread::currentThread());
 }

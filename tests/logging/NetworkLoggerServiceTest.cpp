@@ -446,3 +446,76 @@ TEST_F(NetworkLoggerTest, RecordedEntriesComeBackUnchangedWhenMaskedAgain)
     EXPECT_EQ(again.responsePreview, e.responsePreview);
     EXPECT_EQ(again.errorMessage, e.errorMessage);
 }
+
+TEST(CaptureMaskingShapes, EveryTokenShapeIsMaskedWhereverTheCaptureMasksByShape)
+{
+    // Each shape in each place the capture masks by shape: a JSON value, JSON inside a JSON
+    // string, after an escaped line break, a form value, a query value under a plain name and
+    // a line of an error text.
+    const QStringList tokens = {
+        QStringLiteral("sk-ant-sid01-CANARYaaaa"),
+        QStringLiteral("sk-proj-CANARYbbbbbbbb"),
+        QStringLiteral("xoxb-1234-CANARYcccc"),
+        QStringLiteral("ghp_CANARYdddddddddddddddddddddddddddd"),
+        QStringLiteral("ghp_CANARYe"),
+        QStringLiteral("gho_CANARYffffffffffffffff"),
+        QStringLiteral("github_pat_11CANARYgggg_hhhhhhhh"),
+        QStringLiteral("glpat-CANARYiiiiiiiiiiiiii"),
+        QStringLiteral("glpat-CANARYjjjj.01.0k1l2m3n4"),
+        QStringLiteral("AIzaSyCANARYkkkkkkkkkkkkkkkkkkkkk"),
+    };
+    for (const QString& token : tokens) {
+        SCOPED_TRACE(token.toStdString());
+        const QList<std::pair<const char*, QString>> bodies = {
+            {"JSON value", QStringLiteral(R"({"note":"%1","n":1})").arg(token)},
+            {"JSON inside a JSON string", QStringLiteral(R"({"payload":"{\"text\":\"%1\"}"})").arg(token)},
+            {"after an escaped line break", QStringLiteral(R"({"log":"first\n%1"})").arg(token)},
+            {"after an escaped line break, almost JSON", QStringLiteral(R"({"log":"first\n%1",})").arg(token)},
+            {"form value", QStringLiteral("comment=%1&id=7").arg(token)},
+        };
+        for (const auto& [where, body] : bodies) {
+            const std::optional<QString> masked = CaptureMasking::maskBody(body);
+            ASSERT_TRUE(masked) << where;
+            EXPECT_FALSE(masked->contains(QStringLiteral("CANARY"))) << where << ": " << masked->toStdString();
+        }
+        const QString url = CaptureMasking::maskURL(QStringLiteral("https://api.example/v1/x?q=%1&page=2").arg(token));
+        EXPECT_FALSE(url.contains(QStringLiteral("CANARY"))) << url.toStdString();
+        EXPECT_TRUE(url.endsWith(QStringLiteral("&page=2"))) << url.toStdString();
+        const QString error = CaptureMasking::maskText(QStringLiteral("rejected\nX-Note: %1\n").arg(token));
+        EXPECT_FALSE(error.contains(QStringLiteral("CANARY"))) << error.toStdString();
+    }
+}
+
+TEST(CaptureMaskingShapes, SignedAddressesLoseTheirSignaturesAndCredentials)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        QString kept;
+    };
+    const Case urls[] = {
+        {"shared-access signature",
+         QStringLiteral("https://acct.blob.core.windows.net/c/b?sv=2022-11-02&se=2030-01-01&sp=r&sig=CANARY%2Babc%3D&x=1"),
+         QStringLiteral("sv=2022-11-02&se=2030-01-01&sp=r&sig=")},
+        {"presigned address",
+         QStringLiteral("https://b.s3.amazonaws.com/k?X-Amz-Algorithm=AWS4-HMAC-SHA256&X-Amz-Credential=AKIACANARY%2F20300101%2Fus-east-1%2Fs3%2Faws4_request"
+                        "&X-Amz-Date=20300101T000000Z&X-Amz-Expires=900&X-Amz-SignedHeaders=host&X-Amz-Signature=CANARYdeadbeef"),
+         QStringLiteral("X-Amz-Algorithm=AWS4-HMAC-SHA256&X-Amz-Credential=")},
+        {"a plain signature parameter", QStringLiteral("https://cdn.example/f?expires=1&signature=CANARYsig&v=2"), QStringLiteral("expires=1&signature=")},
+    };
+    for (const Case& c : urls) {
+        const QString masked = CaptureMasking::maskURL(c.text);
+        EXPECT_FALSE(masked.contains(QStringLiteral("CANARY"))) << c.what << ": " << masked.toStdString();
+        EXPECT_TRUE(masked.contains(c.kept)) << c.what << ": " << masked.toStdString();
+    }
+    // The same names as headers in an error text and as fields of a body.
+    const QString headers = CaptureMasking::maskText(QStringLiteral("denied\nX-Amz-Signature: CANARY1\nX-Amz-Credential: CANARY2\n"));
+    EXPECT_FALSE(headers.contains(QStringLiteral("CANARY"))) << headers.toStdString();
+    const std::optional<QString> body
+        = CaptureMasking::maskBody(QStringLiteral(R"({"url":"https://h/x?sig=CANARY3&sv=1","signature":"CANARY4","Sig":"CANARY5"})"));
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->contains(QStringLiteral("CANARY"))) << body->toStdString();
+    // Words that merely contain the names stay.
+    for (const char* text : {"design=blue&signal=3", "{\"signed\":true,\"assignee\":\"x\"}"})
+        EXPECT_EQ(CaptureMasking::maskText(QString::fromUtf8(text)), QString::fromUtf8(text)) << text;
+}

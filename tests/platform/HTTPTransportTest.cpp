@@ -218,3 +218,39 @@ TEST(HTTPTransport, AnAnswerOverItsSizeLimitFailsAnnouncedOrNot)
     ASSERT_TRUE(streamed.errorAs<HTTPTransportError>());
     EXPECT_EQ(streamed.errorAs<HTTPTransportError>()->errorDescription(), QStringLiteral("The answer is larger than 1048576 bytes."));
 }
+
+TEST(HTTPTransport, EveryRequestRefusesAnEndlessAnswerAsItArrives)
+{
+    // A listener that answers with a body that never ends (bounded here only so that a build
+    // without a ceiling fails the test instead of the machine).
+    constexpr qint64 bound = qint64(128) << 20;
+    QTcpServer endless;
+    ASSERT_TRUE(endless.listen(QHostAddress::LocalHost));
+    qint64 sent = 0;
+    QObject::connect(&endless, &QTcpServer::newConnection, &endless, [&] {
+        QTcpSocket* socket = endless.nextPendingConnection();
+        const QByteArray chunk(256 << 10, 'z');
+        auto more = [socket, chunk, &sent] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (1 << 20) && sent < bound) {
+                socket->write(chunk);
+                sent += chunk.size();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, more] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n[\"");
+            more();
+        });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    });
+    HTTPTransport transport;
+    HTTPRequest r; // no ceiling of its own
+    r.url = QUrl(QStringLiteral("http://127.0.0.1:%1/usage").arg(endless.serverPort()));
+    r.timeout = 10s;
+    const auto outcome = awaitTask(transport.send(r));
+    const auto error = outcome.errorAs<HTTPTransportError>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), HTTPTransportError::Kind::failed);
+    EXPECT_EQ(error->errorDescription(), QStringLiteral("The answer is larger than 4194304 bytes."));
+    EXPECT_LT(sent, bound / 4) << "the answer was read far past the ceiling";
+}

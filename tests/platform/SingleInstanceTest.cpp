@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +44,8 @@ struct Holder {
     Holder(const InstancePlaces& places, QList<std::pair<QString, QString>> extra = {})
     {
         auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SL_PROBE_INSTANCE_DIR"), places.folder);
+        if (!places.folder.isEmpty()) // else the standard places
+            env.insert(QStringLiteral("SL_PROBE_INSTANCE_DIR"), places.folder);
         for (const auto& [name, value] : extra)
             env.insert(name, value);
         process->setProcessEnvironment(env);
@@ -74,6 +76,35 @@ struct Holder {
         return {};
     }
     qint64 pid() const { return process->processId(); }
+};
+
+// Variables of this process set (or, given none, removed) for a scope; the children it starts
+// inherit them.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, std::optional<QByteArray>>> variables)
+    {
+        for (const auto& [name, value] : variables) {
+            m_saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            set(name, value);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : m_saved)
+            set(name, value);
+    }
+
+private:
+    static void set(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    QList<std::pair<const char*, std::optional<QByteArray>>> m_saved;
 };
 
 QByteArray claimLine(InstanceLock::Claim c) { return "claim " + QByteArray::number(int(c)); }
@@ -227,4 +258,43 @@ TEST(SingleInstance, TheInstanceAnswersOnlyItsOwnRequest)
     // After the quit began, later starts find no one answering.
     server.close();
     EXPECT_FALSE(InstanceLock::askToShow(r.places.socketFile(), 1000ms));
+}
+
+// Without a runtime folder of its own (XDG_RUNTIME_DIR unset under ssh or cron, or still naming
+// the caller's after su), the user's instances meet in a folder in that user's home. A folder
+// another user made first under a predictable name in the temp folder, or that user's runtime
+// folder, is never used, so a second start still finds the first. Folders of root's stand for
+// the other user's here.
+TEST(SingleInstance, AnotherUsersRuntimeFolderIsNeverUsed)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "as root, the folders of root's that stand for another user's would be this user's own";
+    struct Case {
+        const char* name;
+        const char* runtime; // XDG_RUNTIME_DIR, or none
+    };
+    for (const Case& c : {Case{"no runtime folder", nullptr}, Case{"another user's runtime folder", "/"}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString home = dir.path() + QStringLiteral("/home"), tmp = dir.path() + QStringLiteral("/tmp");
+        QDir().mkpath(home);
+        QDir().mkpath(tmp);
+        QFile::link(QStringLiteral("/"), tmp + QStringLiteral("/spendlark-runtime-") + QString::number(::getuid()));
+        const ScopedEnvironment environment{{"HOME", QFile::encodeName(home)},
+                                            {"XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache"))},
+                                            {"TMPDIR", QFile::encodeName(tmp)},
+                                            {"XDG_RUNTIME_DIR", c.runtime ? std::optional(QByteArray(c.runtime)) : std::nullopt}};
+        {
+            Holder first(InstancePlaces{});
+            ASSERT_TRUE(first.waitFor(claimLine(InstanceLock::Claim::claimed))) << first.lines.constData();
+            InstanceLock second;
+            EXPECT_EQ(second.claim(quick(5s)), InstanceLock::Claim::shownRunning);
+            EXPECT_TRUE(first.waitFor("show")) << first.lines.constData();
+            const QString folder = home + QStringLiteral("/.cache/Spendlark/runtime");
+            EXPECT_EQ(second.places().folder, folder + QStringLiteral("/Spendlark"));
+            EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                                         | QFile::WriteOther | QFile::ExeOther),
+                      0);
+        }
+    }
 }

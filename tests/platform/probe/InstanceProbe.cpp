@@ -1,4 +1,5 @@
-// Another instance for the one-instance tests: claims the lock in SL_PROBE_INSTANCE_DIR and
+// Another instance for the one-instance tests: claims the lock in SL_PROBE_INSTANCE_DIR (the
+// standard places when it is unset) and
 // prints "claim <n>" (the InstanceLock::Claim); holding it, it answers later starts and prints
 // "show" for each, unless SL_PROBE_INSTANCE_MUTE is set. On SIGTERM it stops answering, prints
 // "closed" and ends 0.3 s later. With SL_PROBE_INSTANCE_CHILD set it first starts `sleep 600`
@@ -35,7 +36,8 @@ int main(int argc, char** argv)
         QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("600")}, {}, &pid);
         say("child " + QByteArray::number(pid));
     }
-    InstanceLock lock(InstancePlaces{qEnvironmentVariable("SL_PROBE_INSTANCE_DIR")});
+    InstanceLock lock(qEnvironmentVariableIsSet("SL_PROBE_INSTANCE_DIR") ? InstancePlaces{qEnvironmentVariable("SL_PROBE_INSTANCE_DIR")}
+                                                                        : InstancePlaces::standard());
     InstanceClaimTiming timing;
     timing.deadline = std::chrono::milliseconds(500);
     const InstanceLock::Claim claim = lock.claim(timing);
