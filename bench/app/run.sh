@@ -14,20 +14,18 @@
 # With SMAPS_DIR set, each program's /proc/PID/smaps at the memory reading is kept there
 # (spendlark-N.smaps, spendlark-setup-N.smaps, bare-N.smaps); bench/app/smaps-table.py groups
 # one by mapping.
-# APP_WRAP, when set, is a command that Spendlark runs under (record-startup-order.sh uses it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 ROUNDS="${ROUNDS:-5}"
 SETTLE="${SETTLE:-10}"
 SMAPS_DIR="${SMAPS_DIR:-}"
-APP_WRAP="${APP_WRAP:-}"
 
 if [ -z "${SL_BENCH_INSIDE:-}" ]; then
   [ -f "$build/build.ninja" ] || "$root/scripts/build"
   cmake --build "$build" --target spendlark sl-bare-tray sl-tray-watch fake-sl-monitor spendlark_translations >/dev/null
   exec env -i PATH="$PATH" LANG=C.UTF-8 SL_BENCH_INSIDE=1 BUILD_DIR="$build" ROUNDS="$ROUNDS" SETTLE="$SETTLE" \
-    SMAPS_DIR="$SMAPS_DIR" APP_WRAP="$APP_WRAP" dbus-run-session -- bash "$0" "$@"
+    SMAPS_DIR="$SMAPS_DIR" dbus-run-session -- bash "$0" "$@"
 fi
 
 work="$(mktemp -d /tmp/sl-app-bench.XXXXXX)"
@@ -79,7 +77,7 @@ for helper in "$build"/libexec/spendlark/*; do ln -s "$helper" "$setup_prefix/li
 cp "$build/tests/fixtures/fake-sl-monitor" "$setup_prefix/libexec/spendlark/sl-monitor"
 setup_home="$work/home-setup"
 returning_home "$setup_home"
-as_user "$setup_home" "$build/bench/sl-tray-watch" 3 $APP_WRAP "$setup_prefix/bin/spendlark" >/dev/null
+as_user "$setup_home" "$build/bench/sl-tray-watch" 3 "$setup_prefix/bin/spendlark" >/dev/null
 
 # watch <which> <round> <home> <program>: one start; prints "ms rss pss private private-dirty".
 watch() {
@@ -94,8 +92,8 @@ watch() {
 declare -a app bare setup
 for round in $(seq "$ROUNDS"); do
   returning_home "$work/home-plain"
-  app+=("$(watch spendlark "$round" "$work/home-plain" $APP_WRAP "$build/bin/spendlark")")
-  setup+=("$(watch spendlark-setup "$round" "$setup_home" $APP_WRAP "$setup_prefix/bin/spendlark")")
+  app+=("$(watch spendlark "$round" "$work/home-plain" "$build/bin/spendlark")")
+  setup+=("$(watch spendlark-setup "$round" "$setup_home" "$setup_prefix/bin/spendlark")")
   returning_home "$work/home-bare"
   bare+=("$(watch bare "$round" "$work/home-bare" "$build/bench/sl-bare-tray")")
   printf 'round %s (ms RSS PSS private private-dirty KiB): spendlark %s | set-up user %s | bare %s\n' \
