@@ -9,6 +9,8 @@
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
 
+#include "extension/SharedStoreKeys.h"
+
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimeZone>
@@ -773,5 +775,3 @@ SystemExtensionRequestDelegate::ReplacementAction NetworkExtensionManager::actio
 }
 
 #include "NetworkExtensionManager.moc"
-
-#include "extension/SharedStoreKeys.h"
