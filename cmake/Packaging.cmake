@@ -53,11 +53,6 @@ set(SL_DEB_DEPENDS
   libproxy1-plugin-gsettings libproxy1-plugin-webkit  # the desktop's proxy settings and PAC
   libqt6webenginecore6-bin libqt6webengine6-data       # the web sign-in's browser process and data
 )
-# Packed relative relocations (CMakeLists.txt) need glibc 2.36, which shlibdeps cannot see: the
-# programs ask for no symbol of that version.
-if(SL_HAVE_PACKED_RELOCATIONS)
-  list(APPEND SL_DEB_DEPENDS "libc6 (>= 2.36)")
-endif()
 list(JOIN SL_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # A Secret Service provider keeps the keys; any one of them will do. The emoji and CJK fonts
 # draw the Language page's flags and the names of the Asian languages.

@@ -13,14 +13,6 @@ function(sl_library)
   add_library(${A_NAME} STATIC ${sources})
   target_include_directories(${A_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
-  sl_program_code(${A_NAME})
-endfunction()
-
-# sl_program_code(<target>)
-# Code that ends up in the tray program: one section per function, so that the program's link
-# can lay out the functions its start and idle run side by side (src/app/startup-order.txt).
-function(sl_program_code target)
-  target_compile_options(${target} PRIVATE -ffunction-sections)
 endfunction()
 
 # sl_test_switches(<executable>)

@@ -1,6 +1,7 @@
 #include "ForeignProxyProbeTargets.h"
 
 #include "Net.h"
+#include "SharedStoreKeys.h"
 
 namespace slne::ForeignProxyProbeTargets {
 
@@ -18,7 +19,7 @@ bool isProbeHost(std::string_view host)
 
 std::string selfCheckBypassKey(std::string_view host)
 {
-    return "fpd.selfCheckBypassedProbeAt." + net::asciiLower(host);
+    return SharedStoreKeys::selfCheckBypassedProbeAtPrefix + net::asciiLower(host);
 }
 
 } // namespace slne::ForeignProxyProbeTargets

@@ -14,7 +14,7 @@ inline constexpr std::string_view geminiAPIHost = "generativelanguage.googleapis
 // The three hosts, lower-cased.
 const std::set<std::string>& hostSet();
 bool isProbeHost(std::string_view host);
-// "fpd.selfCheckBypassedProbeAt." followed by the lower-cased host.
+// SharedStoreKeys::selfCheckBypassedProbeAtPrefix followed by the lower-cased host.
 std::string selfCheckBypassKey(std::string_view host);
 
 } // namespace slne::ForeignProxyProbeTargets

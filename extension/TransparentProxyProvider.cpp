@@ -12,6 +12,7 @@
 
 #include "BuildVersion.h"
 #include "ForeignProxyProbeTargets.h"
+#include "SharedStoreKeys.h"
 #include "NEBypassPolicy.h"
 #include "NftRules.h"
 #include "OriginDialCandidates.h"
@@ -19,6 +20,8 @@
 #include "WorkerPool.h"
 
 namespace slne {
+
+namespace Keys = SharedStoreKeys;
 
 namespace {
 
@@ -109,7 +112,7 @@ std::uint16_t TransparentProxyProvider::monitorPort()
 {
     if (!deps_.store)
         return 9090;
-    auto v = deps_.store->integer("monitorPort");
+    auto v = deps_.store->integer(Keys::monitorPort);
     if (!v || *v < 1 || *v > 65535)
         return 9090;
     return std::uint16_t(*v);
@@ -119,15 +122,15 @@ bool TransparentProxyProvider::isMonitorHealthy()
 {
     if (!deps_.store)
         return false;
-    auto raw = deps_.store->value("monitorHealthy");
+    auto raw = deps_.store->value(Keys::monitorHealthy);
     if (!raw)
         return true;
-    return deps_.store->boolean("monitorHealthy").value_or(false);
+    return deps_.store->boolean(Keys::monitorHealthy).value_or(false);
 }
 
 bool TransparentProxyProvider::bypassEnabled()
 {
-    return deps_.store && deps_.store->boolean("bypassEnabled").value_or(false);
+    return deps_.store && deps_.store->boolean(Keys::bypassEnabled).value_or(false);
 }
 
 bool TransparentProxyProvider::traceEnabled()
@@ -137,13 +140,13 @@ bool TransparentProxyProvider::traceEnabled()
 
 std::int64_t TransparentProxyProvider::logLevel()
 {
-    return deps_.store ? deps_.store->integer("logLevel").value_or(0) : 0;
+    return deps_.store ? deps_.store->integer(Keys::logLevel).value_or(0) : 0;
 }
 
 std::vector<std::string> TransparentProxyProvider::configuredDomains()
 {
     if (deps_.store) {
-        auto list = deps_.store->stringList("interceptedDomains");
+        auto list = deps_.store->stringList(Keys::interceptedDomains);
         if (list && !list->empty())
             return *list;
     }
@@ -873,9 +876,9 @@ void TransparentProxyProvider::recordFailOpen(RelayFailureCause cause, const std
         // last in the store (the next start is seeded from it).
         std::lock_guard lock(statsLock);
         count = ++failOpenAttempts;
-        publish({{"extensionFailOpenFlows", count},
-                 {"extensionLastFailOpenAt", now()},
-                 {"extensionLastFailOpenReason", std::string(rawValue(cause))}});
+        publish({{Keys::extensionFailOpenFlows, count},
+                 {Keys::extensionLastFailOpenAt, now()},
+                 {Keys::extensionLastFailOpenReason, std::string(rawValue(cause))}});
     }
     logger.error(cat("⚠️ FAILOPEN relay #", n, ": ", rawValue(cause), " for ", host, ":", port,
                      " — routing direct to origin, telemetry lost (fail-open count: ", count, ")"));
@@ -1103,7 +1106,7 @@ void TransparentProxyProvider::writerLoop()
         if (running_.load() && Clock::now() >= nextBeat) {
             // The heartbeat: a last-seen time refreshed while running, so a crashed
             // extension shows as a stale "running".
-            pendingWrites_.emplace_back("extensionLastHeartbeat", now());
+            pendingWrites_.emplace_back(Keys::extensionLastHeartbeat, now());
             nextBeat = Clock::now() + heartbeatInterval_;
         }
         if (!pendingWrites_.empty() && Clock::now() >= writeAt()) {
@@ -1165,12 +1168,12 @@ void TransparentProxyProvider::updateExtensionHealth(bool running)
         return;
     }
     double t = now();
-    StoreWrite values{{"extensionRunning", running}, {"extensionLastHeartbeat", t}};
+    StoreWrite values{{Keys::extensionRunning, running}, {Keys::extensionLastHeartbeat, t}};
     if (running) {
-        values.emplace_back("extensionStartedAt", startedAt.value_or(t));
+        values.emplace_back(Keys::extensionStartedAt, startedAt.value_or(t));
         // Which build runs, so the application can tell a stale copy from the installed one.
-        values.emplace_back("extensionVersion", std::string(buildVersion()));
-        values.emplace_back("extensionBuild", std::string(buildNumber()));
+        values.emplace_back(Keys::extensionVersion, std::string(buildVersion()));
+        values.emplace_back(Keys::extensionBuild, std::string(buildNumber()));
     }
     publish(std::move(values));
     // At stop the unit's stop time bounds the wait.
@@ -1185,10 +1188,10 @@ void TransparentProxyProvider::updateFlowStats()
     // Queued under the lock (the file is written later, by the writer): snapshots reach the
     // store in the order they were taken, so the last one left there is the newest.
     std::lock_guard lock(statsLock);
-    publish({{"extensionTotalFlows", totalFlowsSeen},
-             {"extensionMatchedFlows", matchedFlows},
-             {"extensionPassedFlows", passedFlows},
-             {"extensionLastFlowAt", now()}});
+    publish({{Keys::extensionTotalFlows, totalFlowsSeen},
+             {Keys::extensionMatchedFlows, matchedFlows},
+             {Keys::extensionPassedFlows, passedFlows},
+             {Keys::extensionLastFlowAt, now()}});
 }
 
 void TransparentProxyProvider::stampLastAIFlow()
@@ -1205,7 +1208,7 @@ void TransparentProxyProvider::stampLastAIFlow()
         }
     }
     if (write)
-        publish({{"fpd.lastAIFlowAt", t}});
+        publish({{Keys::lastAIFlowAt, t}});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1219,7 +1222,7 @@ std::string TransparentProxyProvider::startProxy(const StartOptions& options)
     logger.info("🟢 NE starting — Phase 2 relay mode");
     logger.info(cat("NE config: appGroup=", appGroupID, ", monitorPort=", monitorPort()));
     if (deps_.store) {
-        std::int64_t prior = deps_.store->integer("extensionFailOpenFlows").value_or(0);
+        std::int64_t prior = deps_.store->integer(Keys::extensionFailOpenFlows).value_or(0);
         if (prior > 0) {
             {
                 std::lock_guard lock(statsLock);

@@ -1,8 +1,9 @@
 // Helper of bench/app/run.sh, seen from outside the program it measures: starts the program
 // and reports, on one line, how long from the exec until the tray host (trayer, its "panel"
-// window) holds the program's icon window mapped, and the program's resident memory a number
-// of seconds later. Then ends the program. With SL_SMAPS_OUT set, the program's
-// /proc/PID/smaps at that moment is copied to that file, for a table of where the memory goes.
+// window) holds the program's icon window mapped, and the program's memory a number of seconds
+// later (/proc/PID/smaps_rollup: resident, proportional, private, private dirty). Then ends the
+// program. With SL_SMAPS_OUT set, the program's /proc/PID/smaps at that moment is copied to
+// that file, for a table of where the memory goes.
 //   sl-tray-watch <settle seconds> <program> [arguments...]
 #include <xcb/xcb.h>
 
@@ -63,14 +64,30 @@ int embeddedIcons(xcb_connection_t* c, xcb_window_t panel)
     return n;
 }
 
-long rssKiB(pid_t pid)
+struct Memory {
+    long rss = -1, pss = -1, privateClean = -1, privateDirty = -1;
+};
+
+// Clean file-backed pages cost the machine little (the kernel drops them for free), and PSS
+// and private clean move with whatever else maps the same libraries: private dirty is what
+// the program alone makes the machine keep.
+Memory memoryKiB(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    Memory m;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
+    const auto field = [&](const char* key, long& out) {
+        const std::size_t n = std::strlen(key);
+        if (line.compare(0, n, key) == 0)
+            out = std::strtol(line.c_str() + n, nullptr, 10);
+    };
+    while (std::getline(rollup, line)) {
+        field("Rss:", m.rss);
+        field("Pss:", m.pss);
+        field("Private_Clean:", m.privateClean);
+        field("Private_Dirty:", m.privateDirty);
+    }
+    return m;
 }
 
 } // namespace
@@ -113,7 +130,7 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     std::this_thread::sleep_for(std::chrono::seconds(settle));
-    const long rss = rssKiB(pid);
+    const Memory m = memoryKiB(pid);
     if (const char* out = std::getenv("SL_SMAPS_OUT")) {
         std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
         std::ofstream(out) << smaps.rdbuf();
@@ -121,7 +138,8 @@ int main(int argc, char** argv)
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    std::printf("embed_ms=%.1f rss_kib=%ld\n", embedMs, rss);
+    std::printf("embed_ms=%.1f rss_kib=%ld pss_kib=%ld private_kib=%ld private_dirty_kib=%ld\n", embedMs, m.rss, m.pss,
+                m.privateClean + m.privateDirty, m.privateDirty);
     xcb_disconnect(c);
     return embedMs < 0 ? 1 : 0;
 }

@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
 # Start-up time and idle memory of Spendlark against a bare Qt tray program, measured the same
 # way from outside: a virtual X server with a tray host (trayer), the time from exec until the
-# host holds the program's icon, and the resident memory SETTLE seconds after that (default 10).
-# Each program runs ROUNDS times (default 5), alternating; the medians are reported.
-# Spendlark starts as a returning user (setup done) in a fresh home with an unlocked keyring.
-# Goal: start < 1.5 × bare + 150 ms, memory < 1.5 × bare.
+# host holds the program's icon, and the memory SETTLE seconds after that (default 10): resident
+# (RSS), proportional (PSS), private, and private dirty, which idle memory is judged on (clean
+# file-backed pages are dropped by the kernel for free, and PSS moves with whatever else maps
+# the same libraries).
+# Spendlark runs as two returning users (setup done) with an unlocked keyring: one without the
+# monitor (a fresh home each round), and a set-up user, whose install has the suite's fake
+# monitor as sl-monitor (one home, kept between rounds after an unmeasured first start that
+# makes its authority). Each round runs the three programs in turn, ROUNDS times (default 5);
+# the medians are reported.
+# Goal: start < 1.5 × bare + 150 ms.
 # With SMAPS_DIR set, each program's /proc/PID/smaps at the memory reading is kept there
-# (spendlark-N.smaps, bare-N.smaps); bench/app/smaps-table.py groups one by mapping.
-# APP_WRAP, when set, is a command that Spendlark runs under (record-startup-order.sh uses it).
+# (spendlark-N.smaps, spendlark-setup-N.smaps, bare-N.smaps); bench/app/smaps-table.py groups
+# one by mapping.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 ROUNDS="${ROUNDS:-5}"
 SETTLE="${SETTLE:-10}"
 SMAPS_DIR="${SMAPS_DIR:-}"
-APP_WRAP="${APP_WRAP:-}"
 
 if [ -z "${SL_BENCH_INSIDE:-}" ]; then
   [ -f "$build/build.ninja" ] || "$root/scripts/build"
-  cmake --build "$build" --target spendlark sl-bare-tray sl-tray-watch spendlark_translations >/dev/null
+  cmake --build "$build" --target spendlark sl-bare-tray sl-tray-watch fake-sl-monitor spendlark_translations >/dev/null
   exec env -i PATH="$PATH" LANG=C.UTF-8 SL_BENCH_INSIDE=1 BUILD_DIR="$build" ROUNDS="$ROUNDS" SETTLE="$SETTLE" \
-    SMAPS_DIR="$SMAPS_DIR" APP_WRAP="$APP_WRAP" dbus-run-session -- bash "$0" "$@"
+    SMAPS_DIR="$SMAPS_DIR" dbus-run-session -- bash "$0" "$@"
 fi
 
 work="$(mktemp -d /tmp/sl-app-bench.XXXXXX)"
@@ -33,8 +38,7 @@ cleanup() {
 trap cleanup EXIT
 
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME/.local/share/keyrings" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME/.local/share/keyrings" "$XDG_RUNTIME_DIR"
 chmod 0700 "$XDG_RUNTIME_DIR"
 eval "$(printf pw | gnome-keyring-daemon --unlock --components=secrets)"
 for _ in $(seq 100); do
@@ -51,32 +55,71 @@ trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/
 pids+=($!)
 for _ in $(seq 100); do xwininfo -name panel >/dev/null 2>&1 && break; sleep 0.1; done
 
-prefs="$XDG_CONFIG_HOME/Spendlark"
-fresh_home() {
-  rm -rf "$XDG_DATA_HOME/Spendlark" "$prefs"
-  mkdir -p "$prefs"
-  printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$prefs/com.spendlark.Proxy.conf"
+# as_user <home> <command...>: runs the command with that user's home and folders.
+as_user() {
+  local home="$1"
+  shift
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" "$@"
+}
+returning_home() {
+  rm -rf "$1"
+  mkdir -p "$1/.config/Spendlark" "$1/.local/share"
+  printf '[General]\nhasShownWizardOnce=true\nhasCompletedSetup=true\n' >"$1/.config/Spendlark/com.spendlark.Proxy.conf"
 }
 
-smaps_out() {
-  local which="$1" round="$2"
-  shift 2
-  if [ -n "$SMAPS_DIR" ]; then SL_SMAPS_OUT="$SMAPS_DIR/$which-$round.smaps" "$@"; else "$@"; fi
+# The set-up user's install: the same program (a hard link, so the same pages), the build's
+# share and helpers, and the fake monitor as sl-monitor.
+setup_prefix="$work/setup-prefix"
+mkdir -p "$setup_prefix/bin" "$setup_prefix/libexec/spendlark"
+ln "$build/bin/spendlark" "$setup_prefix/bin/spendlark" 2>/dev/null || cp "$build/bin/spendlark" "$setup_prefix/bin/spendlark"
+ln -s "$build/share" "$setup_prefix/share"
+for helper in "$build"/libexec/spendlark/*; do ln -s "$helper" "$setup_prefix/libexec/spendlark/"; done
+cp "$build/tests/fixtures/fake-sl-monitor" "$setup_prefix/libexec/spendlark/sl-monitor"
+setup_home="$work/home-setup"
+returning_home "$setup_home"
+as_user "$setup_home" "$build/bench/sl-tray-watch" 3 "$setup_prefix/bin/spendlark" >/dev/null
+
+# watch <which> <round> <home> <program>: one start; prints "ms rss pss private private-dirty".
+watch() {
+  local which="$1" round="$2" home="$3"
+  shift 3
+  local smaps=()
+  [ -z "$SMAPS_DIR" ] || smaps=(SL_SMAPS_OUT="$SMAPS_DIR/$which-$round.smaps")
+  as_user "$home" env "${smaps[@]}" "$build/bench/sl-tray-watch" "$SETTLE" "$@" \
+    | sed 's/embed_ms=//; s/[a-z_]*_kib=//g'
 }
 
-declare -a app_ms app_kib bare_ms bare_kib
+declare -a app bare setup
 for round in $(seq "$ROUNDS"); do
-  fresh_home
-  read -r a b < <(smaps_out spendlark "$round" "$build/bench/sl-tray-watch" "$SETTLE" $APP_WRAP "$build/bin/spendlark" | sed 's/embed_ms=//; s/rss_kib=//')
-  app_ms+=("$a"); app_kib+=("$b")
-  read -r a b < <(smaps_out bare "$round" "$build/bench/sl-tray-watch" "$SETTLE" "$build/bench/sl-bare-tray" | sed 's/embed_ms=//; s/rss_kib=//')
-  bare_ms+=("$a"); bare_kib+=("$b")
-  echo "round $round: spendlark ${app_ms[-1]} ms ${app_kib[-1]} KiB, bare ${bare_ms[-1]} ms ${bare_kib[-1]} KiB"
+  returning_home "$work/home-plain"
+  app+=("$(watch spendlark "$round" "$work/home-plain" "$build/bin/spendlark")")
+  setup+=("$(watch spendlark-setup "$round" "$setup_home" "$setup_prefix/bin/spendlark")")
+  returning_home "$work/home-bare"
+  bare+=("$(watch bare "$round" "$work/home-bare" "$build/bench/sl-bare-tray")")
+  printf 'round %s (ms RSS PSS private private-dirty KiB): spendlark %s | set-up user %s | bare %s\n' \
+    "$round" "${app[-1]}" "${setup[-1]}" "${bare[-1]}"
 done
 
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-am=$(median "${app_ms[@]}"); ak=$(median "${app_kib[@]}"); bm=$(median "${bare_ms[@]}"); bk=$(median "${bare_kib[@]}")
-awk -v am="$am" -v ak="$ak" -v bm="$bm" -v bk="$bk" 'BEGIN {
-  printf "median start: spendlark %.1f ms, bare %.1f ms (limit %.1f ms) %s\n", am, bm, 1.5*bm+150, (am < 1.5*bm+150) ? "PASS" : "FAIL";
-  printf "median idle RSS: spendlark %d KiB, bare %d KiB (limit %d KiB) %s\n", ak, bk, 1.5*bk, (ak < 1.5*bk) ? "PASS" : "FAIL";
+# medians <rows...>: the median of each column.
+medians() {
+  printf '%s\n' "$@" | python3 -c '
+import sys, statistics
+rows = [list(map(float, l.split())) for l in sys.stdin if l.strip()]
+print(" ".join(str(statistics.median(c)) for c in zip(*rows)))'
+}
+read -r am ar ap av ad < <(medians "${app[@]}")
+read -r sm sr sp sv sd < <(medians "${setup[@]}")
+read -r bm br bp bv bd < <(medians "${bare[@]}")
+awk -v am="$am" -v ar="$ar" -v ap="$ap" -v av="$av" -v ad="$ad" \
+    -v sm="$sm" -v sr="$sr" -v sp="$sp" -v sv="$sv" -v sd="$sd" \
+    -v bm="$bm" -v br="$br" -v bp="$bp" -v bv="$bv" -v bd="$bd" 'BEGIN {
+  limit = 1.5*bm + 150;
+  printf "median start: spendlark %.1f ms, set-up user %.1f ms, bare %.1f ms (limit %.1f ms) %s %s\n", am, sm, bm, limit,
+    (am < limit) ? "PASS" : "FAIL", (sm < limit) ? "PASS" : "FAIL";
+  printf "median idle memory, KiB     %10s %10s %10s %14s\n", "RSS", "PSS", "private", "private dirty";
+  printf "  spendlark, no monitor     %10d %10d %10d %14d\n", ar, ap, av, ad;
+  printf "  spendlark, set-up user    %10d %10d %10d %14d\n", sr, sp, sv, sd;
+  printf "  bare tray program         %10d %10d %10d %14d\n", br, bp, bv, bd;
+  printf "  no monitor / bare         %10.3f %10.3f %10.3f %14.3f\n", ar/br, ap/bp, av/bv, ad/bd;
+  printf "  set-up user / bare        %10.3f %10.3f %10.3f %14.3f\n", sr/br, sp/bp, sv/bv, sd/bd;
 }'

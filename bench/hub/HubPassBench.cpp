@@ -270,7 +270,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int passes = argc > 1 ? std::max(5, atoi(argv[1])) : 40;
     Environment env;
-    std::unique_ptr<MenuBarManager> hub = makeMenuBarManager(env.services(), &env.tray);
+    // The passes never open the popover.
+    std::unique_ptr<MenuBarManager> hub = makeMenuBarManager(
+        env.services(), [](MenuBarManager&, std::function<void()>, std::function<void()>) { return new QWidget; }, &env.tray);
     hub->setup();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();

@@ -400,7 +400,13 @@ int main(int argc, char** argv)
         return 2;
     }
     HealthyCert certHealth;
-    std::unique_ptr<MenuBarManager> hub = makeMenuBarManager(MenuBarManager::Services::standard(certHealth));
+    // What the opens build: the empty content first, then the fullest dashboard.
+    PopoverContentFactory content;
+    std::unique_ptr<MenuBarManager> hub = makeMenuBarManager(
+        MenuBarManager::Services::standard(certHealth),
+        [&content](MenuBarManager& m, std::function<void()> onRefresh, std::function<void()> onPreferences) {
+            return content(m, std::move(onRefresh), std::move(onPreferences));
+        });
     hub->setup();
     // The icon's place once it has docked.
     QRect icon;
@@ -426,17 +432,16 @@ int main(int argc, char** argv)
     app.installEventFilter(&spy);
 
     const PopoverInputs world = fullest();
-    PopoverHost::setContentFactory([&firstPaint](MenuBarManager&, std::function<void()>, std::function<void()>) {
+    content = [&firstPaint](MenuBarManager&, std::function<void()>, std::function<void()>) {
         firstPaint.builtFrom = Clock_::now();
         auto* empty = new QWidget;
         empty->setFixedSize(PopoverContentView::contentWidth, 1);
         firstPaint.builtTo = Clock_::now();
         return empty;
-    });
+    };
     const Figures baseline = measure(*hub, xtest, icon.center(), firstPaint, opens);
 
-    PopoverHost::setContentFactory([world, &firstPaint](MenuBarManager& hub, std::function<void()> onRefresh,
-                                                        std::function<void()> onPreferences) {
+    content = [world, &firstPaint](MenuBarManager& hub, std::function<void()> onRefresh, std::function<void()> onPreferences) {
         firstPaint.builtFrom = Clock_::now();
         PopoverViewModel::Sources s = worldSources(world);
         // The hub's profile manager, as in the program: the dashboard follows its options.
@@ -446,7 +451,7 @@ int main(int argc, char** argv)
         auto* view = new PopoverContentView(new PopoverViewModel(std::move(s), std::move(onRefresh), std::move(onPreferences)));
         firstPaint.builtTo = Clock_::now();
         return view;
-    });
+    };
     firstPaint.frameFile = qEnvironmentVariable("SL_BENCH_FRAME");
     const Figures full = measure(*hub, xtest, icon.center(), firstPaint, opens);
 

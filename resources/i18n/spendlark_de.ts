@@ -954,22 +954,6 @@
         <source>Zoom</source>
         <translation>Zoomen</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>Einstellungen …</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>Sitzung: %1 · Woche: %2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>Wird aktualisiert …</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>Suche nach Updates …</translation>
@@ -2962,10 +2946,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>Spendlark deinstallieren</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>Die Anmeldung im Web ist in dieser Version nicht verfügbar. Fügen Sie Ihren Sitzungsschlüssel stattdessen unter der erweiterten Option ein.</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

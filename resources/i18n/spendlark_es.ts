@@ -954,22 +954,6 @@
         <source>Zoom</source>
         <translation>Ampliar</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>Configuración…</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>Sesión: %1 · Semana: %2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>Actualizando…</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>Buscando actualizaciones…</translation>
@@ -2962,10 +2946,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>Desinstalar Spendlark</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>El inicio de sesión en la web no está disponible en esta versión. Pegue su clave de sesión en la opción avanzada.</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

@@ -954,22 +954,6 @@
         <source>Zoom</source>
         <translation>Agrandir</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>Paramètres…</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>Session : %1 · Semaine : %2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>Actualisation…</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>Recherche de mises à jour…</translation>
@@ -2962,10 +2946,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>Désinstaller Spendlark</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>La connexion sur le web n&apos;est pas disponible dans cette version. Collez plutôt votre clé de session via l&apos;option avancée.</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

@@ -954,22 +954,6 @@
         <source>Zoom</source>
         <translation>Ingrandisci</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>Impostazioni…</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>Sessione: %1 · Settimana: %2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>Aggiornamento…</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>Ricerca di aggiornamenti…</translation>
@@ -2962,10 +2946,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>Disinstalla Spendlark</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>L&apos;accesso via web non è disponibile in questa build. Incolla invece la chiave di sessione nell&apos;opzione avanzata.</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

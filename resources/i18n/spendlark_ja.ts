@@ -941,22 +941,6 @@
         <source>Zoom</source>
         <translation>最大化</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>更新</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>設定…</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>セッション：%1 · 週間：%2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>更新中…</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>アップデートを確認中…</translation>
@@ -2938,10 +2922,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>Spendlark のアンインストール</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>このビルドでは Web でのサインインを利用できません。代わりに、詳細オプションでセッションキーを貼り付けてください。</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

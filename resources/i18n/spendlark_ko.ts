@@ -941,22 +941,6 @@
         <source>Zoom</source>
         <translation>최대화</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>새로 고침</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>설정…</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>세션: %1 · 주간: %2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>새로 고치는 중…</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>업데이트 확인 중…</translation>
@@ -2938,10 +2922,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>Spendlark 제거</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>이 빌드에서는 웹 로그인을 사용할 수 없습니다. 대신 고급 옵션에서 세션 키를 붙여넣으세요.</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

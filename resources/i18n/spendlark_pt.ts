@@ -954,22 +954,6 @@
         <source>Zoom</source>
         <translation>Maximizar</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>Definições…</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>Sessão: %1 · Semana: %2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>A atualizar…</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>A procurar atualizações…</translation>
@@ -2962,10 +2946,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>Desinstalar o Spendlark</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>O início de sessão pela Web não está disponível nesta compilação. Em alternativa, cole a sua chave de sessão na opção avançada.</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

@@ -941,22 +941,6 @@
         <source>Zoom</source>
         <translation>最大化</translation>
     </message>
-    <message id="popover.placeholder.refresh">
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message id="popover.placeholder.settings">
-        <source>Settings…</source>
-        <translation>设置…</translation>
-    </message>
-    <message id="popover.placeholder.usage">
-        <source>Session: %1 · Week: %2</source>
-        <translation>会话：%1 · 每周：%2</translation>
-    </message>
-    <message id="popover.placeholder.refreshing">
-        <source>Refreshing…</source>
-        <translation>正在刷新…</translation>
-    </message>
     <message id="update.window.checking">
         <source>Checking for updates…</source>
         <translation>正在检查更新…</translation>
@@ -2938,10 +2922,6 @@
     <message id="uninstall.window.title">
         <source>Uninstall Spendlark</source>
         <translation>卸载 Spendlark</translation>
-    </message>
-    <message id="setup.signin_unavailable">
-        <source>Signing in on the web isn&apos;t available in this build. Paste your session key under the advanced option instead.</source>
-        <translation>此版本不支持网页登录。请改在高级选项中粘贴会话密钥。</translation>
     </message>
     <message id="setup.step.get_session_key">
         <source>Connect your Claude account</source>

@@ -31,6 +31,8 @@
 #include "TrustSeam.h"
 #include "profile/IdentitySettingsView.h"
 
+#include "extension/SharedStoreKeys.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -43,6 +45,8 @@
 
 #include <thread>
 #include <unistd.h>
+
+namespace StoreKeys = slne::SharedStoreKeys;
 
 namespace {
 
@@ -294,7 +298,7 @@ void AppDelegate::bridgeManagedPortToSharedDefaults(PreferenceStore& defaults, P
         return;
     }
     if (appGroup)
-        appGroup->set(QStringLiteral("monitorPort"), port);
+        appGroup->set(QLatin1StringView(StoreKeys::monitorPort), port);
     AppLog::logInfo(QStringLiteral("AppDelegate: MDM monitor port override: %1").arg(port));
 }
 
@@ -485,7 +489,7 @@ void AppDelegate::applicationWillTerminate()
     m_terminating = true;
 
     if (PreferenceStore* group = m.appGroup ? m.appGroup() : nullptr)
-        group->set(QStringLiteral("monitorHealthy"), false);
+        group->set(QLatin1StringView(StoreKeys::monitorHealthy), false);
 
     const QString reason = QuitReason::pending().value_or(QuitReason::logout);
     m.monitor.journal.record(QStringLiteral("app-quit"), reason, std::int32_t(::getpid()), std::nullopt);

@@ -215,12 +215,18 @@ InstanceCheck claimThisUsersInstance()
     return InstanceCheck::start;
 }
 
+// The settings layer's services keep the control they were handed for the life of the process,
+// so it outlives every root.
+ProxyMonitorControl& monitorControl()
+{
+    static ProxyMonitorControl control;
+    return control;
+}
+
 } // namespace
 
 struct AppRoot::Parts {
-    // In dependency order: the monitor's control and certificate trust, then what the hub and
-    // the update window need of them.
-    ProxyMonitorControl monitorControl;
+    // In dependency order: certificate trust, then what the hub and the update window need of it.
     LiveTrust liveTrust;
     std::unique_ptr<TrustSeam> trustOverride;
     TrustSeam* trust = &liveTrust;
@@ -238,7 +244,7 @@ AppRoot::AppRoot(Overrides overrides)
 
     // The settings layer reaches the monitor, the Claude provider's credential sync and status
     // line through these; the monitor layer reaches the certificate authority and the extension.
-    MonitorControl::install(&d->monitorControl);
+    MonitorControl::install(&monitorControl());
     ClaudeCodeCredentialSync::install(&ClaudeCodeSyncService::shared());
     StatuslineControl::install(&StatuslineService::shared());
     MonitorAuthority::install(&CertificateService::shared());
@@ -253,12 +259,8 @@ AppRoot::AppRoot(Overrides overrides)
             notifications.sendCertHealthRecoveredNotification();
     });
 
-    // The hub's windows: the settings pages and the popover's content.
+    // The hub's settings pages.
     SettingsWindowBuilder::setPageFactory(&SettingsPages::makePage);
-    PopoverHost::setContentFactory([](MenuBarManager& hub, std::function<void()> onRefresh, std::function<void()> onPreferences) {
-        auto* model = new PopoverViewModel(PopoverViewModel::Sources::standard(hub), std::move(onRefresh), std::move(onPreferences));
-        return new PopoverContentView(model);
-    });
 }
 
 AppRoot::~AppRoot()
@@ -297,7 +299,7 @@ AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
         .installHistory = InstallHistoryStore::shared(),
         .taxonomy = IdentityTaxonomyService::shared(),
         .secrets = SecretService::store(),
-        .monitorControl = d->monitorControl,
+        .monitorControl = monitorControl(),
         .cliCredentials = ClaudeCodeSyncService::shared(),
         .monitor =
             {
@@ -315,7 +317,14 @@ AppDelegate::Services AppRoot::delegateServices(const QStringList& arguments)
         .bringUpPool = *QThreadPool::globalInstance(),
         .clock = Clock::system(),
     };
-    s.makeMenuBar = [this] { return ::makeMenuBarManager(MenuBarManager::Services::standard(d->certHealth)); };
+    s.makeMenuBar = [this] {
+        return ::makeMenuBarManager(MenuBarManager::Services::standard(d->certHealth),
+                                    [](MenuBarManager& hub, std::function<void()> onRefresh, std::function<void()> onPreferences) {
+                                        auto* model = new PopoverViewModel(PopoverViewModel::Sources::standard(hub), std::move(onRefresh),
+                                                                           std::move(onPreferences));
+                                        return new PopoverContentView(model);
+                                    });
+    };
     s.makeSetupWizardView = makeSetupWizardView;
     s.appGroup = [] { return AppGroupStore::shared(); };
     s.installStorageServices = [] { ::installStorageServices(); };

@@ -454,15 +454,11 @@ void MenuBarManager::clearRefreshErrorState() { m_refresh->clearRefreshErrorStat
 
 void MenuBarManager::notifyIfStatusChanged(const ClaudeStatus& status) { m_refresh->notifyIfStatusChanged(status); }
 
-bool MenuBarManager::hasRefreshTimer() const { return m_refresh->hasRefreshTimer(); }
-
 double MenuBarManager::refreshTimerInterval() const { return m_refresh->refreshTimerInterval(); }
 
 double MenuBarManager::refreshTimerTolerance() const { return m_refresh->refreshTimerTolerance(); }
 
 // MARK: - Reset tracking and profile switching
-
-QDateTime MenuBarManager::normalizeToMinute(const QDateTime& date) { return ProfileRotation::normalizeToMinute(date); }
 
 void MenuBarManager::checkAndRecordSessionReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage,
                                                 const ClaudeUsage& newUsage)
@@ -485,11 +481,6 @@ void MenuBarManager::checkAndRecordBillingCycleReset(const QUuid& profileId, con
 void MenuBarManager::checkAutoSwitchIfNeeded(const ClaudeUsage& usage, const Profile& currentProfile)
 {
     m_rotation->checkAutoSwitchIfNeeded(usage, currentProfile);
-}
-
-std::optional<Profile> MenuBarManager::findNextAvailableProfile(const Profile& after) const
-{
-    return m_rotation->findNextAvailableProfile(after);
 }
 
 void MenuBarManager::switchToNextProfile() { m_rotation->switchToNextProfile(); }

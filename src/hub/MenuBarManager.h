@@ -91,7 +91,6 @@ public:
     // Set-up and teardown.
     void setup();
     void cleanup();
-    void cleanupProfile(const QUuid&) {}
     bool hasValidStatusBar() const;
 
     // Refresh.
@@ -124,14 +123,12 @@ public:
 
     // Profiles.
     void checkAutoSwitchIfNeeded(const ClaudeUsage& usage, const Profile& currentProfile);
-    std::optional<Profile> findNextAvailableProfile(const Profile& after) const;
     void switchToNextProfile();
 
     // Reset tracking.
     void checkAndRecordSessionReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage, const ClaudeUsage& newUsage);
     void checkAndRecordWeeklyReset(const QUuid& profileId, const std::optional<ClaudeUsage>& previousUsage, const ClaudeUsage& newUsage);
     void checkAndRecordBillingCycleReset(const QUuid& profileId, const std::optional<APIUsage>& previousUsage, const APIUsage& newUsage);
-    static QDateTime normalizeToMinute(const QDateTime& date);
 
     void notifyIfStatusChanged(const ClaudeStatus& status);
 
@@ -147,7 +144,6 @@ public:
     StatusBarUI* statusBarUIManager() const;
     MenuBarWindows* windows() const;
     StatusButton* currentPopoverButton() const;
-    bool hasRefreshTimer() const;
     double refreshTimerInterval() const;
     double refreshTimerTolerance() const;
     bool isMonitoringPopoverDismissal() const;

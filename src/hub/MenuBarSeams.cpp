@@ -1,7 +1,6 @@
 #include "MenuBarSeams.h"
 
 #include "AutoStartSessionService.h"
-#include "InstalledService.h"
 #include "OpenAIUsageRefresher.h"
 #include "StatuslineService.h"
 
@@ -33,11 +32,20 @@ public:
 
 } // namespace
 
-ChatGPTUsagePolling& ChatGPTUsagePolling::shared() { return installedServiceOrStandIn<ChatGPTUsagePolling, ChatGPTRefresher>(); }
-void ChatGPTUsagePolling::install(ChatGPTUsagePolling* poller) { installedService<ChatGPTUsagePolling>().store(poller); }
+ChatGPTUsagePolling& ChatGPTUsagePolling::shared()
+{
+    static ChatGPTRefresher refresher;
+    return refresher;
+}
 
-IdleSessionStarting& IdleSessionStarting::shared() { return installedServiceOrStandIn<IdleSessionStarting, ClaudeIdleSessionStarting>(); }
-void IdleSessionStarting::install(IdleSessionStarting* starter) { installedService<IdleSessionStarting>().store(starter); }
+IdleSessionStarting& IdleSessionStarting::shared()
+{
+    static ClaudeIdleSessionStarting starter;
+    return starter;
+}
 
-StatuslineUsageCache& StatuslineUsageCache::shared() { return installedServiceOrStandIn<StatuslineUsageCache, ClaudeStatusline>(); }
-void StatuslineUsageCache::install(StatuslineUsageCache* cache) { installedService<StatuslineUsageCache>().store(cache); }
+StatuslineUsageCache& StatuslineUsageCache::shared()
+{
+    static ClaudeStatusline statusline;
+    return statusline;
+}

@@ -118,7 +118,6 @@ public:
     virtual QCoro::Task<void> refreshIfDue(QDateTime now) = 0;
 
     static ChatGPTUsagePolling& shared();
-    static void install(ChatGPTUsagePolling* poller);
 };
 
 // The auto-start of idle Claude sessions; by default the Claude provider's.
@@ -130,7 +129,6 @@ public:
     virtual void stop() = 0;
 
     static IdleSessionStarting& shared();
-    static void install(IdleSessionStarting* starter);
 };
 
 // The Claude Code status line's usage cache; by default the Claude provider's.
@@ -142,5 +140,4 @@ public:
     virtual void writeUsageCache(const ClaudeUsage& usage, const std::optional<QString>& profileName) = 0;
 
     static StatuslineUsageCache& shared();
-    static void install(StatuslineUsageCache* cache);
 };

@@ -95,7 +95,6 @@ public:
     void handleWake();
 
     static double refreshIntervalOf(const std::optional<Profile>& profile);
-    bool hasRefreshTimer() const { return m_refreshTimer != nullptr; }
     double refreshTimerInterval() const { return m_refreshTimerInterval; }
     double refreshTimerTolerance() const { return m_refreshTimerTolerance; }
 

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// Where the monitor's launch gets its request-rewrite context file: GatewayRewriteContextBridge
-// unless a test installs another writer.
+// Where the monitor's launch gets its request-rewrite context file.
 class GatewayRewriteContextWriting
 {
 public:
@@ -15,8 +14,4 @@ public:
     virtual QString write() = 0;
     // After a start: ready is true when the monitor came up with the file just written.
     virtual void recordActivatedSnapshotIfReady(bool ready) = 0;
-
-    // The installed writer, else GatewayRewriteContextBridge::shared().
-    static GatewayRewriteContextWriting& shared();
-    static void install(GatewayRewriteContextWriting* writer); // nullptr puts the bridge back
 };

@@ -18,8 +18,8 @@ private:
 };
 
 // What the monitor's launch and the trust environment need of the local certificate
-// authority. The certificate-trust subsystem installs its own implementation; until then
-// the default reads the certificate file and the key item straight from their places.
+// authority. The composition root installs the certificate-trust subsystem's service; until
+// then there is none, and the monitor does not start.
 class MonitorAuthority
 {
 public:
@@ -32,31 +32,10 @@ public:
     // The certificate folder + "sl-monitor-ca-cert.pem" and + "combined-ca-bundle.pem".
     virtual QString caCertPemPath() const = 0;
     virtual QString combinedBundlePath() const = 0;
-    // The key's PEM bytes exactly as stored; throws (MonitorAuthorityError by default).
+    // The key's PEM bytes exactly as stored; throws (MonitorAuthorityError when it cannot be read).
     virtual QByteArray loadPrivateKeyPEM() = 0;
 
-    // The installed implementation, else the default over AppPaths::appSupportDir()/certs.
+    // The installed implementation, else one without a certificate.
     static MonitorAuthority& shared();
-    static void install(MonitorAuthority* authority); // nullptr puts the default back
-};
-
-// The default: the certificate in <certDir>/sl-monitor-ca-cert.pem, the key in the Secret
-// Service item "com.spendlark.Proxy"/"ca-private-key".
-class KeyringMonitorAuthority final : public MonitorAuthority
-{
-public:
-    static constexpr const char* keyService = "com.spendlark.Proxy";
-    static constexpr const char* keyAccount = "ca-private-key";
-
-    // certDir empty: AppPaths::appSupportDir() + "/certs" at each call.
-    explicit KeyringMonitorAuthority(QString certDir = {});
-
-    bool hasCertificate() const override;
-    QString certDirectoryPath() const override;
-    QString caCertPemPath() const override;
-    QString combinedBundlePath() const override;
-    QByteArray loadPrivateKeyPEM() override;
-
-private:
-    const QString m_certDir;
+    static void install(MonitorAuthority* authority); // nullptr: none again
 };

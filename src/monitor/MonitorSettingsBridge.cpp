@@ -3,14 +3,18 @@
 #include "MonitorLog.h"
 #include "PreferenceStore.h"
 
+#include "extension/SharedStoreKeys.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+namespace StoreKeys = slne::SharedStoreKeys;
+
 namespace {
 
-const QString kMonitorPort = QStringLiteral("monitorPort");
-const QString kLogLevel = QStringLiteral("logLevel");
+const QString kMonitorPort = QLatin1StringView(StoreKeys::monitorPort);
+const QString kLogLevel = QLatin1StringView(StoreKeys::logLevel);
 const QString kIngestURL = QStringLiteral("ingestURL");
 
 QString trimmed(const QString& s, const QString& chars)

@@ -10,8 +10,12 @@
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
 
+#include "extension/SharedStoreKeys.h"
+
 #include <QPointer>
 #include <QThreadPool>
+
+namespace StoreKeys = slne::SharedStoreKeys;
 
 MonitorWatchdog& MonitorWatchdog::shared()
 {
@@ -140,7 +144,7 @@ void MonitorWatchdog::writeHealthState(bool healthy)
     PreferenceStore* store = m_options.appGroup ? m_options.appGroup() : nullptr;
     if (!store)
         return;
-    store->set(QStringLiteral("monitorHealthy"), healthy);
+    store->set(QLatin1StringView(StoreKeys::monitorHealthy), healthy);
     store->set(QStringLiteral("monitorLastSeen"), double(m_options.clock->now().toMSecsSinceEpoch()) / 1000.0);
     store->set(QStringLiteral("monitorFailCount"), m_failCount);
 }

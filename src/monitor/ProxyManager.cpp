@@ -2,7 +2,7 @@
 
 #include "AppGroupStore.h"
 #include "AppPaths.h"
-#include "GatewayRewriteContextWriting.h"
+#include "GatewayRewriteContextBridge.h"
 #include "MainThread.h"
 #include "MonitorAuthority.h"
 #include "MonitorLog.h"
@@ -16,6 +16,8 @@
 #include "SecretService.h"
 #include "SharedDataStore.h"
 #include "SigpipeBlock.h"
+
+#include "extension/SharedStoreKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,8 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace StoreKeys = slne::SharedStoreKeys;
 
 extern char** environ;
 
@@ -175,7 +179,7 @@ MonitorAuthority& ProxyManager::authority() const { return m_env.authority ? *m_
 
 GatewayRewriteContextWriting& ProxyManager::rewriteContext() const
 {
-    return m_env.rewriteContext ? *m_env.rewriteContext : GatewayRewriteContextWriting::shared();
+    return m_env.rewriteContext ? *m_env.rewriteContext : GatewayRewriteContextBridge::shared();
 }
 
 SecretStore& ProxyManager::secrets() const { return m_env.secrets ? *m_env.secrets : SecretService::store(); }
@@ -419,7 +423,7 @@ bool ProxyManager::startLocked()
     }
     args << QStringLiteral("-inject-extract") << (m_env.contextEnhancementEnabled() ? QStringLiteral("true") : QStringLiteral("false"));
     if (PreferenceStore* group = appGroup()) {
-        const qint64 level = group->integer(QStringLiteral("logLevel"));
+        const qint64 level = group->integer(QLatin1StringView(StoreKeys::logLevel));
         if (level >= 1)
             args << QStringLiteral("-debug") << QString::number(level);
     }

@@ -49,7 +49,7 @@ public:
         PreferenceStore* defaults = nullptr;        // standard preferences (managed port)
         SecretStore* secrets = nullptr;             // nullptr: SecretService::store()
         MonitorAuthority* authority = nullptr;      // nullptr: MonitorAuthority::shared() at each use
-        GatewayRewriteContextWriting* rewriteContext = nullptr; // nullptr: the installed writer at each use
+        GatewayRewriteContextWriting* rewriteContext = nullptr; // nullptr: GatewayRewriteContextBridge::shared()
         QString profileContextPath;
         std::function<bool()> contextEnhancementEnabled;
         ProxyLifecycleLog* lifecycle = nullptr;

@@ -6,8 +6,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <atomic>
-
 namespace {
 
 class DesktopBrowserOpener final : public BrowserOpener
@@ -34,25 +32,16 @@ public:
     }
 };
 
-std::atomic<BrowserOpener*> installedOpener{nullptr};
-std::atomic<WindowActivator*> installedActivator{nullptr};
-
 } // namespace
 
 BrowserOpener& BrowserOpener::shared()
 {
     static DesktopBrowserOpener desktop;
-    BrowserOpener* installed = installedOpener.load();
-    return installed ? *installed : desktop;
+    return desktop;
 }
-
-void BrowserOpener::install(BrowserOpener* opener) { installedOpener = opener; }
 
 WindowActivator& WindowActivator::shared()
 {
     static DesktopWindowActivator desktop;
-    WindowActivator* installed = installedActivator.load();
-    return installed ? *installed : desktop;
+    return desktop;
 }
-
-void WindowActivator::install(WindowActivator* activator) { installedActivator = activator; }

@@ -12,9 +12,8 @@ public:
     virtual ~BrowserOpener() = default;
     virtual void openURL(const QUrl& url) = 0;
 
-    // The desktop's (QDesktopServices), unless a test installed another; nullptr restores it.
+    // The desktop's (QDesktopServices).
     static BrowserOpener& shared();
-    static void install(BrowserOpener* opener);
 };
 
 // Brings a window of ours to the front: a QWindow, or a top-level QWidget (through its raise()
@@ -26,5 +25,4 @@ public:
     virtual void bringToFront(QObject* window) = 0;
 
     static WindowActivator& shared();
-    static void install(WindowActivator* activator);
 };

@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <atomic>
-
 namespace {
 
 void openFolder(const QString& path)
@@ -43,15 +41,10 @@ public:
     }
 };
 
-std::atomic<FileRevealer*> installedRevealer{nullptr};
-
 } // namespace
 
 FileRevealer& FileRevealer::shared()
 {
     static DesktopFileRevealer desktop;
-    FileRevealer* installed = installedRevealer.load();
-    return installed ? *installed : desktop;
+    return desktop;
 }
-
-void FileRevealer::install(FileRevealer* revealer) { installedRevealer = revealer; }

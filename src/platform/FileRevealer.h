@@ -11,8 +11,6 @@ public:
     virtual void reveal(const QString& path) = 0;
 
     // org.freedesktop.FileManager1.ShowItems on the session bus; when no file manager answers
-    // it, the containing folder is opened through the desktop (QDesktopServices). Tests may
-    // install another; nullptr restores the desktop's.
+    // it, the containing folder is opened through the desktop (QDesktopServices).
     static FileRevealer& shared();
-    static void install(FileRevealer* revealer);
 };

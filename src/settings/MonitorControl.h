@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // What the settings layer asks of the monitor's owner, which lives higher up. The application
-// installs the real one at start. Before that, shared() gives an object that forwards to
-// whatever is installed at each call (a stopped monitor while none is).
+// installs the real one at start, before anything takes shared(); while none is installed,
+// shared() gives a monitor that reads as stopped.
 class MonitorControl
 {
 public:

@@ -402,13 +402,6 @@ qint64 DatabaseManager::execute(const QString& sql, const Params& params)
     return sqlite3_changes64(m_db);
 }
 
-void DatabaseManager::withStatement(const QString& sql, const std::function<void(sqlite3_stmt*)>& use)
-{
-    std::lock_guard guard(m_mutex);
-    CachedStatement stmt(*this, sql);
-    use(stmt.stmt);
-}
-
 std::vector<DatabaseRow> DatabaseManager::query(const QString& sql, const Params& params)
 {
     std::lock_guard guard(m_mutex);

@@ -71,9 +71,6 @@ public:
     int schemaVersion();
     // A compiled statement; the caller finalises it.
     sqlite3_stmt* prepare(const QString& sql);
-    // Runs `use` with the kept compiled statement for `sql` (as query() and execute() keep
-    // theirs), holding the connection; the statement is reset and unbound afterwards.
-    void withStatement(const QString& sql, const std::function<void(sqlite3_stmt*)>& use);
 
     // Holds the connection for a sequence of calls on this thread (the lock is recursive).
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(m_mutex); }

@@ -1,7 +1,6 @@
 #include "LocalSpendSummaries.h"
 
 #include "LocalSpendSummaryStatements.h"
-#include "SpendDocuments.h"
 #include "StorageLog.h"
 #include "StorageValues.h"
 
@@ -535,7 +534,7 @@ bool LocalSpendSummaries::foldNew(const State& state, qint64 rows, int busyMs)
         end = std::min(state.watermark + std::max<qint64>(rows, 1), single(m_db, kMaxId, {}, "id"));
         if (end > state.watermark) {
             startFold(QTimeZone(state.zone.toUtf8()));
-            foldIds(state.watermark, end, state.firstDay);
+            m_db.execute(kFoldIds, {state.watermark, end, state.firstDay});
             m_db.exec(kSplitFold);
             finishFold();
             event = eventAt(m_db, end);
@@ -571,156 +570,6 @@ bool LocalSpendSummaries::foldNew(const State& state, qint64 rows, int busyMs)
                              {outboxEnd, outboxEvent, outboxAdded});
         },
         busyMs);
-}
-
-namespace {
-
-// A value the fold groups by, owned: SQL NULL, an integer or a text.
-struct GroupValue {
-    int kind = 0; // 0 NULL, 1 integer, 2 text: SQLite's order of the kinds
-    qint64 integer = 0;
-    std::string text;
-
-    GroupValue() = default;
-    explicit GroupValue(const SpendDocuments::Value& v)
-        : kind(v.kind == SpendDocuments::Value::Kind::null ? 0 : v.kind == SpendDocuments::Value::Kind::integer ? 1 : 2)
-        , integer(v.integer)
-        , text(v.text)
-    {
-    }
-    auto tied() const { return std::tie(kind, integer, text); }
-    bool operator<(const GroupValue& other) const { return tied() < other.tied(); }
-
-    void bind(sqlite3_stmt* stmt, int index) const
-    {
-        if (kind == 1)
-            sqlite3_bind_int64(stmt, index, integer);
-        else if (kind == 2)
-            sqlite3_bind_text(stmt, index, text.data(), int(text.size()), SQLITE_STATIC);
-        else
-            sqlite3_bind_null(stmt, index);
-    }
-};
-
-// SUM() as SQLite sums integers: NULL when no value, an error when the sum overflows.
-struct IntegerSum {
-    qint64 count = 0;
-    qint64 sum = 0;
-    bool overflow = false;
-
-    void add(const std::optional<qint64>& v)
-    {
-        if (v) {
-            ++count;
-            overflow = overflow || __builtin_add_overflow(sum, *v, &sum);
-        }
-    }
-    void bind(sqlite3_stmt* stmt, int index) const
-    {
-        count ? sqlite3_bind_int64(stmt, index, sum) : sqlite3_bind_null(stmt, index);
-    }
-};
-
-struct FoldSums {
-    qint64 requests = 0;
-    IntegerSum input;
-    IntegerSum output;
-    IntegerSum cacheRead;
-    qint64 costs = 0;
-    double cost = 0;
-    qint64 firstId = 0;
-    qint64 lastId = 0;
-};
-
-std::optional<std::string_view> document(sqlite3_stmt* stmt, int column, bool& readable)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_NULL:
-        return std::nullopt;
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return std::string_view(text, size_t(sqlite3_column_bytes(stmt, column)));
-    }
-    default:
-        readable = false; // json_valid's view of numbers and blobs is SQLite's own
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-// kFoldIds, with the documents read here (SpendDocuments) instead of by json_extract, which
-// parses each document once per value. Round trips the reader declines are summed by SQLite one
-// by one; sums that overflow leave the whole range to kFoldIds, which reports the overflow.
-void LocalSpendSummaries::foldIds(qint64 watermark, qint64 end, qint64 firstDay)
-{
-    using Key = std::tuple<qint64, GroupValue, GroupValue, int, GroupValue>;
-    std::map<Key, FoldSums> groups;
-    std::vector<qint64> declined;
-    sqlite3* connection = m_db.connection();
-    const auto fail = [&] { throw DatabaseError::queryFailed(QString::fromUtf8(sqlite3_errmsg(connection))); };
-    m_db.withStatement(kFoldRows, [&](sqlite3_stmt* row) {
-        sqlite3_bind_int64(row, 1, watermark);
-        sqlite3_bind_int64(row, 2, end);
-        sqlite3_bind_int64(row, 3, firstDay);
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-            const qint64 id = sqlite3_column_int64(row, 0);
-            bool readable = sqlite3_column_type(row, 1) == SQLITE_INTEGER;
-            const int modelType = sqlite3_column_type(row, 2);
-            readable = readable && (modelType == SQLITE_TEXT || modelType == SQLITE_NULL);
-            const auto extras = document(row, 3, readable);
-            const auto usage = document(row, 4, readable);
-            const auto values = readable ? SpendDocuments::read(extras, usage) : std::nullopt;
-            if (!values) {
-                declined.push_back(id);
-                continue;
-            }
-            GroupValue model;
-            if (modelType == SQLITE_TEXT)
-                model = GroupValue(SpendDocuments::Value::ofText(document(row, 2, readable).value_or(std::string_view())));
-            FoldSums& sums = groups[Key(m_calendar->dayStart(sqlite3_column_int64(row, 1)), GroupValue(values->vendor), std::move(model),
-                                        values->keyClass, GroupValue(values->keyPrefix))];
-            sums.firstId = sums.requests++ == 0 ? id : std::min(sums.firstId, id);
-            sums.lastId = std::max(sums.lastId, id);
-            sums.input.add(values->inTokens);
-            sums.output.add(values->outTokens);
-            sums.cacheRead.add(values->cacheTokens);
-            if (values->costUsd) {
-                ++sums.costs;
-                sums.cost += *values->costUsd;
-            }
-        }
-        if (rc != SQLITE_DONE)
-            fail();
-    });
-    for (const auto& [key, sums] : groups) {
-        if (sums.input.overflow || sums.output.overflow || sums.cacheRead.overflow) {
-            m_db.execute(kFoldIds, {watermark, end, firstDay});
-            return;
-        }
-    }
-    m_db.withStatement(kAddFold, [&](sqlite3_stmt* stmt) {
-        for (const auto& [key, sums] : groups) {
-            sqlite3_bind_int64(stmt, 1, std::get<0>(key));
-            std::get<1>(key).bind(stmt, 2);
-            std::get<2>(key).bind(stmt, 3);
-            sqlite3_bind_int(stmt, 4, std::get<3>(key));
-            std::get<4>(key).bind(stmt, 5);
-            sqlite3_bind_int64(stmt, 6, sums.requests);
-            sums.input.bind(stmt, 7);
-            sums.output.bind(stmt, 8);
-            sums.cacheRead.bind(stmt, 9);
-            sums.costs ? sqlite3_bind_double(stmt, 10, sums.cost) : sqlite3_bind_null(stmt, 10);
-            sqlite3_bind_int64(stmt, 11, sums.firstId);
-            sqlite3_bind_int64(stmt, 12, sums.lastId);
-            if (sqlite3_step(stmt) != SQLITE_DONE)
-                fail();
-            sqlite3_reset(stmt);
-        }
-    });
-    for (const qint64 id : declined)
-        m_db.execute(kFoldId, {id});
 }
 
 void LocalSpendSummaries::checkOutbox(const State& state)

@@ -151,8 +151,6 @@ private:
                 std::optional<std::optional<qint64>> next = std::nullopt);
     // The start of the first day from `from` on that has round trips, if any.
     std::optional<qint64> nextDayWithRoundTrips(qint64 from, const QTimeZone& zone);
-    // Sums round trips with watermark < id <= end of days from firstDay on into the fold.
-    void foldIds(qint64 watermark, qint64 end, qint64 firstDay);
     void startFold(const QTimeZone& zone);
     void finishFold();
     void mergeFold();

@@ -184,14 +184,6 @@ inline const QString kClearFold = QStringLiteral(
     "GROUP BY 1, 2, 3, 4, 5"
 #define SL_SPEND_FOLD_IDS "id > ?1 AND id <= ?2 AND +epoch >= ?3"
 inline const QString kFoldIds = QStringLiteral(SL_SPEND_FOLD(SL_SPEND_FOLD_IDS));
-// The same round trips as stored, for the application to read their documents itself
-// (SpendDocuments); the one with id ?1 summed by SQLite; a group of them the application summed.
-inline const QString kFoldRows = QStringLiteral(
-    "SELECT id, epoch, request_model, request_extras, usage FROM round_trip_records WHERE " SL_SPEND_FOLD_IDS);
-inline const QString kFoldId = QStringLiteral(SL_SPEND_FOLD("id = ?1"));
-inline const QString kAddFold = QStringLiteral(
-    "INSERT INTO temp.spend_fold (day_start, vendor, request_model, key_class, key_prefix, requests, input_tokens, output_tokens,"
-    " cache_read_tokens, cost, first_id, last_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
 inline const QString kSplitFold = QStringLiteral(
     "INSERT INTO temp.spend_fold_models\n"
     "SELECT day_start, vendor, request_model, " SL_SPEND_SUM_GROUPS ", MIN(first_id), MAX(last_id)\n"

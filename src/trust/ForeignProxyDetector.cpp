@@ -10,8 +10,11 @@
 #include "TrustLog.h"
 
 #include "extension/ForeignProxyProbeTargets.h"
+#include "extension/SharedStoreKeys.h"
 
 #include <QDateTime>
+
+namespace StoreKeys = slne::SharedStoreKeys;
 
 namespace {
 
@@ -272,7 +275,7 @@ std::optional<QDateTime> ForeignProxyDetector::defaultLastAIFlowAt()
     PreferenceStore* group = AppGroupStore::shared();
     if (!group)
         return std::nullopt;
-    return dateFrom(group->doubleValue(QStringLiteral("fpd.lastAIFlowAt")));
+    return dateFrom(group->doubleValue(QLatin1StringView(StoreKeys::lastAIFlowAt)));
 }
 
 bool ForeignProxyDetector::defaultSelfCheckBypassed(const QString& target, const QDateTime& since)
@@ -280,6 +283,6 @@ bool ForeignProxyDetector::defaultSelfCheckBypassed(const QString& target, const
     PreferenceStore* group = AppGroupStore::shared();
     if (!group)
         return false;
-    const auto at = dateFrom(group->doubleValue(QStringLiteral("fpd.selfCheckBypassedProbeAt.") + target.toLower()));
+    const auto at = dateFrom(group->doubleValue(QString::fromLatin1(StoreKeys::selfCheckBypassedProbeAtPrefix) + target.toLower()));
     return at && *at >= since;
 }

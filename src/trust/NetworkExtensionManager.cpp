@@ -9,6 +9,8 @@
 #include "ProxyLifecycleLog.h"
 #include "ProxyManager.h"
 
+#include "extension/SharedStoreKeys.h"
+
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimeZone>
@@ -17,6 +19,8 @@
 #include <qcoro/qcorotimer.h>
 
 #include <unistd.h>
+
+namespace StoreKeys = slne::SharedStoreKeys;
 
 namespace {
 
@@ -232,8 +236,8 @@ NetworkExtensionManager::NetworkExtensionManager(Dependencies dependencies, QObj
         m_deps.extensionBinaryPresent = [] { return false; };
 
     if (PreferenceStore* store = sharedDefaults()) {
-        m_bypassEnabled = store->boolean(QStringLiteral("bypassEnabled"));
-        m_extensionRunning = store->boolean(QStringLiteral("extensionRunning"));
+        m_bypassEnabled = store->boolean(QLatin1StringView(StoreKeys::bypassEnabled));
+        m_extensionRunning = store->boolean(QLatin1StringView(StoreKeys::extensionRunning));
     }
 
     m_healthPollTimer.setInterval(m_deps.healthPollInterval);
@@ -284,23 +288,23 @@ void NetworkExtensionManager::refreshExtensionHealth()
         return;
     store->sync();
     const bool was = m_extensionRunning;
-    m_extensionRunning = store->boolean(QStringLiteral("extensionRunning"));
+    m_extensionRunning = store->boolean(QLatin1StringView(StoreKeys::extensionRunning));
     Q_EMIT extensionRunningChanged(m_extensionRunning);
     if (m_extensionRunning != was)
         m_deps.lifecycle->record(m_extensionRunning ? QStringLiteral("ne-running") : QStringLiteral("ne-stopped"));
-    m_extensionTotalFlows = store->integer(QStringLiteral("extensionTotalFlows"));
-    m_extensionMatchedFlows = store->integer(QStringLiteral("extensionMatchedFlows"));
-    m_extensionPassedFlows = store->integer(QStringLiteral("extensionPassedFlows"));
-    m_extensionStartedAt = storedDate(store->doubleValue(QStringLiteral("extensionStartedAt")));
-    m_extensionLastHeartbeat = storedDate(store->doubleValue(QStringLiteral("extensionLastHeartbeat")));
-    m_extensionLastFlowAt = storedDate(store->doubleValue(QStringLiteral("extensionLastFlowAt")));
+    m_extensionTotalFlows = store->integer(QLatin1StringView(StoreKeys::extensionTotalFlows));
+    m_extensionMatchedFlows = store->integer(QLatin1StringView(StoreKeys::extensionMatchedFlows));
+    m_extensionPassedFlows = store->integer(QLatin1StringView(StoreKeys::extensionPassedFlows));
+    m_extensionStartedAt = storedDate(store->doubleValue(QLatin1StringView(StoreKeys::extensionStartedAt)));
+    m_extensionLastHeartbeat = storedDate(store->doubleValue(QLatin1StringView(StoreKeys::extensionLastHeartbeat)));
+    m_extensionLastFlowAt = storedDate(store->doubleValue(QLatin1StringView(StoreKeys::extensionLastFlowAt)));
     Q_EMIT healthRefreshed();
 }
 
 void NetworkExtensionManager::setBypass(bool enabled)
 {
     if (PreferenceStore* store = sharedDefaults())
-        store->set(QStringLiteral("bypassEnabled"), enabled);
+        store->set(QLatin1StringView(StoreKeys::bypassEnabled), enabled);
     m_bypassEnabled = enabled;
     Q_EMIT bypassEnabledChanged(enabled);
     log(QStringLiteral("Bypass ") + (enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
@@ -327,7 +331,7 @@ TunnelStatus NetworkExtensionManager::connectionStatus(const ProxyConfiguration&
     bool running = false;
     if (store) {
         store->sync();
-        running = store->boolean(QStringLiteral("extensionRunning"));
+        running = store->boolean(QLatin1StringView(StoreKeys::extensionRunning));
     }
     return tunnelStatus(true, m_deps.unit->state(), running);
 }
@@ -389,7 +393,7 @@ QList<NetworkExtensionManager::MatchedConfiguration> NetworkExtensionManager::ma
                 PreferenceStore* store = sharedDefaults();
                 if (store)
                     store->sync();
-                running = store && store->boolean(QStringLiteral("extensionRunning"));
+                running = store && store->boolean(QLatin1StringView(StoreKeys::extensionRunning));
             }
             candidate.isConnected = tunnelStatus(true, *unit, *running) == TunnelStatus::connected;
         }

@@ -10,7 +10,11 @@
 #include "PreferenceStore.h"
 #include "ProxyLifecycleLog.h"
 
+#include "extension/SharedStoreKeys.h"
+
 #include <unistd.h>
+
+namespace StoreKeys = slne::SharedStoreKeys;
 
 namespace {
 
@@ -34,10 +38,10 @@ std::optional<ActivatedExtension> ActivatedExtensionReader::activated(const Exte
     if (!unit.installed || !unit.enabled || unit.activeState != QLatin1String("active") || !appGroup)
         return std::nullopt;
     appGroup->sync();
-    if (!appGroup->boolean(QStringLiteral("extensionRunning")))
+    if (!appGroup->boolean(QLatin1StringView(StoreKeys::extensionRunning)))
         return std::nullopt;
-    const QVariant version = appGroup->value(QStringLiteral("extensionVersion"));
-    const QVariant build = appGroup->value(QStringLiteral("extensionBuild"));
+    const QVariant version = appGroup->value(QLatin1StringView(StoreKeys::extensionVersion));
+    const QVariant build = appGroup->value(QLatin1StringView(StoreKeys::extensionBuild));
     if (version.typeId() != QMetaType::QString || build.typeId() != QMetaType::QString)
         return std::nullopt;
     return ActivatedExtension {version.toString(), build.toString()};

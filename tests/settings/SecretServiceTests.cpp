@@ -136,16 +136,3 @@ TEST(KeychainService, LegacyItemsSaveUpdateAndDelete)
     EXPECT_EQ(KeychainError::invalidData().description(), QStringLiteral("Invalid data format for Keychain storage"));
 }
 
-TEST(MonitorControl, SharedForwardsToWhateverIsInstalledAtTheCall)
-{
-    MonitorControl& held = MonitorControl::shared(); // taken before anything is installed
-    EXPECT_FALSE(held.isRunning());
-    FakeMonitor real;
-    real.running = true;
-    MonitorControl::install(&real);
-    EXPECT_TRUE(held.isRunning());
-    held.restart(QStringLiteral("profile-switch"));
-    EXPECT_EQ(real.restarts, QStringList{QStringLiteral("profile-switch")});
-    MonitorControl::install(nullptr);
-    EXPECT_FALSE(held.isRunning());
-}

@@ -17,24 +17,22 @@
 // SPENDLARK_UNINSTALL_ADMIN_ROOT, for tests run directly as root, puts /etc, /usr/local/share
 // and the tools under that folder. pkexec clears the environment of the programs it runs.
 #include "TestSwitches.h"
+#include "ToolRun.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -98,64 +96,27 @@ Places places()
 int run(const std::vector<std::string>& argv, std::chrono::seconds limit, std::string* output = nullptr,
         const std::vector<std::string>& extraEnv = {})
 {
-    int pipeFds[2] = {-1, -1};
-    if (output && ::pipe2(pipeFds, O_CLOEXEC) != 0)
-        fail("cannot make a pipe: " + errnoText());
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        fail("cannot start " + argv[0] + ": " + errnoText());
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        ::dup2(null, STDIN_FILENO);
-        ::dup2(output ? pipeFds[1] : STDERR_FILENO, STDOUT_FILENO);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        std::vector<std::string> envText = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
-        envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
-        std::vector<char*> env;
-        for (auto& e : envText)
-            env.push_back(e.data());
-        env.push_back(nullptr);
-        ::execve(args[0], args.data(), env.data());
-        ::_exit(127);
+    using Outcome = ToolRun::Result::Outcome;
+    std::vector<std::string> environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
+    environment.insert(environment.end(), extraEnv.begin(), extraEnv.end());
+    ToolRun::Result r = ToolRun::run(argv, {.limit = limit,
+                                            .environment = std::move(environment),
+                                            .output = output ? ToolRun::Output::capture : ToolRun::Output::toStderr});
+    switch (r.outcome) {
+    case Outcome::exited:
+        if (output)
+            output->append(r.output);
+        return r.status;
+    case Outcome::signalled:
+        fail(argv[0] + " ended by signal " + std::to_string(r.status));
+    case Outcome::notStarted:
+        fail("cannot start " + argv[0] + ": " + std::strerror(r.error));
+    case Outcome::waitFailed:
+        fail("cannot wait for " + argv[0] + ": " + std::strerror(r.error));
+    case Outcome::timedOut:
+        break;
     }
-    if (output) {
-        ::close(pipeFds[1]);
-        ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (output) {
-            char chunk[4096];
-            ssize_t got;
-            while ((got = ::read(pipeFds[0], chunk, sizeof chunk)) > 0)
-                output->append(chunk, size_t(got));
-        }
-        int status = 0;
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            if (output) {
-                char chunk[4096];
-                ssize_t got;
-                while ((got = ::read(pipeFds[0], chunk, sizeof chunk)) > 0)
-                    output->append(chunk, size_t(got));
-                ::close(pipeFds[0]);
-            }
-            if (WIFEXITED(status))
-                return WEXITSTATUS(status);
-            fail(argv[0] + " ended by signal " + std::to_string(WTERMSIG(status)));
-        }
-        if (done < 0 && errno != EINTR)
-            fail("cannot wait for " + argv[0] + ": " + errnoText());
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            fail(argv[0] + " did not finish within " + std::to_string(limit.count()) + " seconds");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    fail(argv[0] + " did not finish within " + std::to_string(limit.count()) + " seconds");
 }
 
 std::vector<std::string> entries(const std::string& folder)

@@ -1,6 +1,7 @@
 #include "UpdateAdmin.h"
 
 #include "Ed25519Check.h"
+#include "ToolRun.h"
 
 #include <cctype>
 #include <cerrno>
@@ -11,12 +12,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -70,70 +67,15 @@ struct ToolResult {
 // standard output captured (or passed to our standard error), its errors passed on.
 ToolResult runTool(const std::vector<std::string>& argv, int timeoutSeconds, bool captureOutput)
 {
-    ToolResult result;
-    int outPipe[2] = {-1, -1};
-    if (captureOutput && ::pipe2(outPipe, O_CLOEXEC) != 0)
-        return result;
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return result;
-    if (pid == 0) {
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        char* const envp[] = {const_cast<char*>("PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"),
-                              const_cast<char*>("LANG=C"), const_cast<char*>("DEBIAN_FRONTEND=noninteractive"), nullptr};
-        const int devNull = ::open("/dev/null", O_RDONLY);
-        if (devNull >= 0)
-            ::dup2(devNull, STDIN_FILENO);
-        ::dup2(captureOutput ? outPipe[1] : STDERR_FILENO, STDOUT_FILENO);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::execve(args[0], args.data(), envp);
-        ::_exit(127);
-    }
-    if (captureOutput)
-        ::close(outPipe[1]);
-    timespec start {};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    int status = 0;
-    for (;;) {
-        if (captureOutput && outPipe[0] >= 0) {
-            pollfd p {outPipe[0], POLLIN, 0};
-            if (::poll(&p, 1, 100) > 0) {
-                char buffer[4096];
-                const ssize_t n = ::read(outPipe[0], buffer, sizeof buffer);
-                if (n > 0 && result.out.size() < 65536)
-                    result.out.append(buffer, size_t(n));
-                if (n == 0) {
-                    ::close(outPipe[0]);
-                    outPipe[0] = -1;
-                }
-                continue;
-            }
-        } else {
-            ::poll(nullptr, 0, 100);
-        }
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid)
-            break;
-        timespec now {};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        if (now.tv_sec - start.tv_sec >= timeoutSeconds) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            if (outPipe[0] >= 0)
-                ::close(outPipe[0]);
-            return result;
-        }
-    }
-    if (outPipe[0] >= 0)
-        ::close(outPipe[0]);
-    result.ran = true;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
+    using Outcome = ToolRun::Result::Outcome;
+    ToolRun::Result r = ToolRun::run(
+        argv, {.limit = std::chrono::seconds(timeoutSeconds),
+               .environment = {"PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C", "DEBIAN_FRONTEND=noninteractive"},
+               .output = captureOutput ? ToolRun::Output::capture : ToolRun::Output::toStderr,
+               .outputLimit = 65536});
+    if (r.outcome != Outcome::exited && r.outcome != Outcome::signalled)
+        return {};
+    return {true, r.outcome == Outcome::exited ? r.status : 128 + r.status, std::move(r.output)};
 }
 
 std::string trimmed(std::string s)

@@ -16,6 +16,7 @@
 //
 // The three overrides below (test switches) are read only by the helper's test copy.
 #include "TestSwitches.h"
+#include "ToolRun.h"
 
 #include <openssl/pem.h>
 #include <openssl/sha.h>
@@ -32,7 +33,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -146,33 +146,23 @@ bool ensureFolder(const std::string& path)
 
 int runUpdate(const std::string& tool)
 {
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return fail("cannot start update-ca-certificates");
-    if (pid == 0) {
-        char* const argv[] = {const_cast<char*>(tool.c_str()), nullptr};
-        char* const envp[] = {const_cast<char*>("PATH=/usr/sbin:/usr/bin:/sbin:/bin"), const_cast<char*>("LANG=C"), nullptr};
-        const int devnull = ::open("/dev/null", O_RDONLY);
-        if (devnull >= 0)
-            ::dup2(devnull, STDIN_FILENO);
-        ::execve(tool.c_str(), argv, envp);
-        ::_exit(127);
+    using Outcome = ToolRun::Result::Outcome;
+    const ToolRun::Result r = ToolRun::run({tool}, {.limit = std::chrono::seconds(kUpdateTimeoutSeconds),
+                                                    .environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"}});
+    if (r.exitedWith(0))
+        return 0;
+    switch (r.outcome) {
+    case Outcome::exited:
+    case Outcome::signalled:
+        return fail("update-ca-certificates failed (status " + std::to_string(r.outcome == Outcome::exited ? r.status : 128 + r.status) + ")");
+    case Outcome::timedOut:
+        return fail("update-ca-certificates did not finish in time");
+    case Outcome::waitFailed:
+        return fail("cannot wait for update-ca-certificates");
+    case Outcome::notStarted:
+        break;
     }
-    for (int waited = 0;; waited += 100) {
-        int status = 0;
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid) {
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                return 0;
-            return fail("update-ca-certificates failed (status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")");
-        }
-        if (waited >= kUpdateTimeoutSeconds * 1000) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return fail("update-ca-certificates did not finish in time");
-        }
-        ::poll(nullptr, 0, 100);
-    }
+    return fail("cannot start update-ca-certificates");
 }
 
 // The user's CA certificate file, read with the user's rights in a child process: its bytes,

@@ -21,6 +21,7 @@
 // that folder and takes the tools from its bin/. pkexec never passes it on: it clears the
 // environment of the programs it runs.
 #include "TestSwitches.h"
+#include "ToolRun.h"
 
 #include <cerrno>
 #include <chrono>
@@ -29,14 +30,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -98,56 +97,30 @@ Places places()
 // Returns its exit status, or fails when it cannot run or outlives `limit`.
 int run(const std::vector<std::string>& argv, std::chrono::seconds limit, bool quietOutput = false)
 {
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        fail("cannot start " + argv[0] + ": " + errnoText());
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        ::dup2(null, STDIN_FILENO);
-        if (quietOutput)
-            ::dup2(null, STDOUT_FILENO);
-        else
-            ::dup2(STDERR_FILENO, STDOUT_FILENO);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        char* const env[] = {const_cast<char*>("PATH=/usr/sbin:/usr/bin:/sbin:/bin"), const_cast<char*>("LANG=C"), nullptr};
-        ::execve(args[0], args.data(), env);
-        ::_exit(127);
+    using Outcome = ToolRun::Result::Outcome;
+    const ToolRun::Result r = ToolRun::run(argv, {.limit = limit,
+                                                  .environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"},
+                                                  .output = quietOutput ? ToolRun::Output::discard : ToolRun::Output::toStderr});
+    switch (r.outcome) {
+    case Outcome::exited:
+        return r.status;
+    case Outcome::signalled:
+        fail(argv[0] + " ended by signal " + std::to_string(r.status));
+    case Outcome::notStarted:
+        fail("cannot start " + argv[0] + ": " + std::strerror(r.error));
+    case Outcome::waitFailed:
+        fail("cannot wait for " + argv[0] + ": " + std::strerror(r.error));
+    case Outcome::timedOut:
+        break;
     }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        int status = 0;
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            if (WIFEXITED(status))
-                return WEXITSTATUS(status);
-            fail(argv[0] + " ended by signal " + std::to_string(WTERMSIG(status)));
-        }
-        if (done < 0 && errno != EINTR)
-            fail("cannot wait for " + argv[0] + ": " + errnoText());
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            std::string command;
-            for (const auto& a : argv)
-                command += (command.empty() ? "" : " ") + a;
-            fail(command + " did not finish within " + std::to_string(limit.count()) + " seconds");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    fail(ToolRun::commandLine(argv) + " did not finish within " + std::to_string(limit.count()) + " seconds");
 }
 
 void runOrFail(const std::vector<std::string>& argv, std::chrono::seconds limit)
 {
     const int status = run(argv, limit);
-    if (status != 0) {
-        std::string command;
-        for (const auto& a : argv)
-            command += (command.empty() ? "" : " ") + a;
-        fail(command + " exited " + std::to_string(status));
-    }
+    if (status != 0)
+        fail(ToolRun::commandLine(argv) + " exited " + std::to_string(status));
 }
 
 struct User {

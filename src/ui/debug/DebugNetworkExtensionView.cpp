@@ -11,11 +11,15 @@
 #include "SettingsButton.h"
 #include "SettingsComponents.h"
 
+#include "extension/SharedStoreKeys.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <unistd.h>
+
+namespace StoreKeys = slne::SharedStoreKeys;
 
 QString DebugNetworkExtensionView::logCommand(unsigned uid)
 {
@@ -28,9 +32,9 @@ DebugNetworkExtensionView::SharedValues DebugNetworkExtensionView::readSharedVal
     if (!store)
         return v;
     store->sync(); // what the extension wrote last
-    v.bypassEnabled = store->boolean(QStringLiteral("bypassEnabled"));
-    v.monitorHealthy = store->boolean(QStringLiteral("monitorHealthy"));
-    v.interceptedDomains = store->stringList(QStringLiteral("interceptedDomains")).value_or(QStringList());
+    v.bypassEnabled = store->boolean(QLatin1StringView(StoreKeys::bypassEnabled));
+    v.monitorHealthy = store->boolean(QLatin1StringView(StoreKeys::monitorHealthy));
+    v.interceptedDomains = store->stringList(QLatin1StringView(StoreKeys::interceptedDomains)).value_or(QStringList());
     return v;
 }
 

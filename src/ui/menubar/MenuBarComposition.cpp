@@ -1,12 +1,11 @@
 #include "MenuBarComposition.h"
 
 #include "LegacySettings.h"
-#include "PopoverHost.h"
 #include "ProfileManager.h"
 #include "StatusBarUIManager.h"
 #include "TrayHost.h"
 
-std::unique_ptr<MenuBarManager> makeMenuBarManager(MenuBarManager::Services services, TrayHost* trayHost)
+std::unique_ptr<MenuBarManager> makeMenuBarManager(MenuBarManager::Services services, PopoverContentFactory content, TrayHost* trayHost)
 {
     TrayHost* host = trayHost ? trayHost : &TrayHost::system();
     ProfileManager* profiles = services.profileManager;
@@ -21,7 +20,7 @@ std::unique_ptr<MenuBarManager> makeMenuBarManager(MenuBarManager::Services serv
         c.activeProfile = [profiles] { return profiles->activeProfile(); };
         return std::make_unique<StatusBarUIManager>(std::move(c));
     };
-    services.makeWindows = [](MenuBarManager& manager) { return std::make_unique<PopoverHost>(manager); };
+    services.makeWindows = [content = std::move(content)](MenuBarManager& manager) { return std::make_unique<PopoverHost>(manager, content); };
     if (!services.screenCount)
         services.screenCount = [host] { return host->screenCount(); };
     return std::make_unique<MenuBarManager>(std::move(services));

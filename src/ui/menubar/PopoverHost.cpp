@@ -1,7 +1,6 @@
 #include "PopoverHost.h"
 
 #include "MenuBarManager.h"
-#include "ProfileManager.h"
 #include "Prompts.h"
 #include "SettingsWindow.h"
 #include "TrayHost.h"
@@ -9,25 +8,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-PopoverContentFactory& installedFactory()
-{
-    static PopoverContentFactory factory;
-    return factory;
-}
 
 // A window whose closing, by any means, is reported once.
 class PromptWindow final : public QWidget
@@ -61,79 +50,7 @@ void centre(QWidget* window)
     }
 }
 
-QString percentText(double p) { return QString::number(qint64(std::trunc(std::isfinite(p) ? p : 0))) + QStringLiteral("%"); }
-
 } // namespace
-
-// MARK: - Placeholder content
-
-PopoverPlaceholderContent::PopoverPlaceholderContent(MenuBarManager& manager, std::function<void()> onRefresh,
-                                                     std::function<void()> onPreferences, QWidget* parent)
-    : QWidget(parent), m_manager(&manager)
-{
-    setObjectName(QStringLiteral("popoverPlaceholder"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    auto* title = new QLabel(QStringLiteral("Spendlark"), this);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    title->setFont(font);
-    layout->addWidget(title);
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("usageSummary"));
-    m_summary->setWordWrap(true);
-    layout->addWidget(m_summary);
-    layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    //% "Refresh"
-    auto* refresh = new QPushButton(qtTrId("popover.placeholder.refresh"), this);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    //% "Settings…"
-    auto* settings = new QPushButton(qtTrId("popover.placeholder.settings"), this);
-    settings->setObjectName(QStringLiteral("settingsButton"));
-    buttons->addWidget(refresh);
-    buttons->addStretch(1);
-    buttons->addWidget(settings);
-    layout->addLayout(buttons);
-    connect(refresh, &QPushButton::clicked, this, [onRefresh] {
-        if (onRefresh)
-            onRefresh();
-    });
-    connect(settings, &QPushButton::clicked, this, [onPreferences] {
-        if (onPreferences)
-            onPreferences();
-    });
-    for (auto signal : {&MenuBarManager::usageChanged, &MenuBarManager::isRefreshingChanged, &MenuBarManager::clickedProfileIdChanged,
-                        &MenuBarManager::lastRefreshErrorChanged})
-        connect(&manager, signal, this, &PopoverPlaceholderContent::sync);
-    setMinimumWidth(PopoverHost::detachedWidth);
-    sync();
-}
-
-void PopoverPlaceholderContent::sync()
-{
-    if (!m_manager)
-        return;
-    const MenuBarManager& hub = *m_manager;
-    const ClaudeUsage usage = hub.clickedProfileUsage().value_or(hub.usage());
-    QString name;
-    const auto id = hub.clickedProfileId();
-    for (const Profile& p : hub.profileManager().profiles())
-        if (id && p.id == *id)
-            name = p.name;
-    QStringList lines;
-    if (!name.isEmpty())
-        lines << name;
-    //% "Session: %1 · Week: %2"
-    lines << qtTrId("popover.placeholder.usage").arg(percentText(usage.sessionPercentage), percentText(usage.weeklyPercentage));
-    if (hub.lastRefreshError())
-        lines << *hub.lastRefreshError();
-    if (hub.isRefreshing())
-        //% "Refreshing…"
-        lines << qtTrId("popover.placeholder.refreshing");
-    m_summary->setText(lines.join(QLatin1Char('\n')));
-}
 
 // MARK: - Popup window
 
@@ -228,12 +145,8 @@ void PopoverWindow::paintEvent(QPaintEvent*)
 
 // MARK: - Host
 
-void PopoverHost::setContentFactory(PopoverContentFactory factory) { installedFactory() = std::move(factory); }
-
-PopoverContentFactory PopoverHost::contentFactory() { return installedFactory(); }
-
-PopoverHost::PopoverHost(MenuBarManager& manager, QObject* parent)
-    : QObject(parent), m_manager(manager)
+PopoverHost::PopoverHost(MenuBarManager& manager, PopoverContentFactory content, QObject* parent)
+    : QObject(parent), m_manager(manager), m_content(std::move(content))
 {
     m_settings = new SettingsWindowController({}, this);
 }
@@ -259,9 +172,7 @@ QWidget* PopoverHost::makeContent()
         hub->closePopoverOrWindow();
         hub->preferencesClicked();
     };
-    if (const PopoverContentFactory& factory = installedFactory())
-        return factory(m_manager, onRefresh, onPreferences);
-    return new PopoverPlaceholderContent(m_manager, onRefresh, onPreferences);
+    return m_content(m_manager, onRefresh, onPreferences);
 }
 
 void PopoverHost::dropPopover()

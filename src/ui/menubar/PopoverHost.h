@@ -10,27 +10,11 @@
 
 class MenuBarManager;
 class SettingsWindowController;
-class QLabel;
 
 // Builds the popover's content: given the hub and the two callbacks (ask for a refresh, open
-// the settings). The popover's own subsystem installs its view; until then a placeholder.
+// the settings).
 using PopoverContentFactory
     = std::function<QWidget*(MenuBarManager& manager, std::function<void()> onRefresh, std::function<void()> onPreferences)>;
-
-// The content until the popover's dashboard is part of the build: the active profile's session
-// and week, and the two buttons.
-class PopoverPlaceholderContent final : public QWidget
-{
-    Q_OBJECT
-public:
-    PopoverPlaceholderContent(MenuBarManager& manager, std::function<void()> onRefresh, std::function<void()> onPreferences,
-                              QWidget* parent = nullptr);
-
-private:
-    void sync();
-    QPointer<MenuBarManager> m_manager;
-    QLabel* m_summary = nullptr;
-};
 
 // The frameless popup that hangs at a status item. It closes itself on a click elsewhere;
 // Escape and a drag of its background are reported to the host.
@@ -70,10 +54,7 @@ public:
     static constexpr int detachedWidth = 320;
     static constexpr int detachedHeight = 600;
 
-    static void setContentFactory(PopoverContentFactory factory);
-    static PopoverContentFactory contentFactory();
-
-    explicit PopoverHost(MenuBarManager& manager, QObject* parent = nullptr);
+    PopoverHost(MenuBarManager& manager, PopoverContentFactory content, QObject* parent = nullptr);
     ~PopoverHost() override;
 
     void setupPopover() override;
@@ -121,6 +102,7 @@ private:
     QWidget* makePromptWindow(QWidget* view, const QSize& size, std::function<void()> closed);
 
     MenuBarManager& m_manager;
+    const PopoverContentFactory m_content;
     QPointer<PopoverWindow> m_popover;
     QPointer<QWidget> m_detached;
     SettingsWindowController* m_settings = nullptr;

@@ -9,30 +9,6 @@
 
 using namespace SystemColors;
 
-namespace {
-
-// Where nothing can show the site: a sheet that only says so and can be cancelled.
-QWidget* standInSheet(QWidget* parent, std::function<void()> onCancel)
-{
-    auto* sheet = new QWidget(parent, Qt::Sheet | Qt::Dialog);
-    sheet->setObjectName(QStringLiteral("authSheetStandIn"));
-    sheet->setWindowModality(Qt::WindowModal);
-    auto* box = new QVBoxLayout(sheet);
-    box->setContentsMargins(20, 20, 20, 20);
-    //% "Signing in on the web isn't available in this build. Paste your session key under the advanced option instead."
-    box->addWidget(wizardText(qtTrId("setup.signin_unavailable"), 12, QFont::Normal, [] { return label(); }, true, sheet));
-    //% "Cancel"
-    auto* cancel = new WizardButton(qtTrId("common.cancel"), WizardButton::Style::bordered, sheet);
-    cancel->setObjectName(QStringLiteral("authSheetCancel"));
-    QObject::connect(cancel, &QPushButton::clicked, sheet, [onCancel] { onCancel(); });
-    box->addWidget(cancel, 0, Qt::AlignRight);
-    sheet->resize(360, 140);
-    sheet->show();
-    return sheet;
-}
-
-} // namespace
-
 // MARK: session key
 
 EnterKeyStepSetup::EnterKeyStepSetup(SetupWizardModel& model, QWidget* parent)
@@ -207,7 +183,7 @@ void EnterKeyStepSetup::refresh()
 
 void EnterKeyStepSetup::openSheet()
 {
-    if (m_sheet)
+    if (m_sheet || !m_model.services().openAuthSheet)
         return;
     m_model.edit([](SetupWizardState& s) { s.showingAuthSheet = true; });
     const SetupWizardServices& services = m_model.services();
@@ -236,8 +212,7 @@ void EnterKeyStepSetup::openSheet()
     };
     //% "Sign in to Claude"
     const QString title = qtTrId("personal.signin_sheet_title");
-    m_sheet = services.openAuthSheet ? services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel, onFailure)
-                                     : standInSheet(this, onCancel);
+    m_sheet = services.openAuthSheet(this, title, login, services.claudeWebHost.host(), onSuccess, onCancel, onFailure);
     // A sheet closed by the system (Esc, its window's close button) counts as cancelled.
     // The sheet lives in the wizard's window, which may delete it after the model when it closes:
     // only a model that is still there hears of it.

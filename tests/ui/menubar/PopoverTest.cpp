@@ -11,10 +11,28 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+// Content with a control for each of the two callbacks the host hands it.
+QWidget* buttonsContent(MenuBarManager&, std::function<void()> onRefresh, std::function<void()> onPreferences)
+{
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* refresh = new QPushButton(QStringLiteral("Refresh"), content);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    auto* settings = new QPushButton(QStringLiteral("Settings"), content);
+    settings->setObjectName(QStringLiteral("settingsButton"));
+    layout->addWidget(refresh);
+    layout->addWidget(settings);
+    QObject::connect(refresh, &QPushButton::clicked, content, std::move(onRefresh));
+    QObject::connect(settings, &QPushButton::clicked, content, std::move(onPreferences));
+    content->setMinimumWidth(PopoverHost::detachedWidth);
+    return content;
+}
 
 struct PopoverTest : ::testing::Test, HubFixture {
     RecordingTrayHost tray;
@@ -32,7 +50,7 @@ struct PopoverTest : ::testing::Test, HubFixture {
     MenuBarManager& start(ProfileDisplayMode mode)
     {
         profiles.manager->setDisplayMode(mode);
-        hub = makeMenuBarManager(services(), &tray);
+        hub = makeMenuBarManager(services(), &buttonsContent, &tray);
         hub->setup();
         drain();
         return *hub;

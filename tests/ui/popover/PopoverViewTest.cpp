@@ -449,7 +449,7 @@ TEST_F(PopoverViewTest, TheLastRowScrollsIntoViewOnAPaintedPopupAsTallAsItsConte
         SCOPED_TRACE(c.name);
         PopoverInputs inputs = everyKindOfRow(clock.now(), c.allRowsAtOpening);
         PopoverContentView* view = nullptr;
-        PopoverHost::setContentFactory([&](MenuBarManager&, std::function<void()>, std::function<void()>) {
+        PopoverHost host(*hub, [&](MenuBarManager&, std::function<void()>, std::function<void()>) {
             PopoverViewModel::Sources s;
             s.clock = &clock;
             s.preferences = &profiles.defaults;
@@ -457,10 +457,8 @@ TEST_F(PopoverViewTest, TheLastRowScrollsIntoViewOnAPaintedPopupAsTallAsItsConte
             view = new PopoverContentView(new PopoverViewModel(std::move(s), {}, {}));
             return view;
         });
-        PopoverHost host(*hub);
         host.setupPopover();
         host.showPopover(nullptr);
-        PopoverHost::setContentFactory(nullptr);
         PopoverWindow* window = host.popover();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         if (c.allRowsLater != c.allRowsAtOpening) {

@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,16 @@ struct WizardFixture {
         };
         s.postCredentialsChanged = [this] { ++credentialsChangedPosts; };
         s.claudeWebHost = QUrl(claude.baseURL());
+        // The web sign-in sheet: one that can only be cancelled.
+        s.openAuthSheet = [](QWidget* parent, const QString&, const QUrl&, const QString&, std::function<void(const QString&)>,
+                             std::function<void()> onCancel, std::function<void(const QString&)>) -> QWidget* {
+            auto* sheet = new QWidget(parent, Qt::Sheet | Qt::Dialog);
+            auto* cancel = new QPushButton(QStringLiteral("Cancel"), sheet);
+            cancel->setObjectName(QStringLiteral("authSheetCancel"));
+            QObject::connect(cancel, &QPushButton::clicked, sheet, [onCancel] { onCancel(); });
+            sheet->show();
+            return sheet;
+        };
         s.migrationPause = 50ms;
         return s;
     }

@@ -1,7 +1,7 @@
 #include "APIBillingView.h"
 
 APIBillingView::APIBillingView(QWidget* parent)
-    : APIBillingView(CredentialServices::current(), parent)
+    : APIBillingView(CredentialServices::standard(), parent)
 {
 }
 

@@ -159,7 +159,7 @@ QString CLIAccountModel::maskCredential(const QString& value) { return Credentia
 // --- view ----------------------------------------------------------------------------------
 
 CLIAccountView::CLIAccountView(QWidget* parent)
-    : CLIAccountView(CredentialServices::current(), parent)
+    : CLIAccountView(CredentialServices::standard(), parent)
 {
 }
 

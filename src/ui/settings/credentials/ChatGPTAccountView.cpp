@@ -121,7 +121,7 @@ QWidget* messageRow(const QString& message, const QString& symbol, const ColorTo
 } // namespace
 
 ChatGPTAccountView::ChatGPTAccountView(QWidget* parent)
-    : ChatGPTAccountView(CredentialServices::current(), parent)
+    : ChatGPTAccountView(CredentialServices::standard(), parent)
 {
 }
 

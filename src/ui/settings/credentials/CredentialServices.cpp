@@ -140,15 +140,3 @@ CredentialServices CredentialServices::standard()
     s.usageRefresher = &OpenAIUsageRefresher::shared();
     return s;
 }
-
-namespace {
-std::function<CredentialServices()>& source()
-{
-    static std::function<CredentialServices()> factory;
-    return factory;
-}
-} // namespace
-
-CredentialServices CredentialServices::current() { return source() ? source()() : standard(); }
-
-void CredentialServices::install(std::function<CredentialServices()> factory) { source() = std::move(factory); }

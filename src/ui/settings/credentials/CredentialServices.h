@@ -104,8 +104,4 @@ struct CredentialServices {
     CredentialWriteResult removeConsole(const QUuid& profile) const;
 
     static CredentialServices standard();
-    // What the pages made by the settings window use: standard(), unless a test installed
-    // another source.
-    static CredentialServices current();
-    static void install(std::function<CredentialServices()> factory); // empty: standard()
 };

@@ -1,7 +1,7 @@
 #include "PersonalUsageView.h"
 
 PersonalUsageView::PersonalUsageView(QWidget* parent)
-    : PersonalUsageView(CredentialServices::current(), parent)
+    : PersonalUsageView(CredentialServices::standard(), parent)
 {
 }
 

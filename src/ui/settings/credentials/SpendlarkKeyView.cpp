@@ -148,7 +148,7 @@ QWidget* deliveryDot(const ColorToken& color, const QString& text, const QString
 } // namespace
 
 SpendlarkKeyView::SpendlarkKeyView(QWidget* parent)
-    : SpendlarkKeyView(CredentialServices::current(), parent)
+    : SpendlarkKeyView(CredentialServices::standard(), parent)
 {
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// Runs a tool for the privileged helpers (plain C++ and POSIX, no Qt): by absolute path, with
+// the given environment only, standard input from /dev/null and no signal blocked, waiting at
+// most a time limit before it is killed.
+namespace ToolRun {
+
+enum class Output {
+    inherit,  // the helper's own standard output
+    toStderr, // the helper's standard error
+    discard,  // /dev/null
+    capture,  // Result::output
+};
+
+struct Options {
+    std::chrono::milliseconds limit;
+    std::vector<std::string> environment;
+    Output output = Output::inherit;
+    // Captured output past this many bytes is read and dropped.
+    std::size_t outputLimit = std::size_t(-1);
+};
+
+struct Result {
+    enum class Outcome {
+        exited,     // `status` is its exit status
+        signalled,  // `status` is the signal that ended it
+        notStarted, // no pipe or no fork; `error` is errno
+        waitFailed, // waitpid failed; `error` is errno
+        timedOut,   // killed at the limit
+    };
+    Outcome outcome = Outcome::notStarted;
+    int status = -1;
+    int error = 0;
+    std::string output;
+
+    bool exitedWith(int code) const { return outcome == Outcome::exited && status == code; }
+};
+
+Result run(const std::vector<std::string>& argv, const Options& options);
+
+// The words of argv joined by spaces, for messages.
+std::string commandLine(const std::vector<std::string>& argv);
+
+} // namespace ToolRun
