@@ -179,10 +179,22 @@ TEST_F(PassTest, AFailedStatusPageKeepsTheLastStatus)
 
 TEST_F(PassTest, APassBelongsToTheProfileActiveWhenItBegan)
 {
+    // The status line is installed; its usage cache shows the active profile only.
+    QTemporaryDir claudeDir;
+    for (const char* name : {StatuslineService::fetcherScriptName, StatuslineService::statuslineScriptName}) {
+        QFile script(claudeDir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    }
+    StatuslineService statuslineService({[] { return std::optional<Profile>(); }, [&] { return claudeDir.path(); }, {}, &clock});
+    StatuslineFile statuslineFile(statuslineService);
+
     const Profile a = webProfile(QStringLiteral("A"));
     const Profile b(QStringLiteral("B"), clock.now());
     seed({a, b}, a.id);
-    makeHub().setup();
+    MenuBarManager::Services s = services();
+    s.statusline = &statuslineFile;
+    hub = std::make_unique<MenuBarManager>(s);
+    hub->setup();
     FakeReply slow = FakeReply::json(200, usageBody(88));
     slow.delay = 400ms;
     server.route("GET", kWebUsagePath, slow);
@@ -198,6 +210,7 @@ TEST_F(PassTest, APassBelongsToTheProfileActiveWhenItBegan)
     ASSERT_TRUE(stored);
     EXPECT_DOUBLE_EQ(stored->sessionPercentage, 88);
     EXPECT_FALSE(profiles.manager->loadClaudeUsage(b.id));
+    EXPECT_FALSE(QFile::exists(statuslineService.filePath(StatuslineService::usageCacheFileName)));
 }
 
 TEST_F(PassTest, OverlappingPassesKeepTheNewerResultAndRefreshUntilTheLastEnds)
