@@ -5,6 +5,7 @@
 #include "coro/AwaitTask.h"
 #include "monitor/FakeMonitorAPI.h"
 #include "support/FreePort.h"
+#include "support/FreedMemory.h"
 #include "support/WaitUntil.h"
 
 #include <QCoroTimer>
@@ -204,6 +205,8 @@ TEST(ShipperHealthClient, AnAnswerSlowerThanTheLimitTimesOut)
 // the client goes with the view, so its request's time-out ends the last owner of the transport.
 TEST(MonitorAPIClients, AClientDroppedWhileItsRequestHangsTimesOutQuietly)
 {
+    if (runWithFreedMemoryFilled("MonitorAPIClients.AClientDroppedWhileItsRequestHangsTimesOutQuietly"))
+        return;
     FakeMonitorAPI api;
     FakeReply hung = FakeReply::json(200, MonitorAPIBodies::shipper);
     hung.stallAfterHead = true;

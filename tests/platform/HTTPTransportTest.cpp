@@ -2,6 +2,7 @@
 
 #include "coro/AwaitTask.h"
 #include "http/FakeHTTPServer.h"
+#include "support/FreedMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,8 @@ TEST(HTTPTransport, OneCancellationAbortsEveryPendingRequestAndRefusesLaterOnes)
 // a whole answer), the end may drop the last owner of the transport: the process lives on.
 TEST(HTTPTransport, ARequestMayEndItsTransport)
 {
+    if (runWithFreedMemoryFilled("HTTPTransport.ARequestMayEndItsTransport"))
+        return;
     using Kind = HTTPTransportError::Kind;
     FakeHTTPServer server;
     FakeReply stalled = FakeReply::json(200, R"({"delivered":1})");
