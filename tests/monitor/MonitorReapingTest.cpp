@@ -44,9 +44,9 @@ void writePidFile(const ProxyManager& m, const QByteArray& text, int secondsAgo 
 }
 
 // A listener on the proxy port that is not ours, at `path`, that a PID file records: the file
-// kills nothing and stays while the listener runs, the reaping names it foreign (also where
-// its descriptors are closed: the record names it), the start is refused saying `why`, and it
-// is never signalled.
+// kills nothing and stays while the listener runs, also for the starts to come; the reaping
+// names it foreign (also where its descriptors are closed: the record names it), the start is
+// refused saying `why`, and it is never signalled.
 void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString& path, const QString& why)
 {
     s.installMonitor(); // the monitor this instance would start
@@ -72,9 +72,11 @@ void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString&
     } catch (const ProxyError& e) {
         error = e.errorDescription();
     }
-    EXPECT_TRUE(error.endsWith(QStringLiteral("sl-monitor.pid records it as the monitor of an earlier start, but it is left running because ") + why
-                               + QStringLiteral(". End it to free the port.")))
-        << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("Port %1 is held by another process (PID %2, %3). sl-monitor can't start until it's freed or a "
+                                    "different monitor_port is configured. sl-monitor.pid records it as the monitor of an earlier "
+                                    "start, but it is left running because %4. End it to free the port.")
+                         .arg(QString::number(s.port), QString::number(listener), path, why));
+    EXPECT_TRUE(QFile::exists(m.pidFilePath()));
     EXPECT_TRUE(s.records().isEmpty());
     EXPECT_TRUE(signalled.isEmpty());
     EXPECT_TRUE(processAlive(listener));
@@ -146,38 +148,13 @@ TEST(MonitorReaping, AMonitorUnderAnotherNameKeepsItsRecordAndTheRefusalSaysWhy)
             QStringList {s.monitorPath(), QStringLiteral("-addr"), QStringLiteral("127.0.0.1:%1").arg(s.port)});
         ASSERT_TRUE(waitUntil([&] { return PortListeners::canConnect(s.port, std::chrono::milliseconds(200)); }));
 
-        QList<pid_t> signalled;
-        auto e = s.environment();
-        e.sendSignal = [&signalled](pid_t pid, int sig) {
-            signalled << pid;
-            return ::kill(pid, sig) == 0 ? 0 : errno;
-        };
-        ProxyManager m(e);
-        writePidFile(m, QByteArray::number(left->pid)); // as the program that started it wrote it
-
-        const QString why = dumpable ? QStringLiteral("it runs %1, not the sl-monitor in %2").arg(real, s.libexecDir())
-                                     : QStringLiteral("it runs as sl-monitor-real, not as sl-monitor");
-        for (int start = 0; start < 2; ++start) {
-            SCOPED_TRACE(start);
-            m.killOrphanedMonitor();
-            EXPECT_TRUE(QFile::exists(m.pidFilePath()));
-            QString error;
-            try {
-                m.start();
-            } catch (const ProxyError& p) {
-                error = p.errorDescription();
-            }
-            EXPECT_EQ(error, QStringLiteral("Port %1 is held by another process (PID %2, %3). sl-monitor can't start until it's freed or a "
-                                            "different monitor_port is configured. sl-monitor.pid records it as the monitor of an "
-                                            "earlier start, but it is left running because %4. End it to free the port.")
-                                 .arg(QString::number(s.port), QString::number(left->pid), real, why));
-        }
-        EXPECT_TRUE(signalled.isEmpty());
-        EXPECT_TRUE(processAlive(left->pid));
+        expectForeignAndLeftAlone(s, left->pid, real,
+                                  dumpable ? QStringLiteral("it runs %1, not the sl-monitor in %2").arg(real, s.libexecDir())
+                                           : QStringLiteral("it runs as sl-monitor-real, not as sl-monitor"));
 
         // Once it has ended, so has its record, and the start goes ahead.
         left.reset();
-        s.installMonitor();
+        ProxyManager m(s.environment());
         m.killOrphanedMonitor();
         EXPECT_FALSE(QFile::exists(m.pidFilePath()));
         EXPECT_TRUE(m.start());
