@@ -101,6 +101,7 @@ public:
     void setToolTip(const QString&) override {}
     void setVisible(bool v) override { m_visible = v; }
     bool isVisible() const override { return m_visible; }
+    bool isShown() const override { return m_visible && !m_icon.isNull(); }
     bool hasButton() const override { return true; }
     QRect geometry() const override { return {}; }
     void remove() override {}

@@ -335,7 +335,9 @@ QCoro::Task<void> RefreshCoordinator::runSingleProfilePass(quint64 pass)
             }
             if (startId)
                 m.profileManager->saveClaudeUsage(usage, *startId);
-            if (m.statusline->isInstalled())
+            // The status line shows the active profile: a pass that outlived a switch leaves
+            // its cache alone.
+            if (stillActive && m.statusline->isInstalled())
                 m.statusline->writeUsageCache(usage, startProfile ? std::optional<QString>(startProfile->name) : std::nullopt);
             m.redrawStatusItems();
             if (startProfile) {

@@ -282,7 +282,7 @@ Snapshot read(quint16 port, std::optional<qint32> launched, quint16 apiPort)
     }
 }
 
-QList<Listener> survey(quint16 port, quint16 apiPort) { return attribute(read(port, std::nullopt, apiPort)); }
+QList<Listener> survey(quint16 port, quint16 apiPort, std::optional<qint32> launched) { return attribute(read(port, launched, apiPort)); }
 
 QList<qint32> holdersOf(quint16 port)
 {
@@ -397,6 +397,29 @@ std::optional<QString> MonitorIdentity::monitorPath(qint32 pid) const
     if (!QDir::isAbsolutePath(first) || !isOwnedMonitorPath(first))
         return std::nullopt;
     return first;
+}
+
+QString MonitorIdentity::whyNotOurs(qint32 pid) const
+{
+    if (pid <= 0)
+        return QStringLiteral("no process this user can read holds the port");
+    const auto status = ProcessTable::statusOf(pid_t(pid));
+    if (!isLive(status))
+        return {};
+    const uid_t user = ::geteuid();
+    if (status->uid[0] != user || status->uid[1] != user || status->uid[2] != user)
+        return QStringLiteral("it runs as another user (uid %1)").arg(status->uid[0] != user ? status->uid[0] : status->uid[1]);
+    const QString folder = m_monitorDirs.isEmpty() ? QStringLiteral("a libexec/spendlark folder") : m_monitorDirs.first();
+    if (const auto exe = PortListeners::executablePath(pid))
+        return isOwnedMonitorPath(exe) ? QString() : QStringLiteral("it runs %1, not the sl-monitor in %2").arg(*exe, folder);
+    // Opaque: its name and what it was started as are all there is to go by.
+    if (status->name != kMonitorName)
+        return QStringLiteral("it runs as %1, not as sl-monitor").arg(QString::fromUtf8(status->name));
+    const QList<QByteArray> argv = ProcessTable::commandLineOf(pid_t(pid));
+    const QString first = argv.isEmpty() ? QString() : QFile::decodeName(argv.first());
+    if (QDir::isAbsolutePath(first) && isOwnedMonitorPath(first))
+        return {};
+    return QStringLiteral("it was started as %1, not as the sl-monitor in %2").arg(first.isEmpty() ? QStringLiteral("an unknown program") : first, folder);
 }
 
 } // namespace PortOwnership

@@ -28,7 +28,8 @@
 //     to that process.
 //  4. A socket of ours that no readable process holds belongs to an opaque process only by
 //     elimination: the one live, opaque process of our user that could hold it. A process
-//     could hold it when it is the monitor we launched or runs as "sl-monitor", and its
+//     could hold it when it is the monitor we launched (in this run, or in an earlier one
+//     whose record of it still stands) or runs as "sl-monitor", and its
 //     "-addr", when that names the socket's port, names the socket's address (a socket on the
 //     monitor's second port, which no command line names, fits any such process). No such
 //     process, or more than one: the socket is attributed to nobody. A process that has begun
@@ -83,8 +84,8 @@ QList<Listener> attribute(const Snapshot& snapshot);
 // The snapshot of the port's listeners as the kernel shows them now, once no process that is
 // exiting could hold one of them (rule 4).
 Snapshot read(quint16 port, std::optional<qint32> launched = {}, quint16 apiPort = 0);
-// The port's listeners now.
-QList<Listener> survey(quint16 port, quint16 apiPort = 0);
+// The port's listeners now. launched: a monitor we launched, by this run or an earlier one.
+QList<Listener> survey(quint16 port, quint16 apiPort = 0, std::optional<qint32> launched = {});
 // Every process a listener of the port belongs to, ascending.
 QList<qint32> holdersOf(quint16 port);
 
@@ -109,6 +110,10 @@ public:
     bool isOwnedMonitorPath(const std::optional<QString>& path) const;
     // The path the process runs from when it is one of our monitors, else none.
     std::optional<QString> monitorPath(qint32 pid) const;
+    // For messages, why a live process is none of our monitors, as a clause such as "it runs
+    // as another user (uid 1001)"; 0 stands for a listener no readable process holds. Empty
+    // when it is one of them, or is gone.
+    QString whyNotOurs(qint32 pid) const;
 
 private:
     QStringList m_monitorDirs;

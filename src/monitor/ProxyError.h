@@ -12,7 +12,8 @@ class ProxyError : public std::exception
 public:
     enum class Case { portHeldByForeignProcess, portHeldByUnkillableMonitor, noCertificate, monitorBinaryNotFound };
 
-    static ProxyError portHeldByForeignProcess(int port, std::int32_t pid, const QString& path);
+    // reason: why the holder is left running, a sentence added to the description.
+    static ProxyError portHeldByForeignProcess(int port, std::int32_t pid, const QString& path, const QString& reason = {});
     static ProxyError portHeldByUnkillableMonitor(int port, std::int32_t pid, const QString& path);
     static ProxyError noCertificate();
     static ProxyError monitorBinaryNotFound();
@@ -21,6 +22,7 @@ public:
     int port() const { return m_port; }
     std::int32_t pid() const { return m_pid; }
     const QString& path() const { return m_path; }
+    const QString& reason() const { return m_reason; }
 
     QString errorDescription() const;
     const char* what() const noexcept override { return m_what.c_str(); }
@@ -28,11 +30,12 @@ public:
     bool operator==(const ProxyError& o) const { return m_case == o.m_case && m_port == o.m_port && m_pid == o.m_pid && m_path == o.m_path; }
 
 private:
-    ProxyError(Case c, int port, std::int32_t pid, QString path);
+    ProxyError(Case c, int port, std::int32_t pid, QString path, QString reason = {});
     Case m_case;
     int m_port;
     std::int32_t m_pid;
     QString m_path;
+    QString m_reason;
     std::string m_what;
 };
 

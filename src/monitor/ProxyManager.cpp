@@ -10,6 +10,7 @@
 #include "MonitorSettingsBridge.h"
 #include "PortListeners.h"
 #include "PortOwnership.h"
+#include "ProcessTable.h"
 #include "PreferenceStore.h"
 #include "ProfileContextBridge.h"
 #include "ProxyLifecycleLog.h"
@@ -32,6 +33,7 @@
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -328,13 +330,20 @@ QList<QByteArray> ProxyManager::monitorEnvironment()
             MonitorLog::log(QStringLiteral("ProxyManager: ingest key is empty; sl-monitor running unauthenticated"));
         } else {
             setVariable(kIngestVariable, key);
+            m_toldNoIngestKey = false;
             MonitorLog::log(QStringLiteral("ProxyManager: ingest key provisioned to sl-monitor (auth enabled)"));
         }
     } catch (const SecretStoreError& e) {
         // Also when none is stored: an inherited value must not reach the monitor.
         setVariable(kIngestVariable, std::nullopt);
-        MonitorLog::logError(QStringLiteral("ProxyManager: keychain read failed for ingest key; sl-monitor running unauthenticated"),
-                             e.description());
+        if (e.kind() == SecretStoreError::Case::notFound) {
+            // Most users never set one: said once, and not as a fault.
+            if (!std::exchange(m_toldNoIngestKey, true))
+                MonitorLog::logInfo(QStringLiteral("ProxyManager: no ingest key stored; sl-monitor running unauthenticated"));
+        } else {
+            MonitorLog::logError(QStringLiteral("ProxyManager: keychain read failed for ingest key; sl-monitor running unauthenticated"),
+                                 e.description());
+        }
     }
 
     const QStringList names = effectiveGatewayRewriteSecretNames();
@@ -392,7 +401,7 @@ bool ProxyManager::startLocked()
 
     const PortReapResult reap = reapStalePortOwners();
     if (reap.outcome == PortReapOutcome::foreignProcess)
-        throw ProxyError::portHeldByForeignProcess(proxyPort(), reap.pid, reap.path);
+        throw ProxyError::portHeldByForeignProcess(proxyPort(), reap.pid, reap.path, reap.reason);
     if (reap.outcome == PortReapOutcome::unkillableMonitor)
         throw ProxyError::portHeldByUnkillableMonitor(proxyPort(), reap.pid, reap.path);
 
@@ -614,12 +623,38 @@ void ProxyManager::killOrphanedMonitor()
     const qint32 pid = text->trimmed().toInt(&ok, 10);
     if (!ok || pid < 1)
         return;
-    if (::kill(pid, 0) == 0 && PortOwnership::MonitorIdentity(m_env.monitorDirs).monitorPath(pid)) {
+    const PortOwnership::MonitorIdentity identity(m_env.monitorDirs);
+    if (::kill(pid, 0) == 0 && identity.monitorPath(pid)) {
         m_env.sendSignal(pid, SIGKILL);
         MonitorLog::log(QStringLiteral("ProxyManager: Killed orphaned sl-monitor (PID %1)").arg(pid));
         sleepFor(m_env.orphanKillPause);
+    } else if (recordedMonitor() == pid) {
+        // Only its record says it is ours: it is never signalled, and the record stays so that
+        // every start can still say who holds the port.
+        MonitorLog::logWarning(QStringLiteral("ProxyManager: sl-monitor.pid records PID %1, which still runs but %2 — not killing")
+                                   .arg(QString::number(pid), identity.whyNotOurs(pid)));
+        return;
     }
     QFile::remove(pidFilePath());
+}
+
+std::optional<qint32> ProxyManager::recordedMonitor() const
+{
+    const QString path = pidFilePath();
+    const auto text = readUtf8(path);
+    bool ok = false;
+    const qint32 pid = text ? text->trimmed().toInt(&ok, 10) : 0;
+    if (!ok || pid < 1)
+        return std::nullopt;
+    const auto status = ProcessTable::statusOf(pid_t(pid));
+    const auto started = ProcessTable::startedAt(pid_t(pid));
+    const QDateTime written = QFileInfo(path).lastModified();
+    if (!status || status->state == 'Z' || status->state == 'X' || !started || !written.isValid())
+        return std::nullopt;
+    // The boot time is read to the second: a start within two seconds after the record counts.
+    if (*started > written.addSecs(2))
+        return std::nullopt;
+    return pid;
 }
 
 QList<quint16> ProxyManager::monitorPorts()
@@ -660,10 +695,10 @@ struct PortHolders {
     bool unattributed = false; // a listener that belongs to nobody we can name
 };
 
-PortHolders portHolders(quint16 port, quint16 apiPort, const PortOwnership::MonitorIdentity& identity)
+PortHolders portHolders(quint16 port, quint16 apiPort, const PortOwnership::MonitorIdentity& identity, std::optional<qint32> recorded)
 {
     PortHolders h;
-    for (const PortOwnership::Listener& l : PortOwnership::survey(port, apiPort)) {
+    for (const PortOwnership::Listener& l : PortOwnership::survey(port, apiPort, recorded)) {
         h.unattributed |= l.holders.isEmpty();
         for (const qint32 pid : l.holders) {
             if (h.ours.contains(pid) || h.foreign.contains(pid))
@@ -683,6 +718,9 @@ ProxyManager::PortReapResult ProxyManager::reapStalePortOwners()
 {
     const quint16 proxy = proxyPort();
     const PortOwnership::MonitorIdentity identity(m_env.monitorDirs);
+    // A monitor an earlier run launched, as its record says, is named as the holder of its
+    // sockets even when it does not run as "sl-monitor".
+    const std::optional<qint32> recorded = recordedMonitor();
     bool reaped = false;
     std::optional<PortReapResult> unkillable;
     const auto warnForeign = [](quint16 port, qint32 pid, const QString& path) {
@@ -690,7 +728,7 @@ ProxyManager::PortReapResult ProxyManager::reapStalePortOwners()
                                    .arg(QString::number(port), QString::number(pid), path));
     };
     for (const quint16 port : monitorPorts()) {
-        const PortHolders holders = portHolders(port, m_env.apiPort, identity);
+        const PortHolders holders = portHolders(port, m_env.apiPort, identity, recorded);
         for (const qint32 pid : holders.ours) {
             const QString path = identity.monitorPath(pid).value_or(PortOwnership::describe(pid));
             const int rc = m_env.sendSignal(pid, SIGKILL);
@@ -720,11 +758,24 @@ ProxyManager::PortReapResult ProxyManager::reapStalePortOwners()
 
     // Second look at the proxy port: anything still there that is not a monitor of ours on its
     // way out blocks the start, including a listener that belongs to nobody we can name.
-    const PortHolders second = portHolders(proxy, m_env.apiPort, identity);
-    if (!second.foreign.isEmpty())
-        return {PortReapOutcome::foreignProcess, second.foreign.first(), PortOwnership::describe(second.foreign.first())};
+    const PortHolders second = portHolders(proxy, m_env.apiPort, identity, recorded);
+    // Why the holder is left running, for the start-up board.
+    const auto reason = [&](qint32 pid) {
+        const QString why = identity.whyNotOurs(pid);
+        if (why.isEmpty())
+            return QString();
+        if (recorded == pid)
+            return QStringLiteral("sl-monitor.pid records it as the monitor of an earlier start, but it is left running because %1. "
+                                  "End it to free the port.")
+                .arg(why);
+        return QStringLiteral("It is left running because %1.").arg(why);
+    };
+    if (!second.foreign.isEmpty()) {
+        const qint32 pid = second.foreign.first();
+        return {PortReapOutcome::foreignProcess, pid, PortOwnership::describe(pid), reason(pid)};
+    }
     if (second.unattributed)
-        return {PortReapOutcome::foreignProcess, 0, QStringLiteral("unknown")};
+        return {PortReapOutcome::foreignProcess, 0, QStringLiteral("unknown"), reason(0)};
     return {reaped ? PortReapOutcome::reaped : PortReapOutcome::clear, 0, {}};
 }
 

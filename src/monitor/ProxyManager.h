@@ -73,6 +73,7 @@ public:
         PortReapOutcome outcome = PortReapOutcome::clear;
         qint32 pid = 0;
         QString path;
+        QString reason; // foreignProcess: why the holder is left running
     };
 
     static ProxyManager& shared();
@@ -105,8 +106,12 @@ public:
     static bool gatewayRewriteStartReady(bool overrideWritten, bool portBound, bool ownedByUs);
 
     // Before the first start of this instance: kills the monitor named by a leftover PID file
-    // when it is one of ours, and removes the file.
+    // when it is one of ours, and removes the file. A process the file still records that is
+    // not recognisably one (another program name) is left running, and the file with it.
     void killOrphanedMonitor() override;
+    // The process sl-monitor.pid records, while that very process runs: it started before the
+    // file was written (a process that took the PID over since started after).
+    std::optional<qint32> recordedMonitor() const;
 
     std::optional<qint32> processIdentifier();
     std::optional<QDateTime> startedAt();
@@ -163,6 +168,7 @@ private:
     std::optional<QDateTime> m_startedAt;
     bool m_lastGatewayRewriteStartReady = false;
     bool m_terminating = false; // under m_operationLock
+    bool m_toldNoIngestKey = false; // under m_operationLock: the absent key was logged
     std::list<std::shared_ptr<MonitorProcess>> m_launched; // until their exit handlers ran
     std::shared_ptr<int> m_alive = std::make_shared<int>(0); // weak holds for queued work
     QThreadPool m_restartQueue; // "com.spendlark.proxy.restart": one thread, in order

@@ -10,9 +10,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <QCoroNetworkReply>
+
+#include <coroutine>
 
 namespace {
 
@@ -34,6 +37,14 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
         && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
+
+// Resumes the awaiting coroutine from a later turn of the event loop, through a queued call to
+// an object that outlives it.
+struct NextEventLoopTurn {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const { QTimer::singleShot(0, [handle] { handle.resume(); }); }
+    void await_resume() const noexcept {}
+};
 
 bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
@@ -177,20 +188,23 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
 
         QPointer<QNetworkReply> reply = body ? m_manager->sendCustomRequest(nr, method, *body)
                                              : m_manager->sendCustomRequest(nr, method);
-        const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply.data(),
-                                                                             [](QNetworkReply* r) { r->deleteLater(); });
-        // Both aborts run from the event loop, never inside the timer's or the cancellation's
-        // own signal: the abort finishes the reply, which resumes this coroutine at once, and
-        // the coroutine may then destroy the timer.
+        const auto owner = qScopeGuard([reply] {
+            if (reply)
+                reply->deleteLater();
+        });
+        // Every abort runs from the event loop, never inside the timer's or the cancellation's
+        // own signal.
         const auto timedOut = std::make_shared<bool>(false);
         QTimer deadline;
         deadline.setSingleShot(true);
         QObject::connect(
             &deadline, &QTimer::timeout, reply,
             [timedOut, reply] {
-                *timedOut = true;
-                if (reply && !reply->isFinished())
+                // A reply that finished meanwhile is no time-out.
+                if (reply && !reply->isFinished()) {
+                    *timedOut = true;
                     reply->abort();
+                }
             },
             Qt::QueuedConnection);
         deadline.start(request.timeout);
@@ -217,8 +231,14 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
         if (!reply->isFinished()) {
             QNetworkReply* pending = reply.data();
             co_await pending;
+            deadline.stop();
+            // The reply resumed us from inside its own finished signal (an abort, or its own
+            // event). What follows may end the last owner of this transport, and with it the
+            // manager and the reply, so it runs once the reply's code has returned.
+            co_await NextEventLoopTurn{};
+            if (!reply) // the transport went meanwhile, and its requests with it
+                throw HTTPTransportError::cancelled();
         }
-        deadline.stop();
 
         if (*tooLarge || reply->bytesAvailable() > request.maxBodyBytes)
             throw HTTPTransportError(HTTPTransportError::Kind::failed,

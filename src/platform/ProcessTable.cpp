@@ -135,6 +135,24 @@ QList<QByteArray> commandLineOf(pid_t pid)
 
 std::optional<quint64> startTimeOf(pid_t pid) { return statField(pid, 22); }
 
+std::optional<QDateTime> startedAt(pid_t pid)
+{
+    const auto ticks = startTimeOf(pid);
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    if (!ticks || hz <= 0)
+        return std::nullopt;
+    const QByteArray stat = readProcFile("/proc/stat");
+    const qsizetype line = stat.indexOf("\nbtime ");
+    if (line < 0)
+        return std::nullopt;
+    const qsizetype from = line + 7;
+    bool ok = false;
+    const qint64 boot = stat.mid(from, stat.indexOf('\n', from) - from).trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(boot * 1000 + qint64(*ticks * 1000 / quint64(hz)), Qt::UTC);
+}
+
 bool isExiting(pid_t pid)
 {
     constexpr quint64 kExiting = 0x4; // PF_EXITING

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -35,6 +36,9 @@ QList<QByteArray> commandLineOf(pid_t pid);
 // The process's start, in clock ticks after boot (field 22 of /proc/PID/stat): with the PID it
 // names one process, even after the PID is reused.
 std::optional<quint64> startTimeOf(pid_t pid);
+// The same start on the wall clock (the boot time /proc/stat gives, to the second, plus the
+// start after boot); none when the process is gone.
+std::optional<QDateTime> startedAt(pid_t pid);
 // Whether the process has begun to exit (PF_EXITING in field 9 of /proc/PID/stat, readable
 // whatever its dumpability), or is gone already. An exiting process runs none of its own code
 // any more: it gives up its memory (its command line then reads empty), then its

@@ -235,7 +235,7 @@ void ProfileManager::loadProfiles()
         SettingsLog::logError(QStringLiteral("Failed to seed profile-context bridge (non-fatal)"), e);
     }
     try {
-        m_services.statusline->rewriteFetcherAtStart();
+        m_services.statusline->updateScriptsIfInstalled();
     } catch (const std::exception& e) {
         SettingsLog::logError(QStringLiteral("Failed to rewrite the statusline fetcher (non-fatal)"), e);
     }
@@ -504,13 +504,13 @@ void ProfileManager::performActivation(const QUuid& id)
         SettingsLog::logError(QStringLiteral("Failed to apply profile staticContext (non-fatal)"), e);
     }
 
-    if (result.claudeSessionKey && result.organizationId) {
-        try {
-            m_services.statusline->updateScriptsIfInstalled();
-            SettingsLog::log(QStringLiteral("\u2713 Updated statusline for profile: ") + result.name);
-        } catch (const std::exception& e) {
-            SettingsLog::logError(QStringLiteral("Failed to update statusline (non-fatal)"), e);
-        }
+    // Also for a profile without a key: the status line must stop showing the previous one's.
+    m_services.statusline->discardUsageCache();
+    try {
+        m_services.statusline->updateScriptsIfInstalled();
+        SettingsLog::log(QStringLiteral("\u2713 Updated statusline for profile: ") + result.name);
+    } catch (const std::exception& e) {
+        SettingsLog::logError(QStringLiteral("Failed to update statusline (non-fatal)"), e);
     }
     try {
         m_services.statusline->updateProfileNameInConfig(result.name);

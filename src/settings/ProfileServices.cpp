@@ -60,6 +60,11 @@ public:
         if (auto* p = installedService<StatuslineControl>().load())
             p->updateProfileNameInConfig(name);
     }
+    void discardUsageCache() override
+    {
+        if (auto* p = installedService<StatuslineControl>().load())
+            p->discardUsageCache();
+    }
 };
 
 class InstalledHistory final : public UsageHistoryEraser

@@ -37,11 +37,12 @@ class StatuslineControl
 {
 public:
     virtual ~StatuslineControl() = default;
-    virtual void updateScriptsIfInstalled() = 0;                   // throws
+    // An installed fetcher is written anew for the active profile: with its key, or as the
+    // placeholder when it cannot have one. Throws file errors.
+    virtual void updateScriptsIfInstalled() = 0;
     virtual void updateProfileNameInConfig(const QString& name) = 0; // throws
-    // At start, once the profiles are loaded: an installed fetcher is written anew for the
-    // active profile (an earlier version's may hold a key in its text). Throws file errors.
-    virtual void rewriteFetcherAtStart() {}
+    // The usage cache, which belongs to the profile it was written for. Never throws.
+    virtual void discardUsageCache() = 0;
 
     static StatuslineControl& shared();
     static void install(StatuslineControl* control);

@@ -28,23 +28,47 @@ void routeConsole(FakeHTTPServer& server)
     server.route("GET", kConsoleBase + "/api_keys", FakeReply::json(200, R"({"data":[]})"));
 }
 
-// The status line's cache as the provider writes it: a file in the Claude folder.
-class StatuslineFile final : public StatuslineUsageCache
+// The status line installed in a Claude folder of its own; its usage cache is a real file, as
+// the provider writes it.
+class InstalledStatusline final : public StatuslineUsageCache
 {
 public:
-    explicit StatuslineFile(StatuslineService& service) : m_service(service) {}
+    explicit InstalledStatusline(const Clock& clock)
+        : m_service({[] { return std::optional<Profile>(); }, [this] { return m_dir.path(); }, {}, &clock})
+    {
+        for (const char* name : {StatuslineService::fetcherScriptName, StatuslineService::statuslineScriptName}) {
+            QFile script(m_dir.filePath(QString::fromLatin1(name)));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        }
+    }
     bool isInstalled() const override { return m_service.isInstalled(); }
     void writeUsageCache(const ClaudeUsage& usage, const std::optional<QString>& profileName) override
     {
         m_service.writeUsageCache(usage, profileName);
     }
+    // Empty while there is none.
+    QByteArray cache() const
+    {
+        QFile f(m_service.filePath(StatuslineService::usageCacheFileName));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private:
-    StatuslineService& m_service;
+    QTemporaryDir m_dir;
+    StatuslineService m_service;
 };
 
 struct PassTest : ::testing::Test, HubFixture {
     void SetUp() override { ASSERT_TRUE(notificationServer.isReady()); }
+
+    // The hub, writing the status line's cache through `statusline`.
+    void startHub(StatuslineUsageCache& statusline)
+    {
+        MenuBarManager::Services s = services();
+        s.statusline = &statusline;
+        hub = std::make_unique<MenuBarManager>(s);
+        hub->setup();
+    }
 
     // One pass through the refresh entry, waited to its end.
     void pass()
@@ -179,10 +203,12 @@ TEST_F(PassTest, AFailedStatusPageKeepsTheLastStatus)
 
 TEST_F(PassTest, APassBelongsToTheProfileActiveWhenItBegan)
 {
+    // The status line is installed; its usage cache shows the active profile only.
+    InstalledStatusline statusline(clock);
     const Profile a = webProfile(QStringLiteral("A"));
     const Profile b(QStringLiteral("B"), clock.now());
     seed({a, b}, a.id);
-    makeHub().setup();
+    startHub(statusline);
     FakeReply slow = FakeReply::json(200, usageBody(88));
     slow.delay = 400ms;
     server.route("GET", kWebUsagePath, slow);
@@ -198,6 +224,7 @@ TEST_F(PassTest, APassBelongsToTheProfileActiveWhenItBegan)
     ASSERT_TRUE(stored);
     EXPECT_DOUBLE_EQ(stored->sessionPercentage, 88);
     EXPECT_FALSE(profiles.manager->loadClaudeUsage(b.id));
+    EXPECT_TRUE(statusline.cache().isEmpty()) << statusline.cache().toStdString();
 }
 
 TEST_F(PassTest, OverlappingPassesKeepTheNewerResultAndRefreshUntilTheLastEnds)
@@ -229,25 +256,10 @@ TEST_F(PassTest, OverlappingPassesKeepTheNewerResultAndRefreshUntilTheLastEnds)
 TEST_F(PassTest, AnOlderPassAnsweringLastWritesNothing)
 {
     profiles.defaults.set(QStringLiteral("notificationsEnabled"), true);
-    // The status line is installed in a Claude folder of its own; its cache is a real file.
-    QTemporaryDir claudeDir;
-    for (const char* name : {StatuslineService::fetcherScriptName, StatuslineService::statuslineScriptName}) {
-        QFile script(claudeDir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    }
-    StatuslineService statuslineService({[] { return std::optional<Profile>(); }, [&] { return claudeDir.path(); }, {}, &clock});
-    StatuslineFile statuslineFile(statuslineService);
-    const auto cachedUsage = [&] {
-        QFile cache(statuslineService.filePath(StatuslineService::usageCacheFileName));
-        return cache.open(QIODevice::ReadOnly) ? cache.readAll() : QByteArray();
-    };
-
+    InstalledStatusline statusline(clock);
     const Profile p = webProfile();
     seed({p}, p.id);
-    MenuBarManager::Services s = services();
-    s.statusline = &statuslineFile;
-    hub = std::make_unique<MenuBarManager>(s);
-    hub->setup();
+    startHub(statusline);
 
     // The window ending at 17:00 stands at 40 %.
     server.route("GET", kWebUsagePath, FakeReply::json(200, usageBody(40)));
@@ -279,7 +291,7 @@ TEST_F(PassTest, AnOlderPassAnsweringLastWritesNothing)
     EXPECT_DOUBLE_EQ(hub->usage().sessionPercentage, 5);
     EXPECT_DOUBLE_EQ(profiles.manager->loadClaudeUsage(p.id)->sessionPercentage, 5);
     EXPECT_DOUBLE_EQ(profiles.manager->activeProfile()->claudeUsage->sessionPercentage, 5);
-    EXPECT_TRUE(cachedUsage().startsWith("UTILIZATION=5\n")) << cachedUsage().toStdString();
+    EXPECT_TRUE(statusline.cache().startsWith("UTILIZATION=5\n")) << statusline.cache().toStdString();
     const UsageHistoryData recorded = history.loadHistory(p.id);
     const auto resets = recorded.snapshotsOf(ResetType::sessionReset);
     ASSERT_EQ(resets.size(), 1u); // the move to the 22:00 window, once

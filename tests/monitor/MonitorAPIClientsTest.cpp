@@ -5,6 +5,7 @@
 #include "coro/AwaitTask.h"
 #include "monitor/FakeMonitorAPI.h"
 #include "support/FreePort.h"
+#include "support/FreedMemory.h"
 #include "support/WaitUntil.h"
 
 #include <QCoroTimer>
@@ -198,6 +199,32 @@ TEST(ShipperHealthClient, AnAnswerSlowerThanTheLimitTimesOut)
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(errorText(result.error), QStringLiteral("timed out"));
     EXPECT_EQ(MonitorAPISession::ephemeral().timeout, 5s);
+}
+
+// A debug view closed while its request waits on a monitor that sent headers and then hung:
+// the client goes with the view, so its request's time-out ends the last owner of the transport.
+TEST(MonitorAPIClients, AClientDroppedWhileItsRequestHangsTimesOutQuietly)
+{
+    if (runWithFreedMemoryFilled("MonitorAPIClients.AClientDroppedWhileItsRequestHangsTimesOutQuietly"))
+        return;
+    FakeMonitorAPI api;
+    FakeReply hung = FakeReply::json(200, MonitorAPIBodies::shipper);
+    hung.stallAfterHead = true;
+    api.route("GET", "/shipper", hung);
+    api.route("GET", "/debug/db/recent", hung);
+
+    auto shipper = std::make_unique<ShipperHealthClient>(shipperURL(api), sessionWithTimeout(300ms));
+    auto health = capturing(shipper->fetch());
+    shipper.reset();
+    auto admin = std::make_unique<DBAdminClient>(QUrl(api.baseURL()), sessionWithTimeout(300ms));
+    auto rows = capturing(admin->recent(10));
+    admin.reset();
+
+    EXPECT_EQ(errorText(QCoro::waitFor(health).error), QStringLiteral("timed out"));
+    EXPECT_EQ(errorText(QCoro::waitFor(rows).error), QStringLiteral("timed out"));
+    // The turns in which a manager or reply freed under its own event would be used.
+    QCoro::waitFor(QCoro::sleepFor(200ms));
+    EXPECT_TRUE(api.waitUntil([](const auto& seen) { return seen.size() == 2 && seen[0].clientHungUp && seen[1].clientHungUp; }));
 }
 
 TEST(DBAdminClient, SpeaksTheDebugEndpointsExactly)

@@ -6,7 +6,10 @@
 #include "monitor/MonitorSandbox.h"
 #include "settings/PrivateKeyring.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,25 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
     ASSERT_TRUE(waitUntil([&] { return p.monitorPid() > 0 && p.monitorPid() != first && processAlive(p.monitorPid()); },
                           std::chrono::seconds(30)));
     const qint32 second = p.monitorPid();
+
+    // The start-up board ended every one of its steps, and its completion line counts them all.
+    const QRegularExpression complete(QStringLiteral("Init complete: (\\d+)/11 OK, (\\d+) failed, (\\d+) skipped"));
+    ASSERT_TRUE(waitUntil([&] { return complete.match(p.logText()).hasMatch(); }, std::chrono::seconds(30))) << p.logText().toStdString();
+    const QRegularExpressionMatch counts = complete.match(p.logText());
+    EXPECT_EQ(counts.captured(1).toInt() + counts.captured(2).toInt() + counts.captured(3).toInt(), 11) << counts.captured(0).toStdString();
+    // No ingest key is stored: said once, as information, however often the monitor starts.
+    ASSERT_TRUE(waitUntil([&] { return p.logText().count(QStringLiteral("ProxyManager: Starting sl-monitor on port")) >= 2; },
+                          std::chrono::seconds(5)))
+        << p.logText().toStdString();
+    QStringList ingestLines;
+    for (const QString& line : p.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonObject record = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (record.value(QStringLiteral("msg")).toString().contains(QLatin1String("ingest key")))
+            ingestLines << record.value(QStringLiteral("level")).toString() + QLatin1Char(' ') + record.value(QStringLiteral("msg")).toString();
+    }
+    ASSERT_EQ(ingestLines.size(), 1) << ingestLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ingestLines[0].startsWith(QLatin1String("info ")));
+    EXPECT_TRUE(ingestLines[0].endsWith(QLatin1String("ProxyManager: no ingest key stored; sl-monitor running unauthenticated")));
 
     // SIGTERM ends the program through its shutdown, which stops the monitor.
     ::kill(p.program.processId(), SIGTERM);

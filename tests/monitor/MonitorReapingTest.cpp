@@ -31,18 +31,23 @@ std::unique_ptr<ChildProcess> squat(MonitorSandbox& s, const QString& path, quin
     return child;
 }
 
-void writePidFile(const ProxyManager& m, const QByteArray& text)
+// secondsAgo: when the record was written, as its time says.
+void writePidFile(const ProxyManager& m, const QByteArray& text, int secondsAgo = 0)
 {
     QFile f(m.pidFilePath());
     QDir().mkpath(QFileInfo(f).absolutePath());
     f.open(QIODevice::WriteOnly);
     f.write(text);
+    f.flush();
+    if (secondsAgo)
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
 }
 
-// A listener on the proxy port that is not ours, at `path`: a PID file naming it kills nothing,
-// the reaping reports it foreign (with its PID where its descriptors may be read, as nobody's
-// otherwise), the start is refused, and it is never signalled.
-void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString& path)
+// A listener on the proxy port that is not ours, at `path`, that a PID file records: the file
+// kills nothing and stays while the listener runs, also for the starts to come; the reaping
+// names it foreign (also where its descriptors are closed: the record names it), the start is
+// refused saying `why`, and it is never signalled.
+void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString& path, const QString& why)
 {
     s.installMonitor(); // the monitor this instance would start
     QList<pid_t> signalled;
@@ -55,14 +60,23 @@ void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString&
     ProxyManager m(e);
     writePidFile(m, QByteArray::number(listener));
     m.killOrphanedMonitor();
-    EXPECT_FALSE(QFile::exists(m.pidFilePath()));
+    EXPECT_TRUE(QFile::exists(m.pidFilePath()));
 
-    const bool visible = PortListeners::heldBy(listener, {}).has_value();
     const ProxyManager::PortReapResult reap = m.reapStalePortOwners();
     EXPECT_EQ(reap.outcome, ProxyManager::PortReapOutcome::foreignProcess);
-    EXPECT_EQ(reap.pid, visible ? listener : 0);
-    EXPECT_EQ(reap.path, visible ? path : QStringLiteral("unknown"));
-    EXPECT_THROW(m.start(), ProxyError);
+    EXPECT_EQ(reap.pid, listener);
+    EXPECT_EQ(reap.path, path);
+    QString error;
+    try {
+        m.start();
+    } catch (const ProxyError& e) {
+        error = e.errorDescription();
+    }
+    EXPECT_EQ(error, QStringLiteral("Port %1 is held by another process (PID %2, %3). sl-monitor can't start until it's freed or a "
+                                    "different monitor_port is configured. sl-monitor.pid records it as the monitor of an earlier "
+                                    "start, but it is left running because %4. End it to free the port.")
+                         .arg(QString::number(s.port), QString::number(listener), path, why));
+    EXPECT_TRUE(QFile::exists(m.pidFilePath()));
     EXPECT_TRUE(s.records().isEmpty());
     EXPECT_TRUE(signalled.isEmpty());
     EXPECT_TRUE(processAlive(listener));
@@ -77,13 +91,17 @@ TEST(MonitorReaping, ALeftoverPidFileKillsOnlyOurMonitor)
         const char* content; // "OURS" / "FOREIGN" stand for the squatters' PIDs
         bool killsOurs;
         bool fileStays;
+        int secondsAgo = 0; // when the record was written
     };
     const Case cases[] = {
         {"ours between blanks", " OURS\n", true, false},
         {"letters", "abc", false, true},
         {"zero", "0", false, true},
         {"negative", "-5", false, true},
-        {"a live monitor at a foreign path", "FOREIGN", false, false},
+        // The record is all that names it: it stays while that process runs.
+        {"a live monitor at a foreign path", "FOREIGN", false, true},
+        // A process that started after the record was written took the PID over.
+        {"a process that took the PID over", "FOREIGN", false, false, 3600},
     };
     for (const Case& c : cases) {
         for (const bool dumpable : {false, true}) {
@@ -98,7 +116,7 @@ TEST(MonitorReaping, ALeftoverPidFileKillsOnlyOurMonitor)
             ProxyManager m(e);
             QByteArray text(c.content);
             text.replace("OURS", QByteArray::number(ours->pid)).replace("FOREIGN", QByteArray::number(foreign->pid));
-            writePidFile(m, text);
+            writePidFile(m, text, c.secondsAgo);
 
             m.killOrphanedMonitor();
 
@@ -106,6 +124,41 @@ TEST(MonitorReaping, ALeftoverPidFileKillsOnlyOurMonitor)
             EXPECT_FALSE(foreign->exited());
             EXPECT_EQ(QFile::exists(m.pidFilePath()), c.fileStays);
         }
+    }
+}
+
+// A monitor started through a wrapper script runs under another program's name. Left running
+// by a program that was killed, it keeps its record while it runs; every start that finds it on
+// the port says why it is left alone; once it has ended, the next start goes ahead.
+TEST(MonitorReaping, AMonitorUnderAnotherNameKeepsItsRecordAndTheRefusalSaysWhy)
+{
+    for (const bool dumpable : {false, true}) {
+        SCOPED_TRACE(dumpable ? "dumpable" : "non-dumpable");
+        MonitorSandbox s;
+        s.dumpable = dumpable;
+        const QString real = s.root.path() + QStringLiteral("/opt/monitor/sl-monitor-real");
+        s.installMonitor(QStringLiteral("squat ") + QString::number(s.port), real);
+        {
+            QFile wrapper(s.monitorPath());
+            ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            wrapper.write("#!/bin/sh\nexec '" + QFile::encodeName(real) + "' \"$@\"\n");
+            wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        auto left = std::make_unique<ChildProcess>(
+            QStringList {s.monitorPath(), QStringLiteral("-addr"), QStringLiteral("127.0.0.1:%1").arg(s.port)});
+        ASSERT_TRUE(waitUntil([&] { return PortListeners::canConnect(s.port, std::chrono::milliseconds(200)); }));
+
+        expectForeignAndLeftAlone(s, left->pid, real,
+                                  dumpable ? QStringLiteral("it runs %1, not the sl-monitor in %2").arg(real, s.libexecDir())
+                                           : QStringLiteral("it runs as sl-monitor-real, not as sl-monitor"));
+
+        // Once it has ended, so has its record, and the start goes ahead.
+        left.reset();
+        ProxyManager m(s.environment());
+        m.killOrphanedMonitor();
+        EXPECT_FALSE(QFile::exists(m.pidFilePath()));
+        EXPECT_TRUE(m.start());
+        m.stop();
     }
 }
 
@@ -170,7 +223,13 @@ TEST(MonitorReaping, StaleOwnersOfTheMonitorPorts)
                 error = p.errorDescription();
             }
 
-            EXPECT_EQ(error, c.error.isEmpty() ? QString() : c.error.arg(QString::number(s.port), QString::number(squatter->pid), squatterPath));
+            QString expected = c.error.isEmpty() ? QString() : c.error.arg(QString::number(s.port), QString::number(squatter->pid), squatterPath);
+            // Why a foreign holder is left running: what can be read of it.
+            if (c.outcome == O::foreignProcess)
+                expected += (dumpable ? QStringLiteral(" It is left running because it runs %1, not the sl-monitor in %2.")
+                                      : QStringLiteral(" It is left running because it was started as %1, not as the sl-monitor in %2."))
+                                .arg(squatterPath, s.libexecDir());
+            EXPECT_EQ(error, expected);
             EXPECT_EQ(started, c.error.isEmpty());
             m.stop();
         }
@@ -224,15 +283,16 @@ TEST(MonitorReaping, WithTheProxyPortOnTheApiPortOnlyOnePortIsLookedAt)
     EXPECT_EQ(m.monitorPorts(), (QList<quint16> {s.port, s.apiPort}));
 }
 
-// A non-dumpable listener of ours that is no monitor belongs to nobody an ordinary user can
-// name: it blocks the start and is never signalled, neither by the reaping nor by a PID file.
+// A non-dumpable listener of ours that is no monitor, recorded by a PID file (a monitor under
+// another program's name): it blocks the start, which says why, and is never signalled,
+// neither by the reaping nor for its record.
 TEST(MonitorReaping, AnOpaqueListenerThatIsNoMonitorBlocksTheStartAndIsLeftAlone)
 {
     MonitorSandbox s;
     const QString path = s.root.path() + QStringLiteral("/elsewhere/other-daemon");
     auto squatter = squat(s, path, s.port);
 
-    expectForeignAndLeftAlone(s, squatter->pid, path);
+    expectForeignAndLeftAlone(s, squatter->pid, path, QStringLiteral("it runs as other-daemon, not as sl-monitor"));
     EXPECT_FALSE(squatter->exited());
 }
 
@@ -276,7 +336,7 @@ TEST(MonitorReaping, AListenerOfAnotherUserIsForeignAndNeverSignalled)
         EXPECT_EQ(sockets[0].uid, otherUid);
 
         EXPECT_FALSE(ProxyManager::portHeldBy(s.port, listener));
-        expectForeignAndLeftAlone(s, listener, path);
+        expectForeignAndLeftAlone(s, listener, path, QStringLiteral("it runs as another user (uid %1)").arg(otherUid));
         int status = 0;
         EXPECT_EQ(::waitpid(listener, &status, WNOHANG), 0);
     }

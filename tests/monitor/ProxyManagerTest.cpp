@@ -133,9 +133,68 @@ TEST(ProxyManager, OptionalArgumentsRewriteSecretsAndAnInheritedKey)
     EXPECT_FALSE(hasEnv(runs[0], QStringLiteral("SPENDLARK_SECRET_C")));
     EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager: provisioned 2 gateway_rewrite secret(s) to sl-monitor: [\"A\", \"B\"]")));
     EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager: gateway_rewrite secret(s) not found in keychain, header will be skipped: [\"C\"]")));
-    EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager: keychain read failed for ingest key; sl-monitor running unauthenticated")));
+    EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager: no ingest key stored; sl-monitor running unauthenticated")));
     for (const char* secret : {"alpha-value", "beta-value", "inherited-key"})
         EXPECT_FALSE(log.anyContains(QString::fromLatin1(secret)));
+}
+
+// Most users never store an ingest key: the monitor then runs unauthenticated, said once and
+// as information. A keyring that cannot be read is a fault, at every start.
+TEST(ProxyManager, AnAbsentIngestKeyIsNoFaultButAnUnreadableKeyringIs)
+{
+    class LockedKeyring final : public SecretStore
+    {
+    public:
+        QString read(const QString&) override { throw SecretStoreError::accessDenied(KeychainStatus::interactionNotAllowed); }
+        void write(const QString&, const QString&) override { throw SecretStoreError::accessDenied(KeychainStatus::interactionNotAllowed); }
+        void remove(const QString&) override {}
+        bool exists(const QString&) override { return false; }
+        void deleteAll() override {}
+    };
+    using Kind = LogTapLine::Kind;
+    struct Case {
+        const char* name;
+        bool locked;
+        QString line;
+        Kind kind;
+        int times; // over two starts
+    };
+    const Case cases[] = {
+        {"no key stored", false, QStringLiteral("ProxyManager: no ingest key stored; sl-monitor running unauthenticated"), Kind::Info, 1},
+        {"keyring locked", true, QStringLiteral("ProxyManager: keychain read failed for ingest key; sl-monitor running unauthenticated"),
+         Kind::Error, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorSandbox s;
+        s.installMonitor();
+        LockedKeyring locked;
+        auto e = s.environment();
+        if (c.locked)
+            e.secrets = &locked;
+        qputenv("SPENDLARK_INGEST_API_KEY", "inherited-key");
+        MonitorLogCapture log;
+        ProxyManager m(e);
+        for (int start = 0; start < 2; ++start) {
+            ASSERT_TRUE(m.start());
+            m.stop();
+        }
+        qunsetenv("SPENDLARK_INGEST_API_KEY");
+
+        int seen = 0;
+        for (const LogTapLine& line : log.lines()) {
+            if (line.message.contains(QLatin1String("ingest key")) && line.message != c.line)
+                ADD_FAILURE() << line.message.toStdString();
+            if (line.message == c.line) {
+                ++seen;
+                EXPECT_EQ(line.kind, c.kind);
+            }
+            EXPECT_FALSE(line.kind == Kind::Error && !c.locked) << line.message.toStdString();
+        }
+        EXPECT_EQ(seen, c.times);
+        for (const QJsonObject& run : s.records())
+            EXPECT_FALSE(hasEnv(run, QStringLiteral("SPENDLARK_INGEST_API_KEY")));
+    }
 }
 
 TEST(ProxyManager, RefusedStartsLaunchNothing)

@@ -2,6 +2,7 @@
 
 #include "coro/AwaitTask.h"
 #include "http/FakeHTTPServer.h"
+#include "support/FreedMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,14 @@ HTTPRequest request(const FakeHTTPServer& server, const QByteArray& method, cons
     r.url = QUrl(server.baseURL() + pathAndQuery);
     r.timeout = 5s;
     return r;
+}
+
+// Sends with a transport that nothing but this request holds, as the monitor's clients do:
+// the transport, its network manager and the reply end with the request.
+QCoro::Task<HTTPResponse> sendWithOwnTransport(HTTPRequest request)
+{
+    const auto transport = std::make_shared<HTTPTransport>(HTTPTransport::ProxyUse::none);
+    co_return co_await transport->send(std::move(request));
 }
 
 } // namespace
@@ -156,6 +165,67 @@ TEST(HTTPTransport, OneCancellationAbortsEveryPendingRequestAndRefusesLaterOnes)
     const auto late = awaitTask(transport.send(a));
     EXPECT_EQ(late.errorAs<HTTPTransportError>()->kind(), HTTPTransportError::Kind::cancelled);
     EXPECT_EQ(server.requests().size(), 2);
+}
+
+// However a request ends (its time limit, its cancellation, an answer over its size limit, or
+// a whole answer), the end may drop the last owner of the transport: the process lives on.
+TEST(HTTPTransport, ARequestMayEndItsTransport)
+{
+    if (runWithFreedMemoryFilled("HTTPTransport.ARequestMayEndItsTransport"))
+        return;
+    using Kind = HTTPTransportError::Kind;
+    FakeHTTPServer server;
+    FakeReply stalled = FakeReply::json(200, R"({"delivered":1})");
+    stalled.stallAfterHead = true;
+    FakeReply silent;
+    silent.noAnswer = true;
+    server.route("GET", "/stalled", stalled);
+    server.route("GET", "/silent", silent);
+    server.route("GET", "/big", FakeReply::text(200, QByteArray(64 << 10, 'x')));
+    server.route("GET", "/whole", FakeReply::json(200, "{}"));
+    struct Case {
+        const char* name;
+        const char* path;
+        bool cancel = false;
+        std::optional<qint64> maxBodyBytes;
+        std::optional<Kind> error; // none: the answer
+    };
+    const Case cases[] = {
+        {"headers, then a stall past the time limit", "/stalled", false, {}, Kind::timedOut},
+        {"no answer at all within the time limit", "/silent", false, {}, Kind::timedOut},
+        {"cancelled while the headers stall", "/stalled", true, {}, Kind::cancelled},
+        {"an answer over its size limit", "/big", false, 1024, Kind::failed},
+        {"a whole answer", "/whole", false, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = server.requests().size();
+        HTTPRequest r = request(server, "GET", QString::fromLatin1(c.path));
+        r.timeout = 300ms;
+        r.maxBodyBytes = c.maxBodyBytes;
+        if (c.cancel)
+            r.cancellation = std::make_shared<HTTPCancellation>();
+        auto task = capturing(sendWithOwnTransport(r));
+        if (c.cancel) {
+            // The request leaves only while the event loop runs; cancel once its headers are back.
+            QCoro::waitFor([&]() -> QCoro::Task<void> {
+                while (server.requests().size() == before)
+                    co_await QCoro::sleepFor(10ms);
+                co_await QCoro::sleepFor(50ms);
+            }());
+            r.cancellation->cancel();
+        }
+        const auto outcome = QCoro::waitFor(task);
+        // The turns after the end, where a manager or reply freed under its own event would be used.
+        QCoro::waitFor(QCoro::sleepFor(100ms));
+        if (c.error) {
+            ASSERT_TRUE(outcome.errorAs<HTTPTransportError>());
+            EXPECT_EQ(outcome.errorAs<HTTPTransportError>()->kind(), *c.error);
+        } else {
+            ASSERT_TRUE(outcome.ok());
+            EXPECT_EQ(outcome.value->statusCode, 200);
+        }
+    }
 }
 
 TEST(HTTPTransport, IncompleteOrAbsentAnswersFailWithReadableTexts)

@@ -359,7 +359,9 @@ TEST(ProfileManagerRun, SwitchEdgeCases)
     f.manager->activateProfile(b.id);
     EXPECT_EQ(f.journal.indexOf(QStringLiteral("resync:") + Json::uuidText(a.id)), -1);
     EXPECT_EQ(f.journal.indexOf(QStringLiteral("apply:") + Json::uuidText(b.id)), -1);
-    EXPECT_EQ(f.journal.indexOf(QStringLiteral("statusline-scripts")), -1);
+    // The status line follows B too: the scripts decide that B has no key to name.
+    EXPECT_NE(f.journal.indexOf(QStringLiteral("statusline-cache-discarded")), -1);
+    EXPECT_NE(f.journal.indexOf(QStringLiteral("statusline-scripts")), -1);
     EXPECT_NE(f.journal.indexOf(QStringLiteral("statusline-name:B")), -1);
     EXPECT_TRUE(f.log.contains(QStringLiteral("\u26a0\ufe0f Profile 'B' has no CLI credentials JSON")));
     EXPECT_TRUE(f.log.contains(QStringLiteral("ProxyManager not running; staticContext will apply on next start")));

@@ -94,7 +94,8 @@ QWidget* panel(int rows, bool capturing)
     return new Backdrop(v, 640);
 }
 
-// The tab where a user meets it: on the Debug Tools page.
+// The tab where a user meets it: on the Debug Tools page, as wide as the settings window shows
+// it (the window's 720 less its 190-wide sidebar).
 QWidget* onPage()
 {
     Capture& c = capture();
@@ -104,7 +105,7 @@ QWidget* onPage()
     p->show();
     p->model()->setSelectedTab(DebugTab::networkLog);
     QCoreApplication::processEvents();
-    p->setFixedSize(720, 1100);
+    p->setFixedSize(530, 1100);
     return p;
 }
 

@@ -266,15 +266,10 @@ void StatuslineService::writeUsageCache(const ClaudeUsage& usage, const std::opt
 
 void StatuslineService::updateScriptsIfInstalled()
 {
-    if (isInstalled())
-        installScripts(true);
-}
-
-void StatuslineService::rewriteFetcherAtStart()
-{
-    // A fetcher written by an earlier version may hold the session key in its text; it is
-    // written anew, keyless, for the active profile, or as the placeholder when that profile
-    // cannot have one.
+    // The fetcher follows the active profile: it names that profile's key, or is the
+    // placeholder when the profile cannot have one, so it never goes on reading another
+    // profile's key. At start this also replaces a fetcher of an earlier version, which may
+    // hold the key in its text.
     if (!isInstalled())
         return;
     try {
@@ -282,6 +277,11 @@ void StatuslineService::rewriteFetcherAtStart()
     } catch (const StatuslineError&) {
         removeSessionKeyFromScript();
     }
+}
+
+void StatuslineService::discardUsageCache()
+{
+    QFile::remove(filePath(usageCacheFileName));
 }
 
 bool StatuslineService::hasValidSessionKey() const

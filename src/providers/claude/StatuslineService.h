@@ -69,9 +69,10 @@ public:
     bool isInstalled() const;
     // Failures are dropped: the script falls back to its fetcher.
     void writeUsageCache(const ClaudeUsage& usage, const std::optional<QString>& profileName);
+    // When installed: the fetcher for the active profile, or the placeholder when that profile
+    // has no session key or organization. Throws file errors.
     void updateScriptsIfInstalled() override;
-    // Throws file errors.
-    void rewriteFetcherAtStart() override;
+    void discardUsageCache() override;
     bool hasValidSessionKey() const;
 
     // "bash <folder>/statusline-command.sh", the folder quoted only when it needs it.

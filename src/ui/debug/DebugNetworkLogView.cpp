@@ -85,9 +85,7 @@ DebugNetworkLogView::DebugNetworkLogView(const DebugServices& services, QWidget*
     QVBoxLayout* column = makeTabColumn(this);
     column->setSpacing(24);
 
-    column->addWidget(new SettingsPageHeader(qtTrId("debug.title"), qtTrId("debug.subtitle"), this));
-
-    // Capture card.
+    // Capture card (the page above the tabs carries the heading).
     QVBoxLayout* capture = nullptr;
     QWidget* captureContent = makeColumn(16, &capture);
 

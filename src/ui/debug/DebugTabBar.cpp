@@ -3,14 +3,18 @@
 #include "DesignTokens.h"
 
 #include <QFontMetricsF>
-#include <QHBoxLayout>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kTitlePoints = 11;
 constexpr double kMinimumScale = 0.7;
 constexpr int kPadH = 6;
 constexpr int kPadV = 4;
+constexpr int kInset = 3;
+constexpr int kSpacing = 2;
 } // namespace
 
 DebugTabBarItem::DebugTabBarItem(DebugTab tab, bool isSelected, std::function<void()> action, QWidget* parent)
@@ -102,16 +106,89 @@ DebugTabBar::DebugTabBar(Binding<DebugTab> selection, QWidget* parent)
     , m_selection(std::move(selection))
 {
     setObjectName(QStringLiteral("debugTabBar"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(3, 3, 3, 3);
-    row->setSpacing(2);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (DebugTab tab : DebugTabs::allCases()) {
         auto* item = new DebugTabBarItem(tab, m_selection() == tab, [this, tab] {
             if (m_selection() != tab)
                 m_selection.set(tab);
         }, this);
         m_items.append(item);
-        row->addWidget(item, 1);
+    }
+    layoutItems();
+}
+
+QSize DebugTabBar::sizeHint() const
+{
+    int width = 2 * kInset + kSpacing * int(m_items.size() - 1);
+    int height = 0;
+    for (const DebugTabBarItem* item : m_items) {
+        width += item->sizeHint().width();
+        height = std::max(height, item->sizeHint().height());
+    }
+    return QSize(width, height + 2 * kInset);
+}
+
+QSize DebugTabBar::minimumSizeHint() const
+{
+    int width = 2 * kInset + kSpacing * int(m_items.size() - 1);
+    for (const DebugTabBarItem* item : m_items)
+        width += item->minimumSizeHint().width();
+    return QSize(width, sizeHint().height());
+}
+
+void DebugTabBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutItems();
+}
+
+void DebugTabBar::layoutItems()
+{
+    const qsizetype n = m_items.size();
+    if (n == 0)
+        return;
+    const double inner = std::max(0, width() - 2 * kInset - kSpacing * int(n - 1));
+    QList<double> natural;
+    double total = 0;
+    for (const DebugTabBarItem* item : m_items) {
+        natural << item->sizeHint().width();
+        total += natural.last();
+    }
+    QList<double> widths(n, 0);
+    if (inner >= total) {
+        // Equal shares, except that an item whose title needs more keeps its natural width.
+        QList<bool> fixed(n, false);
+        double left = inner;
+        qsizetype free = n;
+        for (bool changed = true; changed && free > 0;) {
+            changed = false;
+            for (qsizetype i = 0; i < n; ++i) {
+                if (!fixed[i] && natural[i] > left / double(free)) {
+                    fixed[i] = true;
+                    widths[i] = natural[i];
+                    left -= natural[i];
+                    --free;
+                    changed = true;
+                }
+            }
+        }
+        for (qsizetype i = 0; i < n; ++i)
+            if (!fixed[i])
+                widths[i] = left / double(free);
+    } else {
+        const double pads = 2.0 * kPadH * double(n);
+        const double scale = total > pads ? std::max(0.0, inner - pads) / (total - pads) : 0;
+        for (qsizetype i = 0; i < n; ++i)
+            widths[i] = 2 * kPadH + (natural[i] - 2 * kPadH) * scale;
+    }
+    // Whole pixels, the rounding carried along so the row ends where it should.
+    const int height = sizeHint().height() - 2 * kInset;
+    double x = kInset;
+    for (qsizetype i = 0; i < n; ++i) {
+        const int left = int(std::lround(x));
+        const int right = int(std::lround(x + widths[i]));
+        m_items[i]->setGeometry(left, kInset, right - left, height);
+        x += widths[i] + kSpacing;
     }
 }
 
@@ -128,6 +205,8 @@ void DebugTabBar::sync()
     const DebugTab selected = m_selection();
     for (DebugTabBarItem* item : m_items)
         item->setSelected(item->tab() == selected);
+    // A selected title is semibold, and needs a little more room.
+    layoutItems();
 }
 
 void DebugTabBar::paintEvent(QPaintEvent*)

@@ -40,7 +40,10 @@ private:
     bool m_isSelected;
 };
 
-// The strip of all seven tabs bound to the page's selected tab.
+// The strip of all seven tabs bound to the page's selected tab. The items share the row's
+// width equally where their titles fit; in a row too narrow for every title at full size, each
+// item gets its padding and the same share of its title's width, so all titles shrink alike
+// (down to 70 %) before any is cut.
 class DebugTabBar : public QWidget
 {
     Q_OBJECT
@@ -51,10 +54,16 @@ public:
     // Redraws the items from the binding.
     void sync();
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layoutItems();
+
     Binding<DebugTab> m_selection;
     QList<DebugTabBarItem*> m_items;
 };

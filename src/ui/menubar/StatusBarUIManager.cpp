@@ -173,13 +173,28 @@ void StatusBarUIManager::updateAllButtons(const ClaudeUsage& usage, const std::o
     const QDateTime now = m.clock ? m.clock->now() : QDateTime::currentDateTimeUtc();
     const bool dark = m.host->isDark();
     if (active && active->hasUsageCredentials(now) && !enabled.isEmpty()) {
+        const auto hidden = [&usage](MenuBarMetricType type) {
+            return (type == MenuBarMetricType::session && !usage.hasSessionLimits) || (type == MenuBarMetricType::week && !usage.hasWeeklyLimits);
+        };
+        // A tray puts an item that appears after the ones already there: when one appears in
+        // front of items already shown, those go out first and come back behind it, so the
+        // panel keeps the configuration's order whatever came first.
+        bool appearing = false;
         for (const MetricIconConfig& metric : enabled) {
             const auto found = m_statusItems.find(metric.metricType);
             if (found == m_statusItems.end() || !found->second->hasButton())
                 continue;
             TrayItem* item = found->second;
-            if ((metric.metricType == MenuBarMetricType::session && !usage.hasSessionLimits)
-                || (metric.metricType == MenuBarMetricType::week && !usage.hasWeeklyLimits)) {
+            if (appearing && item->isShown())
+                item->setVisible(false);
+            appearing = appearing || (!item->isShown() && !hidden(metric.metricType));
+        }
+        for (const MetricIconConfig& metric : enabled) {
+            const auto found = m_statusItems.find(metric.metricType);
+            if (found == m_statusItems.end() || !found->second->hasButton())
+                continue;
+            TrayItem* item = found->second;
+            if (hidden(metric.metricType)) {
                 item->setVisible(false);
                 continue;
             }

@@ -96,6 +96,8 @@ void SystemTrayItem::setVisible(bool visible)
 
 bool SystemTrayItem::isVisible() const { return m_visible; }
 
+bool SystemTrayItem::isShown() const { return m_icon->isVisible(); }
+
 bool SystemTrayItem::hasButton() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 QRect SystemTrayItem::geometry() const { return m_icon->geometry(); }

@@ -20,6 +20,9 @@ public:
     virtual void setToolTip(const QString& text) = 0;
     virtual void setVisible(bool visible) = 0;
     virtual bool isVisible() const = 0;
+    // Whether the item is in the panel now: visible, with an image to show. A tray puts an item
+    // that comes in after the ones already there.
+    virtual bool isShown() const = 0;
     // Whether the item has somewhere to show: a tray is there to hold it.
     virtual bool hasButton() const = 0;
     // Where the item sits on screen; empty where the tray does not say (StatusNotifierItem).
@@ -59,6 +62,7 @@ public:
     void setToolTip(const QString& text) override;
     void setVisible(bool visible) override;
     bool isVisible() const override;
+    bool isShown() const override;
     bool hasButton() const override;
     QRect geometry() const override;
     void remove() override;

@@ -6,6 +6,7 @@
 #include "StatuslineService.h"
 
 #include "http/FakeHTTPServer.h"
+#include "settings/ProfileManagerFixture.h"
 #include "settings/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -282,6 +284,51 @@ TEST(Statusline, CommandFollowsTheConfigurationFolderAndSessionKeyCheck)
     EXPECT_TRUE(service.hasValidSessionKey());
     h.profile.reset();
     EXPECT_FALSE(service.hasValidSessionKey());
+}
+
+// The status line shows the active profile and nothing of another: a switch to a profile that
+// cannot have a Claude web key leaves neither the previous profile's key item in the fetcher
+// nor its figures in the cache, and a switch back names its key again.
+TEST(Statusline, FollowsEverySwitchOfTheActiveProfile)
+{
+    FakeHTTPServer server;
+    server.route("GET", "/api/organizations/org-work/usage", FakeReply::json(200, R"({"five_hour":{"utilization":61}})"));
+    StatuslineHome h;
+    h.baseURL = server.baseURL() + QStringLiteral("/api");
+    ProfileManager* manager = nullptr;
+    StatuslineService service(
+        {[&manager] { return manager ? manager->activeProfile() : std::nullopt; }, {}, h.baseURL, &h.clock});
+    ProfileManagerFixture f([](const Profile& p) { return p; }, nullptr, &service);
+    manager = f.manager.get();
+    Profile work(QStringLiteral("Work")), home(QStringLiteral("Home"));
+    work.claudeSessionKey = kKey;
+    work.organizationId = QStringLiteral("org-work");
+    home.apiSessionKey = QStringLiteral("sk-ant-api03-console-only");
+    f.seed({work, home}, work.id);
+    // The fetcher reads the key where the profile store keeps it: the session's keyring.
+    const QString item = SecretIdentifier::claudeSessionKey(work.id);
+    StatuslineHome::keyring().write(item, kKey);
+    const auto forget = qScopeGuard([&item] { StatuslineHome::keyring().remove(item); });
+    f.manager->loadProfiles();
+    service.updateClaudeCodeSettings(true);
+    service.updateConfiguration(false, false, false, false, false, true, false, false, true, QStringLiteral("Work"));
+
+    QTemporaryDir workDir;
+    const auto statusLine = [&] { return runBash(h.path("statusline-command.sh"), workDir.path(), "{}").out; };
+    const QByteArray fetched = line({seg("0;35", "Work"), seg(kLevels[6], QStringLiteral("Usage: 61%"))});
+    EXPECT_EQ(statusLine(), fetched);
+    // The refresh's cache of Work's figures, fresh.
+    h.write(".statusline-usage-cache", cache(QStringLiteral("42"), QString(), 0) + "\nPROFILE_NAME=Work");
+    EXPECT_EQ(statusLine(), line({seg("0;35", "Work"), seg(kLevels[4], QStringLiteral("Usage: 42%"))}));
+
+    f.manager->activateProfile(home.id);
+    EXPECT_EQ(h.read("fetch-claude-usage.sh"), service.placeholderFetcherScript.toUtf8());
+    EXPECT_EQ(h.read(".statusline-usage-cache"), "<missing>");
+    EXPECT_EQ(statusLine(), line({seg("0;35", "Home"), seg("0;33", "Usage: ~")}));
+
+    f.manager->activateProfile(work.id);
+    EXPECT_EQ(statusLine(), fetched);
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 // The status-line script as the tool runs it, from a folder outside any git work tree.

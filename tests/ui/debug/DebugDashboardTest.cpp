@@ -4,6 +4,7 @@
 #include "DesignTokens.h"
 #include "InfrastructureStatus.h"
 #include "SettingsButton.h"
+#include "SettingsComponents.h"
 #include "support/WaitUntil.h"
 
 #include <QAccessible>
@@ -151,6 +152,28 @@ TEST_F(DashboardFixture, NarrowItemsShrinkTitlesToSeventyPercentBeforeCutting)
                 << DebugTabs::rawValue(tab).toStdString() << " at " << width;
         }
     }
+}
+
+// At the settings window's width (720, less its 190-wide sidebar) every tab title shows whole,
+// and the Network Log tab does not repeat the page's heading.
+TEST_F(DashboardFixture, AtTheSettingsWindowsWidthEveryTabShowsItsWholeTitleOnce)
+{
+    DebugDashboardView page(services);
+    page.resize(529, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.model()->setSelectedTab(DebugTab::networkLog);
+    auto* bar = page.findChild<DebugTabBar*>(QStringLiteral("debugTabBar"));
+    ASSERT_TRUE(bar);
+    for (DebugTab tab : DebugTabs::allCases()) {
+        const DebugTabBarItem* item = bar->item(tab);
+        const double points = item->titlePointSize(item->width());
+        const QFont font = kitFont(points, item->isSelected() ? QFont::DemiBold : QFont::Normal);
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(item->text()), item->width() - 12)
+            << DebugTabs::rawValue(tab).toStdString() << " in " << item->width() << " at " << points << " pt";
+    }
+    EXPECT_EQ(page.findChildren<SettingsPageHeader*>().size(), 1);
+    EXPECT_TRUE(page.currentTabView()->findChildren<SettingsPageHeader*>().isEmpty());
 }
 
 TEST_F(DashboardFixture, NoDesktopFailsWithoutCollecting)

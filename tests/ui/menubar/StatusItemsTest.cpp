@@ -93,16 +93,23 @@ TEST_F(StatusItemsTest, NoCredentialsShowTheLogoUnderSession)
     EXPECT_TRUE(logo->isVisible());
 }
 
-TEST_F(StatusItemsTest, ASessionWithoutLimitsIsHiddenUntilTheyReturn)
+// Hidden, it leaves the panel; back, it takes its place again in front of the spend item that
+// stayed, whichever showed first.
+TEST_F(StatusItemsTest, ASessionWithoutLimitsIsHiddenUntilTheyReturnToItsPlace)
 {
     active = withCredentials();
     bar.setup(action, twoMetrics());
     RecordingTrayItem* session = tray.live()[0];
+    RecordingTrayItem* spend = tray.live()[1];
     bar.updateAllButtons(usage(false), std::nullopt, std::nullopt, std::nullopt);
     EXPECT_FALSE(session->isVisible());
     EXPECT_FALSE(session->removed);
+    EXPECT_EQ(tray.panel(), QList<RecordingTrayItem*>{spend});
     bar.updateAllButtons(usage(true), std::nullopt, std::nullopt, std::nullopt);
     EXPECT_TRUE(session->isVisible());
+    EXPECT_EQ(tray.panel(), (QList<RecordingTrayItem*>{session, spend}));
+    bar.updateAllButtons(usage(true), std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_EQ(tray.panel(), (QList<RecordingTrayItem*>{session, spend}));
 }
 
 TEST_F(StatusItemsTest, TheBadgeSetsTheTooltipAndGoesAway)

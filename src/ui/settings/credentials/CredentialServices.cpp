@@ -35,13 +35,14 @@ WebSignInSite WebSignInSite::anthropicConsole()
 
 namespace {
 
-// The status line's scripts are rewritten with or without the key; a failure leaves them be.
-void rewriteStatusline(const CredentialServices& s, bool injectSessionKey)
+// The status line follows the active profile's key, whichever profile's key changed; a failure
+// leaves its scripts be.
+void rewriteStatusline(const CredentialServices& s)
 {
-    if (!s.statuslineInstalled || !s.statuslineInstalled())
+    if (!s.updateStatusline)
         return;
     try {
-        s.installStatusline(injectSessionKey);
+        s.updateStatusline();
     } catch (const std::exception&) {
     }
 }
@@ -61,7 +62,7 @@ CredentialWriteResult CredentialServices::saveClaudeWeb(const QUuid& profile, co
         }
     }
     if (c.changed) {
-        rewriteStatusline(*this, true);
+        rewriteStatusline(*this);
         if (postCredentialsChanged)
             postCredentialsChanged();
     }
@@ -72,8 +73,9 @@ CredentialWriteResult CredentialServices::removeClaudeWeb(const QUuid& profile) 
 {
     if (auto result = profiles->removeClaudeAICredentials(profile); !result)
         return result;
-    // Installed status-line scripts go back to the form that holds no key.
-    rewriteStatusline(*this, false);
+    // Installed status-line scripts go back to the form that holds no key when it was the
+    // active profile's.
+    rewriteStatusline(*this);
     return {};
 }
 
@@ -113,8 +115,7 @@ CredentialServices CredentialServices::standard()
     s.postCredentialsChanged = [] { AppEvents::shared().post(AppEvents::credentialsChanged); };
     s.scheduleExpiryReminder = [](const QDateTime& expiry) { NotificationManager::shared().scheduleSessionKeyExpiryNotification(expiry); };
     s.cancelExpiryReminder = [] { NotificationManager::shared().cancelSessionKeyExpiryNotification(); };
-    s.statuslineInstalled = [] { return StatuslineService::shared().isInstalled(); };
-    s.installStatusline = [](bool inject) { StatuslineService::shared().installScripts(inject); };
+    s.updateStatusline = [] { StatuslineService::shared().updateScriptsIfInstalled(); };
     s.setActiveOrganization = [](const QString& uuid, const QString& key) {
         DatabaseManager& db = DatabaseManager::shared();
         db.open();

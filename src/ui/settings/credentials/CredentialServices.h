@@ -70,10 +70,9 @@ struct CredentialServices {
     std::function<void(const QDateTime&)> scheduleExpiryReminder;
     std::function<void()> cancelExpiryReminder;
 
-    // The Claude Code status line: installed?, and (re)writing its scripts with or without the
-    // active profile's key.
-    std::function<bool()> statuslineInstalled;
-    std::function<void(bool injectSessionKey)> installStatusline; // throws
+    // The Claude Code status line, when installed: its scripts rewritten for the active profile,
+    // with its key or keyless when it has none. Throws.
+    std::function<void()> updateStatusline;
 
     // Marks a Claude web organisation active in the database for a key; throws.
     std::function<void(const QString& uuid, const QString& sessionKey)> setActiveOrganization;

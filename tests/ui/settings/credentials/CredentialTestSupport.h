@@ -60,7 +60,8 @@ struct CredentialFixture {
     int reminderCancels = 0;
     int credentialsChanged = 0;
     bool statuslineInstalled = false;
-    QList<bool> statuslineWrites; // injectSessionKey of each write
+    // Each rewrite of the installed scripts: whether they name the active profile's key.
+    QList<bool> statuslineWrites;
     QList<QPair<QString, QString>> activatedOrganizations;
     std::shared_ptr<RecordingAlertDisplay> alerts = std::make_shared<RecordingAlertDisplay>();
     ErrorPresenter presenter;
@@ -100,8 +101,12 @@ struct CredentialFixture {
         s.postCredentialsChanged = [this] { ++credentialsChanged; };
         s.scheduleExpiryReminder = [this](const QDateTime& d) { reminders << d; };
         s.cancelExpiryReminder = [this] { ++reminderCancels; };
-        s.statuslineInstalled = [this] { return statuslineInstalled; };
-        s.installStatusline = [this](bool inject) { statuslineWrites << inject; };
+        s.updateStatusline = [this] {
+            if (!statuslineInstalled)
+                return;
+            const std::optional<Profile> active = profiles.manager->activeProfile();
+            statuslineWrites << (active && active->claudeSessionKey && active->organizationId);
+        };
         s.setActiveOrganization = [this](const QString& uuid, const QString& key) { activatedOrganizations << qMakePair(uuid, key); };
         s.claudeWebSite = {QUrl(claude.server.baseURL() + QStringLiteral("/login")), QStringLiteral("127.0.0.1")};
         s.consoleSite = s.claudeWebSite;
