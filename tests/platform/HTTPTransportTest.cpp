@@ -202,7 +202,8 @@ TEST(HTTPTransport, ARequestMayEndItsTransport)
         const qsizetype before = server.requests().size();
         HTTPRequest r = request(server, "GET", QString::fromLatin1(c.path));
         r.timeout = 300ms;
-        r.maxBodyBytes = c.maxBodyBytes;
+        if (c.maxBodyBytes)
+            r.maxBodyBytes = *c.maxBodyBytes;
         if (c.cancel)
             r.cancellation = std::make_shared<HTTPCancellation>();
         auto task = capturing(sendWithOwnTransport(r));
