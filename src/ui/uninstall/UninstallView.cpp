@@ -358,8 +358,11 @@ void UninstallSummaryView::refresh()
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
+    const std::optional<QString> blocked = m_model.blockedMessage();
     for (const auto& r : m_model.results()) {
-        const std::optional<QString> message = r.status.isFailure() ? std::optional<QString>(r.status.text) : std::nullopt;
+        // A message the box above already shows in full is not repeated.
+        const bool failed = r.status.isFailure() && r.status.text != blocked;
+        const std::optional<QString> message = failed ? std::optional<QString>(r.status.text) : std::nullopt;
         rows->addWidget(stepRow(stateOf(r.status), r.step, message, list));
     }
     rows->addStretch(1);
