@@ -754,7 +754,9 @@ TEST(SetupWizardFlow, ThePageAfterACancelledSignInSheetIsDrawn)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet->window()));
     ASSERT_TRUE(sheet->findChild<QWidget*>(QStringLiteral("webView"))->internalWinId()) << "the page's window";
     QStringList native;
-    for (QWidget* w : f.view->findChildren<QWidget*>() << f.view.get())
+    QList<QWidget*> wizard = f.view->findChildren<QWidget*>();
+    wizard << f.view.get();
+    for (QWidget* w : wizard)
         if (w->internalWinId())
             native << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
     EXPECT_TRUE(native.isEmpty()) << native.join(u',').toStdString();
