@@ -54,7 +54,8 @@ function(sl_test_program target)
   sl_test_switches(${copy})
 endfunction()
 
-# sl_test(NAME <target> [GUI] [TIMEOUT s] [RESOURCE_LOCK name] [ROOT_CASES name...] LIBS ...)
+# sl_test(NAME <target> [GUI] [TIMEOUT s] [RESOURCE_LOCK name] [ROOT_CASES name...]
+#         [RETRY_ONCE name reason...] LIBS ...)
 # A GoogleTest executable from every .cpp in the folder, one CTest entry per test case. It obeys
 # the test switches (sl_test_switches).
 # GUI links a main that makes a QApplication (offscreen) instead of a QCoreApplication.
@@ -70,8 +71,10 @@ endfunction()
 # root) and skips with SKIP_RETURN_CODE 77.
 # The labels are set when CTest lists the cases (after discovery, through TEST_INCLUDE_FILES); a
 # pattern that matches no case is reported then.
+# RETRY_ONCE declares cases timing-sensitive, each by its whole name followed by the reason (see
+# sl_retry_once).
 function(sl_test)
-  cmake_parse_arguments(A "GUI" "NAME;TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ROOT_CASES" ${ARGN})
+  cmake_parse_arguments(A "GUI" "NAME;TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ROOT_CASES;RETRY_ONCE" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
@@ -101,6 +104,44 @@ function(sl_test)
   gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 TEST_LIST ${A_NAME}_CASES PROPERTIES ${properties})
   if(A_ROOT_CASES)
     sl_label_root_cases(${A_NAME}_CASES ${A_ROOT_CASES})
+  endif()
+  list(LENGTH A_RETRY_ONCE count)
+  math(EXPR odd "${count} % 2")
+  if(odd)
+    message(FATAL_ERROR "sl_test(${A_NAME}): RETRY_ONCE takes a name and a reason for each case")
+  endif()
+  while(A_RETRY_ONCE)
+    list(POP_FRONT A_RETRY_ONCE name reason)
+    sl_retry_once(${name} "${reason}")
+  endwhile()
+endfunction()
+
+# sl_retry_once(<test name> <reason>)
+# Declares a test timing-sensitive: one that can lose a race with its neighbours on a loaded
+# machine through no fault of the code, for the reason given. scripts/test runs such a test once
+# more when it fails, and names it in the lane's summary with the reason; every other test fails
+# the run on its first failure. Keep the list short: a test that can be made independent of
+# load should be.
+function(sl_retry_once name reason)
+  set_property(GLOBAL APPEND PROPERTY SL_RETRY_ONCE "${name}\t${reason}")
+endfunction()
+
+# sl_write_retry_list(): writes the declared tests, one "name<TAB>reason" a line, to
+# tests/retry-once.txt in the build, where scripts/test reads them. Called once, after every
+# test folder.
+function(sl_write_retry_list)
+  get_property(declared GLOBAL PROPERTY SL_RETRY_ONCE)
+  set(text "")
+  foreach(line IN LISTS declared)
+    string(APPEND text "${line}\n")
+  endforeach()
+  set(file ${CMAKE_BINARY_DIR}/tests/retry-once.txt)
+  set(old "")
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${file} "${text}")
   endif()
 endfunction()
 

@@ -4686,8 +4686,8 @@ Wer dieses Element behält, behält auch diese Datei, damit es später noch erka
         <translation>Das Zertifikat von Spendlark ist auf diesem Computer bereits vertrauenswürdig. Hier ist nichts mehr zu tun.</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>Spendlark misst Ihre KI-Nutzung anhand des lokalen Netzwerkverkehrs und braucht dafür ein Zertifikat, dem dieser Computer vertraut. Dieser letzte Schritt richtet es ein. Möglicherweise werden Sie nach dem Passwort Ihres Schlüsselbunds gefragt.</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>Spendlark misst Ihre KI-Nutzung anhand des lokalen Netzwerkverkehrs und braucht dafür ein Zertifikat, dem dieser Computer vertraut. Dieser letzte Schritt richtet es ein.</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -4686,8 +4686,8 @@ Conservar este elemento conserva también ese archivo, para que pueda reconocers
         <translation>El certificado de Spendlark ya es de confianza en este equipo. No queda nada por hacer aquí.</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>Spendlark mide su uso de IA inspeccionando el tráfico de red local, lo que requiere un certificado en el que confíe este equipo. Este último paso lo configura. Puede que se le pida la contraseña del depósito de claves.</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>Spendlark mide su uso de IA inspeccionando el tráfico de red local, lo que requiere un certificado en el que confíe este equipo. Este último paso lo configura.</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -4686,8 +4686,8 @@ Conserver cet élément conserve aussi ce fichier, pour qu&apos;il puisse encore
         <translation>Le certificat de Spendlark est déjà approuvé sur cet ordinateur. Il n&apos;y a plus rien à faire ici.</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>Spendlark mesure votre utilisation de l&apos;IA en inspectant le trafic réseau local, ce qui demande un certificat approuvé par cet ordinateur. Cette dernière étape le met en place. Le mot de passe de votre trousseau de clés peut vous être demandé.</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>Spendlark mesure votre utilisation de l&apos;IA en inspectant le trafic réseau local, ce qui demande un certificat approuvé par cet ordinateur. Cette dernière étape le met en place.</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -4686,8 +4686,8 @@ Tenere questo elemento mantiene anche quel file, così potrà essere riconosciut
         <translation>Il certificato di Spendlark è già attendibile su questo computer. Non c&apos;è altro da fare qui.</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>Spendlark misura il tuo utilizzo dell&apos;IA esaminando il traffico di rete locale, il che richiede un certificato di cui questo computer si fidi. Quest&apos;ultimo passaggio lo configura. Potrebbe esserti chiesta la password del portachiavi.</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>Spendlark misura il tuo utilizzo dell&apos;IA esaminando il traffico di rete locale, il che richiede un certificato di cui questo computer si fidi. Quest&apos;ultimo passaggio lo configura.</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -4636,8 +4636,8 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>Spendlark の証明書はこのコンピューターで既に信頼されています。ここで行うことはありません。</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>Spendlark はローカルのネットワークトラフィックを調べて AI の使用量を測定するため、このコンピューターが信頼する証明書が必要です。この最後のステップで設定します。キーリングのパスワードを求められることがあります。</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>Spendlark はローカルのネットワークトラフィックを調べて AI の使用量を測定するため、このコンピューターが信頼する証明書が必要です。この最後のステップで設定します。</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -4636,8 +4636,8 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>Spendlark 인증서는 이 컴퓨터에서 이미 신뢰됩니다. 여기서 더 할 일은 없습니다.</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>Spendlark는 로컬 네트워크 트래픽을 검사하여 AI 사용량을 측정하므로 이 컴퓨터가 신뢰하는 인증서가 필요합니다. 이 마지막 단계에서 이를 설정합니다. 키링 비밀번호를 묻는 창이 나타날 수 있습니다.</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>Spendlark는 로컬 네트워크 트래픽을 검사하여 AI 사용량을 측정하므로 이 컴퓨터가 신뢰하는 인증서가 필요합니다. 이 마지막 단계에서 이를 설정합니다.</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -4686,8 +4686,8 @@ Manter este elemento mantém também esse ficheiro, para que possa ser reconheci
         <translation>O certificado do Spendlark já é fidedigno neste computador. Não há mais nada a fazer aqui.</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>O Spendlark mede a sua utilização de IA inspecionando o tráfego de rede local, o que requer um certificado em que este computador confie. Este último passo configura-o. Poderá ser-lhe pedida a palavra-passe do porta-chaves.</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>O Spendlark mede a sua utilização de IA inspecionando o tráfego de rede local, o que requer um certificado em que este computador confie. Este último passo configura-o.</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -4636,8 +4636,8 @@ Keeping this item also keeps that file, so it can still be recognized later.</so
         <translation>Spendlark 的证书已在这台电脑上受信任。这里无需再做什么。</translation>
     </message>
     <message id="wizard.cert.explanation">
-        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password.</source>
-        <translation>Spendlark 通过检查本地网络流量来衡量你的 AI 用量，这需要一个这台电脑信任的证书。最后这一步将完成设置。系统可能会要求你输入密钥环密码。</translation>
+        <source>Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up.</source>
+        <translation>Spendlark 通过检查本地网络流量来衡量你的 AI 用量，这需要一个这台电脑信任的证书。最后这一步将完成设置。</translation>
     </message>
     <message id="wizard.cert.finish">
         <source>Finish</source>

@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Sums up a lane of the suite from ctest's JUnit file: the counts, and each skipped test with
-the reason it gave (GTEST_SKIP's message, or the last line a shell test printed before exit 77),
-and each test that passed only when run a second time (RETRIED_FILE: the names ctest saw fail).
+"""Sums up a lane of the suite from ctest's JUnit files: the counts, each skipped test with the
+reason it gave (GTEST_SKIP's message, or the last line a shell test printed before exit 77), and
+each declared timing-sensitive test that failed and was run once more, with the reason it is
+declared for.
 
-    lane-report.py LANE JUNIT_FILE [RETRIED_FILE]
+    lane-report.py LANE JUNIT_FILE [AGAIN_JUNIT_FILE [DECLARED_FILE]]
+    lane-report.py --again JUNIT_FILE DECLARED_FILE
+
+DECLARED_FILE lists the timing-sensitive tests, one "name<TAB>reason" a line (written by CMake,
+see sl_test's RETRY_ONCE). --again prints the failed tests of JUNIT_FILE that it declares, one a
+line, and exits with 1 when any other test failed or no failed test is found.
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -28,41 +34,86 @@ def skip_reason(output):
     return meaningful[-1] if meaningful else "(no reason given)"
 
 
-def main():
-    lane, path = sys.argv[1], sys.argv[2]
+def cases(path):
+    """name -> (status, output) of each test case in a JUnit file; None when it cannot be read."""
     try:
         suite = ET.parse(path).getroot()
-    except (OSError, ET.ParseError) as e:
-        print(f"{lane} lane: no results ({e})")
-        return
-    retried = set()
-    if len(sys.argv) > 3:
-        try:
-            retried = set(open(sys.argv[3]).read().splitlines())
-        except OSError:
-            pass
-    run = passed = failed = 0
-    skipped = []
-    second = []
+    except (OSError, ET.ParseError):
+        return None
+    out = {}
     for case in suite.iter("testcase"):
-        status = case.get("status")
-        if status == "notrun" or status == "disabled":
-            out = case.find("system-out")
-            skipped.append((case.get("name"), skip_reason(out.text if out is not None else "")))
+        text = case.find("system-out")
+        out[case.get("name")] = (case.get("status"), text.text if text is not None else "")
+    return out
+
+
+def declared(path):
+    reasons = {}
+    try:
+        with open(path) as f:
+            for line in f:
+                name, _, reason = line.rstrip("\n").partition("\t")
+                if name:
+                    reasons[name] = reason
+    except OSError:
+        pass
+    return reasons
+
+
+def failed(status):
+    return status not in ("run", "notrun", "disabled")
+
+
+def again(junit, declared_file):
+    results = cases(junit)
+    if results is None:
+        return 1
+    reasons = declared(declared_file)
+    failures = [name for name, (status, _) in results.items() if failed(status)]
+    for name in failures:
+        if name in reasons:
+            print(name)
+    return 0 if failures and all(name in reasons for name in failures) else 1
+
+
+def report(lane, junit, again_junit=None, declared_file=None):
+    results = cases(junit)
+    if results is None:
+        print(f"{lane} lane: no results (cannot read {junit})")
+        return
+    second = cases(again_junit) if again_junit else None
+    reasons = declared(declared_file) if declared_file else {}
+    run = passed = 0
+    failures = []
+    skipped = []
+    passed_again = []
+    for name, (status, output) in results.items():
+        if status in ("notrun", "disabled"):
+            skipped.append((name, skip_reason(output)))
             continue
         run += 1
         if status == "run":
             passed += 1
-            if case.get("name") in retried:
-                second.append(case.get("name"))
+        elif second and second.get(name, ("",))[0] == "run":
+            passed += 1
+            passed_again.append(name)
         else:
-            failed += 1
-    again = f" ({len(second)} only on a second run)" if second else ""
-    print(f"{lane} lane: {run + len(skipped)} tests: {passed} passed{again}, {failed} failed, {len(skipped)} skipped")
-    for name in sorted(second):
-        print(f"  failed once, passed on a second run: {name}")
+            failures.append(name)
+    again_text = f" ({len(passed_again)} only on a second run)" if passed_again else ""
+    print(f"{lane} lane: {run + len(skipped)} tests: {passed} passed{again_text}, {len(failures)} failed, "
+          f"{len(skipped)} skipped")
+    for name in sorted(failures):
+        print(f"  failed: {name}")
+    for name in sorted(passed_again):
+        print(f"  failed once, passed on a second run (timing-sensitive: {reasons.get(name, '?')}): {name}")
     for name, reason in sorted(skipped):
         print(f"  skipped {name}: {reason}")
+
+
+def main():
+    if sys.argv[1] == "--again":
+        sys.exit(again(sys.argv[2], sys.argv[3]))
+    report(*sys.argv[1:5])
 
 
 if __name__ == "__main__":

@@ -123,6 +123,22 @@ int runUserPhaseReexec(const ConsoleUser& user)
     return SilentUninstallReexec::run(SilentUninstallReexec::userPhaseCommand(user, currentBinary()));
 }
 
+// The user steps in this process, as this process's user.
+QCoro::Task<int> runUserSteps(const UninstallService& service)
+{
+    UninstallService::Progress report = emitResult;
+    const QList<StepResult> results = co_await service.run(UninstallSteps::userSteps(), true, false, std::move(report));
+    co_return SilentUninstallOutput::exitCode(results);
+}
+
+std::optional<ConsoleUser> callingUser()
+{
+    const passwd* pw = ::getpwuid(::geteuid());
+    if (!pw)
+        return std::nullopt;
+    return ConsoleUser{quint32(pw->pw_uid), QString::fromLocal8Bit(pw->pw_name), QString::fromLocal8Bit(pw->pw_dir)};
+}
+
 } // namespace
 
 namespace ConsoleUserResolver {
@@ -334,7 +350,8 @@ QCoro::Task<int> run(bool force, const UninstallService& service, std::optional<
         co_return 3;
     int userPhase = 0;
     if (plan.kind == SilentUninstallPlan::Case::userThenRoot) {
-        userPhase = runUserPhaseReexec(*plan.user);
+        // A user who runs it themselves has their phase run here: only root can switch users.
+        userPhase = plan.user->uid == ::geteuid() ? co_await runUserSteps(service) : runUserPhaseReexec(*plan.user);
         if (const auto bail = SilentUninstallOutput::rootPhaseBailCode(userPhase, force))
             co_return *bail;
     } else {
@@ -349,18 +366,22 @@ QCoro::Task<int> run(bool force, const UninstallService& service, std::optional<
 
 QCoro::Task<int> run(bool force)
 {
-    // The root phase keeps no file log: it would leave a data folder in root's home.
+    // No file log: root's would leave a data folder in root's home, and a user's would bring
+    // back the data folder that the user's steps remove.
     UninstallLog::stopFileLogging();
     const UninstallService service;
-    co_return co_await run(force, service, ConsoleUserResolver::current());
+    std::optional<ConsoleUser> user = ConsoleUserResolver::current();
+    // Run by a user rather than by root, it is that user's own uninstall, whether or not they
+    // have a session at the console (a remote shell, say).
+    if (!user && ::geteuid() != 0)
+        user = callingUser();
+    co_return co_await run(force, service, user);
 }
 
 QCoro::Task<int> runUserPhase()
 {
     const UninstallService service;
-    UninstallService::Progress report = emitResult;
-    const QList<StepResult> results = co_await service.run(UninstallSteps::userSteps(), true, false, std::move(report));
-    co_return SilentUninstallOutput::exitCode(results);
+    co_return co_await runUserSteps(service);
 }
 
 } // namespace SilentUninstallRunner

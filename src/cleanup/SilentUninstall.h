@@ -55,7 +55,8 @@ int combinedExitCode(int userPhase, int rootPhase);
 } // namespace SilentUninstallOutput
 
 // The silent uninstall: the root phase (gate, the console user's phase as a child, the root
-// steps) and the user phase. Lines go to standard error; the results are exit codes 0–3.
+// steps) and the user phase. Lines go to standard error; the results are exit codes 0–3. Run by
+// a user other than root, that user is the one whose phase runs, in this process.
 namespace SilentUninstallRunner {
 QList<UninstallStep> rootStepsAfterGate();
 QCoro::Task<int> run(bool force);

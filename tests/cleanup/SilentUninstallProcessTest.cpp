@@ -156,8 +156,13 @@ const QStringList kUserTitles = {"Remove launch agent", "Disable Launch at Login
 
 } // namespace
 
+// The silent uninstall's privileged steps run only as root (the package's removal runs it so).
+constexpr const char* kNeedsRoot = "the silent uninstall takes its privileged steps only as root";
+
 TEST(SilentUninstallProcess, NoConsoleUserReschedulesUnlessForced)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: run by a user, the silent uninstall is that user's own";
     Sandbox s;
     auto r = s.run({"--uninstall", "--silent"});
     EXPECT_EQ(r.exitCode, 2);
@@ -176,8 +181,26 @@ TEST(SilentUninstallProcess, NoConsoleUserReschedulesUnlessForced)
     EXPECT_TRUE(r.out.isEmpty());
 }
 
-// The silent uninstall's privileged steps run only as root (the package's removal runs it so).
-constexpr const char* kNeedsRoot = "the silent uninstall takes its privileged steps only as root";
+TEST(SilentUninstallProcess, RunByTheUserWithoutAConsoleSessionRemovesTheirOwnThings)
+{
+    // A user in a remote shell: nobody is at the console, and the user's phase is their own,
+    // run without switching users.
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "run by root, the silent uninstall looks for the console's user";
+    Sandbox s;
+    s.script("admin.deactivate-extensions.exit", "4");
+    QDir().mkpath(s.home + "/.local/share/Spendlark/logs");
+    QFile(s.home + "/.local/share/Spendlark/spendlark.db").open(QIODevice::WriteOnly);
+    const auto r = s.run({"--uninstall", "--silent"});
+    QStringList expected{"[skipped: already deactivated] Deactivate system extension"};
+    for (const QString& title : kUserTitles)
+        expected << "[ok] " + title;
+    expected << "[ok] Remove certificate from System keychain" << "[skipped: not installed from the package] Move app to Trash";
+    EXPECT_EQ(r.errLines, expected);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(s.calls("runuser.calls").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(s.home + "/.local/share/Spendlark"));
+}
 
 TEST(SilentUninstallProcess, GateRefusalStopsEverything)
 {

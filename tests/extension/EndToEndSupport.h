@@ -29,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/TempTemplate.h"
 #include "ExtensionFakes.h"
 #include "NftRules.h"
 #include "SharedStore.h"
@@ -121,8 +122,8 @@ inline bool tableStands(unsigned uid = 0)
 // The table's text, as nft lists it.
 inline std::string tableText(unsigned uid)
 {
-    char tmpl[] = "/tmp/slne-nft.XXXXXX";
-    int fd = ::mkstemp(tmpl);
+    std::string tmpl = tempTemplate("slne-nft");
+    int fd = ::mkstemp(tmpl.data());
     pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fd, STDOUT_FILENO);
@@ -133,7 +134,7 @@ inline std::string tableText(unsigned uid)
     ::waitpid(pid, nullptr, 0);
     ::close(fd);
     std::string text = slurp(tmpl);
-    ::unlink(tmpl);
+    ::unlink(tmpl.c_str());
     return text;
 }
 
@@ -326,8 +327,8 @@ public:
 inline Results inNamespace(const std::function<void(Lab&, Results&)>& body,
                            std::chrono::seconds limit = std::chrono::seconds(50))
 {
-    char tmpl[] = "/tmp/slne-e2e.XXXXXX";
-    std::string dir = ::mkdtemp(tmpl);
+    std::string tmpl = tempTemplate("slne-e2e");
+    std::string dir = ::mkdtemp(tmpl.data());
     ::chmod(dir.c_str(), 0755);
     auto monitorTls = fakes::makeTestCertificates(dir, kHost, "monitor", {kHost6, kWildHost, kInnerWildHost});
     auto originTls = fakes::makeTestCertificates(dir, kHost, "origin", {kOtherSite});

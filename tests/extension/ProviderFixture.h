@@ -21,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/TempTemplate.h"
 #include "ExtensionFakes.h"
 #include "TransparentProxyProvider.h"
 
@@ -151,8 +152,8 @@ protected:
 
     void SetUp() override
     {
-        char tmpl[] = "/tmp/slne-provider.XXXXXX";
-        dir = ::mkdtemp(tmpl);
+        std::string tmpl = tempTemplate("slne-provider");
+        dir = ::mkdtemp(tmpl.data());
         path = dir + "/group.com.spendlark.Proxy.conf";
         store = std::make_shared<slne::IniSharedStore>(path);
         resolver = std::make_shared<slne::fakes::FakeResolver>();

@@ -4,6 +4,7 @@
 // enables the instance; the unit's confinement, its readiness, its watchdog and its
 // post-stop command then do their work on the real extension.
 #include "EndToEndSupport.h"
+#include "support/CoverMount.h"
 
 #include <grp.h>
 #include <sys/sysmacros.h>
@@ -24,8 +25,8 @@ std::string instance(unsigned uid)
 // Runs a program with the environment given and returns its exit status and output.
 std::pair<int, std::string> capture(const std::vector<std::string>& args, const std::vector<std::string>& env)
 {
-    char tmpl[] = "/tmp/slne-capture.XXXXXX";
-    int fd = ::mkstemp(tmpl);
+    std::string tmpl = tempTemplate("slne-capture");
+    int fd = ::mkstemp(tmpl.data());
     pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fd, STDOUT_FILENO);
@@ -44,7 +45,7 @@ std::pair<int, std::string> capture(const std::vector<std::string>& args, const 
     ::waitpid(pid, &status, 0);
     ::close(fd);
     std::string out = slurp(tmpl);
-    ::unlink(tmpl);
+    ::unlink(tmpl.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
@@ -104,9 +105,10 @@ public:
         ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         ::close(sock);
         ::chmod((in + "sock").c_str(), 0);
-        // The users' homes, the installed program, and the bypass group.
-        if (::mount("tmpfs", "/home", "tmpfs", 0, "mode=0755") != 0 ||
-            ::mount("tmpfs", "/opt", "tmpfs", 0, "mode=0755") != 0)
+        // The users' homes, the installed program, and the bypass group. The sources and the
+        // build stay where they are, should the checkout be under /home or /opt.
+        const std::vector<std::string> keep {SLNE_SOURCE_DIR, SLNE_BUILD_DIR, dir_};
+        if (coverKeeping("/home", "tmpfs", "mode=0755", keep) != 0 || coverKeeping("/opt", "tmpfs", "mode=0755", keep) != 0)
             return std::string("cannot mount /home and /opt: ") + std::strerror(errno);
         for (const auto& [uid, home] : users) {
             for (const std::string& d : {home, home + "/.config", home + "/.config/Spendlark"}) {

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/TempTemplate.h"
 #include "NftRules.h"
 #include "Seams.h"
 
@@ -25,8 +26,8 @@ TEST(ExtensionSourceApps, NamesOurProgramsFromTheirFirstConnectionAndNobodyElse)
     const char* socat = "/usr/bin/socat";
     if (::access(socat, X_OK) != 0)
         GTEST_SKIP() << "socat is not installed";
-    char tmpl[] = "/tmp/slne-source.XXXXXX";
-    std::string dir = ::mkdtemp(tmpl);
+    std::string tmpl = tempTemplate("slne-source");
+    std::string dir = ::mkdtemp(tmpl.data());
     // socat under our programs' names.
     std::string monitorPath = dir + "/sl-monitor";
     std::string appPath = dir + "/spendlark";

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/TempTemplate.h"
 #include "SharedStore.h"
 
 using namespace slne;
@@ -26,8 +27,8 @@ struct TempDir {
     std::string path;
     TempDir()
     {
-        char tmpl[] = "/tmp/slne-store.XXXXXX";
-        path = ::mkdtemp(tmpl);
+        std::string tmpl = tempTemplate("slne-store");
+        path = ::mkdtemp(tmpl.data());
     }
     ~TempDir()
     {

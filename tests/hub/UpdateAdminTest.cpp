@@ -198,11 +198,13 @@ TEST(UpdateAdminAsRoot, InstallsANewerSignedPackageIntoAnOverlayAndRefusesTheRes
         {"unsigned", newer, QString::fromLatin1(otherKey.sign(UpdateSandbox::read(newer)).toBase64())},
         {"newer", newer, s.sign(UpdateSandbox::read(newer))},
     };
-    // Inside the namespace: the overlays over /etc, /opt, /usr and /var, the release 1.0
-    // installed by dpkg, then each case through the helper with dpkg's own database and the
-    // helper's own staging folder; then what dpkg and the disk hold.
+    // Inside the namespace: the overlays over /etc, /opt, /usr and /var (their upper folders on a
+    // file system of their own, wherever TMPDIR is), the release 1.0 installed by dpkg, then each
+    // case through the helper with dpkg's own database and the helper's own staging folder; then
+    // what dpkg and the disk hold.
     QString script = QStringLiteral(
         "set -u\n"
+        "mkdir -p \"$L\" && mount -t tmpfs tmpfs \"$L\" || exit 90\n"
         "for d in etc opt usr var; do mkdir -p \"$L/$d.upper\" \"$L/$d.work\"; "
         "mount -t overlay overlay -o \"lowerdir=/$d,upperdir=$L/$d.upper,workdir=$L/$d.work\" \"/$d\" || exit 90; done\n"
         "dpkg -i '%1' >/dev/null 2>&1 || exit 91\n").arg(base);

@@ -5,15 +5,16 @@
 #                                        lintian, and that every tool the program runs is
 #                                        depended on
 #   package-test.sh install  BUILD OUT   dpkg -i, reconfigure, the program's own switches (and
-#                                        that it ignores the test builds' ones), and
-#                                        removal and purge in a private mount namespace whose
-#                                        /etc, /opt, /usr and /var are overlays on folders in OUT
+#                                        that it ignores the test builds' ones), removal and
+#                                        purge, the uninstall helper's purge and the forced
+#                                        silent uninstall, in a private mount namespace whose
+#                                        /etc, /opt, /usr and /var are overlays
 # Exit 77 (skipped, with the reason on standard output) when not root or a tool is missing.
 set -euo pipefail
 
 mode="$1" build="$2" out="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-source_root="$(cd "$here/../.." && pwd)"
+source_root="$(cd "$here/../.." && pwd -P)"
 
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -182,7 +183,7 @@ in_namespace() {
     mkdir -p "$home"
     # What runs below as root writes its logs and settings to this HOME, not root's.
     export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$out/runtime" DEBIAN_FRONTEND=noninteractive
+        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$out/runtime" DEBIAN_FRONTEND=noninteractive TMPDIR=/tmp
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
     # The test session's redirections of system folders do not apply: here the system's own
     # folders are the overlays.
@@ -272,6 +273,25 @@ in_namespace() {
     [ "$(dpkg-query -W -f='${db:Status-Status}' spendlark 2>/dev/null || echo not-installed)" != installed ] \
         || fail "the package is still installed after the helper's purge"
     echo "uninstall helper purge: ok"
+
+    # The forced silent uninstall, as a management tool runs it with nobody logged in: the
+    # package goes, and with it everything that enabled the agent for every user.
+    dpkg -i "$pkg" >"$out/dpkg-install3.log" 2>&1 || { cat "$out/dpkg-install3.log"; fail "third dpkg -i"; }
+    [ -L "$agent_link" ] || fail "the agent is not enabled for every user after the third install"
+    status=0
+    timeout 600 "$prefix/bin/spendlark" --uninstall --silent --force >"$out/silent-uninstall.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || { cat "$out/silent-uninstall.log"; fail "the forced silent uninstall exited $status"; }
+    [ "$(dpkg-query -W -f='${db:Status-Status}' spendlark 2>/dev/null || echo not-installed)" != installed ] \
+        || fail "the package is still installed after the forced silent uninstall"
+    local left
+    left="$(find /etc/systemd/user \( -name 'com.spendlark.*' -o -xtype l \) -printf '%p ' 2>/dev/null || true)"
+    [ -z "$left" ] || { cat "$out/silent-uninstall.log"; fail "the forced silent uninstall left in /etc/systemd/user: $left"; }
+    snapshot >"$out/after-silent.list"
+    if ! diff -u "$out/before.list" "$out/after-silent.list" >"$out/trees-silent.diff"; then
+        cat "$out/silent-uninstall.log" "$out/trees-silent.diff"
+        fail "the forced silent uninstall left the system's trees changed"
+    fi
+    echo "forced silent uninstall: ok"
 }
 
 install_test() {
@@ -281,17 +301,26 @@ install_test() {
     pkg="$(deb)"
     local layers="$out/layers"
     rm -rf "$layers" "$out/home" "$out/runtime"
-    for d in etc opt usr var; do mkdir -p "$layers/$d.upper" "$layers/$d.work"; done
+    mkdir -p "$layers"
+    # The overlays' upper folders are on a file system of their own, never inside the trees they
+    # cover (the build may be under /opt, say); the sources and the build stay reachable under
+    # every overlay and under the namespace's own /tmp.
     # shellcheck disable=SC2016
     unshare --mount --propagation private -- bash -c '
         set -euo pipefail
-        layers="$1"; shift
-        for d in etc opt usr var; do
-            mount -t overlay overlay -o "lowerdir=/$d,upperdir=$layers/$d.upper,workdir=$layers/$d.work" "/$d"
-        done
+        source "$1"
+        KEEP=("$2" "$3")
+        layers="$4"
+        shift 4
+        mount -t tmpfs tmpfs "$layers"
         # What the maintainer scripts and their hooks leave in /tmp goes with the namespace.
-        mount -t tmpfs tmpfs /tmp
-        exec bash "$@"' _ "$layers" "$0" in-namespace "$build" "$out" "$pkg"
+        cover /tmp -t tmpfs tmpfs
+        for d in etc opt usr var; do
+            mkdir -p "$layers/$d.upper" "$layers/$d.work"
+            cover "/$d" -t overlay overlay -o "lowerdir=/$d,upperdir=$layers/$d.upper,workdir=$layers/$d.work"
+        done
+        exec bash "$@"' _ "$source_root/tests/fixtures/support/cover.sh" "$source_root" "$build" "$layers" \
+        "$0" in-namespace "$build" "$out" "$pkg"
 }
 
 case "$mode" in

@@ -53,6 +53,9 @@ std::vector<GalleryShot> uninstallShots()
                  f.failures["library"] = QStringLiteral("Could not remove /home/ada/.config/Spendlark/proxy.d/com.spendlark.Proxy.json: "
                                                         "Permission denied, and the folder is owned by another user of this computer");
                  f.failures["statusline"] = QStringLiteral("Could not remove statusline file(s): statusline-command.sh");
+                 f.failures["removeInstallation"] = QStringLiteral(
+                     "Privileged uninstall operations failed (admin privileges required): Error executing command as another "
+                     "user: Not authorized\n\nThis incident has been reported.");
              }, true, in(Phase::summary));
          }},
         {"uninstall", "summary-clean", [] {

@@ -9,7 +9,8 @@
 //                          spendlark-extension-admin (as that user's PKEXEC_UID) and removes
 //                          the redirect table
 //   remove-ca-copies       removes every user's CA copy from the system store and rebuilds it
-//   remove-agent-unit      removes the launch agent's unit from /etc/systemd/user
+//   remove-agent-unit      removes the launch agent's unit from /etc/systemd/user, with the
+//                          links that enable it there
 //   purge-package          dpkg --purge spendlark, when dpkg owns <prefix>/bin/spendlark
 //
 // Exit status: 0 done, 1 failed (the reason on standard error), 2 usage, 4 nothing to do.
@@ -202,9 +203,26 @@ int removeCACopies(const Places& p)
 int removeAgentUnit(const Places& p)
 {
     const std::string unit = p.userUnitDir + "/" + kAgentUnit;
+    // The links that enable it for every user go with it (the package's removal looks for them
+    // only while the unit is there), and each .wants folder left empty.
+    bool removed = false;
+    for (const auto& name : entries(p.userUnitDir)) {
+        if (name.size() < 6 || name.compare(name.size() - 6, 6, ".wants") != 0)
+            continue;
+        const std::string folder = p.userUnitDir + "/" + name;
+        const std::string link = folder + "/" + kAgentUnit;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (n < 0 || std::string(target, size_t(n)) != unit)
+            continue;
+        if (::unlink(link.c_str()) != 0)
+            fail("cannot remove " + link + ": " + errnoText());
+        ::rmdir(folder.c_str());
+        removed = true;
+    }
     struct stat st {};
     if (::lstat(unit.c_str(), &st) != 0)
-        return kNothingToDo;
+        return removed ? 0 : kNothingToDo;
     if (::unlink(unit.c_str()) != 0)
         fail("cannot remove " + unit + ": " + errnoText());
     return 0;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,20 +120,27 @@ QWidget* stepRow(UninstallStepIcon::State state, UninstallStep step, const std::
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("stepRow"));
     row->setProperty("step", int(step));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
-    layout->addWidget(new UninstallStepIcon(state, row));
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 2, 0, 2);
+    auto* layout = new QHBoxLayout;
+    column->addLayout(layout);
+    auto* icon = new UninstallStepIcon(state, row);
+    layout->addWidget(icon);
     auto* name = text(stepTitle(step), bodyFont(), &SystemColors::label, row);
     name->setWordWrap(false);
     name->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     layout->addWidget(name);
     layout->addStretch(1);
     if (message) {
+        // The whole message, under the step's name: it is often a helper's own error output,
+        // whose end says what went wrong. It can be selected to be copied.
         auto* detail = new TokenLabel(*message, footnote(), &SystemColors::secondaryLabel, TokenLabel::Role::secondary, row);
         detail->setObjectName(QStringLiteral("failureMessage"));
-        detail->setElide(Qt::ElideRight);
-        detail->setWordWrap(false);
-        layout->addWidget(detail, 2);
+        detail->setWordWrap(true);
+        detail->setTextFormat(Qt::PlainText);
+        detail->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        detail->setContentsMargins(icon->width() + layout->spacing(), 0, 0, 0);
+        column->addWidget(detail);
     }
     return row;
 }
@@ -303,8 +311,7 @@ UninstallSummaryView::UninstallSummaryView(UninstallViewModel& model, std::funct
     m_body = new QVBoxLayout(body);
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(12);
-    layout->addWidget(body);
-    layout->addStretch(1);
+    layout->addWidget(body, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     //% "Quit"
@@ -341,15 +348,29 @@ void UninstallSummaryView::refresh()
         box->layout()->addWidget(text(*blocked, callout(), &SystemColors::label, box));
         m_body->addWidget(box);
     }
-    auto* list = new QWidget(this);
+    // The rows scroll when their messages are longer than the window.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("resultList"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget(scroll);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
+    const std::optional<QString> blocked = m_model.blockedMessage();
     for (const auto& r : m_model.results()) {
-        const std::optional<QString> message = r.status.isFailure() ? std::optional<QString>(r.status.text) : std::nullopt;
+        // A message the box above already shows in full is not repeated.
+        const bool failed = r.status.isFailure() && r.status.text != blocked;
+        const std::optional<QString> message = failed ? std::optional<QString>(r.status.text) : std::nullopt;
         rows->addWidget(stepRow(stateOf(r.status), r.step, message, list));
     }
-    m_body->addWidget(list);
+    rows->addStretch(1);
+    scroll->setWidget(list);
+    // On the window's own background, as the rows were before they could scroll.
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    m_body->addWidget(scroll, 1);
     if (const auto command = m_model.manualEscapeHatchCommand()) {
         auto* box = new TintedBox(&SystemColors::gray, this);
         box->setObjectName(QStringLiteral("commandBox"));

@@ -52,7 +52,8 @@ QString headerSubtitle(CertTrustPresentation presentation, const std::optional<C
 {
     switch (presentation) {
     case CertTrustPresentation::needsAction:
-        //% "Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up. You may be asked for your keyring password."
+        // What the prompt asks for is the hint's to say, which depends on the health.
+        //% "Spendlark measures your AI usage by inspecting local network traffic, which needs a certificate this computer trusts. This last step sets that up."
         return qtTrId("wizard.cert.explanation");
     case CertTrustPresentation::justRecovered:
         return CertHealthCopy::restartAdvice();

@@ -18,7 +18,7 @@ EnterKeyStepSetup::EnterKeyStepSetup(SetupWizardModel& model, QWidget* parent)
     setObjectName(QStringLiteral("enterKeyStep"));
     const WizardStepFrame frame = WizardStepFrame::make(this);
     //% "Connect your Claude account"
-    frame.content->addWidget(new SetupStepHeader(1, qtTrId("setup.step.get_session_key"), this));
+    frame.content->addWidget(new SetupStepHeader(m_model.state().stepNumber(SetupWizardStep::enterKey), qtTrId("setup.step.get_session_key"), this));
     //% "Spendlark reads your Claude usage with your browser session key. It stays in your keyring."
     frame.content->addWidget(wizardText(qtTrId("setup.step.get_session_key.description"), 13, QFont::Normal, [] { return secondaryLabel(); }, true, this));
 
@@ -245,7 +245,7 @@ SelectOrgStepSetup::SelectOrgStepSetup(SetupWizardModel& model, QWidget* parent)
     }
     const WizardStepFrame frame = WizardStepFrame::make(this);
     //% "Select organization"
-    frame.content->addWidget(new SetupStepHeader(2, qtTrId("wizard.select_organization"), this));
+    frame.content->addWidget(new SetupStepHeader(m_model.state().stepNumber(SetupWizardStep::selectOrg), qtTrId("wizard.select_organization"), this));
     //% "Your session key can see these organizations."
     frame.content->addWidget(wizardText(qtTrId("wizard.select_org_title"), 13, QFont::Normal, [] { return label(); }, true, this));
     //% "Pick the one whose usage Spendlark should track."

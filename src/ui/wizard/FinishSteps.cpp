@@ -23,7 +23,7 @@ ConfirmStepSetup::ConfirmStepSetup(SetupWizardModel& model, QWidget* parent)
     const SetupWizardState& s = m_model.state();
     const WizardStepFrame frame = WizardStepFrame::make(this);
     //% "Review configuration"
-    frame.content->addWidget(new SetupStepHeader(4, qtTrId("wizard.review_config"), this));
+    frame.content->addWidget(new SetupStepHeader(m_model.state().stepNumber(SetupWizardStep::confirm), qtTrId("wizard.review_config"), this));
 
     auto* card = new WizardPanel([] { return withAlpha(secondaryLabel(), 0.05); }, 10, this);
     card->setObjectName(QStringLiteral("summaryCard"));
@@ -155,7 +155,7 @@ QString ApiKeyStepSetup::keyToStore(const QString& typed) { return typed.trimmed
 void ApiKeyStepSetup::build()
 {
     const WizardStepFrame frame = WizardStepFrame::make(this);
-    frame.content->addWidget(new SetupStepHeader(5, //% "Spendlark API Key"
+    frame.content->addWidget(new SetupStepHeader(m_model.state().stepNumber(SetupWizardStep::apiKey), //% "Spendlark API Key"
                                                     qtTrId("wizard.spendlark_key.title"), this));
     if (m_keyStored) {
         auto* row = new QHBoxLayout;

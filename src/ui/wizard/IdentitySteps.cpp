@@ -300,7 +300,7 @@ IdentityStepSetup::IdentityStepSetup(SetupWizardModel& model, QWidget* parent)
     const auto& schema = m_model.identitySchema();
     const WizardStepFrame frame = WizardStepFrame::make(this);
     //% "About you"
-    frame.content->addWidget(new SetupStepHeader(3, qtTrId("wizard.identity_title"), this));
+    frame.content->addWidget(new SetupStepHeader(m_model.state().stepNumber(SetupWizardStep::identity), qtTrId("wizard.identity_title"), this));
     //% "Your organization uses this to attribute AI usage. Both are optional."
     frame.content->addWidget(wizardText(qtTrId("wizard.identity_subtitle"), 13, QFont::Normal, [] { return secondaryLabel(); }, true, this));
 

@@ -117,6 +117,8 @@ SetupWizardStep stepAfterSkippingAnthropic(const SignInProviders& providers)
 
 QList<SetupWizardStep> SetupWizardState::steps() const { return SetupWizardRouter::steps(selectedProviders, skippedClaudeAILogin); }
 
+int SetupWizardState::stepNumber(SetupWizardStep step) const { return int(steps().indexOf(step)) + 1; }
+
 SetupWizardStep SetupWizardState::nextStep(SetupWizardStep after) const
 {
     return SetupWizardRouter::next(after, selectedProviders, skippedClaudeAILogin);

@@ -72,6 +72,9 @@ struct SetupWizardState {
     QString fallbackDepartment;
 
     QList<SetupWizardStep> steps() const;
+    // The step's place in steps(), from 1: the number of its circle in the step indicator and of
+    // its page's badge, so that both agree whichever steps the choices leave out.
+    int stepNumber(SetupWizardStep step) const;
     SetupWizardStep nextStep(SetupWizardStep after) const;
     SetupWizardStep previousStep(SetupWizardStep before) const;
 };

@@ -202,9 +202,12 @@ TEST_F(PopoverViewTest, FixRunsOneRepairThenTheNoticeIsSeenAndDismissed)
     QAbstractButton* fix = section->card()->fixButton();
     EXPECT_EQ(fix->text(), QStringLiteral("Approve Certificate…"));
 
+    // The repair is held until both presses are in, as a slow password prompt would hold it.
+    holdRepairs = true;
     QTest::mouseClick(fix, Qt::LeftButton);
     EXPECT_FALSE(fix->isEnabled()) << "disabled while the repair runs";
     QTest::mouseClick(fix, Qt::LeftButton);
+    holdRepairs = false;
     ASSERT_TRUE(waitUntil([&] { return cert->lastOutcome().has_value(); }));
     drainEvents();
     EXPECT_EQ(repairs.load(), 1);

@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <thread>
+
 #include <atomic>
 
 // Answers every host with the same outcome.
@@ -42,9 +44,11 @@ private:
 
 struct PopoverWorld : HubFixture {
     QTemporaryDir tmp;
-    // Certificate health: what the probe answers, and the repairs run.
+    // Certificate health: what the probe answers, and the repairs run. A repair waits while
+    // holdRepairs is set, so that a test sees it under way however fast its thread runs.
     std::atomic<int> certHealthNow{int(CertHealth::healthy)};
     std::atomic<int> repairs{0};
+    std::atomic<bool> holdRepairs{false};
     std::unique_ptr<CertHealthMonitor> cert;
     // The monitor's watchdog, fed by hand.
     InMemoryPreferenceStore watchdogGroup;
@@ -71,6 +75,8 @@ struct PopoverWorld : HubFixture {
         actions.provision = [] { return CertificateService::CAProvisionResult::regenerated; };
         actions.buildBundle = [] {};
         actions.installTrust = [this] {
+            while (holdRepairs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ++repairs;
             certHealthNow = int(CertHealth::healthy);
         };

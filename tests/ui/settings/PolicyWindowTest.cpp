@@ -13,6 +13,7 @@
 #include "ui/WidgetTestSupport.h"
 
 #include <QAbstractButton>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,14 +48,31 @@ QStringList disabledNames(QWidget* page, const QString& prefix)
 
 TEST(SettingsPolicy, AForcedKeyLocksItsControlAndNothingElse)
 {
-    QTemporaryDir home;
-    const QString policy = home.filePath(QStringLiteral("managed.json"));
-    ASSERT_TRUE(writeFileBytes(policy, QByteArray(R"({"AllowCheckForUpdates": false, ")") + UpdateManager::automaticChecksKey
-                                           + R"(": true, "popoverTimeDisplay": "both", "statuslineShowModel": false, "appLanguage": "de"})"));
-    // Before any live store is made: every page reads the preferences under this folder.
-    qputenv("SPENDLARK_POLICY_FILE", policy.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("CLAUDE_CONFIG_DIR", home.filePath(QStringLiteral("claude")).toLocal8Bit());
+    // The live preference store reads its folder and policy file when a process first uses it,
+    // which a case run before in this process may have done: the pages are checked in a child
+    // process of their own, with its preferences under this folder.
+    constexpr const char* kChild = "SL_SETTINGS_POLICY_CHILD";
+    if (qEnvironmentVariableIsEmpty(kChild)) {
+        QTemporaryDir home;
+        const QString policy = home.filePath(QStringLiteral("managed.json"));
+        ASSERT_TRUE(writeFileBytes(policy, QByteArray(R"({"AllowCheckForUpdates": false, ")") + UpdateManager::automaticChecksKey
+                                               + R"(": true, "popoverTimeDisplay": "both", "statuslineShowModel": false, "appLanguage": "de"})"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChild), QStringLiteral("1"));
+        env.insert(QStringLiteral("SPENDLARK_POLICY_FILE"), policy);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("CLAUDE_CONFIG_DIR"), home.filePath(QStringLiteral("claude")));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SettingsPolicy.AForcedKeyLocksItsControlAndNothingElse")});
+        ASSERT_TRUE(child.waitForFinished(110000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << out.constData();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+        return;
+    }
 
     SettingsFixture fx;
     // Three of the pages are behind flags that are off unless turned on.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -107,7 +108,10 @@ TEST(UninstallWindow, OutcomePages)
     {
         Window w;
         w.fakes->deactivation = extensionError(4);
-        w.fakes->failures["library"] = QString(300, 'x');
+        // A helper's refusal as pkexec reports it: what went wrong is at the end.
+        const QString why = "Privileged uninstall operations failed (admin privileges required): Error executing command as "
+                            "another user: Not authorized\n\nThis incident has been reported.";
+        w.fakes->failures["removeInstallation"] = why;
         w.model->confirmUninstall();
         ASSERT_TRUE(w.finished());
         EXPECT_EQ(w.model->blockedMessage(), std::nullopt);
@@ -115,7 +119,16 @@ TEST(UninstallWindow, OutcomePages)
         EXPECT_EQ(w.labels("summaryTitle"), QStringList{"Spendlark has been partially uninstalled"});
         auto* message = w.view->findChild<TokenLabel*>("failureMessage");
         ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->elide(), Qt::ElideRight);
-        EXPECT_FALSE(message->wordWrap());
+        // All of it can be read, on as many lines as it takes, inside the list's width.
+        EXPECT_EQ(message->text(), why);
+        EXPECT_EQ(message->elide(), Qt::ElideNone);
+        auto* list = w.view->findChild<QScrollArea*>("resultList");
+        ASSERT_NE(list, nullptr);
+        list->ensureWidgetVisible(message);
+        ASSERT_TRUE(waitUntil([&] { return message->height() >= message->heightForWidth(message->width()); }))
+            << message->height() << " for " << message->heightForWidth(message->width());
+        EXPECT_GE(message->height(), 3 * message->fontMetrics().lineSpacing());
+        const QRect shown(message->mapTo(list->viewport(), QPoint()), message->size());
+        EXPECT_TRUE(list->viewport()->rect().contains(shown)) << "the message lies outside the list";
     }
 }

@@ -3,15 +3,23 @@
 
 #include "CertTrustStep.h"
 #include "ClaudeSteps.h"
+#include "ConsoleAuthSheet.h"
 #include "InMemoryPreferenceStore.h"
 #include "KeychainService.h"
 #include "LegacySettings.h"
+#include "Sheet.h"
 #include "WizardChrome.h"
 #include "WizardFixture.h"
 
 #include "settings/LegacyKeychain.h"
+#include "ui/VirtualDisplay.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -393,6 +401,43 @@ TEST(SetupWizardFlow, StepIndicatorMarksOffTheList)
     }
 }
 
+TEST(SetupWizardFlow, EveryPageBadgeShowsTheNumberOfItsCircle)
+{
+    WizardFixture f;
+    f.open();
+    struct Case {
+        const char* name;
+        SignInProviders providers;
+        bool skippedClaude;
+    };
+    for (const Case& c : {Case{"Claude", {SignInProvider::anthropic}, false}, Case{"Claude skipped", {SignInProvider::anthropic}, true},
+                          Case{"ChatGPT", {SignInProvider::chatGPT}, false},
+                          Case{"both", {SignInProvider::anthropic, SignInProvider::chatGPT}, false}}) {
+        SCOPED_TRACE(c.name);
+        f.model().edit([&](SetupWizardState& s) {
+            s.selectedProviders = c.providers;
+            s.skippedClaudeAILogin = c.skippedClaude;
+        });
+        int headers = 0;
+        for (const SetupWizardStep step : f.model().state().steps()) {
+            f.model().edit([&](SetupWizardState& s) { s.currentStep = step; });
+            ASSERT_TRUE(f.waitForStep(step));
+            auto* header = f.page()->findChild<SetupStepHeader*>();
+            if (!header)
+                continue;
+            ++headers;
+            QList<SetupStepCircle*> current;
+            // The indicator's circles of the step before are hidden until they go.
+            for (SetupStepCircle* circle : f.view->findChildren<SetupStepCircle*>())
+                if (circle->isCurrent() && !(circle->isHidden() && circle->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+                    current << circle;
+            ASSERT_EQ(current.size(), 1) << rawValue(step);
+            EXPECT_EQ(header->stepNumber(), current[0]->number()) << header->title().toStdString();
+        }
+        EXPECT_GE(headers, 3);
+    }
+}
+
 TEST(SetupWizardFlow, ClaudeCodePaths)
 {
     const QString valid = QStringLiteral(R"({"claudeAiOauth":{"accessToken":"tok","expiresAt":99999999999999}})");
@@ -645,6 +690,96 @@ TEST(SetupWizardFlow, TheWindowStepsBackFromTheTopWhileABrowserSignInRuns)
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return onTop(); }));
     EXPECT_TRUE(host.isVisible());
+    box->removeWidget(f.view.get());
+    f.view->setParent(nullptr); // the fixture deletes it
+}
+
+// On an X display the sheet shows the sign-in page in a native window of its own, which must not
+// turn the wizard's own widgets native: those are no longer drawn once the wizard's window has
+// stepped back from the top and come back. The case runs again in a child on a virtual display.
+TEST(SetupWizardFlow, ThePageAfterACancelledSignInSheetIsDrawn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        VirtualDisplay x;
+        ASSERT_FALSE(x.display.isEmpty()) << "Xvfb did not start";
+        QProcess child;
+        child.setProcessEnvironment(x.environment());
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SetupWizardFlow.ThePageAfterACancelledSignInSheetIsDrawn")});
+        ASSERT_TRUE(child.waitForFinished(100000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << out.constData();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+        return;
+    }
+    // The program's sheet, with a sign-in helper that shows no page and ends with its channel.
+    QTemporaryDir tools;
+    const QString helper = tools.filePath(QStringLiteral("sign-in-helper"));
+    {
+        QFile script(helper);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec cat <&3 >/dev/null\n");
+    }
+    QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WizardFixture f;
+    f.open([&](SetupWizardServices& s) {
+        s.openAuthSheet = [helper](QWidget* parent, const QString& title, const QUrl& login, const QString& domain,
+                                   std::function<void(const QString&)> onSuccess, std::function<void()> onCancel,
+                                   std::function<void(const QString&)> onFailure) -> QWidget* {
+            auto* sheet = new ConsoleAuthSheet(
+                title, login, domain, [onSuccess](const ConsoleCookieResult& r) { onSuccess(r.sessionKey); }, std::move(onCancel),
+                nullptr, std::move(onFailure), helper);
+            return ConsoleAuthSheet::present(parent->window(), sheet);
+        };
+    });
+    // In a window on top, as the program's setup window holds it.
+    QWidget host(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    auto* box = new QVBoxLayout(&host);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(f.view.get());
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    auto onTop = [&] { return bool(host.windowFlags() & Qt::WindowStaysOnTopHint); };
+    f.model().edit([](SetupWizardState& s) {
+        s.selectedProviders = {SignInProvider::anthropic};
+        s.currentStep = SetupWizardStep::enterKey;
+    });
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::enterKey));
+
+    f.click(QStringLiteral("claudeSignInButton"));
+    ASSERT_TRUE(waitUntil([&] { return !onTop(); }));
+    auto* sheet = host.findChild<ConsoleAuthSheet*>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet->window()));
+    ASSERT_TRUE(sheet->findChild<QWidget*>(QStringLiteral("webView"))->internalWinId()) << "the page's window";
+    QStringList native;
+    QList<QWidget*> wizard = f.view->findChildren<QWidget*>();
+    wizard << f.view.get();
+    for (QWidget* w : wizard)
+        if (w->internalWinId())
+            native << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+    EXPECT_TRUE(native.isEmpty()) << native.join(u',').toStdString();
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return onTop(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    f.click(QStringLiteral("skipButton"));
+    ASSERT_TRUE(f.waitForStep(SetupWizardStep::identity));
+    // What the screen shows of the page is what the page draws now.
+    QWidget* page = f.page();
+    const QRect area(page->mapTo(&host, QPoint()), page->size());
+    auto differences = [&] {
+        const QPoint at = host.mapToGlobal(QPoint());
+        const QImage onScreen = host.screen()->grabWindow(0, at.x(), at.y(), host.width(), host.height()).toImage();
+        const QImage drawn = host.grab().toImage();
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += onScreen.pixel(x, y) != drawn.pixel(x, y);
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return differences() == 0; })) << differences() << " pixels differ";
     box->removeWidget(f.view.get());
     f.view->setParent(nullptr); // the fixture deletes it
 }

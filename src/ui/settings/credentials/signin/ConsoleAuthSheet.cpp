@@ -151,7 +151,14 @@ ConsoleAuthSheet::ConsoleAuthSheet(const QString& title, const QUrl& loginURL, c
     column->addWidget(header);
     column->addWidget(makeDivider(this));
 
-    m_body = new QWidget(this);
+    // The body sits alone in a holder: Qt makes a native widget's siblings native too, and those
+    // make their parents native, up to the window the sheet opens over, whose own widgets then
+    // turn native as well. A wizard's pages are no longer drawn once that window is made anew, as
+    // it is when it steps back from the top while the sheet is up.
+    auto* holder = new QWidget(this);
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    m_body = new QWidget(holder);
     m_body->setObjectName(QStringLiteral("webView"));
     auto* bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setContentsMargins(24, 24, 24, 24);
@@ -160,12 +167,13 @@ ConsoleAuthSheet::ConsoleAuthSheet(const QString& title, const QUrl& loginURL, c
     m_note->setWordWrap(true);
     m_note->setAlignment(Qt::AlignCenter);
     bodyLayout->addWidget(m_note);
-    column->addWidget(m_body, 1);
+    holderLayout->addWidget(m_body);
+    column->addWidget(holder, 1);
     if (m_embeds) {
         setFixedSize(width, height);
         // The helper's page becomes a child window of the body.
-        m_body->setAttribute(Qt::WA_NativeWindow);
         m_body->setAttribute(Qt::WA_DontCreateNativeAncestors);
+        m_body->setAttribute(Qt::WA_NativeWindow);
         m_note->hide();
     } else {
         //% "The sign-in page opened in a window of its own."
