@@ -192,10 +192,10 @@ TEST(SilentUninstallProcess, RunByTheUserWithoutAConsoleSessionRemovesTheirOwnTh
     QDir().mkpath(s.home + "/.local/share/Spendlark/logs");
     QFile(s.home + "/.local/share/Spendlark/spendlark.db").open(QIODevice::WriteOnly);
     const auto r = s.run({"--uninstall", "--silent"});
-    QStringList expected{"[skipped: already deactivated] Deactivate system extension"};
+    QStringList expected{"[skipped: already deactivated] Deactivate network extension"};
     for (const QString& title : kUserTitles)
         expected << "[ok] " + title;
-    expected << "[ok] Remove certificate from System keychain" << "[skipped: not installed from the package] Move app to Trash";
+    expected << "[ok] Remove certificate from system trust store" << "[skipped: not installed from the package] Remove the app package";
     EXPECT_EQ(r.errLines, expected);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(s.calls("runuser.calls").isEmpty());

@@ -275,7 +275,8 @@ TEST(SingleInstance, AnotherUsersRuntimeFolderIsNeverUsed)
     };
     for (const Case& c : {Case{"no runtime folder", nullptr}, Case{"another user's runtime folder", "/"}}) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
+        // A short name: the socket's whole path must fit a socket address, under any TMPDIR.
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/si-XXXXXX"));
         const QString home = dir.path() + QStringLiteral("/home"), tmp = dir.path() + QStringLiteral("/tmp");
         QDir().mkpath(home);
         QDir().mkpath(tmp);
