@@ -4,6 +4,8 @@
 // resource limits, its store and its stop.
 #include "EndToEndSupport.h"
 
+#include <sched.h>
+
 using namespace e2e;
 
 TEST_F(ExtensionEndToEnd, RedirectsRelaysFailsOpenAndRefusesQuicInsideANetworkNamespace)
@@ -128,13 +130,34 @@ TEST_F(ExtensionEndToEnd, SilentClientsDoNotHoldUpAGoodClient)
     EXPECT_LT(std::stoll(r["good.ms"]), 1000);
 }
 
-// Threads that keep every core busy until they are stopped: a loaded machine, on which the
-// relay's threads, the monitor's and the clients' wait their turn.
+// Keeps this process, and what it starts from now on, to the last two of its cores: a load made
+// here then weighs on those cores only, and the tests running beside keep the rest.
+void keepToTwoCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 2)
+        return;
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = CPU_SETSIZE - 1, kept = 0; cpu >= 0 && kept < 2; --cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &chosen);
+            ++kept;
+        }
+    ::sched_setaffinity(0, sizeof chosen, &chosen);
+}
+
+// Threads that keep every core this process may use busy until they are stopped: a loaded
+// machine, on which the relay's threads, the monitor's and the clients' wait their turn.
 class BusyLoops {
 public:
     explicit BusyLoops(unsigned perCore)
     {
-        for (unsigned i = 0; i < perCore * std::max(1u, std::thread::hardware_concurrency()); ++i)
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        const int cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+        for (unsigned i = 0; i < perCore * unsigned(std::max(1, cores)); ++i)
             threads_.emplace_back([this] {
                 volatile std::uint64_t spins = 0;
                 while (!stop_.load(std::memory_order_relaxed))
@@ -155,10 +178,12 @@ private:
 
 // Each relay holds the client, the monitor connection and its pumps' pipes: far more than
 // the service's default soft limit of 1024 descriptors allows for 300 of them. On a machine
-// whose every core is busy, each session, held open for seconds, still gets its whole page.
+// whose every core is busy, each session, held open for seconds, still gets its whole page. The
+// relay, the monitor and the clients share two cores with the load.
 TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimitOnALoadedMachine)
 {
     auto r = inNamespace([](Lab& lab, Results& r) {
+        keepToTwoCores();
         fakes::FakeMonitor monitor(fakes::FakeMonitor::Mode::TerminateTls, &lab.monitorTls);
         if (!lab.start(r, appKeys(monitor.port())))
             return;
