@@ -182,10 +182,12 @@ TEST_F(PopoverTest, EachOpeningBuildsFreshContentAndAClosingLetsTheOldOneGo)
 TEST_F(PopoverTest, ASwitchRebuildsThePopover)
 {
     start(ProfileDisplayMode::single);
-    const QWidget* before = host().popover();
+    // Marked rather than compared by address: the new popover may be made where the old one was.
+    host().popover()->setProperty("madeBeforeTheSwitch", true);
     profiles.manager->activateProfile(b.id);
     drain();
-    EXPECT_NE(host().popover(), before);
+    ASSERT_NE(host().popover(), nullptr);
+    EXPECT_FALSE(host().popover()->property("madeBeforeTheSwitch").toBool());
     EXPECT_TRUE(hubLog.contains(QStringLiteral("MenuBarManager: Popover recreated for profile switch")));
 }
 
