@@ -135,8 +135,10 @@ check_lintian() {
     dir="$(mktemp -d "${TMPDIR:-/tmp}/sl-lintian.XXXXXX")"
     cp "$pkg" "$dir/spendlark.deb" && chmod 0644 "$dir/spendlark.deb" && chmod 0755 "$dir" && chown nobody: "$dir"
     local status=0
-    runuser -u nobody -- env HOME="$dir" TMPDIR="$dir" lintian --fail-on error,warning --tag-display-limit 0 \
-        "$dir/spendlark.deb" >"$out/lintian.log" 2>&1 || status=$?
+    # From inside that folder: lintian goes back to the folder it started in, which nobody may
+    # not enter (a build in a home folder).
+    (cd "$dir" && runuser -u nobody -- env HOME="$dir" TMPDIR="$dir" lintian --fail-on error,warning --tag-display-limit 0 \
+        "$dir/spendlark.deb") >"$out/lintian.log" 2>&1 || status=$?
     rm -rf "$dir"
     cat "$out/lintian.log"
     [ "$status" = 0 ] || fail "lintian"
