@@ -97,27 +97,16 @@ Places places()
 int run(const std::vector<std::string>& argv, std::chrono::seconds limit, std::string* output = nullptr,
         const std::vector<std::string>& extraEnv = {})
 {
-    using Outcome = ToolRun::Result::Outcome;
     std::vector<std::string> environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
     environment.insert(environment.end(), extraEnv.begin(), extraEnv.end());
     ToolRun::Result r = ToolRun::run(argv, {.limit = limit,
                                             .environment = std::move(environment),
                                             .output = output ? ToolRun::Output::capture : ToolRun::Output::toStderr});
-    switch (r.outcome) {
-    case Outcome::exited:
-        if (output)
-            output->append(r.output);
-        return r.status;
-    case Outcome::signalled:
-        fail(argv[0] + " ended by signal " + std::to_string(r.status));
-    case Outcome::notStarted:
-        fail("cannot start " + argv[0] + ": " + std::strerror(r.error));
-    case Outcome::waitFailed:
-        fail("cannot wait for " + argv[0] + ": " + std::strerror(r.error));
-    case Outcome::timedOut:
-        break;
-    }
-    fail(argv[0] + " did not finish within " + std::to_string(limit.count()) + " seconds");
+    if (r.outcome != ToolRun::Result::Outcome::exited)
+        fail(ToolRun::failureText(argv, r, limit));
+    if (output)
+        output->append(r.output);
+    return r.status;
 }
 
 std::vector<std::string> entries(const std::string& folder)

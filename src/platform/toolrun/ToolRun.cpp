@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -140,6 +141,25 @@ std::string commandLine(const std::vector<std::string>& argv)
     for (const std::string& a : argv)
         command += (command.empty() ? "" : " ") + a;
     return command;
+}
+
+std::string failureText(const std::vector<std::string>& argv, const Result& result, std::chrono::milliseconds limit)
+{
+    using Outcome = Result::Outcome;
+    switch (result.outcome) {
+    case Outcome::exited:
+        return {};
+    case Outcome::signalled:
+        return argv[0] + " ended by signal " + std::to_string(result.status);
+    case Outcome::notStarted:
+        return "cannot start " + argv[0] + ": " + std::strerror(result.error);
+    case Outcome::waitFailed:
+        return "cannot wait for " + argv[0] + ": " + std::strerror(result.error);
+    case Outcome::timedOut:
+        break;
+    }
+    return commandLine(argv) + " did not finish within "
+           + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) + " seconds";
 }
 
 } // namespace ToolRun

@@ -45,4 +45,8 @@ Result run(const std::vector<std::string>& argv, const Options& options);
 // The words of argv joined by spaces, for messages.
 std::string commandLine(const std::vector<std::string>& argv);
 
+// What went wrong when the tool did not exit by itself (signalled, not started, not waited for,
+// killed at the limit), for the helper's error message; empty when it exited.
+std::string failureText(const std::vector<std::string>& argv, const Result& result, std::chrono::milliseconds limit);
+
 } // namespace ToolRun

@@ -97,23 +97,12 @@ Places places()
 // Returns its exit status, or fails when it cannot run or outlives `limit`.
 int run(const std::vector<std::string>& argv, std::chrono::seconds limit, bool quietOutput = false)
 {
-    using Outcome = ToolRun::Result::Outcome;
     const ToolRun::Result r = ToolRun::run(argv, {.limit = limit,
                                                   .environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"},
                                                   .output = quietOutput ? ToolRun::Output::discard : ToolRun::Output::toStderr});
-    switch (r.outcome) {
-    case Outcome::exited:
-        return r.status;
-    case Outcome::signalled:
-        fail(argv[0] + " ended by signal " + std::to_string(r.status));
-    case Outcome::notStarted:
-        fail("cannot start " + argv[0] + ": " + std::strerror(r.error));
-    case Outcome::waitFailed:
-        fail("cannot wait for " + argv[0] + ": " + std::strerror(r.error));
-    case Outcome::timedOut:
-        break;
-    }
-    fail(ToolRun::commandLine(argv) + " did not finish within " + std::to_string(limit.count()) + " seconds");
+    if (r.outcome != ToolRun::Result::Outcome::exited)
+        fail(ToolRun::failureText(argv, r, limit));
+    return r.status;
 }
 
 void runOrFail(const std::vector<std::string>& argv, std::chrono::seconds limit)
