@@ -130,13 +130,24 @@ TEST_F(ExtensionEndToEnd, SilentClientsDoNotHoldUpAGoodClient)
     EXPECT_LT(std::stoll(r["good.ms"]), 1000);
 }
 
+namespace {
+
+// The cores this thread may run on; none when they cannot be read.
+cpu_set_t allowedCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        CPU_ZERO(&allowed);
+    return allowed;
+}
+
 // Keeps this process, and what it starts from now on, to the last two of its cores: a load made
 // here then weighs on those cores only, and the tests running beside keep the rest.
 void keepToTwoCores()
 {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 2)
+    const cpu_set_t allowed = allowedCores();
+    if (CPU_COUNT(&allowed) <= 2)
         return;
     cpu_set_t chosen;
     CPU_ZERO(&chosen);
@@ -154,10 +165,8 @@ class BusyLoops {
 public:
     explicit BusyLoops(unsigned perCore)
     {
-        cpu_set_t allowed;
-        CPU_ZERO(&allowed);
-        const int cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
-        for (unsigned i = 0; i < perCore * unsigned(std::max(1, cores)); ++i)
+        const cpu_set_t allowed = allowedCores();
+        for (unsigned i = 0; i < perCore * unsigned(std::max(1, CPU_COUNT(&allowed))); ++i)
             threads_.emplace_back([this] {
                 volatile std::uint64_t spins = 0;
                 while (!stop_.load(std::memory_order_relaxed))
@@ -175,6 +184,8 @@ private:
     std::atomic<bool> stop_{false};
     std::vector<std::thread> threads_;
 };
+
+} // namespace
 
 // Each relay holds the client, the monitor connection and its pumps' pipes: far more than
 // the service's default soft limit of 1024 descriptors allows for 300 of them. On a machine
