@@ -10,7 +10,8 @@
 # monitor as sl-monitor (one home, kept between rounds after an unmeasured first start that
 # makes its authority). Each round runs the three programs in turn, ROUNDS times (default 5);
 # the medians are reported.
-# Goal: start < 1.5 × bare + 150 ms.
+# Goal: start < 1.5 × bare + 150 ms. Idle memory is given as PSS and private dirty over the bare
+# program's, beside each figure.
 # With SMAPS_DIR set, each program's /proc/PID/smaps at the memory reading is kept there
 # (spendlark-N.smaps, spendlark-setup-N.smaps, bare-N.smaps); bench/app/smaps-table.py groups
 # one by mapping.
@@ -116,10 +117,9 @@ awk -v am="$am" -v ar="$ar" -v ap="$ap" -v av="$av" -v ad="$ad" \
   limit = 1.5*bm + 150;
   printf "median start: spendlark %.1f ms, set-up user %.1f ms, bare %.1f ms (limit %.1f ms) %s %s\n", am, sm, bm, limit,
     (am < limit) ? "PASS" : "FAIL", (sm < limit) ? "PASS" : "FAIL";
-  printf "median idle memory, KiB     %10s %10s %10s %14s\n", "RSS", "PSS", "private", "private dirty";
-  printf "  spendlark, no monitor     %10d %10d %10d %14d\n", ar, ap, av, ad;
-  printf "  spendlark, set-up user    %10d %10d %10d %14d\n", sr, sp, sv, sd;
-  printf "  bare tray program         %10d %10d %10d %14d\n", br, bp, bv, bd;
-  printf "  no monitor / bare         %10.3f %10.3f %10.3f %14.3f\n", ar/br, ap/bp, av/bv, ad/bd;
-  printf "  set-up user / bare        %10.3f %10.3f %10.3f %14.3f\n", sr/br, sp/bp, sv/bv, sd/bd;
+  # Idle memory is judged on private dirty pages, against the bare tray program; PSS beside it.
+  printf "median idle memory, KiB     %10s %10s %13s %10s %14s\n", "RSS", "PSS", "", "private", "private dirty";
+  printf "  spendlark, no monitor     %10d %10d (%5.2fx bare) %10d %14d (%5.2fx bare)\n", ar, ap, ap/bp, av, ad, ad/bd;
+  printf "  spendlark, set-up user    %10d %10d (%5.2fx bare) %10d %14d (%5.2fx bare)\n", sr, sp, sp/bp, sv, sd, sd/bd;
+  printf "  bare tray program         %10d %10d %13s %10d %14d\n", br, bp, "", bv, bd;
 }'

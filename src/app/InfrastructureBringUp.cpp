@@ -64,8 +64,7 @@ void buildBundleAndEnvironment(const BringUpContext& c)
     }
 }
 
-// True when the monitor came up on its port, which starts the foreign-proxy detector.
-bool startMonitor(const BringUpContext& c)
+void startMonitor(const BringUpContext& c)
 {
     ProxyManaging& monitor = c.monitor.owner;
     InfrastructureStatus& board = c.monitor.board;
@@ -77,7 +76,7 @@ bool startMonitor(const BringUpContext& c)
         AppLog::logError(QStringLiteral("AppDelegate: Proxy start failed"), e);
         board.update(InfraStep::proxy, InfraState::failed, describe(e));
         postToMain(c, [&board] { board.setProxyStartupFailed(true); });
-        return false;
+        return;
     }
 
     const int port = monitor.proxyPort();
@@ -93,7 +92,7 @@ bool startMonitor(const BringUpContext& c)
                 trust.startForeignProxyDetector();
                 parts.staleBundle.start();
             });
-            return true;
+            return;
         }
         detail = QStringLiteral("Port %1 owned by a stale sl-monitor — current build did not take over").arg(port);
     } else {
@@ -106,7 +105,6 @@ bool startMonitor(const BringUpContext& c)
         parts.coordinator().start();
         parts.staleBundle.start();
     });
-    return false;
 }
 
 } // namespace
@@ -118,8 +116,6 @@ void runInfrastructureBody(const BringUpContext& c)
     InfrastructureStatus& board = c.monitor.board;
     TrustSeam& trust = c.trust;
 
-    // Every step of the board ends, this one too: sl-monitor leaves no environment behind.
-    board.update(InfraStep::envCleanup, InfraState::ok, QStringLiteral("Nothing to clean up (no venv)"));
     board.update(InfraStep::venv, InfraState::ok, QStringLiteral("sl-monitor (no venv needed)"));
     board.update(InfraStep::certGenerate, InfraState::inProgress, QStringLiteral("Provisioning CA certificate..."));
     const auto generationFailed = [&board](const std::exception& e) {
@@ -151,9 +147,7 @@ void runInfrastructureBody(const BringUpContext& c)
         return !path.isEmpty() && QFileInfo::exists(path);
     };
     switch (LaunchTrustStep::decide(caFileExists(), trusted)) {
-    case LaunchTrustStep::Outcome::noCertificate:
-        board.update(InfraStep::certInstall, InfraState::skipped, QStringLiteral("No CA cert to install"));
-        break;
+    case LaunchTrustStep::Outcome::noCertificate: break;
     case LaunchTrustStep::Outcome::alreadyTrusted:
         board.update(InfraStep::certInstall, InfraState::ok, QStringLiteral("Already trusted"));
         break;
@@ -175,8 +169,6 @@ void runInfrastructureBody(const BringUpContext& c)
     }
     if (caFileExists())
         buildBundleAndEnvironment(c);
-    else
-        board.update(InfraStep::certBundle, InfraState::skipped, QStringLiteral("No CA cert to bundle"));
 
     board.update(InfraStep::database, InfraState::inProgress, QStringLiteral("Opening database..."));
     try {
@@ -193,17 +185,12 @@ void runInfrastructureBody(const BringUpContext& c)
         c.bridgeManagedPort();
     postToMain(c, [&trust] { trust.startStaleExtensionDetector(); });
 
-    bool monitorUp = false;
     if (caTrusted) {
-        monitorUp = startMonitor(c);
+        startMonitor(c);
     } else {
         AppLog::logWarning(QStringLiteral("AppDelegate: Skipping proxy start — CA cert not trusted"));
         board.update(InfraStep::proxy, InfraState::failed, QStringLiteral("Skipped — CA cert not trusted"));
     }
-    // Without a monitor no foreign-proxy detector runs to report this step (it does once one starts).
-    if (!monitorUp)
-        board.update(InfraStep::aiInterception, InfraState::skipped,
-                     QStringLiteral("Not checking — Network Extension disabled or monitor unhealthy"));
 
     board.update(InfraStep::shipper, InfraState::ok, QStringLiteral("Delivery via sl-monitor (Go shipper)"));
     ExtensionControl& extension = c.extension;

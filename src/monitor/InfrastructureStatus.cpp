@@ -106,46 +106,31 @@ void InfrastructureStatus::update(Step step, State state, const QString& detail)
     MainThread::post(this, [this, step, status] {
         m_steps.insert(step, status);
         Q_EMIT stepsChanged();
-        summarizeIfComplete();
     });
 }
 
 void InfrastructureStatus::logSummary()
 {
-    MainThread::post(this, [this] {
-        m_summaryAsked = true;
-        summarizeIfComplete();
+    const QDateTime now = m_clock->now();
+    MainThread::post(this, [this, now] {
+        m_completedAt = now;
+        Q_EMIT completedAtChanged();
+
+        int ok = 0, failed = 0, skipped = 0;
+        for (const StepStatus& s : std::as_const(m_steps)) {
+            ok += s.state == State::ok;
+            failed += s.state == State::failed;
+            skipped += s.state == State::skipped;
+        }
+        MonitorLog::log(QStringLiteral("Init complete: %1/%2 OK, %3 failed, %4 skipped")
+                            .arg(ok)
+                            .arg(m_steps.size())
+                            .arg(failed)
+                            .arg(skipped));
+        for (Step step : allSteps()) {
+            const auto it = m_steps.constFind(step);
+            if (it != m_steps.cend() && it->state == State::failed)
+                MonitorLog::logError(QStringLiteral("Init FAILED — %1: %2").arg(rawValue(step), it->detail));
+        }
     });
-}
-
-void InfrastructureStatus::summarizeIfComplete()
-{
-    // Counted over every step once each has ended, so the line comes after the last step and
-    // its counts add up to the board's rows.
-    if (!m_summaryAsked || m_completedAt)
-        return;
-    for (Step step : allSteps()) {
-        const auto it = m_steps.constFind(step);
-        if (it == m_steps.cend() || !hasEnded(it->state))
-            return;
-    }
-    m_completedAt = m_clock->now();
-    Q_EMIT completedAtChanged();
-
-    int ok = 0, failed = 0, skipped = 0;
-    for (const StepStatus& s : std::as_const(m_steps)) {
-        ok += s.state == State::ok;
-        failed += s.state == State::failed;
-        skipped += s.state == State::skipped;
-    }
-    MonitorLog::log(QStringLiteral("Init complete: %1/%2 OK, %3 failed, %4 skipped")
-                        .arg(ok)
-                        .arg(m_steps.size())
-                        .arg(failed)
-                        .arg(skipped));
-    for (Step step : allSteps()) {
-        const auto it = m_steps.constFind(step);
-        if (it != m_steps.cend() && it->state == State::failed)
-            MonitorLog::logError(QStringLiteral("Init FAILED — %1: %2").arg(rawValue(step), it->detail));
-    }
 }

@@ -52,11 +52,8 @@ public:
 
     // Any thread. Logs "Init [<tag>] <step>: <detail>" at once; the board changes on the main queue.
     void update(Step step, State state, const QString& detail);
-    // Any thread. The bring-up has reported all it reports itself: once every step has ended
-    // (OK, failed or skipped; at once when all have), the board takes its completion time and
-    // logs its counts over all the steps, on the main queue. Once per board.
+    // Any thread. Counts and logs on the main queue, after the updates already queued there.
     void logSummary();
-    static bool hasEnded(State state) { return state == State::ok || state == State::failed || state == State::skipped; }
 
     // Main thread.
     QHash<Step, StepStatus> steps() const { return m_steps; }
@@ -71,12 +68,8 @@ Q_SIGNALS:
     void proxyStartupFailedChanged(bool failed);
 
 private:
-    // Main thread: writes the summary when it is asked for, not yet written, and every step ended.
-    void summarizeIfComplete();
-
     const Clock* m_clock;
     QHash<Step, StepStatus> m_steps;
     std::optional<QDateTime> m_completedAt;
     bool m_proxyStartupFailed = false;
-    bool m_summaryAsked = false;
 };

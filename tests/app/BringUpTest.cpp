@@ -3,6 +3,10 @@
 #include "ShellFakes.h"
 
 #include "DatabaseManager.h"
+#include "DebugInitStatusView.h"
+#include "DebugServices.h"
+#include "DebugWidgets.h"
+#include "SettingsComponents.h"
 #include "MonitorLog.h"
 #include "NetworkExtensionManager.h"
 
@@ -34,10 +38,7 @@ struct BringUp {
     DatabaseManager database{dir.filePath(QStringLiteral("spendlark.db")), QStringLiteral(SL_BUILD_DIR "/share/spendlark/migrations")};
     QObject context;
 
-    BringUp() { trust.board = &monitor.board; }
-
-    // Runs the body on a worker thread, then lets the main-thread work run until the board
-    // has written its summary.
+    // Runs the body on a worker thread, then lets the main-thread work run to its end.
     void run()
     {
         BringUpContext c{monitor.parts(), trust, extension, database, [this] { journal.add(QStringLiteral("syncIdentity")); },
@@ -50,9 +51,7 @@ struct BringUp {
     }
 };
 
-const BoardRow kEnvCleanup{S::envCleanup, T::ok, "Nothing to clean up (no venv)"};
 const std::vector<BoardRow> kHead{
-    kEnvCleanup,
     {S::venv, T::ok, "sl-monitor (no venv needed)"},
     {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
     {S::certGenerate, T::ok, "CA cert + key present"},
@@ -68,14 +67,6 @@ const std::vector<BoardRow> kDatabase{
 };
 const BoardRow kProxyStart{S::proxy, T::inProgress, "Starting proxy..."};
 const BoardRow kShipper{S::shipper, T::ok, "Delivery via sl-monitor (Go shipper)"};
-// The detector's first verdict once the monitor is up; the bring-up's own row when it is not.
-const BoardRow kInterceptionClear{S::aiInterception, T::ok, "No foreign interception of AI traffic detected"};
-const BoardRow kInterceptionSkipped{S::aiInterception, T::skipped, "Not checking — Network Extension disabled or monitor unhealthy"};
-const std::vector<BoardRow> kNoCertificate{
-    {S::certInstall, T::skipped, "No CA cert to install"},
-    {S::certTrust, T::failed, "No CA cert to verify"},
-    {S::certBundle, T::skipped, "No CA cert to bundle"},
-};
 const std::vector<BoardRow> kExtension{
     {S::networkExtension, T::inProgress, "Checking extension state..."},
     {S::networkExtension, T::ok, "Extension active"},
@@ -106,6 +97,8 @@ struct BringUpCase {
     std::vector<BoardRow> board;
     QStringList work;
     bool environmentSet;
+    // Over the rows reported by the time the shipper's row is in; the extension's come later.
+    const char* summary;
 };
 
 } // namespace
@@ -118,113 +111,123 @@ TEST(BringUp, BoardAndMainThreadWorkFollowTheCertificateAndMonitorOutcomes)
     const QString silent = QStringLiteral("Port 9443 not responding — possible port collision (see %1)").arg(debuggingPagePath());
     EXPECT_TRUE(debuggingPagePath().startsWith(QLatin1Char('/'))) << debuggingPagePath().toStdString();
     EXPECT_TRUE(QFileInfo(debuggingPagePath()).isFile()) << debuggingPagePath().toStdString();
-    const QStringList upWork{"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
-                             "foreignProxy.start", "staleBundle.start", "certHealth.start", "board.summary"};
-    const QStringList skippedWork{"bridgePort", "syncIdentity", "staleExtension.start", "certHealth.start", "board.summary"};
-    const QStringList portFailedWork{"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
-                                     "staleBundle.start", "certHealth.start", "board.summary"};
     const QList<BringUpCase> cases{
         {"trusted, monitor owns its port",
          [](BringUp& b) { b.trust.bundleBytes = 1001; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, ready}}, kDatabase,
-               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper, kInterceptionClear}, kExtension}),
-         upWork, true},
+               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "board.summary", "certHealth.start"},
+         true, "8/8 OK, 0 failed, 0 skipped"},
         {"a bundle of 1000 bytes is too small and never reaches the environment",
          [](BringUp& b) { b.trust.bundleBytes = 1000; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::failed, "Combined bundle too small or missing"}}, kDatabase,
-               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper, kInterceptionClear}, kExtension}),
-         upWork, false},
+               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "board.summary", "certHealth.start"},
+         false, "7/8 OK, 1 failed, 0 skipped"},
         {"bundle build fails",
          [](BringUp& b) { b.trust.bundleBytes = -1; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::failed, "cannot read the system roots"}}, kDatabase,
-               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper, kInterceptionClear}, kExtension}),
-         upWork, false},
+               {kProxyStart, {S::proxy, T::ok, "Proxy running on port 9443"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=false", "coordinator.start",
+          "foreignProxy.start", "staleBundle.start", "board.summary", "certHealth.start"},
+         false, "7/8 OK, 1 failed, 0 skipped"},
         {"untrusted: no monitor, no supervisors",
          [](BringUp& b) { b.trust.trusted = false; },
          join({kHead,
                {{S::certInstall, T::skipped, "Awaiting approval — use Approve Certificate in the menu bar"},
                 {S::certTrust, T::failed, "CA cert not trusted — proxy will cause SSL errors"}, kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}},
-               kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kInterceptionSkipped, kShipper}, kExtension}),
-         skippedWork, true},
+               kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "board.summary", "certHealth.start"},
+         true, "5/8 OK, 2 failed, 1 skipped"},
         {"no CA file and provisioning fails",
          [](BringUp& b) {
              b.trust.provision.reset();
              b.trust.caFileExists = false;
          },
-         join({{kEnvCleanup, {S::venv, T::ok, "sl-monitor (no venv needed)"}, {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
-                {S::certGenerate, T::failed, "sl-monitor could not generate the authority"}},
-               kNoCertificate, kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kInterceptionSkipped, kShipper}, kExtension}),
-         skippedWork, false},
+         join({{{S::venv, T::ok, "sl-monitor (no venv needed)"}, {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
+                {S::certGenerate, T::failed, "sl-monitor could not generate the authority"}, {S::certTrust, T::failed, "No CA cert to verify"}},
+               kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "board.summary", "certHealth.start"},
+         false, "3/6 OK, 3 failed, 0 skipped"},
         {"no CA file and no monitor to make one",
          [](BringUp& b) {
              b.trust.monitorMissing = true;
              b.trust.caFileExists = false;
          },
-         join({{kEnvCleanup, {S::venv, T::ok, "sl-monitor (no venv needed)"}, {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
-                {S::certGenerate, T::failed, "sl-monitor binary not found. Build with: cd proxy && make build"}},
-               kNoCertificate, kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kInterceptionSkipped, kShipper}, kExtension}),
-         skippedWork, false},
+         join({{{S::venv, T::ok, "sl-monitor (no venv needed)"}, {S::certGenerate, T::inProgress, "Provisioning CA certificate..."},
+                {S::certGenerate, T::failed, "sl-monitor binary not found. Build with: cd proxy && make build"},
+                {S::certTrust, T::failed, "No CA cert to verify"}},
+               kDatabase, {{S::proxy, T::failed, "Skipped — CA cert not trusted"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "board.summary", "certHealth.start"},
+         false, "3/6 OK, 3 failed, 0 skipped"},
         {"another process owns the port",
          [](BringUp& b) { b.monitor.owner.ownsPort = false; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
-               {kProxyStart, {S::proxy, T::failed, stale}, kInterceptionSkipped, kShipper}, kExtension}),
-         portFailedWork, true},
+               {kProxyStart, {S::proxy, T::failed, stale}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
+          "staleBundle.start", "board.summary", "certHealth.start"},
+         true, "7/8 OK, 1 failed, 0 skipped"},
         {"the port never answers",
          [](BringUp& b) { b.monitor.owner.portAnswers = false; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
-               {kProxyStart, {S::proxy, T::failed, silent}, kInterceptionSkipped, kShipper}, kExtension}),
-         portFailedWork, true},
+               {kProxyStart, {S::proxy, T::failed, silent}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "coordinator.start",
+          "staleBundle.start", "board.summary", "certHealth.start"},
+         true, "7/8 OK, 1 failed, 0 skipped"},
         {"the monitor does not start",
          [](BringUp& b) { b.monitor.owner.startFails = true; },
          join({kHead, kTrusted, {kBundleStart, {S::certBundle, T::ok, "Combined bundle ready (4 KB)"}}, kDatabase,
-               {kProxyStart, {S::proxy, T::failed, "sl-monitor exited with status 2"}, kInterceptionSkipped, kShipper}, kExtension}),
-         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "certHealth.start", "board.summary"}, true},
+               {kProxyStart, {S::proxy, T::failed, "sl-monitor exited with status 2"}, kShipper}, kExtension}),
+         {"bridgePort", "syncIdentity", "staleExtension.start", "proxyStartupFailed=true", "board.summary", "certHealth.start"},
+         true, "7/8 OK, 1 failed, 0 skipped"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        LogTapCapture<MonitorLog> log;
         BringUp b;
         c.arrange(b);
         b.run();
+        // Only the rows their writers report: without a certificate file there is no Cert
+        // Install or CA Bundle row, and nobody reports Env Cleanup.
         EXPECT_EQ(b.monitor.rows(), c.board);
+        EXPECT_EQ(log.messages().filter(QStringLiteral("Init complete")),
+                  QStringList{QStringLiteral("Init complete: ") + QLatin1String(c.summary)});
         // Work done on the bring-up's own thread comes first (the port bridge); the main-thread
-        // work follows in the order it was queued, the board's summary once its last row ended.
+        // work follows in the order it was queued, the board's summary after its rows.
         EXPECT_EQ(mainThreadWork(b.journal), c.work);
         EXPECT_EQ(b.journal.contains(QStringLiteral("setProxyEnvironment")), c.environmentSet);
         EXPECT_TRUE(b.database.isOpen()) << "the real database opened and migrated";
     }
 }
 
-// A start in which a late row fails (the extension cannot be enabled): every row of the board
-// ends, and the completion line comes after the last of them with counts over all of them.
-TEST(BringUp, TheSummaryComesAfterTheLastRowAndCountsEveryRow)
+// The extension's activation waits for an approval that never comes (no authentication agent
+// runs): its row stays in progress, and the start still completes.
+TEST(BringUp, AStartWhoseExtensionRowStaysInProgressStillCompletes)
 {
     LogTapCapture<MonitorLog> log;
     BringUp b;
-    b.extension.current = ExtensionState::installed;
-    b.extension.enableFails = true;
+    b.extension.current = ExtensionState::notInstalled;
     b.run();
+    ASSERT_TRUE(waitUntil([&] { return b.journal.contains(QStringLiteral("extension.activate")); }));
+    b.monitor.board.update(S::networkExtension, T::inProgress, QStringLiteral("Waiting for user approval in System Settings"));
+    ASSERT_TRUE(waitUntil([&] { return b.monitor.board.status(S::networkExtension)->detail.startsWith(QLatin1String("Waiting")); }));
 
-    const auto steps = b.monitor.board.steps();
-    int ok = 0, failed = 0, skipped = 0;
-    for (const S step : InfrastructureStatus::allSteps()) {
-        SCOPED_TRACE(InfrastructureStatus::rawValue(step).toStdString());
-        ASSERT_TRUE(steps.contains(step));
-        const T state = steps.value(step).state;
-        EXPECT_TRUE(InfrastructureStatus::hasEnded(state)) << InfrastructureStatus::rawValue(state).toStdString();
-        ok += state == T::ok;
-        failed += state == T::failed;
-        skipped += state == T::skipped;
-    }
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(ok + failed + skipped, 11);
+    EXPECT_EQ(log.messages().filter(QStringLiteral("Init complete")), QStringList{QStringLiteral("Init complete: 8/8 OK, 0 failed, 0 skipped")});
+    ASSERT_TRUE(b.monitor.board.completedAt());
 
-    const QStringList lines = log.messages();
-    const qsizetype summary = lines.indexOf(QStringLiteral("Init complete: %1/11 OK, %2 failed, %3 skipped").arg(ok).arg(failed).arg(skipped));
-    ASSERT_GE(summary, 0) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(lines.mid(summary + 1),
-              QStringList{QStringLiteral("Init FAILED — Network Extension: configuration store refused the change")})
-        << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Init complete: %1/11 OK, %2 failed, %3 skipped").arg(ok).arg(failed).arg(skipped)), 1);
+    DebugServices services = DebugServices::standard();
+    services.board = &b.monitor.board;
+    services.clock = &b.monitor.clock;
+    services.flag = [](ConfigFlag) { return false; };
+    DebugInitStatusView view(services);
+    view.show();
+    const QString summary = cardSubtitle(view.findChild<SettingsSectionCard*>(QStringLiteral("initCard")));
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("8/9 OK, 0 failed, 0 skipped — completed "))) << summary.toStdString();
+    const auto details = view.findChildren<QLabel*>(QStringLiteral("stepDetail"));
+    ASSERT_EQ(details.size(), 11);
+    EXPECT_EQ(details[9]->text(), QStringLiteral("Waiting for user approval in System Settings"));
 }
 
 TEST(BringUp, ExtensionSequenceActsOnTheStateItFinds)
@@ -285,7 +288,7 @@ TEST(BringUp, TheProvisioningOutcomeIsTheCertGenerateRow)
         BringUp b;
         b.trust.provision = c.result;
         b.run();
-        ASSERT_GE(b.monitor.rows().size(), 4u);
-        EXPECT_EQ(b.monitor.rows()[3], c.row);
+        ASSERT_GE(b.monitor.rows().size(), 3u);
+        EXPECT_EQ(b.monitor.rows()[2], c.row);
     }
 }

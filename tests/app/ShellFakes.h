@@ -272,16 +272,7 @@ public:
     QString caCertPath() override { return folder + QStringLiteral("/sl-monitor-ca-cert.pem"); }
     QString certDir() override { return folder; }
 
-    // Where the detector reports its verdict once started, as the real one does; none: nowhere.
-    InfrastructureStatus* board = nullptr;
-
-    void startForeignProxyDetector() override
-    {
-        journal.add(QStringLiteral("foreignProxy.start"));
-        if (board)
-            board->update(InfrastructureStatus::Step::aiInterception, InfrastructureStatus::State::ok,
-                          QStringLiteral("No foreign interception of AI traffic detected"));
-    }
+    void startForeignProxyDetector() override { journal.add(QStringLiteral("foreignProxy.start")); }
     void stopForeignProxyDetector() override { journal.add(QStringLiteral("foreignProxy.stop")); }
     void startStaleExtensionDetector() override { journal.add(QStringLiteral("staleExtension.start")); }
     void startCertHealthMonitor() override { journal.add(QStringLiteral("certHealth.start")); }

@@ -143,11 +143,15 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
                           std::chrono::seconds(30)));
     const qint32 second = p.monitorPid();
 
-    // The start-up board ended every one of its steps, and its completion line counts them all.
-    const QRegularExpression complete(QStringLiteral("Init complete: (\\d+)/11 OK, (\\d+) failed, (\\d+) skipped"));
+    // The start-up board wrote its completion line once, over the rows reported by then: the
+    // bring-up's own eight, as the certificate file exists.
+    const QRegularExpression complete(QStringLiteral("Init complete: (\\d+)/(\\d+) OK, (\\d+) failed, (\\d+) skipped"));
     ASSERT_TRUE(waitUntil([&] { return complete.match(p.logText()).hasMatch(); }, std::chrono::seconds(30))) << p.logText().toStdString();
+    EXPECT_EQ(p.logText().count(QStringLiteral("Init complete")), 1) << p.logText().toStdString();
     const QRegularExpressionMatch counts = complete.match(p.logText());
-    EXPECT_EQ(counts.captured(1).toInt() + counts.captured(2).toInt() + counts.captured(3).toInt(), 11) << counts.captured(0).toStdString();
+    EXPECT_GE(counts.captured(2).toInt(), 8) << counts.captured(0).toStdString();
+    EXPECT_LE(counts.captured(1).toInt() + counts.captured(3).toInt() + counts.captured(4).toInt(), counts.captured(2).toInt())
+        << counts.captured(0).toStdString();
     // No ingest key is stored: said once, as information, however often the monitor starts.
     ASSERT_TRUE(waitUntil([&] { return p.logText().count(QStringLiteral("ProxyManager: Starting sl-monitor on port")) >= 2; },
                           std::chrono::seconds(5)))

@@ -146,16 +146,17 @@ struct World {
 
         using Step = InfrastructureStatus::Step;
         using State = InfrastructureStatus::State;
-        board.update(Step::envCleanup, State::ok, QStringLiteral("No stale proxy variables"));
-        board.update(Step::venv, State::ok, QStringLiteral("sl-monitor found"));
-        board.update(Step::certGenerate, State::ok, QStringLiteral("CA present"));
-        board.update(Step::certInstall, State::ok, QStringLiteral("Installed in the user certificate store"));
-        board.update(Step::certTrust, State::ok, QStringLiteral("Trusted"));
-        board.update(Step::certBundle, State::ok, QStringLiteral("combined-ca-bundle.pem written"));
-        board.update(Step::database, State::ok, QStringLiteral("v6"));
-        board.update(Step::proxy, State::failed, QStringLiteral("Port 9090 is held by another program (pid 4242, /usr/bin/mitmproxy)"));
-        board.update(Step::shipper, State::skipped, QStringLiteral("Monitor not running"));
-        board.update(Step::networkExtension, State::inProgress, QStringLiteral("Activating…"));
+        // A start whose monitor port is taken: the rows the bring-up reports, the extension's
+        // activation still waiting when the summary is written.
+        board.update(Step::venv, State::ok, QStringLiteral("sl-monitor (no venv needed)"));
+        board.update(Step::certGenerate, State::ok, QStringLiteral("CA cert + key present"));
+        board.update(Step::certInstall, State::ok, QStringLiteral("Already trusted"));
+        board.update(Step::certTrust, State::ok, QStringLiteral("CA cert trusted"));
+        board.update(Step::certBundle, State::ok, QStringLiteral("Combined bundle ready (221 KB)"));
+        board.update(Step::database, State::ok, QStringLiteral("Database ready"));
+        board.update(Step::proxy, State::failed, QStringLiteral("Port 9090 not responding — possible port collision (see /opt/spendlark/share/spendlark/docs/operations/debugging.md)"));
+        board.update(Step::shipper, State::ok, QStringLiteral("Delivery via sl-monitor (Go shipper)"));
+        board.update(Step::networkExtension, State::inProgress, QStringLiteral("Waiting for administrator approval — no authentication agent is running"));
         board.logSummary();
 
         group.set(QStringLiteral("monitorHealthy"), true);
