@@ -369,12 +369,14 @@ TEST(UpdateSignature, ChecksTheWholeFile)
 
 TEST(UpdateManager, AnOversizedFeedIsAnErrorAndAFeedOfManyItemsIsCut)
 {
-    // 50 MB of feed: refused as soon as its length is announced, never read whole.
+    // A feed one byte over its limit of 4 MiB: refused as soon as its length is announced.
     Updates u;
     ASSERT_TRUE(u.tls.isValid());
     LogTapCapture<HubLog> log;
-    u.server->route("/appcast.xml", {200, "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>" + QByteArray(50 << 20, ' ')
-                                              + "</channel></rss>", "application/rss+xml"});
+    const QByteArray head = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>", tail = "</channel></rss>";
+    const QByteArray oversized = head + QByteArray((4 << 20) + 1 - head.size() - tail.size(), ' ') + tail;
+    ASSERT_EQ(oversized.size(), (4 << 20) + 1);
+    u.server->route("/appcast.xml", {200, oversized, "application/rss+xml"});
     u.start();
     u.manager->checkForUpdates();
     ASSERT_TRUE(u.waitFor({Stage::failed, Stage::upToDate, Stage::available}, 30000)) << log.messages().join('\n').toStdString();
