@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 QString AppcastItem::displayVersion() const
 {
@@ -34,7 +35,9 @@ std::optional<qint64> buildNumberFrom(const QString& text)
 // sees them, refuses a document beyond these bounds, so parsing stays linear in its size.
 constexpr int maxAttributesPerElement = 32;
 constexpr int maxDepth = 256;
-constexpr int maxNamespaceDeclarations = 64; // in the whole document: each is looked through
+// In scope at once: the reader looks a prefix up through those of every open element, and drops
+// an element's own when it closes.
+constexpr int maxNamespaceDeclarations = 64;
 
 // Where `pattern` next starts at or after `from`; the end of the text when it does not.
 qsizetype after(const QByteArray& xml, const char* pattern, qsizetype from)
@@ -69,8 +72,8 @@ qsizetype walkTag(const QByteArray& xml, qsizetype from, F&& unquoted)
 void checkMarkupBounds(const QByteArray& xml)
 {
     const qsizetype size = xml.size();
-    int depth = 0;
-    int namespaceDeclarations = 0;
+    std::vector<int> declaredByOpen; // namespace declarations of each open element, outermost first
+    int namespaceDeclarations = 0;   // their sum
     for (qsizetype i = xml.indexOf('<'); i >= 0 && i < size; i = xml.indexOf('<', i)) {
         const QByteArrayView at = QByteArrayView(xml).sliced(i);
         if (at.startsWith("<!--")) {
@@ -87,12 +90,15 @@ void checkMarkupBounds(const QByteArray& xml)
                     throw AppcastError("The update feed declares a document type of its own");
             });
         } else if (at.startsWith("</")) {
-            --depth;
+            if (!declaredByOpen.empty()) {
+                namespaceDeclarations -= declaredByOpen.back();
+                declaredByOpen.pop_back();
+            }
             i = after(xml, ">", i + 2);
         } else {
             // A start tag: one '=' outside quoted values per attribute.
             const qsizetype tagStart = i;
-            int attributes = 0;
+            int attributes = 0, declared = 0;
             i = walkTag(xml, i + 1, [&](qsizetype pos) {
                 if (xml[pos] != '=')
                     return;
@@ -106,12 +112,17 @@ void checkMarkupBounds(const QByteArray& xml)
                 while (start > tagStart && !std::isspace(static_cast<unsigned char>(xml[start - 1])) && !std::strchr("\"'=", xml[start - 1]))
                     --start;
                 const QByteArrayView name = QByteArrayView(xml).sliced(start, end - start);
-                if ((name == "xmlns" || name.startsWith("xmlns:")) && ++namespaceDeclarations > maxNamespaceDeclarations)
-                    throw AppcastError("The update feed declares more than " + std::to_string(maxNamespaceDeclarations) + " namespaces");
+                if ((name == "xmlns" || name.startsWith("xmlns:")) && namespaceDeclarations + ++declared > maxNamespaceDeclarations)
+                    throw AppcastError("The update feed declares more than " + std::to_string(maxNamespaceDeclarations)
+                                       + " namespaces at once");
             });
             const bool empty = i >= 2 && xml[i - 1] == '>' && xml[i - 2] == '/';
-            if (!empty && ++depth > maxDepth)
+            if (empty)
+                continue;
+            if (int(declaredByOpen.size()) >= maxDepth)
                 throw AppcastError("The update feed nests elements more than " + std::to_string(maxDepth) + " deep");
+            declaredByOpen.push_back(declared);
+            namespaceDeclarations += declared;
         }
     }
 }

@@ -369,12 +369,14 @@ TEST(UpdateSignature, ChecksTheWholeFile)
 
 TEST(UpdateManager, AnOversizedFeedIsAnErrorAndAFeedOfManyItemsIsCut)
 {
-    // 50 MB of feed: refused as soon as its length is announced, never read whole.
+    // A feed one byte over its limit of 4 MiB: refused as soon as its length is announced.
     Updates u;
     ASSERT_TRUE(u.tls.isValid());
     LogTapCapture<HubLog> log;
-    u.server->route("/appcast.xml", {200, "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>" + QByteArray(50 << 20, ' ')
-                                              + "</channel></rss>", "application/rss+xml"});
+    const QByteArray head = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>", tail = "</channel></rss>";
+    const QByteArray oversized = head + QByteArray((4 << 20) + 1 - head.size() - tail.size(), ' ') + tail;
+    ASSERT_EQ(oversized.size(), (4 << 20) + 1);
+    u.server->route("/appcast.xml", {200, oversized, "application/rss+xml"});
     u.start();
     u.manager->checkForUpdates();
     ASSERT_TRUE(u.waitFor({Stage::failed, Stage::upToDate, Stage::available}, 30000)) << log.messages().join('\n').toStdString();
@@ -395,20 +397,33 @@ TEST(UpdateManager, AnOversizedFeedIsAnErrorAndAFeedOfManyItemsIsCut)
 
 TEST(Appcast, MarkupBeyondWhatAFeedNeedsIsRefusedBeforeTheReaderSeesIt)
 {
-    QByteArray deep, namespaces;
+    QByteArray deep, nestedNamespaces, siblingNamespaces;
     for (int i = 0; i < 10'000; ++i)
         deep += "<d>";
-    for (int i = 0; i < 100; ++i)
-        namespaces += "<n xmlns:p" + QByteArray::number(i) + "=\"urn:x\"/>";
+    for (int i = 0; i < 100; ++i) {
+        nestedNamespaces += "<n xmlns:p" + QByteArray::number(i) + "=\"urn:x\">";
+        siblingNamespaces += "<n xmlns:p" + QByteArray::number(i) + "=\"urn:x\"/>";
+    }
+    nestedNamespaces += QByteArray("</n>").repeated(100);
+    // Each item declares the namespace of its elements, which goes out of scope as it closes.
+    QByteArray itemsDeclaringTheirNamespace = "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel>";
+    for (int i = 0; i < 600; ++i)
+        itemsDeclaringTheirNamespace += "<item xmlns:sl=\"https://spendlark.com/xmlns/appcast\"><sl:version>900</sl:version>"
+                                        "<enclosure url=\"https://h/p.deb\" length=\"7\"/></item>";
+    itemsDeclaringTheirNamespace += "</channel></rss>";
     struct Case {
         const char* what;
         QByteArray xml;
         const char* refusal; // none: it parses
+        size_t kept = 1;     // items read when it parses
     };
     const Case cases[] = {
         {"200,000 attributes on one element", feedWith({}, 200'000), "The update feed has an element with more than 32 attributes"},
         {"elements nested 10,000 deep", feedWith(deep, 0), "The update feed nests elements more than 256 deep"},
-        {"100 namespace declarations", feedWith(namespaces, 0), "The update feed declares more than 64 namespaces"},
+        {"100 namespace declarations in scope at once", feedWith(nestedNamespaces, 0),
+         "The update feed declares more than 64 namespaces at once"},
+        {"100 namespace declarations one after another", feedWith(siblingNamespaces, 0), nullptr},
+        {"600 items, each declaring its namespace", itemsDeclaringTheirNamespace, nullptr, Appcast::maxItems},
         {"entities of its own",
          "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY e \"<x a='1'/>\">]><rss version=\"2.0\"><channel>&e;</channel></rss>",
          "The update feed declares a document type of its own"},
@@ -420,7 +435,7 @@ TEST(Appcast, MarkupBeyondWhatAFeedNeedsIsRefusedBeforeTheReaderSeesIt)
         try {
             const Appcast::Feed feed = Appcast::parse(c.xml);
             EXPECT_EQ(c.refusal, nullptr);
-            ASSERT_EQ(feed.items.size(), 1u);
+            ASSERT_EQ(feed.items.size(), c.kept);
             EXPECT_EQ(feed.items[0].buildNumber, 900);
             EXPECT_EQ(feed.items[0].length, 7);
         } catch (const AppcastError& e) {
