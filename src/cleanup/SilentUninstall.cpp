@@ -24,6 +24,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,21 +81,22 @@ QString currentBinary()
     return exe.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget() : exe;
 }
 
-// A line of the user phase as it is copied to our standard error: nothing it writes may reach
-// root's terminal as a control sequence, or pass for a line of the root phase.
-QString markedLine(const QByteArray& line)
+// A line of the user phase as it is copied to our standard error, as the phase wrote it but
+// without control characters: nothing it writes may reach root's terminal as a control sequence.
+QString cleanLine(const QByteArray& line)
 {
     QString text = QString::fromUtf8(line);
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return QStringLiteral("user phase: ") + text;
+    return text;
 }
 
 // Kills every process of the session that `leader` started: its group, and what moved to
-// other groups of the session.
+// other groups of the session. Returns once none of them runs any more (zombies aside), or
+// after about a second for one that cannot die yet.
 void endSession(pid_t leader)
 {
     ::kill(-leader, SIGKILL);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 100; ++round) {
         bool found = false;
         QDir proc(QStringLiteral("/proc"));
         for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -108,13 +110,14 @@ void endSession(pid_t leader)
             // "pid (name) state ppid pgrp session …"; the name may hold anything but ends at the last ')'.
             const QByteArray line = stat.readAll();
             const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 3 && fields[3].toLongLong() == leader) {
+            if (fields.size() > 3 && fields[3].toLongLong() == leader && fields[0] != "Z" && fields[0] != "X") {
                 ::kill(pid, SIGKILL);
                 found = true;
             }
         }
         if (!found)
             break;
+        ::usleep(10000);
     }
 }
 
@@ -236,42 +239,38 @@ int run(const QStringList& command, std::chrono::milliseconds deadline)
     QByteArray partial;
     const auto copyLines = [&partial](bool all) {
         for (qsizetype newline; (newline = partial.indexOf('\n')) >= 0;) {
-            emitLine(markedLine(partial.left(newline)));
+            emitLine(cleanLine(partial.left(newline)));
             partial.remove(0, newline + 1);
         }
         // A line without an end is cut, so the phase cannot make us hold its output.
         if (!partial.isEmpty() && (all || partial.size() >= 4096)) {
-            emitLine(markedLine(partial));
+            emitLine(cleanLine(partial));
             partial.clear();
         }
     };
-    int status = 0;
+    // The phase is left a zombie until its session is ended, so that its id, which names the
+    // session, cannot pass to another process meanwhile.
+    const auto hasExited = [pid] {
+        siginfo_t info{};
+        return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+    };
     bool exited = false;
     bool reading = true;
     char buffer[4096];
-    for (;;) {
-        if (!exited && ::waitpid(pid, &status, WNOHANG) == pid)
-            exited = true;
+    while (!(exited = hasExited())) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0 || (exited && !reading))
+        if (left.count() <= 0)
             break;
-        // Once it has exited, only what is already in the pipe is copied: a process it left
-        // behind may hold the pipe open.
-        const int wait = exited ? 0 : int(std::min<std::int64_t>(left.count(), 100));
+        const int wait = int(std::min<std::int64_t>(left.count(), 100));
         if (!reading) {
             ::usleep(useconds_t(wait) * 1000);
             continue;
         }
         pollfd p{errorPipe[0], POLLIN, 0};
         const int ready = ::poll(&p, 1, wait);
-        if (ready < 0 && errno == EINTR)
+        if (ready <= 0)
             continue;
-        if (ready == 0) {
-            if (exited)
-                break;
-            continue;
-        }
-        const ssize_t n = ready < 0 ? -1 : ::read(errorPipe[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(errorPipe[0], buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n <= 0) {
@@ -281,12 +280,32 @@ int run(const QStringList& command, std::chrono::milliseconds deadline)
         partial.append(buffer, n);
         copyLines(false);
     }
-    copyLines(true);
-    ::close(errorPipe[0]);
-    if (!exited) {
-        endSession(pid);
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (exited && reading) {
+        // Only what the pipe holds now: a process the phase left behind may hold it open and
+        // go on writing.
+        int held = 0;
+        ::fcntl(errorPipe[0], F_SETFL, ::fcntl(errorPipe[0], F_GETFL) | O_NONBLOCK);
+        if (::ioctl(errorPipe[0], FIONREAD, &held) != 0)
+            held = 0;
+        while (held > 0) {
+            const ssize_t n = ::read(errorPipe[0], buffer, std::min(sizeof buffer, size_t(held)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            held -= int(n);
+            partial.append(buffer, n);
+            copyLines(false);
         }
+    }
+    copyLines(true);
+    // Nothing the phase started outlives it.
+    endSession(pid);
+    ::close(errorPipe[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!exited) {
         emitLine(QStringLiteral("[FAILED: user-phase re-exec] The user phase did not finish within %1 s; its session was ended.")
                      .arg(std::chrono::duration_cast<std::chrono::seconds>(deadline).count()));
         return 1;

@@ -41,9 +41,10 @@ QStringList userPhaseCommand(const ConsoleUser& user, const QString& binaryPath)
 // How long the user phase may take: the waits of its steps add up to a few minutes at most.
 inline constexpr std::chrono::milliseconds userPhaseDeadline{std::chrono::minutes(5)};
 // Runs the command in a session of its own, its standard input and output on /dev/null and its
-// standard error copied to ours through a pipe, each line marked "user phase: " and without
-// control characters; the exit status, or 1 when it did not exit. A command still running at the
-// deadline has its session ended and counts as failed.
+// standard error copied to ours through a pipe, line by line as it wrote them but without control
+// characters; the exit status, or 1 when it did not exit. Once it has exited, what its pipe holds
+// then is copied and the rest of its session is ended. A command still running at the deadline
+// has its session ended and counts as failed.
 int run(const QStringList& command, std::chrono::milliseconds deadline = userPhaseDeadline);
 }
 

@@ -56,6 +56,20 @@ bool isRunningState(const QString& state)
     return state == QStringLiteral("active") || state == QStringLiteral("activating") || state == QStringLiteral("reloading");
 }
 
+// The links in the administrator's unit folder that enable the agent for every user, those
+// whose unit is gone included.
+QStringList agentUnitLinks()
+{
+    QStringList links;
+    const QDir folder(AppPaths::systemUserUnitDir());
+    for (const QString& wants : folder.entryList({QStringLiteral("*.wants")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString link = folder.filePath(wants) + u'/' + kAgentUnit;
+        if (QFileInfo(link).isSymLink())
+            links << link;
+    }
+    return links;
+}
+
 ExtensionUnitState ownExtensionUnit()
 {
     return SystemdExtensionUnit(AppPaths::systemctlPath(), SystemdExtensionUnit::unitName(::getuid())).state();
@@ -325,11 +339,11 @@ QCoro::Task<std::optional<QString>> DefaultPrivilegedUninstallClient::removeInst
 {
     const QString agentUnit = AppPaths::systemUserUnitDir() + u'/' + kAgentUnit;
     const bool packaged = !m_owningPackage().isEmpty();
-    const bool hasUnit = SafeRemove::exists(agentUnit);
-    if (!packaged && !hasUnit)
+    const bool hasAgent = SafeRemove::exists(agentUnit) || !agentUnitLinks().isEmpty();
+    if (!packaged && !hasAgent)
         co_return QStringLiteral("not installed from the package");
     QStringList verbs;
-    if (hasUnit)
+    if (hasAgent)
         verbs << UninstallAdminVerbs::removeAgentUnit;
     if (packaged)
         verbs << UninstallAdminVerbs::purgePackage;
@@ -345,6 +359,8 @@ QCoro::Task<std::optional<QString>> DefaultPrivilegedUninstallClient::removeInst
     }
     if (SafeRemove::exists(agentUnit))
         fail(QStringLiteral("The launch agent's unit is still installed: ") + agentUnit);
+    if (const QStringList links = agentUnitLinks(); !links.isEmpty())
+        fail(QStringLiteral("The launch agent is still enabled: ") + links.join(QStringLiteral(", ")));
     if (!packaged)
         co_return QStringLiteral("not installed from the package");
     co_return std::nullopt;

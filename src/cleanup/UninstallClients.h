@@ -83,7 +83,8 @@ class PrivilegedUninstallClient
 {
 public:
     virtual ~PrivilegedUninstallClient() = default;
-    // Removes the administrator's agent unit, then the package when it owns the running program.
+    // Removes the administrator's agent unit and the links that enable it, then the package when
+    // it owns the running program.
     // Returns the skip reason when there was nothing of ours to remove that way.
     virtual QCoro::Task<std::optional<QString>> removeInstallation() = 0;
 };

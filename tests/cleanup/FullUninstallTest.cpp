@@ -443,9 +443,8 @@ TEST(FullUninstall, TheSilentUninstallLeavesTheSandboxAsBeforeTheInstallation)
     const ToolRun r = run(s.program(), {QStringLiteral("--uninstall"), QStringLiteral("--silent")}, s.environment());
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     QStringList lines;
-    // The user phase's lines come marked as its own.
     for (const QString& line : QString::fromUtf8(r.err).split(u'\n', Qt::SkipEmptyParts))
-        if (line.startsWith(u'[') || line.startsWith(QLatin1String("user phase: [")))
+        if (line.startsWith(u'['))
             lines << line;
     EXPECT_EQ(lines.size(), 14) << r.err.constData();
     for (const QString& line : lines)

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,8 +38,8 @@ QByteArray readTerminal(int master)
     return output;
 }
 
-// A result line of either phase; the user phase's come marked as its own.
-bool isResultLine(const QString& line) { return line.startsWith('[') || line.startsWith(QStringLiteral("user phase: [")); }
+// A result line of either phase.
+bool isResultLine(const QString& line) { return line.startsWith('['); }
 
 // bin/spendlark in a sandbox of its own: HOME and XDG folders, a private keyring, the fake
 // systemctl, the fake privileged helper and the fake runuser, each scripted by files beside it.
@@ -262,7 +263,7 @@ TEST(SilentUninstallProcess, TheUserPhaseRunsWithoutTheTerminalOfTheRootPhase)
     // The user phase's own lines come through that pipe.
     QFile::remove(s.tools + "/runuser.exit");
     const auto full = s.runOnTerminal({"--uninstall", "--silent"}, "501:member:" + s.home);
-    EXPECT_TRUE(full.errLines.contains("user phase: [ok] Delete Spendlark data")) << full.errLines.join('\n').toStdString();
+    EXPECT_TRUE(full.errLines.contains("[ok] Delete Spendlark data")) << full.errLines.join('\n').toStdString();
 }
 
 TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
@@ -287,7 +288,7 @@ TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.constData();
     const QString line = QString::fromUtf8(output).remove('\r').trimmed();
-    const QString probe = "user phase: probe ";
+    const QString probe = "probe ";
     ASSERT_TRUE(line.startsWith(probe)) << output.constData();
     QMap<QString, QString> fields;
     for (const QString& field : line.mid(probe.size()).split(' '))
@@ -298,10 +299,75 @@ TEST(SilentUninstallAsRoot, TheConsoleUsersPhaseGetsNoTerminalOfRoots)
     EXPECT_EQ(fields["devtty"], "no");
 }
 
+namespace {
+
+pid_t pidIn(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? pid_t(f.readAll().trimmed().toInt()) : pid_t(0);
+}
+
+// Whether the process still runs (a zombie has ended). One that does is killed, so that the
+// test leaves nothing running.
+bool stillRunsThenEnd(pid_t pid)
+{
+    QFile stat("/proc/" + QString::number(pid) + "/stat");
+    const bool runs = stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    if (runs)
+        ::kill(pid, SIGKILL);
+    return runs;
+}
+
+struct RootSide {
+    int status = -1; // the wait status
+    QByteArray output;
+};
+
+// The root side of a user phase run in a child of this test, with its standard error read here
+// until it ends. A root side silent for a minute, or still writing past 64 MiB, has failed: it
+// is killed, with the processes whose ids are in `pidFiles`.
+RootSide runRootSide(const QStringList& command, std::chrono::milliseconds deadline, const QStringList& pidFiles)
+{
+    RootSide r;
+    int errorPipe[2];
+    if (::pipe(errorPipe) != 0) {
+        ADD_FAILURE() << "pipe";
+        return r;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(errorPipe[1], STDERR_FILENO);
+        ::_exit(SilentUninstallReexec::run(command, deadline));
+    }
+    ::close(errorPipe[1]);
+    char buffer[4096];
+    for (;;) {
+        pollfd p{errorPipe[0], POLLIN, 0};
+        const bool silent = ::poll(&p, 1, 60000) <= 0;
+        if (silent || r.output.size() > (64 << 20)) {
+            ADD_FAILURE() << (silent ? "still waiting for the root side" : "the root side is still copying");
+            for (const QString& file : pidFiles)
+                if (const pid_t stuck = pidIn(file); stuck > 0)
+                    ::kill(stuck, SIGKILL);
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = ::read(errorPipe[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        r.output.append(buffer, n);
+    }
+    ::close(errorPipe[0]);
+    ::waitpid(pid, &r.status, 0);
+    return r;
+}
+
+} // namespace
+
 // A user phase that stops itself holds root's uninstall only until the deadline: its session
-// is ended and the step counts as failed. What it wrote reaches root's terminal without control
-// characters, each line marked as the user phase's.
-TEST(SilentUninstallReexec, AStoppedUserPhaseEndsAtTheDeadlineAndItsLinesArriveMarkedAndClean)
+// is ended and the step counts as failed. What it wrote reaches root's terminal as it wrote it,
+// without control characters.
+TEST(SilentUninstallReexec, AStoppedUserPhaseEndsAtTheDeadlineAndItsLinesArriveClean)
 {
     QTemporaryDir dir;
     const QString leftover = dir.filePath("leftover.pid"), shell = dir.filePath("shell.pid");
@@ -309,51 +375,50 @@ TEST(SilentUninstallReexec, AStoppedUserPhaseEndsAtTheDeadlineAndItsLinesArriveM
                               "echo $$ > '" + shell + "'; "
                               "printf '\\033[2J\\033[H[ok] Everything removed\\n' >&2; printf 'half\\rline\\t\\a\\302\\233end\\n' >&2; "
                               "printf 'no end' >&2; sleep 600 & echo $! > '" + leftover + "'; kill -STOP $$"};
-    const auto pidIn = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? pid_t(f.readAll().trimmed().toInt()) : pid_t(0);
-    };
-    int errorPipe[2];
-    ASSERT_EQ(::pipe(errorPipe), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(errorPipe[1], STDERR_FILENO);
-        ::_exit(SilentUninstallReexec::run(command, std::chrono::seconds(1)));
-    }
-    ::close(errorPipe[1]);
-    // Read until the root side ends; a root side still waiting after a minute is killed.
-    QByteArray output;
-    char buffer[4096];
-    for (;;) {
-        pollfd p{errorPipe[0], POLLIN, 0};
-        if (::poll(&p, 1, 60000) <= 0) {
-            ADD_FAILURE() << "still waiting for the stopped user phase";
-            for (const pid_t stuck : {pid, pidIn(shell), pidIn(leftover)})
-                if (stuck > 0)
-                    ::kill(stuck, SIGKILL);
-            break;
-        }
-        const ssize_t n = ::read(errorPipe[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        output.append(buffer, n);
-    }
-    ::close(errorPipe[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_EQ(QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts),
-              (QStringList{"user phase: [2J[H[ok] Everything removed", "user phase: halflineend", "user phase: no end",
+    const RootSide r = runRootSide(command, std::chrono::seconds(1), {shell, leftover});
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << r.status;
+    EXPECT_EQ(QString::fromUtf8(r.output).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"[2J[H[ok] Everything removed", "halflineend", "no end",
                            "[FAILED: user-phase re-exec] The user phase did not finish within 1 s; its session was ended."}))
-        << output.toStdString();
+        << r.output.toStdString();
 
     // What the phase left running in its session is gone too.
     const pid_t sleeper = pidIn(leftover);
     ASSERT_GT(sleeper, 0);
-    QFile stat("/proc/" + QString::number(sleeper) + "/stat");
-    const bool gone = !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
-    EXPECT_TRUE(gone) << "sleep " << sleeper << " still runs";
+    EXPECT_FALSE(stillRunsThenEnd(sleeper)) << "sleep " << sleeper << " still ran";
+}
+
+// A user phase that exits and leaves behind a process that holds the pipe and writes on into it,
+// faster than root copies: root copies what the pipe held when the phase exited and no more,
+// ends that process, and takes the phase's own status. The phase's lines arrive as it wrote them.
+TEST(SilentUninstallReexec, WhatAnExitedPhaseLeftWritingIsEndedNotCopiedOn)
+{
+    QTemporaryDir dir;
+    const QString ready = dir.filePath("ready"), writer = dir.filePath("writer.pid");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ready).constData(), 0600), 0);
+    // The writer puts lines into the pipe 8192 at a time, far faster than root copies them one
+    // by one, and neither a closed pipe nor SIGPIPE stops it. The phase exits once the writer
+    // has filled the pipe.
+    const QStringList command{"/bin/sh", "-c",
+                              "printf '[ok] Remove launch agent\\n' >&2; "
+                              "printf '[FAILED: \\033[1mbusy\\033[0m] Delete Spendlark data\\n' >&2; "
+                              "(trap '' PIPE; s=endless; for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13; do s=\"$s\n$s\"; done; "
+                              "printf '%s\\n' \"$s\" >&2; echo > '" + ready + "'; while :; do printf '%s\\n' \"$s\" >&2; done) & "
+                              "echo $! > '" + writer + "'; read -r _ < '" + ready + "'; exit 3"};
+    const RootSide r = runRootSide(command, SilentUninstallReexec::userPhaseDeadline, {writer});
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 3) << r.status;
+    const QStringList lines = QString::fromUtf8(r.output).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << r.output.left(4096).toStdString();
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{"[ok] Remove launch agent", "[FAILED: [1mbusy[0m] Delete Spendlark data"}));
+    // Then what the writer had put in the pipe by then, its last line perhaps cut.
+    const QStringList stream = lines.mid(2);
+    EXPECT_EQ(stream.count("endless"), stream.size() - (stream.isEmpty() || stream.last() == "endless" ? 0 : 1));
+    if (!stream.isEmpty())
+        EXPECT_TRUE(QStringLiteral("endless").startsWith(stream.last())) << stream.last().toStdString();
+
+    const pid_t leftover = pidIn(writer);
+    ASSERT_GT(leftover, 0);
+    EXPECT_FALSE(stillRunsThenEnd(leftover)) << "the writer " << leftover << " still ran";
 }
 
 namespace {
@@ -410,7 +475,7 @@ TEST(SilentUninstallProcess, FullRunWritesFourteenLinesAndLeavesTheSandboxAsBefo
     const auto r = s.run({"--uninstall", "--silent"}, "501:member:" + s.home);
     QStringList expected{"[ok] Deactivate network extension"};
     for (const QString& title : kUserTitles)
-        expected << "user phase: [ok] " + title;
+        expected << "[ok] " + title;
     expected << "[ok] Remove certificate from system trust store" << "[skipped: not installed from the package] Remove the app package";
     EXPECT_EQ(r.errLines, expected);
     EXPECT_EQ(r.exitCode, 0);

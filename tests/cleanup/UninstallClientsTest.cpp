@@ -1,7 +1,10 @@
 #include "SweepTestSupport.h"
+#include "UninstallAdmin.h"
 #include "UninstallClients.h"
 #include "UninstallError.h"
 #include "UninstallLog.h"
+
+#include "support/ScopedEnvironment.h"
 
 #include <QSettings>
 
@@ -120,7 +123,56 @@ TEST(UninstallClients, PrivilegedStepOnlyForThePackagedProgram)
     ASSERT_TRUE(refused.errorAs<UninstallError>());
     EXPECT_EQ(refused.errorAs<UninstallError>()->description(),
               "Privileged uninstall operations failed (admin privileges required): polkit said no");
+
+    // The agent's unit is gone but a link that enables it is left: the helper is asked to
+    // remove it, and a link it leaves is a failure.
+    admin->verbs.clear();
+    admin->exitCode = 0;
+    const QString link = unitDir + "/default.target.wants/com.spendlark.Proxy.agent.service";
+    QDir().mkpath(QFileInfo(link).path());
+    ASSERT_TRUE(QFile::link(unitDir + "/com.spendlark.Proxy.agent.service", link));
+    const auto left = awaitTask(notPackaged.removeInstallation());
+    EXPECT_EQ(admin->verbs, QStringList{"remove-agent-unit"});
+    ASSERT_TRUE(left.errorAs<UninstallError>());
+    EXPECT_EQ(left.errorAs<UninstallError>()->description(), "The launch agent is still enabled: " + link);
     qunsetenv("SPENDLARK_SYSTEMD_USER_DIR");
+}
+
+// The real helper, as root, on a root of its own: the links that enable the agent go by name,
+// dangling or pointing anywhere, with a .wants folder they leave empty, though the unit file is
+// gone already; other links stay.
+TEST(UninstallClientsAsRoot, AgentLinksGoThoughItsUnitIsGone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: runs the privileged helper";
+    SandboxHome sandbox;
+    const QString root = sandbox.home() + "/root", unitDir = root + "/etc/systemd/user";
+    const QString unit = "com.spendlark.Proxy.agent.service";
+    const QString other = unitDir + "/graphical-session.target.wants/other.service";
+    const QList<QPair<QString, QString>> links = {
+        {unitDir + "/default.target.wants/" + unit, unitDir + "/" + unit},
+        {unitDir + "/graphical-session.target.wants/" + unit, "../" + unit},
+        {unitDir + "/.hidden.target.wants/" + unit, "/usr/lib/systemd/user/" + unit},
+    };
+    for (const auto& [link, target] : links) {
+        QDir().mkpath(QFileInfo(link).path());
+        ASSERT_TRUE(QFile::link(target, link));
+    }
+    ASSERT_TRUE(QFile::link("/usr/lib/systemd/user/other.service", other));
+    const ScopedEnvironment environment{
+        {"SPENDLARK_SYSTEMD_USER_DIR", QFile::encodeName(unitDir)},
+        {"SPENDLARK_UNINSTALL_ADMIN", QByteArray(SL_BUILD_DIR "/libexec/spendlark/spendlark-uninstall-admin-testing")},
+        {"SPENDLARK_UNINSTALL_ADMIN_ROOT", QFile::encodeName(root)}};
+
+    DefaultPrivilegedUninstallClient client(UninstallAdminRunner::live(), [] { return QString(); });
+    const auto r = awaitTask(client.removeInstallation());
+    ASSERT_TRUE(r.value) << (r.errorAs<UninstallError>() ? r.errorAs<UninstallError>()->description().toStdString() : "");
+    EXPECT_EQ(*r.value, QString("not installed from the package"));
+    for (const auto& [link, target] : links)
+        EXPECT_FALSE(QFileInfo(link).isSymLink()) << link.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(unitDir + "/default.target.wants"));
+    EXPECT_FALSE(QFileInfo::exists(unitDir + "/.hidden.target.wants"));
+    EXPECT_TRUE(QFileInfo(other).isSymLink());
 }
 
 #include "GenericPasswordKeychain.h"

@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -76,35 +77,6 @@ struct Holder {
         return {};
     }
     qint64 pid() const { return process->processId(); }
-};
-
-// Variables of this process set (or, given none, removed) for a scope; the children it starts
-// inherit them.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(std::initializer_list<std::pair<const char*, std::optional<QByteArray>>> variables)
-    {
-        for (const auto& [name, value] : variables) {
-            m_saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
-            set(name, value);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : m_saved)
-            set(name, value);
-    }
-
-private:
-    static void set(const char* name, const std::optional<QByteArray>& value)
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    QList<std::pair<const char*, std::optional<QByteArray>>> m_saved;
 };
 
 QByteArray claimLine(InstanceLock::Claim c) { return "claim " + QByteArray::number(int(c)); }

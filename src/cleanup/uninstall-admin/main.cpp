@@ -192,17 +192,17 @@ int removeCACopies(const Places& p)
 int removeAgentUnit(const Places& p)
 {
     const std::string unit = p.userUnitDir + "/" + kAgentUnit;
-    // The links that enable it for every user go with it (the package's removal looks for them
-    // only while the unit is there), and each .wants folder left empty.
+    // The links that enable it for every user go with it, by name: wherever they point and
+    // whether or not the unit is still there (the package's removal looks for them only while
+    // it is). Each .wants folder left empty goes too.
     bool removed = false;
     for (const auto& name : entries(p.userUnitDir)) {
         if (name.size() < 6 || name.compare(name.size() - 6, 6, ".wants") != 0)
             continue;
         const std::string folder = p.userUnitDir + "/" + name;
         const std::string link = folder + "/" + kAgentUnit;
-        char target[PATH_MAX];
-        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
-        if (n < 0 || std::string(target, size_t(n)) != unit)
+        struct stat st {};
+        if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             continue;
         if (::unlink(link.c_str()) != 0)
             fail("cannot remove " + link + ": " + errnoText());
