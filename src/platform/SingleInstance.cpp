@@ -74,7 +74,14 @@ struct Descriptor {
 
 } // namespace
 
-InstancePlaces InstancePlaces::standard() { return {AppPaths::runtimeDir() + QStringLiteral("/Spendlark")}; }
+InstancePlaces InstancePlaces::standard()
+{
+    QString problem;
+    const QString runtime = AppPaths::runtimeDir(&problem);
+    if (runtime.isEmpty())
+        return {{}, QStringLiteral("no private runtime folder: ") + problem};
+    return {runtime + QStringLiteral("/Spendlark"), {}};
+}
 
 InstanceLock::InstanceLock(InstancePlaces places)
     : m_places(std::move(places))
@@ -125,14 +132,23 @@ InstanceLock::Claim InstanceLock::claim(InstanceClaimTiming timing)
 {
     if (m_fd >= 0)
         return Claim::claimed;
-    if (!preparePrivateFolder(m_places.folder))
+    m_problem.clear();
+    if (m_places.folder.isEmpty()) {
+        m_problem = m_places.problem;
         return Claim::unguarded;
+    }
+    if (!preparePrivateFolder(m_places.folder)) {
+        m_problem = m_places.folder + QStringLiteral(" is not a private folder of this user");
+        return Claim::unguarded;
+    }
     // A lock file that cannot even be opened (not ours, a link) guards nothing.
     {
         const QByteArray path = QFile::encodeName(m_places.lockFile());
         Descriptor probe {::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)};
-        if (probe.fd < 0)
+        if (probe.fd < 0) {
+            m_problem = m_places.lockFile() + QStringLiteral(" cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno));
             return Claim::unguarded;
+        }
     }
     const auto deadline = Clock::now() + timing.deadline;
     for (;;) {

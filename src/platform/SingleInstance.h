@@ -14,9 +14,10 @@ class QLocalSocket;
 // second start asks it, over that socket, to show itself, and leaves.
 //
 // Both files live in <runtime>/Spendlark, a folder of this user's only (0700); a folder that
-// is not, or a runtime folder that belongs to someone else, leaves the start unguarded.
+// is not, or no private runtime folder at all, leaves the start unguarded.
 struct InstancePlaces {
-    QString folder;
+    QString folder;  // empty when no private runtime folder can be had
+    QString problem = {}; // why, then
     QString lockFile() const { return folder + QStringLiteral("/instance.lock"); }
     QString socketFile() const { return folder + QStringLiteral("/instance.socket"); }
 
@@ -57,6 +58,8 @@ public:
     const InstancePlaces& places() const { return m_places; }
     // The process id the holder wrote into the lock file, or 0.
     qint64 holderPID() const;
+    // Why the last claim was unguarded; empty otherwise.
+    const QString& problem() const { return m_problem; }
 
     // One request to the instance answering on the socket: true when it answered that it
     // shows itself.
@@ -69,6 +72,7 @@ private:
     bool tryLock();
 
     InstancePlaces m_places;
+    QString m_problem;
     int m_fd = -1;
 };
 

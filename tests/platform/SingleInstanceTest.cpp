@@ -225,6 +225,7 @@ TEST(SingleInstance, OnlyAPrivateFolderOfThisUserGuardsTheStart)
         InstanceLock lock(r.places);
         EXPECT_EQ(lock.claim(quick(200ms)), c.expected);
         EXPECT_EQ(lock.isHeld(), c.expected == InstanceLock::Claim::claimed);
+        EXPECT_EQ(lock.problem().isEmpty(), c.expected == InstanceLock::Claim::claimed) << lock.problem().toStdString();
         if (c.expected == InstanceLock::Claim::claimed)
             EXPECT_EQ(QFileInfo(r.places.folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
         EXPECT_FALSE(QFileInfo::exists(r.dir.path() + QStringLiteral("/elsewhere")));
@@ -299,3 +300,4 @@ TEST(SingleInstance, AnotherUsersRuntimeFolderIsNeverUsed)
         }
     }
 }
+
