@@ -207,6 +207,10 @@ InstanceCheck claimThisUsersInstance()
         std::fprintf(stderr, "spendlark: Spendlark is already running (process %lld) but does not answer; not starting a second one\n",
                      static_cast<long long>(lock.holderPID()));
         return InstanceCheck::runningButNotAnswering;
+    case InstanceLock::Claim::unreachable:
+        std::fprintf(stderr, "spendlark: Spendlark is already running (process %lld), but this start cannot reach it: %s; not starting a second one\n",
+                     static_cast<long long>(lock.holderPID()), qPrintable(lock.problem()));
+        return InstanceCheck::runningButNotAnswering;
     case InstanceLock::Claim::unguarded:
         std::fprintf(stderr, "spendlark: %s; starting without the one-instance check\n", qPrintable(lock.problem()));
         return InstanceCheck::start;

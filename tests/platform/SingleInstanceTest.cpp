@@ -301,3 +301,32 @@ TEST(SingleInstance, AnotherUsersRuntimeFolderIsNeverUsed)
     }
 }
 
+// A home or runtime folder so deep that the socket's path does not fit a socket address: the
+// second start still reaches the first, through each one's own way into the folder.
+TEST(SingleInstance, ADeepFolderStillLetsASecondStartReachTheFirst)
+{
+    struct Case {
+        const char* name;
+        bool runtimeFolder; // XDG_RUNTIME_DIR names a deep folder of this user's; else unset
+    };
+    for (const Case& c : {Case{"a deep home without a runtime folder", false}, Case{"a deep runtime folder", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString deep = dir.path() + u'/' + QString(120, u'd');
+        const QString runtime = deep + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        const ScopedEnvironment environment{{"HOME", QFile::encodeName(deep)},
+                                            {"XDG_CACHE_HOME", std::nullopt},
+                                            {"XDG_RUNTIME_DIR", c.runtimeFolder ? std::optional(QFile::encodeName(runtime)) : std::nullopt}};
+        Holder first(InstancePlaces{});
+        ASSERT_TRUE(first.waitFor(claimLine(InstanceLock::Claim::claimed))) << first.lines.constData();
+        InstanceLock second;
+        EXPECT_EQ(second.places().folder,
+                  (c.runtimeFolder ? runtime : deep + QStringLiteral("/.cache/Spendlark/runtime")) + QStringLiteral("/Spendlark"));
+        EXPECT_GT(QFile::encodeName(second.places().socketFile()).size(), 107);
+        EXPECT_EQ(second.claim(quick(5s)), InstanceLock::Claim::shownRunning) << second.problem().toStdString();
+        EXPECT_TRUE(first.waitFor("show")) << first.lines.constData();
+        EXPECT_TRUE(QFileInfo::exists(second.places().socketFile())) << "the socket lies in the private folder itself";
+    }
+}
