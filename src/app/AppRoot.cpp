@@ -207,9 +207,12 @@ InstanceCheck claimThisUsersInstance()
         std::fprintf(stderr, "spendlark: Spendlark is already running (process %lld) but does not answer; not starting a second one\n",
                      static_cast<long long>(lock.holderPID()));
         return InstanceCheck::runningButNotAnswering;
+    case InstanceLock::Claim::unreachable:
+        std::fprintf(stderr, "spendlark: Spendlark is already running (process %lld), but this start cannot reach it: %s; not starting a second one\n",
+                     static_cast<long long>(lock.holderPID()), qPrintable(lock.problem()));
+        return InstanceCheck::runningButNotAnswering;
     case InstanceLock::Claim::unguarded:
-        std::fprintf(stderr, "spendlark: %s is not a private folder of this user; starting without the one-instance check\n",
-                     qPrintable(lock.places().folder));
+        std::fprintf(stderr, "spendlark: %s; starting without the one-instance check\n", qPrintable(lock.problem()));
         return InstanceCheck::start;
     }
     return InstanceCheck::start;
@@ -356,6 +359,10 @@ int AppRoot::runApplication(int& argc, char** argv)
     if (!instanceServer.errorString().isEmpty())
         AppLog::logError(QStringLiteral("SingleInstance: cannot answer later starts on ") + InstanceLock::shared().places().socketFile(),
                          instanceServer.errorString());
+    // The start's own line on the terminal is lost to a start from the desktop; the log keeps it.
+    if (!InstanceLock::shared().isHeld() && !InstanceLock::shared().problem().isEmpty())
+        AppLog::logWarning(QStringLiteral("SingleInstance: ") + InstanceLock::shared().problem()
+                           + QStringLiteral("; started without the one-instance check"));
 
     // Folders and files an earlier version left readable by other users are made owner-only.
     PrivateFiles::tightenOurFolders();

@@ -46,5 +46,8 @@ CleanupPlace configHome() { return xdg("XDG_CONFIG_HOME", QStringLiteral("/.conf
 CleanupPlace cacheHome() { return xdg("XDG_CACHE_HOME", QStringLiteral("/.cache")); }
 CleanupPlace appSupportDir() { return dataHome().child(QStringLiteral("Spendlark")); }
 CleanupPlace configDir() { return configHome().child(QStringLiteral("Spendlark")); }
+// Named by the program's own function, so that what the program puts there (the runtime
+// folder's fallback among it) is what goes; refused with the cache home.
+CleanupPlace cacheDir() { return cacheHome().ok() ? CleanupPlace{AppPaths::cacheDir(), {}} : cacheHome(); }
 
 } // namespace CleanupPlaces

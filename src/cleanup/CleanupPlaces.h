@@ -24,6 +24,7 @@ CleanupPlace configHome();
 CleanupPlace cacheHome();
 CleanupPlace appSupportDir(); // <data>/Spendlark
 CleanupPlace configDir();     // <config>/Spendlark
+CleanupPlace cacheDir();      // AppPaths::cacheDir(), where the runtime folder's fallback lies too
 
 // A base given by a caller (tests, root phase): absolute and normalised, else refused.
 CleanupPlace checked(const QString& path, const QString& what);

@@ -294,7 +294,7 @@ void DefaultStatuslineCleanupClient::cleanup()
 
 void DefaultLibraryArtifactsClient::removeLibraryArtifacts()
 {
-    const QList<CleanupPlace> places = {CleanupPlaces::cacheHome().child(QStringLiteral("Spendlark")), CleanupPlaces::configDir()};
+    const QList<CleanupPlace> places = {CleanupPlaces::cacheDir(), CleanupPlaces::configDir()};
     std::optional<QString> first;
     for (const CleanupPlace& place : places) {
         const QString error = place.ok() ? SafeRemove::removeItem(place.path) : place.error;

@@ -116,7 +116,7 @@ UpdateManager::UpdateManager(Collaborators collaborators, QObject* parent)
         m_c.currentBuild = ok ? build : 0;
     }
     if (m_c.downloadFolder.isEmpty())
-        m_c.downloadFolder = AppPaths::cacheHome() + QStringLiteral("/Spendlark/updates");
+        m_c.downloadFolder = AppPaths::cacheDir() + QStringLiteral("/updates");
     if (!m_c.markPendingUpdate)
         m_c.markPendingUpdate = [](const QString& version) { InstallHistoryStore::shared().markPendingSparkleUpdate(version); };
     if (!m_c.setPendingQuitReason)

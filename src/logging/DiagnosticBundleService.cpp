@@ -647,7 +647,7 @@ QString DiagnosticBundleService::collect(const DiagnosticCollectOptions& o) cons
     const QString runName = QStringLiteral("spendlark-diagnostics-") + timestamp();
 
     // The work folder is private (0700) and lives under our own cache folder, not the shared temp folder.
-    const QString root = m_c.workRoot.isEmpty() ? AppPaths::cacheHome() + QStringLiteral("/Spendlark") : m_c.workRoot;
+    const QString root = m_c.workRoot.isEmpty() ? AppPaths::cacheDir() : m_c.workRoot;
     if (!AppPaths::ensurePrivateDir(root))
         throw DiagnosticBundleError::fileSystem(QStringLiteral("could not create folder ") + root);
     QTemporaryDir work(root + QStringLiteral("/sl-diag-XXXXXX"));

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,17 +65,28 @@ QString AppPaths::cacheHome()
     return d.isEmpty() ? home() + QStringLiteral("/.cache") : d;
 }
 
-QString AppPaths::runtimeDir()
+QString AppPaths::cacheDir() { return cacheHome() + QStringLiteral("/Spendlark"); }
+
+QString AppPaths::runtimeDir(QString* problem)
 {
     const QString d = envDir("XDG_RUNTIME_DIR");
     if (!d.isEmpty() && isOwnClosedFolder(d))
         return d;
     // No runtime folder of this user's (su and sudo may pass on the caller's; ssh without a
-    // login session and cron set none): a folder in the user's own home, which no other user
-    // can make first, as a name under the shared temp folder could be.
-    const QString own = home() + QStringLiteral("/.cache/Spendlark/runtime");
-    ensurePrivateDir(own);
-    return own;
+    // login session and cron set none): a folder in the user's own cache, which no other user
+    // can make first, as a name under the shared temp folder could be, and which goes with the
+    // cache at uninstall.
+    const QString own = cacheDir() + QStringLiteral("/runtime");
+    QString error;
+    if (ensurePrivateDir(own, &error) && isOwnClosedFolder(own))
+        return own;
+    if (problem) {
+        const QString why = error.isEmpty() ? own + QStringLiteral(" is not a private folder of this user") : error;
+        *problem = (d.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR is not set to an absolute path")
+                                : QStringLiteral("XDG_RUNTIME_DIR (%1) is not a private folder of this user").arg(d))
+            + QStringLiteral(", and ") + why;
+    }
+    return {};
 }
 
 QString AppPaths::appSupportDir() { return dataHome() + QStringLiteral("/Spendlark"); }
@@ -110,12 +122,20 @@ QString AppPaths::installPrefix()
 QString AppPaths::libexecDir() { return installPrefix() + QStringLiteral("/libexec/spendlark"); }
 QString AppPaths::shareDir() { return installPrefix() + QStringLiteral("/share/spendlark"); }
 
-bool AppPaths::ensurePrivateDir(const QString& path)
+bool AppPaths::ensurePrivateDir(const QString& path, QString* error)
 {
+    const auto fail = [error](const QString& what, const QString& folder) {
+        if (error)
+            *error = what.arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    };
     // Every folder made here is owner-only from its start, whatever the umask; the last one is
     // made so also when it was there already.
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no folder named");
         return false;
+    }
     const QString target = QDir::cleanPath(QDir(path).absolutePath());
     QStringList missing;
     for (QString at = target; !QFileInfo::exists(at); at = QFileInfo(at).absolutePath()) {
@@ -125,6 +145,12 @@ bool AppPaths::ensurePrivateDir(const QString& path)
     }
     for (const QString& folder : std::as_const(missing))
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    return QFileInfo(target).isDir() && ::chmod(QFile::encodeName(target).constData(), 0700) == 0;
+            return fail(QStringLiteral("cannot make %1: %2"), folder);
+    if (!QFileInfo(target).isDir()) {
+        errno = ENOTDIR;
+        return fail(QStringLiteral("cannot make %1: %2"), target);
+    }
+    if (::chmod(QFile::encodeName(target).constData(), 0700) != 0)
+        return fail(QStringLiteral("cannot close %1 to other users: %2"), target);
+    return true;
 }

@@ -12,9 +12,10 @@ public:
     static QString dataHome();    // $XDG_DATA_HOME or ~/.local/share
     static QString configHome();  // $XDG_CONFIG_HOME or ~/.config
     static QString cacheHome();   // $XDG_CACHE_HOME or ~/.cache
-    // $XDG_RUNTIME_DIR when it is this user's own folder, else <home>/.cache/Spendlark/runtime
-    // (made 0700 here).
-    static QString runtimeDir();
+    static QString cacheDir();    // <cache>/Spendlark, which the uninstaller removes
+    // $XDG_RUNTIME_DIR when it is this user's own folder, else <cache>/Spendlark/runtime (made
+    // 0700 here). Empty when neither can be had; `problem`, when given, then says why.
+    static QString runtimeDir(QString* problem = nullptr);
 
     static QString appSupportDir();   // <data>/Spendlark
     static QString logsDir();         // <data>/Spendlark/logs
@@ -54,6 +55,6 @@ public:
     static QString switchedPath(const char* testSwitch, const QString& standard);
 
     // Creates the folder (and parents, each 0700) and sets its mode to 0700. Returns false on
-    // failure.
-    static bool ensurePrivateDir(const QString& path);
+    // failure, and then puts the reason in `error` when given.
+    static bool ensurePrivateDir(const QString& path, QString* error = nullptr);
 };

@@ -54,7 +54,7 @@ void tighten(const QString& root)
 
 QStringList ourFolders()
 {
-    return {AppPaths::configDir(), AppPaths::appSupportDir(), AppPaths::cacheHome() + QStringLiteral("/Spendlark")};
+    return {AppPaths::configDir(), AppPaths::appSupportDir(), AppPaths::cacheDir()};
 }
 
 void tightenOurFolders()

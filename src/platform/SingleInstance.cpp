@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -23,6 +24,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The longest path a socket address holds: its field less the NUL that ends the path.
+constexpr qsizetype maxSocketPath = qsizetype(sizeof(sockaddr_un::sun_path)) - 1;
+bool fitsSocketAddress(const QByteArray& path) { return path.size() <= maxSocketPath; }
 
 // A real folder (not a link) of this user that no one else may write into.
 bool ownedAndClosed(const QByteArray& path, mode_t forbidden)
@@ -74,7 +79,14 @@ struct Descriptor {
 
 } // namespace
 
-InstancePlaces InstancePlaces::standard() { return {AppPaths::runtimeDir() + QStringLiteral("/Spendlark")}; }
+InstancePlaces InstancePlaces::standard()
+{
+    QString problem;
+    const QString runtime = AppPaths::runtimeDir(&problem);
+    if (runtime.isEmpty())
+        return {{}, QStringLiteral("no private runtime folder: ") + problem};
+    return {runtime + QStringLiteral("/Spendlark"), {}};
+}
 
 InstanceLock::InstanceLock(InstancePlaces places)
     : m_places(std::move(places))
@@ -83,8 +95,9 @@ InstanceLock::InstanceLock(InstancePlaces places)
 
 InstanceLock::~InstanceLock()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    for (int fd : {m_fd, m_folderFd})
+        if (fd >= 0)
+            ::close(fd);
 }
 
 InstanceLock& InstanceLock::shared()
@@ -125,22 +138,39 @@ InstanceLock::Claim InstanceLock::claim(InstanceClaimTiming timing)
 {
     if (m_fd >= 0)
         return Claim::claimed;
-    if (!preparePrivateFolder(m_places.folder))
+    m_problem.clear();
+    if (m_places.folder.isEmpty()) {
+        m_problem = m_places.problem;
         return Claim::unguarded;
+    }
+    if (!preparePrivateFolder(m_places.folder)) {
+        m_problem = m_places.folder + QStringLiteral(" is not a private folder of this user");
+        return Claim::unguarded;
+    }
     // A lock file that cannot even be opened (not ours, a link) guards nothing.
     {
         const QByteArray path = QFile::encodeName(m_places.lockFile());
         Descriptor probe {::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)};
-        if (probe.fd < 0)
+        if (probe.fd < 0) {
+            m_problem = m_places.lockFile() + QStringLiteral(" cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno));
             return Claim::unguarded;
+        }
     }
+    // A socket path too long for a socket address (a deep home folder) is reached through the
+    // folder's descriptor instead, by this start and by the instance alike.
+    if (!fitsSocketAddress(QFile::encodeName(m_places.socketFile())) && m_folderFd < 0)
+        m_folderFd = ::open(QFile::encodeName(m_places.folder).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     const auto deadline = Clock::now() + timing.deadline;
     for (;;) {
         if (tryLock())
             return Claim::claimed;
         // Held: the instance answers once its application object exists, and stops
-        // answering when it begins to quit; then the lock goes with its process.
-        if (askToShow(m_places.socketFile(), timing.answer))
+        // answering when it begins to quit; then the lock goes with its process. Waiting
+        // helps nothing when no address reaches it.
+        const QString address = socketAddress(&m_problem);
+        if (address.isEmpty())
+            return Claim::unreachable;
+        if (askToShow(address, timing.answer))
             return Claim::shownRunning;
         if (Clock::now() >= deadline)
             return Claim::notAnswering;
@@ -148,12 +178,31 @@ InstanceLock::Claim InstanceLock::claim(InstanceClaimTiming timing)
     }
 }
 
+QString InstanceLock::socketAddress(QString* problem) const
+{
+    const QString file = m_places.socketFile();
+    const QByteArray encoded = QFile::encodeName(file);
+    if (fitsSocketAddress(encoded))
+        return file;
+    // /proc/self/fd/<n> is this process's own way into the folder; it fits any address.
+    const QString viaFolder = QStringLiteral("/proc/self/fd/%1").arg(m_folderFd);
+    if (m_folderFd >= 0 && QFileInfo(viaFolder).isDir())
+        return viaFolder + u'/' + QFileInfo(file).fileName();
+    if (problem)
+        *problem = QStringLiteral("the path of its socket, %1, is %2 bytes long, more than a socket address holds (%3), and no shorter way to it "
+                                  "was found")
+                       .arg(file)
+                       .arg(encoded.size())
+                       .arg(maxSocketPath);
+    return {};
+}
+
 bool InstanceLock::askToShow(const QString& socketFile, std::chrono::milliseconds answerTimeout)
 {
     const QByteArray path = QFile::encodeName(socketFile);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path)
+    if (!fitsSocketAddress(path))
         return false;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
 
@@ -199,7 +248,9 @@ InstanceServer::InstanceServer(const InstanceLock& lock, QObject* parent)
 {
     if (!lock.isHeld())
         return;
-    const QString path = lock.places().socketFile();
+    const QString path = lock.socketAddress(&m_error);
+    if (path.isEmpty())
+        return;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket file left by an instance that crashed; the lock says none other is running.

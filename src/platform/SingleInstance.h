@@ -14,9 +14,10 @@ class QLocalSocket;
 // second start asks it, over that socket, to show itself, and leaves.
 //
 // Both files live in <runtime>/Spendlark, a folder of this user's only (0700); a folder that
-// is not, or a runtime folder that belongs to someone else, leaves the start unguarded.
+// is not, or no private runtime folder at all, leaves the start unguarded.
 struct InstancePlaces {
-    QString folder;
+    QString folder;  // empty when no private runtime folder can be had
+    QString problem = {}; // why, then
     QString lockFile() const { return folder + QStringLiteral("/instance.lock"); }
     QString socketFile() const { return folder + QStringLiteral("/instance.socket"); }
 
@@ -43,6 +44,7 @@ public:
         shownRunning,   // another instance runs and was asked to show itself
         notAnswering,   // another instance holds the lock but never answered
         unguarded,      // no private folder for the lock: the start goes on without one
+        unreachable,    // another instance holds the lock, and no socket address reaches it
     };
 
     explicit InstanceLock(InstancePlaces places = InstancePlaces::standard());
@@ -57,6 +59,13 @@ public:
     const InstancePlaces& places() const { return m_places; }
     // The process id the holder wrote into the lock file, or 0.
     qint64 holderPID() const;
+    // Why the last claim was unguarded or unreachable; empty otherwise.
+    const QString& problem() const { return m_problem; }
+
+    // The path that reaches the socket from this process, once claimed: its own when it fits a
+    // socket address, else the same file through this process's descriptor of its folder.
+    // Empty, with the reason in `problem` when given, when neither does.
+    QString socketAddress(QString* problem = nullptr) const;
 
     // One request to the instance answering on the socket: true when it answered that it
     // shows itself.
@@ -69,7 +78,9 @@ private:
     bool tryLock();
 
     InstancePlaces m_places;
+    QString m_problem;
     int m_fd = -1;
+    int m_folderFd = -1; // for a socket path too long for a socket address
 };
 
 // The instance's end of the socket: answers each request of a later start of the same user

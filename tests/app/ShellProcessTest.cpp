@@ -83,3 +83,40 @@ TEST(ShellProcess, ASecondStartShowsTheRunningInstanceAndLeavesWithoutTouchingAn
     ASSERT_TRUE(next.waitForFinished(15000));
     EXPECT_EQ(next.exitCode(), 0);
 }
+
+// No private runtime folder at all (none named, and the cache folder for its fallback cannot be
+// made): the start says so once, on its terminal and in the log, and runs without the check.
+TEST(ShellProcess, WithoutAPrivateRuntimeFolderTheStartSaysWhyOnceAndRuns)
+{
+    TempHome home;
+    QFile blocker(home.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    auto env = home.environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // Where Qt then makes a runtime folder of its own.
+    QDir().mkpath(home.path() + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("TMPDIR"), home.path() + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/file/cache"));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(SL_SPENDLARK), {});
+    ASSERT_TRUE(app.waitForStarted());
+    const QByteArray warning = "SingleInstance: no private runtime folder: XDG_RUNTIME_DIR is not set to an absolute path, and cannot make "
+        + QFile::encodeName(home.path()) + "/file/cache";
+    ASSERT_TRUE(waitUntil([&] { return home.readAppLog().contains("AppDelegate: recorded app-start lifecycle event"); }, 30000))
+        << home.readAppLog().constData() << app.readAllStandardError().constData();
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(15000));
+    EXPECT_EQ(app.exitCode(), 0);
+
+    const QByteArray err = app.readAllStandardError();
+    EXPECT_EQ(err.count("no private runtime folder"), 1) << err.constData();
+    EXPECT_TRUE(err.contains("spendlark: no private runtime folder: XDG_RUNTIME_DIR is not set to an absolute path, and cannot make "
+                             + QFile::encodeName(home.path()) + "/file/cache"))
+        << err.constData();
+    EXPECT_TRUE(err.contains("; starting without the one-instance check")) << err.constData();
+    const QByteArray log = home.readAppLog();
+    EXPECT_EQ(log.count("no private runtime folder"), 1) << log.constData();
+    EXPECT_TRUE(log.contains(warning)) << log.constData();
+}

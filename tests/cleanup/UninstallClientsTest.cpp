@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "SweepTestSupport.h"
 #include "UninstallAdmin.h"
 #include "UninstallClients.h"
@@ -42,6 +43,27 @@ TEST(UninstallClients, DataFolderAndLinksGoAsLinksWhatTheyPointAtStays)
     EXPECT_FALSE(QFileInfo::exists(sandbox.home() + "/.config/Spendlark"));
     EXPECT_TRUE(sandbox.canaryIntact());
     EXPECT_EQ(failureOf([] { DefaultFileSystemClient().removeAppSupportDirectory(); }), "") << "already gone is no failure";
+}
+
+// Without a runtime folder of the user's own, the program keeps its lock and socket in its
+// cache folder, wherever XDG_CACHE_HOME puts it; the uninstaller removes them there.
+TEST(UninstallClients, TheRuntimeFolderFallbackGoesWithTheCacheWhereverItIs)
+{
+    SandboxHome sandbox;
+    const QString cache = sandbox.home() + "/elsewhere/cache";
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString runtime = AppPaths::runtimeDir();
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    ASSERT_EQ(runtime, cache + "/Spendlark/runtime");
+    SandboxHome::writeAt(runtime + "/Spendlark/instance.lock", "1\n");
+
+    EXPECT_EQ(failureOf([] { DefaultLibraryArtifactsClient().removeLibraryArtifacts(); }), "");
+    EXPECT_FALSE(QFileInfo::exists(cache + "/Spendlark"));
+    EXPECT_TRUE(QFileInfo::exists(cache)) << "only the program's own folder goes";
 }
 
 TEST(UninstallClients, UnusableHomeFailsAndRemovesNothing)

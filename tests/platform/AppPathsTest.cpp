@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 TEST(AppPaths, FollowsHomeAndXdgVariables)
 {
     QTemporaryDir dir;
@@ -27,4 +30,61 @@ TEST(AppPaths, FollowsHomeAndXdgVariables)
     qputenv("HOME", oldHome);
     qputenv("XDG_DATA_HOME", oldData);
     qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+// Without a runtime folder of its own the user's instances meet in the cache, where the
+// uninstaller looks; when that cannot be had either, the caller learns why.
+TEST(AppPaths, TheRuntimeFolderFallsBackIntoTheCacheOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    const QString own = dir.path() + "/run", open = dir.path() + "/open", cache = dir.path() + "/cache";
+    QDir().mkpath(own);
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(open);
+    QFile::setPermissions(open, QFile::Permissions(0x7777));
+    QFile blocker(dir.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    QDir().mkpath(dir.path() + "/linked");
+    QDir().mkpath(dir.path() + "/lcache/Spendlark");
+    QFile::link(dir.path() + "/linked", dir.path() + "/lcache/Spendlark/runtime");
+
+    struct Case {
+        const char* name;
+        QByteArray runtime, cache; // XDG_RUNTIME_DIR (empty: unset), XDG_CACHE_HOME
+        QString expected;          // empty: none can be had
+        QString problem;           // a part of the reason
+    };
+    const QList<Case> cases{
+        {"the runtime folder of this user", own.toUtf8(), cache.toUtf8(), own, {}},
+        {"no runtime folder", {}, cache.toUtf8(), cache + "/Spendlark/runtime", {}},
+        {"a runtime folder others can write into", open.toUtf8(), cache.toUtf8(), cache + "/Spendlark/runtime", {}},
+        {"a cache that cannot be made", {}, (dir.path() + "/file/cache").toUtf8(), {},
+         "XDG_RUNTIME_DIR is not set to an absolute path, and cannot make " + dir.path() + "/file/cache: " + QString::fromLocal8Bit(std::strerror(ENOTDIR))},
+        {"a fallback that is a link", open.toUtf8(), (dir.path() + "/lcache").toUtf8(), {},
+         "XDG_RUNTIME_DIR (" + open + ") is not a private folder of this user, and " + dir.path()
+             + "/lcache/Spendlark/runtime is not a private folder of this user"},
+    };
+    const QByteArray oldHome = qgetenv("HOME"), oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldCache = qgetenv("XDG_CACHE_HOME");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("HOME", (dir.path() + "/home").toUtf8());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", c.runtime);
+        qputenv("XDG_CACHE_HOME", c.cache);
+        QString problem;
+        EXPECT_EQ(AppPaths::runtimeDir(&problem).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(QFileInfo(c.expected).permissions() & 0x0077, 0);
+        }
+    }
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", oldCache);
+    qputenv("HOME", oldHome);
 }

@@ -197,6 +197,7 @@ TEST(SingleInstance, OnlyAPrivateFolderOfThisUserGuardsTheStart)
         InstanceLock lock(r.places);
         EXPECT_EQ(lock.claim(quick(200ms)), c.expected);
         EXPECT_EQ(lock.isHeld(), c.expected == InstanceLock::Claim::claimed);
+        EXPECT_EQ(lock.problem().isEmpty(), c.expected == InstanceLock::Claim::claimed) << lock.problem().toStdString();
         if (c.expected == InstanceLock::Claim::claimed)
             EXPECT_EQ(QFileInfo(r.places.folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
         EXPECT_FALSE(QFileInfo::exists(r.dir.path() + QStringLiteral("/elsewhere")));
@@ -269,5 +270,35 @@ TEST(SingleInstance, AnotherUsersRuntimeFolderIsNeverUsed)
                                                          | QFile::WriteOther | QFile::ExeOther),
                       0);
         }
+    }
+}
+
+// A home or runtime folder so deep that the socket's path does not fit a socket address: the
+// second start still reaches the first, through each one's own way into the folder.
+TEST(SingleInstance, ADeepFolderStillLetsASecondStartReachTheFirst)
+{
+    struct Case {
+        const char* name;
+        bool runtimeFolder; // XDG_RUNTIME_DIR names a deep folder of this user's; else unset
+    };
+    for (const Case& c : {Case{"a deep home without a runtime folder", false}, Case{"a deep runtime folder", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString deep = dir.path() + u'/' + QString(120, u'd');
+        const QString runtime = deep + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        const ScopedEnvironment environment{{"HOME", QFile::encodeName(deep)},
+                                            {"XDG_CACHE_HOME", std::nullopt},
+                                            {"XDG_RUNTIME_DIR", c.runtimeFolder ? std::optional(QFile::encodeName(runtime)) : std::nullopt}};
+        Holder first(InstancePlaces{});
+        ASSERT_TRUE(first.waitFor(claimLine(InstanceLock::Claim::claimed))) << first.lines.constData();
+        InstanceLock second;
+        EXPECT_EQ(second.places().folder,
+                  (c.runtimeFolder ? runtime : deep + QStringLiteral("/.cache/Spendlark/runtime")) + QStringLiteral("/Spendlark"));
+        EXPECT_GT(QFile::encodeName(second.places().socketFile()).size(), 107);
+        EXPECT_EQ(second.claim(quick(5s)), InstanceLock::Claim::shownRunning) << second.problem().toStdString();
+        EXPECT_TRUE(first.waitFor("show")) << first.lines.constData();
+        EXPECT_TRUE(QFileInfo::exists(second.places().socketFile())) << "the socket lies in the private folder itself";
     }
 }
