@@ -220,35 +220,55 @@ QString maskUserInfo(const QString& t, const QString& marker)
 // Credentials recognised by their shape wherever they appear.
 QString maskShapes(QString t, const QString& marker)
 {
-    // A shape starts where a word would, and also right after an escape inside JSON or URL
-    // text ("\n", "\u0022", "%22") whose last character is a letter or digit.
-    const auto shape = [](const char* body) {
-        return QRegularExpression(QStringLiteral("(?:(?<![A-Za-z0-9])|(?<=\\\\[nrtbf])|(?<=\\\\u[0-9A-Fa-f]{4})|(?<=%[0-9A-Fa-f]{2}))")
-                                  + QLatin1String(body));
-    };
-    // Anthropic and OpenAI keys (sk-ant-…, sk-proj-…, sk-…), also where an error text quotes
-    // them back; Slack (xoxb-…), GitHub (ghp_…, github_pat_…) and GitLab (glpat-…) tokens;
-    // Google API keys; JSON Web Tokens. A prefix that only a token has needs nothing after it
-    // to count; a common one needs a token's length.
-    static const QRegularExpression shapes[] = {
-        QRegularExpression(QStringLiteral("sk-ant-[A-Za-z0-9_\\-]+")),
-        shape("sk-[A-Za-z0-9_\\-]{8,}"),
-        shape("xox[abposr]-[A-Za-z0-9\\-]+"),
-        shape("gh[pousr]_[A-Za-z0-9]+"),
-        shape("github_pat_[A-Za-z0-9_]+"),
-        shape("glpat-[A-Za-z0-9_\\-]+(?:\\.[A-Za-z0-9_\\-]+)*"),
-        shape("AIza[A-Za-z0-9_\\-]{20,}"),
-        QRegularExpression(QStringLiteral("eyJ[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]+\\.[A-Za-z0-9_\\-]*")),
-    };
+    // The schemes first, so that their value goes whole: a shape below may cover only part of
+    // it (an encrypted token has five parts).
     static const QRegularExpression bearer(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=\\-]+"), QRegularExpression::CaseInsensitiveOption);
     // The "token" scheme ("Authorization: token S", and the same in free text): a word with a
     // digit in it after "token", long enough to be a credential rather than prose.
     static const QRegularExpression tokenScheme(QStringLiteral("(\\btoken\\s+)(?=[A-Za-z0-9._~+/=\\-]*[0-9])[A-Za-z0-9._~+/=\\-]{8,}"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    for (const QRegularExpression& re : shapes)
-        t.replace(re, marker);
     t.replace(bearer, QStringLiteral("\\1") + marker);
     t.replace(tokenScheme, QStringLiteral("\\1") + marker);
+
+    // JSON Web Tokens, signed (three parts) or encrypted (five), and Anthropic session keys:
+    // prefixes that only a token has, wherever they stand.
+    static const QRegularExpression anywhere[] = {
+        QRegularExpression(QStringLiteral("eyJ[A-Za-z0-9_\\-]+(?:\\.[A-Za-z0-9_\\-]*){2}(?:\\.[A-Za-z0-9_\\-]*\\.[A-Za-z0-9_\\-]*)?")),
+        QRegularExpression(QStringLiteral("sk-ant-[A-Za-z0-9_\\-]+")),
+    };
+    for (const QRegularExpression& re : anywhere)
+        t.replace(re, marker);
+
+    // The other shapes start where a word would, and also right after an escape inside JSON
+    // or URL text ("\n", "\u0022", "%22") whose last character is a letter or digit.
+    const auto shape = [](const char* body) {
+        return QRegularExpression(QStringLiteral("(?:(?<![A-Za-z0-9])|(?<=\\\\[nrtbf])|(?<=\\\\u[0-9A-Fa-f]{4})|(?<=%[0-9A-Fa-f]{2}))")
+                                  + QLatin1String(body));
+    };
+    // OpenAI keys (sk-proj-…, sk-…), also where an error text quotes them back; Slack
+    // (xoxb-…), GitHub (ghp_…, github_pat_…) and GitLab (glpat-…) tokens; Google API keys. A
+    // prefix that only a token has needs nothing after it to count; a common one needs a
+    // token's length. gh?_ also starts ordinary names (ghs_total): it needs a token's length
+    // or a capital letter, which such names do not have.
+    static const QRegularExpression shapes[] = {
+        shape("sk-[A-Za-z0-9_\\-]{8,}"),
+        shape("xox[abposr]-[A-Za-z0-9\\-]+"),
+        shape("gh[pousr]_(?:[A-Za-z0-9]{16,}|[a-z0-9]*+[A-Z][A-Za-z0-9]*)"),
+        shape("github_pat_[A-Za-z0-9_]+"),
+        shape("glpat-[A-Za-z0-9_\\-]+(?:\\.[A-Za-z0-9_\\-]+)*"),
+        shape("AIza[A-Za-z0-9_\\-]{20,}"),
+    };
+    // Right after "_" a shape is as likely the rest of a name (my_sk-learn-models): there only
+    // a token's length counts.
+    constexpr qsizetype kTokenLength = 20;
+    for (const QRegularExpression& re : shapes) {
+        t = rewriteMatches(t, re, [&](const QRegularExpressionMatch& m) -> std::optional<Replacement> {
+            const qsizetype start = m.capturedStart();
+            if (start > 0 && t[start - 1] == QLatin1Char('_') && m.capturedLength() < kTokenLength)
+                return std::nullopt;
+            return Replacement{start, m.capturedEnd(), marker};
+        });
+    }
     return t;
 }
 

@@ -519,3 +519,39 @@ TEST(CaptureMaskingShapes, SignedAddressesLoseTheirSignaturesAndCredentials)
     for (const char* text : {"design=blue&signal=3", "{\"signed\":true,\"assignee\":\"x\"}"})
         EXPECT_EQ(CaptureMasking::maskText(QString::fromUtf8(text)), QString::fromUtf8(text)) << text;
 }
+
+TEST(CaptureMaskingShapes, AnEncryptedTokenIsMaskedWhole)
+{
+    // Five parts: a header, a wrapped key (empty when the key is agreed directly), an
+    // initialisation vector, the cipher text and a tag. None of them may stay.
+    const QStringList tokens = {
+        QStringLiteral("eyJhbGciOiJSU0EtT0FFUCIsImVuYyI6IkEyNTZHQ00ifQ.CANARY1key.CANARY2iv.CANARY3cipher.CANARY4tag"),
+        QStringLiteral("eyJhbGciOiJkaXIiLCJlbmMiOiJBMjU2R0NNIn0..CANARY2iv.CANARY3cipher.CANARY4tag"),
+    };
+    for (const QString& token : tokens) {
+        SCOPED_TRACE(token.toStdString());
+        const std::pair<QString, QString> texts[] = {
+            {QStringLiteral("401: Bearer %1 rejected"), QStringLiteral("401: Bearer <redacted> rejected")},
+            {QStringLiteral("refused the token %1 as expired"), QStringLiteral("refused the token <redacted> as expired")},
+            {QStringLiteral("session %1 expired"), QStringLiteral("session <redacted> expired")},
+            {QStringLiteral(R"({"n":1,"note":"%1"})"), QStringLiteral(R"({"n":1,"note":"<redacted>"})")},
+        };
+        for (const auto& [text, masked] : texts)
+            EXPECT_EQ(CaptureMasking::maskBody(text.arg(token)).value_or(QString()).toStdString(), masked.toStdString());
+    }
+}
+
+TEST(CaptureMaskingShapes, NamesThatHoldATokenPrefixStayWholeButATokenAfterAnUnderscoreGoes)
+{
+    const char* names[] = {"count_ghs_total", "my_sk-learn-models", "ghs_total", "{\"gho_count\":3,\"ghu_seconds\":9}",
+                           "cache_sk-proj-names", "ghp_enabled=true"};
+    for (const char* text : names)
+        EXPECT_EQ(CaptureMasking::maskText(QString::fromUtf8(text)).toStdString(), text);
+
+    for (const char* text : {"upload_ghp_CANARYabcdefghijklmnopqrstuvwxyz0123", "key_sk-proj-CANARYabcdefghijklmn",
+                             "bot_xoxb-1234-5678-CANARYabcd", "ci_glpat-CANARYabcdefghijklmn"}) {
+        const QString masked = CaptureMasking::maskText(QString::fromUtf8(text));
+        EXPECT_FALSE(masked.contains(QStringLiteral("CANARY"))) << masked.toStdString();
+        EXPECT_TRUE(masked.endsWith(QStringLiteral("_<redacted>"))) << masked.toStdString();
+    }
+}

@@ -23,21 +23,27 @@ std::vector<char*> pointers(std::vector<std::string>& words)
     return out;
 }
 
-// Reads what the pipe holds now; false once it is closed or broken.
+// Reads what the pipe holds now, but no more than it can hold at once: a tool that writes
+// without pause must not keep the caller from its clock. False once the pipe is closed or
+// broken.
 bool readSome(int fd, Result& result, std::size_t limit)
 {
+    const int capacity = ::fcntl(fd, F_GETPIPE_SZ);
+    const std::size_t most = capacity > 0 ? std::size_t(capacity) : 65536;
     char chunk[4096];
-    for (;;) {
+    for (std::size_t taken = 0; taken < most;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n > 0) {
             if (result.output.size() < limit)
                 result.output.append(chunk, std::min(std::size_t(n), limit - result.output.size()));
+            taken += std::size_t(n);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         return n < 0 && errno == EAGAIN;
     }
+    return true;
 }
 
 } // namespace
@@ -66,6 +72,8 @@ Result run(const std::vector<std::string>& argv, const Options& options)
         return result;
     }
     if (pid == 0) {
+        // A session of its own, so that a time-out can end whatever the tool started as well.
+        ::setsid();
         if (devNull >= 0)
             ::dup2(devNull, STDIN_FILENO);
         switch (options.output) {
@@ -110,6 +118,8 @@ Result run(const std::vector<std::string>& argv, const Options& options)
         int status = 0;
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) {
+            // All it wrote fits in the pipe now; what a process it left behind writes after
+            // that is not waited for.
             if (out >= 0) {
                 readSome(out, result, options.outputLimit);
                 ::close(out);
@@ -124,7 +134,10 @@ Result run(const std::vector<std::string>& argv, const Options& options)
             break;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
+            // The tool first: killed before its setsid(), it can start nothing more. Then its
+            // session's process group, with whatever it started.
             ::kill(pid, SIGKILL);
+            ::kill(-pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
             result.outcome = Result::Outcome::timedOut;
             break;

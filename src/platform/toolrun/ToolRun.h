@@ -5,8 +5,8 @@
 #include <vector>
 
 // Runs a tool for the privileged helpers (plain C++ and POSIX, no Qt): by absolute path, with
-// the given environment only, standard input from /dev/null and no signal blocked, waiting at
-// most a time limit before it is killed.
+// the given environment only, standard input from /dev/null, no signal blocked and a session
+// of its own, waiting at most a time limit before it is killed with everything it started.
 namespace ToolRun {
 
 enum class Output {

@@ -9,6 +9,7 @@
 #include "PersonalUsageModel.h"
 #include "Sheet.h"
 
+#include "support/ProcessExists.h"
 #include "ui/VirtualDisplay.h"
 #include "websignin/FakeLoginSite.h"
 
@@ -28,17 +29,6 @@ const bool kBrowserFlags = [] {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     return true;
 }();
-
-bool processExists(qint64 pid)
-{
-    // A zombie has ended: only its entry waits for its parent.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close > 0 && line.mid(close + 2, 1) != "Z";
-}
 
 // Every process below `pid` now (the helper's browser processes).
 QList<qint64> descendantsOf(qint64 pid)
