@@ -25,7 +25,11 @@ PkexecExtensionRequests::Answer PkexecExtensionRequests::answerFor(int exitCode,
         a.result = SystemExtensionRequestDelegate::completed;
     else if (exitCode == 126)
         a.failure.emplace(QStringLiteral("admin authorization was cancelled or denied"), exitCode);
-    else if (exitCode == 127 && message.contains(QLatin1String("No authentication agent"), Qt::CaseInsensitive))
+    // Without an agent, pkexec either says so or, started with no terminal as from the desktop,
+    // fails to make its own text agent in its place.
+    else if (exitCode == 127
+             && (message.contains(QLatin1String("No authentication agent"), Qt::CaseInsensitive)
+                 || message.contains(QLatin1String("Error creating textual authentication agent"), Qt::CaseInsensitive)))
         a.needsApproval = true;
     else
         a.failure.emplace(message.isEmpty() ? QStringLiteral("The extension's privileged step exited %1").arg(exitCode) : message, exitCode);

@@ -165,6 +165,10 @@ TEST(ExtensionRequests, ThePrivilegedStepsExitBecomesTheAnswer)
     ASSERT_TRUE(denied.failure);
     EXPECT_STREQ(denied.failure->what(), "admin authorization was cancelled or denied");
     EXPECT_TRUE(R::answerFor(127, "Error executing command as another user: No authentication agent found.\n").needsApproval);
+    // The same from a program with no terminal: pkexec cannot make a text agent instead.
+    EXPECT_TRUE(R::answerFor(127, "Error creating textual authentication agent: Error opening current controlling terminal for the "
+                                  "process (`/dev/tty'): No such device or address (g-io-error-quark, 1)\n")
+                    .needsApproval);
     const auto other127 = R::answerFor(127, "  spendlark-extension-admin: the unit template is missing\n");
     ASSERT_TRUE(other127.failure);
     EXPECT_STREQ(other127.failure->what(), "spendlark-extension-admin: the unit template is missing");
