@@ -2,6 +2,7 @@
 
 #include "MainThread.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -10,6 +11,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -95,6 +97,25 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
     default:
         return int(error) < 100; // the connection-level errors
     }
+}
+
+// True when the answer came but its body could not be read: Qt refused to unpack it (a
+// stream that expands past its safety limit, or a corrupt one) and hands on what it has
+// left, raw or nothing. Qt gives statuses from 400 up errors of their own, the same code
+// as this one for many of them, and keeps whichever came first; only its text tells them
+// apart there.
+bool isUnreadableBody(const QNetworkReply& reply, int status)
+{
+    if (reply.error() == QNetworkReply::NoError)
+        return false;
+    if (status < 400)
+        return true;
+    // Qt's own words, in whichever language its texts are loaded.
+    const QString pattern = QRegularExpression::escape(QCoreApplication::translate("QHttp", "Decompression failed: %1"));
+    const QRegularExpression decompressionFailed(
+        QRegularExpression::anchoredPattern(QString(pattern).replace(QLatin1String("\\%1"), QLatin1String(".*"))),
+        QRegularExpression::DotMatchesEverythingOption);
+    return decompressionFailed.match(reply.errorString()).hasMatch();
 }
 
 } // namespace
@@ -250,6 +271,8 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!statusAttribute.isValid() || isTransportFailure(reply->error()))
             throw HTTPTransportError(HTTPTransportError::Kind::failed, describe(reply->error(), reply->errorString()));
+        if (isUnreadableBody(*reply, statusAttribute.toInt()))
+            throw HTTPTransportError(HTTPTransportError::Kind::failed, describe(reply->error(), {}));
 
         HTTPResponse response;
         response.statusCode = statusAttribute.toInt();

@@ -31,6 +31,24 @@ QCoro::Task<HTTPResponse> sendWithOwnTransport(HTTPRequest request)
     co_return co_await transport->send(std::move(request));
 }
 
+// The bytes as a gzip stream: the deflate data of qCompress's zlib stream in a gzip frame.
+QByteArray gzip(const QByteArray& data)
+{
+    const QByteArray zlib = qCompress(data, 9); // length (4), header (2), deflate data, Adler-32 (4)
+    quint32 crc = 0xffffffff;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0u - (crc & 1)));
+    }
+    QByteArray out("\x1f\x8b\x08\0\0\0\0\0\x02\xff", 10);
+    out += zlib.mid(6, zlib.size() - 10);
+    for (const quint32 word : {~crc, quint32(data.size())})
+        for (int shift = 0; shift < 32; shift += 8)
+            out += char(word >> shift);
+    return out;
+}
+
 } // namespace
 
 TEST(HTTPTransport, SendsTheRequestAndReturnsAnyStatusAsAnAnswer)
@@ -55,17 +73,26 @@ TEST(HTTPTransport, SendsTheRequestAndReturnsAnyStatusAsAnAnswer)
     EXPECT_EQ(missing.value->statusCode, 404);
     EXPECT_EQ(missing.value->body, QByteArray("\xff\xfe", 2));
 
-    // Qt files some statuses under protocol or proxy errors; each is still an answer.
-    for (int status : {400, 407, 416, 418, 501}) {
-        server.route("GET", "/status", FakeReply::text(status, "body"));
-        const auto odd = awaitTask(transport.send(request(server, "GET", "/status")));
-        ASSERT_TRUE(odd.ok()) << status;
-        EXPECT_EQ(odd.value->statusCode, status);
-        EXPECT_EQ(odd.value->body, "body");
+    // Qt files some statuses under protocol, proxy or content errors; each is still an answer,
+    // compressed or not.
+    for (int status : {400, 407, 416, 418, 429, 501}) {
+        for (const bool compressed : {false, true}) {
+            server.route("GET", "/status",
+                         compressed ? FakeReply::text(status, gzip("body")).header("Content-Encoding", "gzip")
+                                    : FakeReply::text(status, "body"));
+            const auto odd = awaitTask(transport.send(request(server, "GET", "/status")));
+            ASSERT_TRUE(odd.ok()) << status << (compressed ? " compressed" : "");
+            EXPECT_EQ(odd.value->statusCode, status);
+            EXPECT_EQ(odd.value->body, "body");
+        }
     }
+    server.route("GET", "/packed", FakeReply::json(200, gzip(R"({"ok":true})")).header("Content-Encoding", "gzip"));
+    const auto packed = awaitTask(transport.send(request(server, "GET", "/packed")));
+    ASSERT_TRUE(packed.ok());
+    EXPECT_EQ(packed.value->body, R"({"ok":true})");
 
     const auto seen = server.requests();
-    ASSERT_EQ(seen.size(), 7);
+    ASSERT_EQ(seen.size(), 15);
     EXPECT_EQ(seen[0].method, "POST");
     EXPECT_EQ(seen[0].target, "/v1/messages?a=1&b=2");
     EXPECT_EQ(seen[0].query, "a=1&b=2");
@@ -229,28 +256,50 @@ TEST(HTTPTransport, ARequestMayEndItsTransport)
     }
 }
 
-TEST(HTTPTransport, IncompleteOrAbsentAnswersFailWithReadableTexts)
+TEST(HTTPTransport, IncompleteAbsentOrUnreadableAnswersFailWithReadableTexts)
 {
     FakeHTTPServer server;
     FakeReply cut = FakeReply::json(200, R"({"five_hour":{"utilization":42}})");
     cut.closeAfterBodyBytes = 10;
     server.route("GET", "/cut", cut);
-    HTTPTransport transport;
-    const auto truncated = awaitTask(transport.send(request(server, "GET", "/cut")));
-    ASSERT_TRUE(truncated.errorAs<HTTPTransportError>());
-    EXPECT_EQ(truncated.errorAs<HTTPTransportError>()->kind(), HTTPTransportError::Kind::failed);
-    EXPECT_FALSE(truncated.errorAs<HTTPTransportError>()->errorDescription().isEmpty());
-
+    // Unpacks to more than Qt inflates unchecked (10 MiB) at far more than the ratio it allows
+    // (40 to 1), so Qt refuses it.
+    const QByteArray bomb = gzip(QByteArray(11 << 20, '\0'));
+    server.route("GET", "/bomb", FakeReply::json(200, bomb).header("Content-Encoding", "gzip"));
+    server.route("GET", "/refused-bomb", FakeReply::json(429, bomb).header("Content-Encoding", "gzip"));
     // A port that nobody listens on any more.
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close();
-    HTTPRequest refused;
-    refused.url = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port));
-    const auto noServer = awaitTask(transport.send(refused));
-    ASSERT_TRUE(noServer.errorAs<HTTPTransportError>());
-    EXPECT_EQ(noServer.errorAs<HTTPTransportError>()->errorDescription(), "Could not connect to the server.");
+
+    struct Case {
+        const char* name;
+        QString url;
+        QString description; // empty: any text
+    };
+    const Case cases[] = {
+        {"a body cut short", server.baseURL() + "/cut", {}},
+        {"a body Qt refuses to unpack", server.baseURL() + "/bomb", QStringLiteral("The request failed.")},
+        {"an error status whose body Qt refuses to unpack", server.baseURL() + "/refused-bomb", QStringLiteral("The request failed.")},
+        {"no server", QStringLiteral("http://127.0.0.1:%1/x").arg(port), QStringLiteral("Could not connect to the server.")},
+    };
+    HTTPTransport transport;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HTTPRequest r;
+        r.url = QUrl(c.url);
+        r.timeout = 5s;
+        const auto outcome = awaitTask(transport.send(r));
+        const auto error = outcome.errorAs<HTTPTransportError>();
+        ASSERT_TRUE(error) << "status " << (outcome.ok() ? outcome.value->statusCode : 0) << ", "
+                           << (outcome.ok() ? outcome.value->body.size() : 0) << " body bytes";
+        EXPECT_EQ(error->kind(), HTTPTransportError::Kind::failed);
+        if (c.description.isEmpty())
+            EXPECT_FALSE(error->errorDescription().isEmpty());
+        else
+            EXPECT_EQ(error->errorDescription(), c.description);
+    }
 }
 
 TEST(HTTPTransport, AnAnswerOverItsSizeLimitFailsAnnouncedOrNot)
@@ -292,36 +341,20 @@ TEST(HTTPTransport, AnAnswerOverItsSizeLimitFailsAnnouncedOrNot)
 
 TEST(HTTPTransport, EveryRequestRefusesAnEndlessAnswerAsItArrives)
 {
-    // A listener that answers with a body that never ends (bounded here only so that a build
-    // without a ceiling fails the test instead of the machine).
+    // Bounded only so that a build without a ceiling fails the test instead of the machine.
     constexpr qint64 bound = qint64(128) << 20;
-    QTcpServer endless;
-    ASSERT_TRUE(endless.listen(QHostAddress::LocalHost));
-    qint64 sent = 0;
-    QObject::connect(&endless, &QTcpServer::newConnection, &endless, [&] {
-        QTcpSocket* socket = endless.nextPendingConnection();
-        const QByteArray chunk(256 << 10, 'z');
-        auto more = [socket, chunk, &sent] {
-            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (1 << 20) && sent < bound) {
-                socket->write(chunk);
-                sent += chunk.size();
-            }
-        };
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, more] {
-            socket->readAll();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n[\"");
-            more();
-        });
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
-    });
+    FakeHTTPServer server;
+    FakeReply endless = FakeReply::json(200, QByteArray(256 << 10, 'z'));
+    endless.endlessBodyBytes = bound;
+    server.route("GET", "/usage", endless);
     HTTPTransport transport;
-    HTTPRequest r; // no ceiling of its own
-    r.url = QUrl(QStringLiteral("http://127.0.0.1:%1/usage").arg(endless.serverPort()));
+    HTTPRequest r = request(server, "GET", "/usage"); // no ceiling of its own
     r.timeout = 10s;
     const auto outcome = awaitTask(transport.send(r));
     const auto error = outcome.errorAs<HTTPTransportError>();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), HTTPTransportError::Kind::failed);
     EXPECT_EQ(error->errorDescription(), QStringLiteral("The answer is larger than 4194304 bytes."));
-    EXPECT_LT(sent, bound / 4) << "the answer was read far past the ceiling";
+    ASSERT_TRUE(server.waitUntil([](const auto& seen) { return seen.size() == 1 && seen[0].clientHungUp; }));
+    EXPECT_LT(server.requests()[0].bodyBytesSent, bound / 4) << "the answer was read far past the ceiling";
 }

@@ -12,15 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStackedLayout>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include <QCoroNetworkReply>
 #include <QCoroTask>
 
 // ---------------------------------------------------------------------------------------
@@ -91,25 +88,23 @@ bool FeedbackEndpoint::isAllowed() const { return isSecureOrLoopbackHTTP(url); }
 
 namespace {
 
-// One POST; the HTTP status of the answer, or 0 when none came (transport error, time-out).
-// Runs on copies only, so it may outlive the form that started it.
+// One POST; the HTTP status of the answer, or 0 when none came (transport error, time-out,
+// an answer over the transport's ceiling). Runs on copies only, so it may outlive the form
+// that started it.
 QCoro::Task<int> postFeedback(QUrl url, int timeoutMs, QByteArray body)
 {
-    static QNetworkAccessManager* network = [] {
-        auto* nam = new QNetworkAccessManager(QCoreApplication::instance());
-        nam->setCookieJar(nullptr);
-        return nam;
-    }();
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = network->post(request, body);
-    co_await reply;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool transportFailed = reply->error() != QNetworkReply::NoError && status == 0;
-    reply->deleteLater();
-    co_return transportFailed ? 0 : status;
+    HTTPRequest request;
+    request.method = "POST";
+    request.url = std::move(url);
+    request.setHeader("Content-Type", "application/json");
+    request.body = std::move(body);
+    request.timeout = std::chrono::milliseconds(timeoutMs);
+    try {
+        const HTTPResponse response = co_await HTTPTransport::shared().send(std::move(request));
+        co_return response.statusCode;
+    } catch (const HTTPTransportError&) {
+        co_return 0;
+    }
 }
 
 } // namespace

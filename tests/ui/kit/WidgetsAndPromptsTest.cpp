@@ -219,6 +219,15 @@ TEST(FeedbackPrompt, RejectionsFailuresAndTimeoutsKeepTheForm)
     FakeReply silent;
     silent.noAnswer = true;
     server.route("POST", "/silent", silent);
+    // Answers that never end: a flood, and a trickle that never lets the line fall silent
+    // (bounded only so that a client without a ceiling fails the test instead of the machine).
+    FakeReply flood = FakeReply::json(200, QByteArray(256 << 10, ' '));
+    flood.endlessBodyBytes = qint64(128) << 20;
+    server.route("POST", "/flood", flood);
+    FakeReply trickle = FakeReply::json(200, " ");
+    trickle.endlessBodyBytes = 1 << 20;
+    trickle.endlessBodyPause = std::chrono::milliseconds(20);
+    server.route("POST", "/trickle", trickle);
     const quint16 closedPort = [] {
         FakeHTTPServer gone;
         return gone.port();
@@ -226,7 +235,9 @@ TEST(FeedbackPrompt, RejectionsFailuresAndTimeoutsKeepTheForm)
     using O = FeedbackPromptModel::Outcome;
     const std::pair<QString, O> cases[] = {{server.baseURL() + QStringLiteral("/gone"), O::rejected},
                                            {QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort), O::failed},
-                                           {server.baseURL() + QStringLiteral("/silent"), O::failed}};
+                                           {server.baseURL() + QStringLiteral("/silent"), O::failed},
+                                           {server.baseURL() + QStringLiteral("/flood"), O::failed},
+                                           {server.baseURL() + QStringLiteral("/trickle"), O::failed}};
     for (const auto& [url, outcome] : cases) {
         Form form(url, 300);
         form.fill();
