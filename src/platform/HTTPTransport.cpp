@@ -110,8 +110,11 @@ bool isUnreadableBody(const QNetworkReply& reply, int status)
         return false;
     if (status < 400)
         return true;
-    // Qt's own words, in whichever language its texts are loaded.
-    const QString pattern = QRegularExpression::escape(QCoreApplication::translate("QHttp", "Decompression failed: %1"));
+    // Qt's own words, in whichever language its texts are loaded. Named apart so that our own
+    // catalogue does not collect them as a text of ours.
+    static constexpr const char* qtContext = "QHttp";
+    static constexpr const char* qtText = "Decompression failed: %1";
+    const QString pattern = QRegularExpression::escape(QCoreApplication::translate(qtContext, qtText));
     const QRegularExpression decompressionFailed(
         QRegularExpression::anchoredPattern(QString(pattern).replace(QLatin1String("\\%1"), QLatin1String(".*"))),
         QRegularExpression::DotMatchesEverythingOption);
