@@ -11,8 +11,52 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// QSettings writes under a lock file beside the settings, made empty and then filled in with
+// who holds it. A writer killed in between leaves it empty, and Qt cannot tell such a lock
+// from a live one: the next write, often on the main thread of the restarted program, waits
+// until the lock is 30 s old. A live maker holds the file's flock from the moment it made it,
+// so an empty lock that nobody holds, and that has been so for a moment, is abandoned.
+void clearAbandonedLock(const QByteArray& settingsPath)
+{
+    using namespace std::chrono;
+    constexpr auto settle = milliseconds(500);
+    const QByteArray lockPath = settingsPath + ".lock";
+    for (;;) {
+        const int fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        struct stat st;
+        milliseconds age {0};
+        bool abandoned = false;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            age = duration_cast<milliseconds>(system_clock::now().time_since_epoch())
+                - duration_cast<milliseconds>(seconds(st.st_mtim.tv_sec) + nanoseconds(st.st_mtim.tv_nsec));
+            // Still the same file, and still empty, now that it is held here.
+            struct stat again;
+            abandoned = age >= settle && ::stat(lockPath.constData(), &again) == 0 && again.st_ino == st.st_ino
+                && again.st_dev == st.st_dev && ::fstat(fd, &st) == 0 && st.st_size == 0;
+            if (abandoned)
+                ::unlink(lockPath.constData());
+        }
+        ::close(fd);
+        if (abandoned || age <= milliseconds(0) || age >= settle)
+            return;
+        // Just made: give a live maker the moment it needs to take its flock.
+        std::this_thread::sleep_for(settle - age);
+    }
+}
+
+} // namespace
 
 // QSettings flushes itself later from an event it posts to itself on a write; that flush takes
 // the store's lock like every other use, and waits while a write batch is open.
@@ -78,6 +122,7 @@ IniPreferenceStore::~IniPreferenceStore()
 
 void IniPreferenceStore::writeNow()
 {
+    clearAbandonedLock(m_encodedPath);
     m_settings->sync();
     m_seen = stamp();
     m_heldBack = false;
@@ -85,8 +130,10 @@ void IniPreferenceStore::writeNow()
 
 bool IniPreferenceStore::settingsMayFlush()
 {
-    if (!isBatchingWrites())
+    if (!isBatchingWrites()) {
+        clearAbandonedLock(m_encodedPath);
         return true;
+    }
     m_heldBack = true;
     if (!m_holdBackLimitArmed) {
         m_holdBackLimitArmed = true;

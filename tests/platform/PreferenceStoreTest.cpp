@@ -17,6 +17,7 @@
 
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -426,4 +427,31 @@ TEST(PreferenceStore, ConcurrentWritersFromSeveralThreadsLoseNothing)
     IniPreferenceStore reread(path);
     EXPECT_EQ(reread.keys().size(), 300);
     EXPECT_EQ(reread.integer("a99") + reread.integer("b42") + reread.integer("c0"), 141);
+}
+
+// A writer killed between making the settings' lock file and filling it in leaves it empty; Qt
+// would take that for a live lock until it is 30 s old, holding up the next write as long.
+TEST(PreferenceStore, AnEmptyLockThatNobodyHoldsDoesNotHoldUpTheNextWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("group.conf");
+    IniPreferenceStore store(path);
+    store.set(QStringLiteral("monitorPort"), 9090);
+    const QByteArray lock = QFile::encodeName(path + QStringLiteral(".lock"));
+    const int fd = ::open(lock.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const timespec aSecondAgo[2] = {{::time(nullptr) - 1, 0}, {::time(nullptr) - 1, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, lock.constData(), aSecondAgo, 0), 0);
+
+    // Waited for without running events here: the store's deferred flush would wait on the
+    // same lock.
+    std::unique_ptr<QThread> writer(QThread::create([&] { store.set(QStringLiteral("monitorHealthy"), true); }));
+    writer->start();
+    EXPECT_TRUE(writer->wait(10000)) << "the write waited on the abandoned lock";
+    ASSERT_TRUE(writer->wait(60000));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+    IniPreferenceStore reread(path);
+    EXPECT_TRUE(reread.boolean(QStringLiteral("monitorHealthy")));
+    EXPECT_EQ(reread.integer(QStringLiteral("monitorPort")), 9090);
 }
