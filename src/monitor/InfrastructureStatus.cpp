@@ -109,6 +109,18 @@ void InfrastructureStatus::update(Step step, State state, const QString& detail)
     });
 }
 
+InfrastructureStatus::Counts InfrastructureStatus::count(const QHash<Step, StepStatus>& steps)
+{
+    Counts c;
+    c.entries = int(steps.size());
+    for (const StepStatus& s : steps) {
+        c.ok += s.state == State::ok;
+        c.failed += s.state == State::failed;
+        c.skipped += s.state == State::skipped;
+    }
+    return c;
+}
+
 void InfrastructureStatus::logSummary()
 {
     const QDateTime now = m_clock->now();
@@ -116,17 +128,8 @@ void InfrastructureStatus::logSummary()
         m_completedAt = now;
         Q_EMIT completedAtChanged();
 
-        int ok = 0, failed = 0, skipped = 0;
-        for (const StepStatus& s : std::as_const(m_steps)) {
-            ok += s.state == State::ok;
-            failed += s.state == State::failed;
-            skipped += s.state == State::skipped;
-        }
-        MonitorLog::log(QStringLiteral("Init complete: %1/%2 OK, %3 failed, %4 skipped")
-                            .arg(ok)
-                            .arg(m_steps.size())
-                            .arg(failed)
-                            .arg(skipped));
+        const Counts c = count(m_steps);
+        MonitorLog::log(QStringLiteral("Init complete: %1/%2 OK, %3 failed, %4 skipped").arg(c.ok).arg(c.entries).arg(c.failed).arg(c.skipped));
         for (Step step : allSteps()) {
             const auto it = m_steps.constFind(step);
             if (it != m_steps.cend() && it->state == State::failed)

@@ -55,6 +55,12 @@ public:
     // Any thread. Counts and logs on the main queue, after the updates already queued there.
     void logSummary();
 
+    // The entries of a board, and how many of them are OK, failed and skipped.
+    struct Counts {
+        int entries = 0, ok = 0, failed = 0, skipped = 0;
+    };
+    static Counts count(const QHash<Step, StepStatus>& steps);
+
     // Main thread.
     QHash<Step, StepStatus> steps() const { return m_steps; }
     std::optional<StepStatus> status(Step step) const;

@@ -34,18 +34,13 @@ QString DebugInitStatusModel::completionSummary(const Steps& steps, const std::o
     if (!completedAt)
         //% "In progress..."
         return qtTrId("debug.init.in_progress");
-    int ok = 0, failed = 0, skipped = 0;
-    for (const auto& s : steps) {
-        ok += s.state == State::ok;
-        failed += s.state == State::failed;
-        skipped += s.state == State::skipped;
-    }
+    const InfrastructureStatus::Counts c = InfrastructureStatus::count(steps);
     //% "%1/%2 OK, %3 failed, %4 skipped — completed %5"
     return qtTrId("debug.init.summary")
-        .arg(ok)
-        .arg(steps.size())
-        .arg(failed)
-        .arg(skipped)
+        .arg(c.ok)
+        .arg(c.entries)
+        .arg(c.failed)
+        .arg(c.skipped)
         .arg(DebugFormat::relativeDate(*completedAt, now));
 }
 
