@@ -1,5 +1,7 @@
 #include "SilentUninstall.h"
 
+#include "support/ProcessExists.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -311,8 +313,7 @@ pid_t pidIn(const QString& path)
 // test leaves nothing running.
 bool stillRunsThenEnd(pid_t pid)
 {
-    QFile stat("/proc/" + QString::number(pid) + "/stat");
-    const bool runs = stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    const bool runs = processExists(pid);
     if (runs)
         ::kill(pid, SIGKILL);
     return runs;

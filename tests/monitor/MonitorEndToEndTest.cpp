@@ -139,7 +139,7 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
 
     // A monitor that dies is started again.
     ::kill(first, SIGKILL);
-    ASSERT_TRUE(waitUntil([&] { return p.monitorPid() > 0 && p.monitorPid() != first && processAlive(p.monitorPid()); },
+    ASSERT_TRUE(waitUntil([&] { return p.monitorPid() > 0 && p.monitorPid() != first && processExists(p.monitorPid()); },
                           std::chrono::seconds(30)));
     const qint32 second = p.monitorPid();
 
@@ -170,7 +170,7 @@ TEST(MonitorEndToEnd, TheProgramSupervisesTheMonitorAndStopsItOnSigterm)
     ::kill(p.program.processId(), SIGTERM);
     ASSERT_TRUE(p.program.waitForFinished(15000));
     EXPECT_EQ(p.program.exitStatus(), QProcess::NormalExit);
-    EXPECT_TRUE(waitUntil([&] { return !processAlive(second); }, std::chrono::seconds(2)));
+    EXPECT_TRUE(waitUntil([&] { return !processExists(second); }, std::chrono::seconds(2)));
     EXPECT_FALSE(QFile::exists(p.dataDir() + QStringLiteral("/sl-monitor.pid")));
     EXPECT_FALSE(p.group().boolean(QStringLiteral("monitorHealthy")));
     const QStringList journal = p.journal();
@@ -193,7 +193,7 @@ TEST(MonitorEndToEnd, AMonitorLeftByAKilledProgramIsRecognisedAndReplaced)
     // Killed outright, the program leaves its monitor running.
     p.program.kill();
     ASSERT_TRUE(p.program.waitForFinished(15000));
-    ASSERT_TRUE(processAlive(leftover));
+    ASSERT_TRUE(processExists(leftover));
     QFile::remove(AppPaths::logsDir() + QStringLiteral("/spendlark-app.log"));
 
     // The next start kills it by its PID file and runs its own on the same port.
@@ -201,9 +201,9 @@ TEST(MonitorEndToEnd, AMonitorLeftByAKilledProgramIsRecognisedAndReplaced)
     ASSERT_TRUE(waitUntil([&] { return p.logText().contains(p.boardLine()); }, std::chrono::seconds(30))) << p.logText().toStdString();
     EXPECT_TRUE(p.logText().contains(QStringLiteral("ProxyManager: Killed orphaned sl-monitor (PID %1)").arg(leftover)))
         << p.logText().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !processAlive(leftover); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return !processExists(leftover); }, std::chrono::seconds(5)));
     EXPECT_NE(p.monitorPid(), leftover);
-    EXPECT_TRUE(processAlive(p.monitorPid()));
+    EXPECT_TRUE(processExists(p.monitorPid()));
     // The watchdog finds the new monitor healthy (it logs only a change, so the flag is what counts).
     EXPECT_TRUE(waitUntil([&] { return p.group().boolean(QStringLiteral("monitorHealthy")); }, std::chrono::seconds(30)))
         << p.logText().toStdString();

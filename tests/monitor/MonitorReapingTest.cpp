@@ -79,7 +79,7 @@ void expectForeignAndLeftAlone(MonitorSandbox& s, pid_t listener, const QString&
     EXPECT_TRUE(QFile::exists(m.pidFilePath()));
     EXPECT_TRUE(s.records().isEmpty());
     EXPECT_TRUE(signalled.isEmpty());
-    EXPECT_TRUE(processAlive(listener));
+    EXPECT_TRUE(processExists(listener));
 }
 
 } // namespace
