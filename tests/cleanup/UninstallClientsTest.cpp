@@ -52,12 +52,10 @@ TEST(UninstallClients, TheRuntimeFolderFallbackGoesWithTheCacheWhereverItIs)
     SandboxHome sandbox;
     const QString cache = sandbox.home() + "/elsewhere/cache";
     qputenv("XDG_CACHE_HOME", cache.toUtf8());
-    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QString runtime = AppPaths::runtimeDir();
-    if (hadRuntime)
-        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    const QString runtime = [] {
+        const ScopedEnvironment noRuntime{{"XDG_RUNTIME_DIR", std::nullopt}};
+        return AppPaths::runtimeDir();
+    }();
     ASSERT_EQ(runtime, cache + "/Spendlark/runtime");
     SandboxHome::writeAt(runtime + "/Spendlark/instance.lock", "1\n");
 

@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 
+#include "support/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -64,9 +66,9 @@ TEST(AppPaths, TheRuntimeFolderFallsBackIntoTheCacheOrSaysWhyNot)
          "XDG_RUNTIME_DIR (" + open + ") is not a private folder of this user, and " + dir.path()
              + "/lcache/Spendlark/runtime is not a private folder of this user"},
     };
-    const QByteArray oldHome = qgetenv("HOME"), oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldCache = qgetenv("XDG_CACHE_HOME");
-    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    qputenv("HOME", (dir.path() + "/home").toUtf8());
+    // Each case sets the two below; all three are as before once the test ends.
+    const ScopedEnvironment environment{
+        {"HOME", (dir.path() + "/home").toUtf8()}, {"XDG_RUNTIME_DIR", std::nullopt}, {"XDG_CACHE_HOME", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.runtime.isEmpty())
@@ -81,10 +83,4 @@ TEST(AppPaths, TheRuntimeFolderFallsBackIntoTheCacheOrSaysWhyNot)
             EXPECT_EQ(QFileInfo(c.expected).permissions() & 0x0077, 0);
         }
     }
-    if (hadRuntime)
-        qputenv("XDG_RUNTIME_DIR", oldRuntime);
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_CACHE_HOME", oldCache);
-    qputenv("HOME", oldHome);
 }
