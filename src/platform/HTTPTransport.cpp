@@ -3,6 +3,7 @@
 #include "MainThread.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -196,10 +197,14 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
     std::optional<QByteArray> body = request.body;
     HTTPHeaders headers = request.headers;
     const std::shared_ptr<HTTPCancellation> cancellation = request.cancellation;
+    // One limit for the whole request: each redirect gets only what is left of it.
+    const QDeadlineTimer requestDeadline(request.timeout);
 
     for (int hop = 0;; ++hop) {
         if (cancellation && cancellation->isCancelled())
             throw HTTPTransportError::cancelled();
+        if (requestDeadline.hasExpired())
+            throw HTTPTransportError::timedOut();
 
         QNetworkRequest nr(url);
         nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -231,7 +236,7 @@ QCoro::Task<HTTPResponse> HTTPTransport::send(HTTPRequest request)
                 }
             },
             Qt::QueuedConnection);
-        deadline.start(request.timeout);
+        deadline.start(std::chrono::duration_cast<std::chrono::milliseconds>(requestDeadline.remainingTimeAsDuration()));
         // A body over the limit is refused as soon as it is announced or received, before it
         // is all in memory. The reply stops taking bytes from the network somewhat short of its
         // buffer's size: a buffer of twice the limit lets it pass the limit, and holds it there

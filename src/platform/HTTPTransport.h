@@ -48,7 +48,7 @@ struct HTTPRequest {
     QUrl url;
     HTTPHeaders headers;
     std::optional<QByteArray> body;
-    // Whole-request limit: from sending until the last byte of the answer.
+    // Whole-request limit: from sending until the last byte of the answer, redirects included.
     std::chrono::milliseconds timeout{60000};
     // The most body bytes taken; a larger answer (announced or received) fails as it arrives,
     // before it is held. The default fits every JSON answer the program reads.
@@ -97,8 +97,8 @@ private:
 // - Redirects are followed only within the same origin (scheme, host and port), at most
 //   ten times; a redirect elsewhere is handed back as the answer, so a credential header is
 //   never carried to another host.
-// - Every request has its own time limit; a pending request is aborted when its
-//   cancellation fires or its limit passes.
+// - Every request has its own time limit, which its redirects share; a pending request is
+//   aborted when its cancellation fires or its limit passes.
 class HTTPTransport
 {
 public:

@@ -165,6 +165,41 @@ TEST(HTTPTransport, TimesOutAndHangsUp)
     EXPECT_TRUE(server.waitUntil([](const auto& seen) { return seen.size() == 1 && seen[0].clientHungUp; }));
 }
 
+// The limit covers the whole request: a chain of slow same-origin redirects, each well within
+// it, runs out of it together; a chain that ends within it still answers.
+TEST(HTTPTransport, TheTimeLimitCoversEveryRedirect)
+{
+    FakeHTTPServer server;
+    auto chain = [&server](const QByteArray& name, int hops, std::chrono::milliseconds delay) {
+        for (int i = 0; i < hops; ++i) {
+            FakeReply hop = FakeReply::text(302, {}).header("Location", "/" + name + "/" + QByteArray::number(i + 1));
+            hop.delay = delay;
+            server.route("GET", "/" + name + "/" + QByteArray::number(i), hop);
+        }
+        server.route("GET", "/" + name + "/" + QByteArray::number(hops), FakeReply::text(200, "arrived"));
+    };
+    chain("slow", 10, 400ms);
+    chain("quick", 3, 20ms);
+    HTTPTransport transport;
+
+    HTTPRequest slow = request(server, "GET", "/slow/0");
+    slow.timeout = 1000ms;
+    const auto outcome = awaitTask(transport.send(slow));
+    const auto error = outcome.errorAs<HTTPTransportError>();
+    ASSERT_TRUE(error) << (outcome.ok() ? outcome.value->statusCode : 0);
+    EXPECT_EQ(error->kind(), HTTPTransportError::Kind::timedOut);
+    // Each hop takes 400 ms, so the limit ends the request before a fourth is sent; with a limit
+    // of its own per hop, it would follow all ten.
+    EXPECT_LE(server.requests().size(), 3);
+
+    HTTPRequest quick = request(server, "GET", "/quick/0");
+    quick.timeout = 2000ms;
+    const auto answer = awaitTask(transport.send(quick));
+    ASSERT_TRUE(answer.ok());
+    EXPECT_EQ(answer.value->statusCode, 200);
+    EXPECT_EQ(answer.value->body, "arrived");
+}
+
 TEST(HTTPTransport, OneCancellationAbortsEveryPendingRequestAndRefusesLaterOnes)
 {
     FakeHTTPServer server;
