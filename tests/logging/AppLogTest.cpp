@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
+#include "JsonSupport.h"
+#include "support/FileBytes.h"
+#include "support/WaitUntil.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -21,9 +29,59 @@ int mode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
+bool hasNull(const nlohmann::ordered_json& j)
+{
+    if (j.is_null())
+        return true;
+    if (j.is_structured())
+        for (const auto& member : j)
+            if (hasNull(member))
+                return true;
+    return false;
+}
+
+// Why a line (without its newline) is not a record of the program with this pid, or nothing
+// when it is one: one compact JSON object, its members sorted by key, the six members in
+// their forms, and any further member a metadata value as the record writes it.
+std::string recordFault(const QByteArray& line, qint64 pid)
+{
+    const auto record = Json::parseOrdered(line);
+    if (!record || !record->is_object())
+        return "not one JSON object";
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record->items())
+        keys.push_back(key);
+    if (!std::is_sorted(keys.begin(), keys.end()))
+        return "members not sorted by key";
+    // The record escapes slashes only in the line that stands in for one it could not write.
+    if (Json::dumpBytes(*record, {.escapeSlashes = record->contains("log_encode_error")}) != line)
+        return "not written compactly, as the record writes it";
+    if (hasNull(*record))
+        return "a null value";
+
+    static const QRegularExpression timestamp(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$)"));
+    static const std::set<std::string> levels{"trace", "debug", "info", "warn", "error", "fatal"};
+    auto text = [&](const char* key) { return record->contains(key) && (*record)[key].is_string(); };
+    if (!text("component") || (*record)["component"].get<std::string>().empty())
+        return "no component";
+    if (!text("level") || !levels.contains((*record)["level"].get<std::string>()))
+        return "no level of the list";
+    if (!text("msg"))
+        return "no msg";
+    if (!record->contains("pid") || !(*record)["pid"].is_number_integer() || (*record)["pid"].get<qint64>() != pid)
+        return "no pid, or not the program's";
+    if (!text("process") || (*record)["process"] != "spendlark-app")
+        return "no process \"spendlark-app\"";
+    if (!text("ts") || !timestamp.match(QString::fromStdString((*record)["ts"].get<std::string>())).hasMatch())
+        return "no millisecond UTC ts";
+    return {};
+}
+
 } // namespace
 
-// The built program, started as a user would, writes its log where and how it should.
+// The built program, started as a user would, writes its log where and how it should. The
+// file is read once the program has ended, so every line it wrote is checked whatever the
+// machine's speed.
 TEST(AppLog, ProgramWritesCanonicalLinesToItsOwnerOnlyLogFile)
 {
     QTemporaryDir home;
@@ -42,38 +100,23 @@ TEST(AppLog, ProgramWritesCanonicalLinesToItsOwnerOnlyLogFile)
 
     const QString folder = home.filePath(QStringLiteral("data/Spendlark/logs"));
     const QString logFile = folder + QStringLiteral("/spendlark-app.log");
-    QByteArray content;
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && app.state() == QProcess::Running) {
-        QFile f(logFile);
-        if (f.open(QIODevice::ReadOnly))
-            content = f.readAll();
-        if (content.endsWith('\n'))
-            break;
-        QThread::msleep(50);
-    }
+    const QByteArray startLine = R"({"component":"app","level":"info","msg":"Spendlark starting",)";
+    const bool started = waitUntil([&] { return app.state() != QProcess::Running || readFileBytes(logFile).contains(startLine); }, 60s);
     ASSERT_EQ(app.state(), QProcess::Running) << "the program ended early";
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(30000));
+    ASSERT_TRUE(started) << "no start line";
 
+    const QByteArray content = readFileBytes(logFile);
     ASSERT_TRUE(content.endsWith('\n')) << content.toStdString();
     EXPECT_EQ(mode(folder), 0700);
     EXPECT_EQ(mode(logFile), 0600);
 
-    static const QRegularExpression form(
-        R"re(^\{"component":"[^"]+","level":"(info|warn|error|fatal)","msg":".*","pid":(\d+),)re"
-        R"re("process":"spendlark-app","ts":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z"\}$)re");
-    bool sawStart = false;
-    for (const QByteArray& line : content.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const auto match = form.match(QString::fromUtf8(line));
-        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
-        EXPECT_EQ(match.captured(2).toLongLong(), pid);
-        EXPECT_FALSE(nlohmann::json::parse(line.toStdString(), nullptr, false).is_discarded());
-        sawStart = sawStart || line.startsWith(R"({"component":"app","level":"info","msg":"Spendlark starting",)");
-    }
-    EXPECT_TRUE(sawStart) << content.toStdString();
+    QList<QByteArray> lines = content.split('\n');
+    lines.removeLast(); // after the last newline
+    for (const QByteArray& line : lines)
+        EXPECT_EQ(recordFault(line, pid), "") << line.toStdString();
+    EXPECT_TRUE(lines.first().startsWith(startLine)) << content.toStdString();
 }
 
 // The system-log half reaches journald with the subsystem and category as fields. A private
@@ -102,7 +145,9 @@ TEST(AppLog, StartLineReachesTheJournalWithSubsystemAndCategory)
         "$APP" & app=$!
         for i in $(seq 600); do [ -s "$LOG" ] && break; sleep 0.1; done
         kill -TERM $app; wait $app
-        sleep 0.3; kill $reader
+        # The reader takes what is queued on the socket in its own time.
+        for i in $(seq 300); do grep -q "MESSAGE=Spendlark starting" "$OUT" 2>/dev/null && break; sleep 0.1; done
+        kill $reader
         exit 0
     )sh");
 
