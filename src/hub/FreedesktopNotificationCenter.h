@@ -35,6 +35,8 @@ public:
 
     // Identifiers of requests not yet delivered, in no order.
     QStringList pendingIdentifiers() const;
+    // True while a delivery waits for the server's answer; its completion has run once false.
+    bool hasDeliveriesInFlight() const { return !m_inFlight.isEmpty(); }
 
 private Q_SLOTS:
     void onActionInvoked(uint serverId, const QString& actionKey, const QDBusMessage& message);

@@ -44,18 +44,20 @@ struct Notifications {
         return u;
     }
 
-    // Checks, then waits until the server saw `expected` Notify calls in all.
+    // Checks, then waits until every alert it sent has its answer.
     void check(double percentage, const NotificationSettings& settings = {}, const QString& profile = QStringLiteral("Work"))
     {
         manager->checkAndNotify(usage(percentage), profile, settings);
-        settle();
+        EXPECT_TRUE(settle()) << "a notification got no answer";
     }
-    // Lets every D-Bus answer in flight arrive.
-    void settle()
+    // Waits until every notification sent has the server's answer and its completion has run.
+    [[nodiscard]] bool settle()
     {
-        QTest::qWait(0);
-        QTest::qWaitFor([&] { return false; }, 150);
+        return QTest::qWaitFor([&] { return !center->hasDeliveriesInFlight(); }, 10000);
     }
+    // For the checks that a call the centre does not wait on is never made: gives one time to
+    // arrive.
+    static void pause() { QTest::qWait(150); }
 
     QStringList notifiedTitles() const
     {
@@ -144,7 +146,7 @@ TEST(NotificationManager, ResetClearsOnlyThatProfilesAlerts)
                  QStringList{"Work_session_info_75", "Workshop_session_info_75", "Work_2_session_warning_90"});
     n.check(64);
     n.manager->checkAndNotify(n.usage(64, n.clock.now().addSecs(-60)), QStringLiteral("Work"), {});
-    n.settle();
+    ASSERT_TRUE(n.settle());
 
     EXPECT_EQ(n.sent(), (QSet<QString>{"Work_session_reset_0", "Workshop_session_info_75", "Work_2_session_warning_90"}));
     ASSERT_EQ(n.server.notifies().size(), 1u); // the reset, and no threshold alert with it
@@ -159,11 +161,11 @@ TEST(NotificationManager, DisabledSettingsPostNothingAndKeepThePreviousPercentag
     off.enabled = false;
     n.check(64);
     n.manager->checkAndNotify(n.usage(64, n.clock.now().addSecs(-60)), QStringLiteral("Work"), off);
-    n.settle();
+    ASSERT_TRUE(n.settle());
     EXPECT_TRUE(n.server.notifies().empty());
     // 64 % is still the previous figure, so the next enabled check sees the reset.
     n.manager->checkAndNotify(n.usage(64, n.clock.now().addSecs(-60)), QStringLiteral("Work"), {});
-    n.settle();
+    ASSERT_TRUE(n.settle());
     EXPECT_TRUE(n.sent().contains("Work_session_reset_0"));
 }
 
@@ -216,7 +218,7 @@ TEST(NotificationManager, SuccessNoticeShowsAfterATickAndClosesTwoSecondsLater)
     Notifications n;
     ASSERT_TRUE(n.server.isReady());
     n.manager->sendSuccessNotification();
-    n.settle();
+    ASSERT_TRUE(n.settle());
     EXPECT_TRUE(n.server.notifies().empty());
     n.scheduler.advance(100ms);
     ASSERT_TRUE(n.server.waitForCalls("Notify", 1));
@@ -225,7 +227,7 @@ TEST(NotificationManager, SuccessNoticeShowsAfterATickAndClosesTwoSecondsLater)
     EXPECT_EQ(shown["body"], "Successfully loaded usage data");
     EXPECT_EQ(shown["hints"]["suppress-sound"], true);
     n.scheduler.advance(1800ms);
-    n.settle();
+    n.pause();
     EXPECT_TRUE(n.server.calls("CloseNotification").empty());
     n.scheduler.advance(100ms);
     ASSERT_TRUE(n.server.waitForCalls("CloseNotification", 1));
@@ -256,7 +258,7 @@ TEST(NotificationManager, StatusChangesNeedTheGlobalSwitchAndShowTheTextAsWritte
     ASSERT_TRUE(n.server.isReady());
     LogTapCapture<HubLog> log;
     n.manager->sendStatusChangeNotification({ClaudeStatus::StatusIndicator::minor, QStringLiteral("Degraded")}, true);
-    n.settle();
+    ASSERT_TRUE(n.settle());
     EXPECT_TRUE(n.server.notifies().empty());
 
     n.prefs->set(QStringLiteral("notificationsEnabled"), true);
@@ -270,7 +272,7 @@ TEST(NotificationManager, StatusChangesNeedTheGlobalSwitchAndShowTheTextAsWritte
 
     n.server.control(QStringLiteral("FailNext"), {1});
     n.manager->sendStatusChangeNotification({ClaudeStatus::StatusIndicator::major, QStringLiteral("Down")}, true);
-    n.settle();
+    ASSERT_TRUE(n.settle());
     EXPECT_TRUE(log.contains(QStringLiteral("Failed to send status change notification")));
 }
 
@@ -288,10 +290,10 @@ TEST(NotificationManager, SessionKeyExpiryRemindsADayAheadEvenAcrossARestart)
     // Three days ahead: due at the minute 24 h before expiry.
     const QDateTime expiry = n.clock.now().addSecs(3 * 86400 + 90);
     n.manager->scheduleSessionKeyExpiryNotification(expiry);
-    n.settle();
+    ASSERT_TRUE(n.settle());
     EXPECT_EQ(n.center->pendingIdentifiers(), QStringList{"api_session_key_expiry"});
     n.scheduler.advance(std::chrono::seconds(2 * 86400 + 59));
-    n.settle();
+    ASSERT_TRUE(n.settle());
     EXPECT_EQ(n.server.notifies().size(), 1u);
     n.scheduler.advance(1s);
     ASSERT_TRUE(n.server.waitForCalls("Notify", 2));
@@ -331,7 +333,7 @@ TEST(NotificationManager, ClicksCountOnlyFromTheServer)
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
     direct << id << QStringLiteral("default");
     foreign.send(direct);
-    n.settle();
+    n.pause();
     EXPECT_EQ(responded.count(), 0);
 
     n.server.control(QStringLiteral("Invoke"), {id, QStringLiteral("default")});
