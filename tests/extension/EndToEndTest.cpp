@@ -273,8 +273,14 @@ TEST_F(ExtensionEndToEnd, ADescriptorShortageIsNoMonitorFailure)
         r["handshakes"] = std::to_string(handshakes);
         r["failures"] = std::to_string(failures);
         sessions.clear();
-        std::this_thread::sleep_for(300ms);
-        r["after"] = fakes::tlsRequest(kHost, 443, lab.monitorTls.caPem, 5000ms).answer;
+        // Descriptors come back as the relays of those sessions end; until then a connection
+        // may still be turned away for want of one.
+        std::string after;
+        waitUntil([&] {
+            after = fakes::tlsRequest(kHost, 443, lab.monitorTls.caPem, 2000ms).answer;
+            return after == "monitor:ping";
+        }, 20s);
+        r["after"] = after;
         IniSharedStore store(lab.storePath);
         std::this_thread::sleep_for(500ms);
         r["failopens"] = std::to_string(store.integer("extensionFailOpenFlows").value_or(0));
