@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -264,13 +265,19 @@ TEST(WebSignInSheet, OnAnXDisplayThePageShowsInsideTheSheetAndTakesTypedKeys)
     ASSERT_TRUE(body);
     const QStringList box = body->split(QLatin1Char(' '));
     ASSERT_EQ(box.size(), 5);
-    ASSERT_TRUE(waitUntil([&] { return !site.server.requests("GET", "/login-typed").isEmpty(); }, 60000));
-    QTest::qWait(1500); // the page paints and takes the focus its field asks for
+    // The page has loaded and its field took the focus it asks for.
+    ASSERT_TRUE(waitUntil([&] { return !site.server.requests("GET", "/typed-focused").isEmpty(); }, 60000)) << probe.dump();
 
     const int cx = box[1].toInt() + box[3].toInt() / 2;
     const int cy = box[2].toInt() + 60;
-    EXPECT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(cx), QString::number(cy), QStringLiteral("click"), QStringLiteral("1")}));
-    QTest::qWait(300);
+    // Clicks into the field until the page sees a click: then its window holds the keyboard. On
+    // a display without a window manager the first press only gives the window the focus.
+    auto pressed = [&] { return !site.server.requests("GET", "/typed-pressed").isEmpty(); };
+    for (QDeadlineTimer deadline(60000); !pressed() && !deadline.hasExpired();) {
+        EXPECT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(cx), QString::number(cy), QStringLiteral("click"), QStringLiteral("1")}));
+        waitUntil(pressed, 2000);
+    }
+    ASSERT_TRUE(pressed()) << "the page never saw a click\n" << probe.dump();
     // The pointer leaves the page: the keys still go to it, as the sheet holds the focus for it.
     EXPECT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(cx), QString::number(box[2].toInt() - 15)}));
     EXPECT_TRUE(x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), site.typed}));
