@@ -203,7 +203,9 @@ for _ in $(seq 1 30); do
 done
 focused | grep -qF "Profile: Work" || fail "Tab never reached the profile switcher"
 key_moving_focus alt+Down || { focus_trouble; fail "Alt+Down did not open the profile menu"; }
-focused | grep -qE $'menu item\tWork$' || { focused >&2 || true; fail "the profile menu did not start on the first profile"; }
+# The menu and then its first item take the focus, each with an event of its own.
+on_first_profile() { focused | grep -qE $'menu item\tWork$'; }
+wait_for 20 on_first_profile || { focused >&2 || true; fail "the profile menu did not start on the first profile"; }
 xdotool key Down Return
 lab=$(awk '{print $2}' "$work/seed.log")
 wait_for 30 grep -qi "^activeProfileId=$lab" "$XDG_CONFIG_HOME/Spendlark/com.spendlark.Proxy.conf" || fail "the second profile did not become active"
