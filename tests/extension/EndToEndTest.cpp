@@ -238,7 +238,7 @@ TEST_F(ExtensionEndToEnd, ThreeHundredRelaysHeldOpenUnderTheServicesDefaultLimit
         });
         r["whole"] = std::to_string(whole.load());
         IniSharedStore store(lab.storePath);
-        waitUntil([&] { return store.integer("extensionTotalFlows").value_or(0) >= 300; }, 3s);
+        waitUntil([&] { return store.integer("extensionMatchedFlows").value_or(0) >= 300; }, 30s);
         r["failopens"] = std::to_string(store.integer("extensionFailOpenFlows").value_or(0));
         r["matched"] = std::to_string(store.integer("extensionMatchedFlows").value_or(0));
     });

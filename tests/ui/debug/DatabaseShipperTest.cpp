@@ -13,6 +13,7 @@
 #include "support/FreePort.h"
 #include "support/WaitUntil.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkProxyFactory>
 #include <QTemporaryDir>
@@ -264,11 +265,14 @@ TEST_F(TabsFixture, ReturningToTheShipperTabRunsOnePollLoop)
     // Show the previous values at once, then poll.
     ASSERT_TRUE(waitUntil([&] { return shipper->isRunning(); }));
     const int start = api.requests("GET", "/shipper").size();
+    auto polls = [&] { return api.requests("GET", "/shipper").size() - start; };
+    QElapsedTimer window;
+    window.start();
     QTest::qWait(1500);
-    const int polls = api.requests("GET", "/shipper").size() - start;
-    // One loop at 0.3 s makes at most 5 or 6 polls in 1.5 s; two would make about twice that.
-    EXPECT_GE(polls, 1);
-    EXPECT_LE(polls, 6);
+    ASSERT_TRUE(waitUntil([&] { return polls() >= 1; }));
+    // One loop at 0.3 s makes at most one poll per 0.3 s of the window, and one more; two would
+    // make about twice that. The window is measured: a loaded machine may stretch it.
+    EXPECT_LE(polls(), window.elapsed() / 300 + 1);
     auto* view = qobject_cast<DebugShipperView*>(page.currentTabView());
     ASSERT_TRUE(view);
     EXPECT_EQ(view->findChild<DebugStatusLine*>(QStringLiteral("shipperStatus"))->text(), QStringLiteral("Running"));

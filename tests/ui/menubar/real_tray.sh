@@ -29,10 +29,14 @@ xembed)
   wait_for 60 e2e_icon_docked || { cat "$work/app.log" >&2; fail "the icon never docked"; }
   id=$(e2e_icon_line | awk '{print $1}')
   read -r ix iy iw ih < <(xwininfo -id "$id" | e2e_geometry)
-  # The first image is drawn a moment after the item is made.
+  # The first image is drawn a moment after the item is made, and a click before then is lost:
+  # click again while no popover shows.
   sleep 1
-  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
-  wait_for 30 popup_shown || { cat "$work/app.log" >&2; fail "no popover after the click"; }
+  for _ in 1 2 3; do
+    xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+    wait_for 15 popup_shown && break
+  done
+  popup_shown || { cat "$work/app.log" >&2; fail "no popover after the click"; }
   read -r _ px py pw ph _ < <(e2e_windows | head -1)
   echo "icon ${iw}x${ih}+${ix}+${iy}, popover ${pw}x${ph}+${px}+${py}"
   [ $((py - (iy + ih))) -ge -2 ] && [ $((py - (iy + ih))) -le 2 ] || fail "popover not at the icon's lower edge"

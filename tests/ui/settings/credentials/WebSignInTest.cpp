@@ -150,11 +150,15 @@ TEST(WebSignIn, SignsInAgainstALoopbackSiteInAPrivateBrowser)
         QWebEnginePage* page = sheet->view()->page();
         ASSERT_TRUE(waitUntil([&] { return page->url().path() == QStringLiteral("/login") && !page->title().isEmpty(); }, 30000));
         ASSERT_TRUE(waitUntil([&] { return sheet->coordinator()->checks() >= 1; }, 10000));
+        // The store reports its cookies in its own time; each one is checked as it arrives.
+        const auto holds = [&](const QByteArray& value) {
+            const auto& held = sheet->coordinator()->cookies();
+            return std::any_of(held.begin(), held.end(), [&](const QNetworkCookie& c) { return c.value() == value; });
+        };
+        EXPECT_TRUE(waitUntil([&] { return holds("decoy-from-another-host") && holds("wrong-case"); }, 10000))
+            << "the decoy and the wrong-case cookie are in the store";
         QTest::qWait(300);
         EXPECT_TRUE(delivered.isEmpty()) << "neither the decoy nor the wrong-case cookie is taken";
-        const auto& held = sheet->coordinator()->cookies();
-        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](const QNetworkCookie& c) { return c.value() == "decoy-from-another-host"; }))
-            << "the decoy is in the store, and skipped";
 
         page->runJavaScript(QStringLiteral("document.getElementById('help').click();"));
         ASSERT_TRUE(waitUntil([&] { return page->url().path() == QStringLiteral("/popup"); }, 10000)) << "the new window loads here";
