@@ -11,11 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <csignal>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -29,7 +27,7 @@ int mode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
-bool hasNull(const nlohmann::ordered_json& j)
+bool hasNull(const nlohmann::json& j)
 {
     if (j.is_null())
         return true;
@@ -45,34 +43,31 @@ bool hasNull(const nlohmann::ordered_json& j)
 // their forms, and any further member a metadata value as the record writes it.
 std::string recordFault(const QByteArray& line, qint64 pid)
 {
-    const auto record = Json::parseOrdered(line);
-    if (!record || !record->is_object())
+    const auto parsed = Json::parse(line);
+    if (!parsed || !parsed->is_object())
         return "not one JSON object";
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : record->items())
-        keys.push_back(key);
-    if (!std::is_sorted(keys.begin(), keys.end()))
-        return "members not sorted by key";
-    // The record escapes slashes only in the line that stands in for one it could not write.
-    if (Json::dumpBytes(*record, {.escapeSlashes = record->contains("log_encode_error")}) != line)
-        return "not written compactly, as the record writes it";
-    if (hasNull(*record))
+    const nlohmann::json& record = *parsed;
+    // Written out again, members sorted by key, it is the same bytes. The record escapes slashes
+    // only in the line that stands in for one it could not write.
+    if (Json::dumpBytes(record, {.escapeSlashes = record.contains("log_encode_error")}) != line)
+        return "not written compactly with its members sorted by key, as the record writes it";
+    if (hasNull(record))
         return "a null value";
 
     static const QRegularExpression timestamp(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$)"));
     static const std::set<std::string> levels{"trace", "debug", "info", "warn", "error", "fatal"};
-    auto text = [&](const char* key) { return record->contains(key) && (*record)[key].is_string(); };
-    if (!text("component") || (*record)["component"].get<std::string>().empty())
+    auto text = [&](const char* key) { return record.contains(key) && record[key].is_string(); };
+    if (!text("component") || record["component"].get<std::string>().empty())
         return "no component";
-    if (!text("level") || !levels.contains((*record)["level"].get<std::string>()))
+    if (!text("level") || !levels.contains(record["level"].get<std::string>()))
         return "no level of the list";
     if (!text("msg"))
         return "no msg";
-    if (!record->contains("pid") || !(*record)["pid"].is_number_integer() || (*record)["pid"].get<qint64>() != pid)
+    if (!record.contains("pid") || !record["pid"].is_number_integer() || record["pid"].get<qint64>() != pid)
         return "no pid, or not the program's";
-    if (!text("process") || (*record)["process"] != "spendlark-app")
+    if (!text("process") || record["process"] != "spendlark-app")
         return "no process \"spendlark-app\"";
-    if (!text("ts") || !timestamp.match(QString::fromStdString((*record)["ts"].get<std::string>())).hasMatch())
+    if (!text("ts") || !timestamp.match(QString::fromStdString(record["ts"].get<std::string>())).hasMatch())
         return "no millisecond UTC ts";
     return {};
 }
